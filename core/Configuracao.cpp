@@ -1,0 +1,170 @@
+#include "core/Configuracao.h"
+
+#include "core/Globais.h"
+#include "core/Numeros.h"
+
+#include <QSettings>
+#include <limits>
+#include <memory>
+
+namespace vestrel {
+namespace {
+
+std::unique_ptr<QSettings> Armazem() {
+    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                         Nome_Aplicacao_Config, Nome_Aplicacao_Config);
+    return s;
+}
+
+QString Chave(const QString& secao, const QString& chave) { return secao + QLatin1Char('/') + chave; }
+
+template <typename T>
+T LerInteiro(const QString& secao, const QString& chave, T padrao) {
+    const QString texto = Config_Ler(secao, chave, QString());
+    bool ok = false;
+    const qlonglong v = texto.trimmed().toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return padrao;
+    return static_cast<T>(v);
+}
+
+}  // namespace
+
+QString Config_Ler(const QString& secao, const QString& chave, const QString& padrao) {
+    auto s = Armazem();
+    const QVariant v = s->value(Chave(secao, chave));
+    if (!v.isValid())
+        return padrao;
+    return v.toString();
+}
+
+bool TextoParaBool(const QString& texto, bool* ok) {
+    const QString t = texto.trimmed();
+    *ok = true;
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool num = false;
+    const long long n = t.toLongLong(&num);
+    if (num)
+        return n != 0;
+    *ok = false;
+    return false;
+}
+
+bool Config_LerBool(const QString& secao, const QString& chave, bool padrao) {
+    auto s = Armazem();
+    const QVariant v = s->value(Chave(secao, chave));
+    if (!v.isValid())
+        return padrao;
+    bool ok = false;
+    const bool b = TextoParaBool(v.toString(), &ok);
+    return ok ? b : padrao;
+}
+
+int16_t Config_LerInteger(const QString& secao, const QString& chave, int16_t padrao) {
+    return LerInteiro<int16_t>(secao, chave, padrao);
+}
+
+int32_t Config_LerLong(const QString& secao, const QString& chave, int32_t padrao) {
+    return LerInteiro<int32_t>(secao, chave, padrao);
+}
+
+void Config_Gravar(const QString& secao, const QString& chave, const QString& valor) {
+    auto s = Armazem();
+    s->setValue(Chave(secao, chave), valor);
+}
+
+void Config_GravarBool(const QString& secao, const QString& chave, bool valor) {
+    Config_Gravar(secao, chave, BoolParaTexto(valor));
+}
+
+void Config_GravarNumero(const QString& secao, const QString& chave, long long valor) {
+    Config_Gravar(secao, chave, QString::number(valor));
+}
+
+void Config_Apagar(const QString& secao, const QString& chave) {
+    auto s = Armazem();
+    s->remove(Chave(secao, chave));
+}
+
+QString Config_Arquivo() { return Armazem()->fileName(); }
+
+QString Senha_Banco_Padrao() {
+    // Built in so that every database file this system created opens without a setting.
+    return QStringLiteral("vst*Cb#918");
+}
+
+Configuracao& Config() {
+    static Configuracao c;
+    return c;
+}
+
+uint32_t Calcula_Cor_Lista(uint32_t cor_fundo, uint32_t cor_frente) {
+    uint32_t resultado = 0;
+    for (int desloc = 0; desloc <= 16; desloc += 8) {
+        const int a = static_cast<int>((cor_fundo >> desloc) & 0xFF);
+        const int b = static_cast<int>((cor_frente >> desloc) & 0xFF);
+        const auto media = static_cast<uint32_t>(Arredonda((a + b) / 2.0));
+        resultado |= (media & 0xFF) << desloc;
+    }
+    return resultado;
+}
+
+void Carrega_Configuracao() {
+    const QString sec = QStringLiteral("config");
+    Configuracao& c = Config();
+    auto texto = [&](const char* k) { return Config_Ler(sec, QLatin1String(k), QString()); };
+    auto booleano = [&](const char* k, bool p) { return Config_LerBool(sec, QLatin1String(k), p); };
+    auto inteiro = [&](const char* k, int16_t p) { return Config_LerInteger(sec, QLatin1String(k), p); };
+    auto longo = [&](const char* k, int32_t p) { return Config_LerLong(sec, QLatin1String(k), p); };
+
+    c.pasta_busca_fotos = texto("pasta_busca_fotos");
+    c.pasta_busca_imagens = texto("pasta_busca_imagens");
+    c.pasta_backup = texto("pasta_backup");
+    c.pasta_busca_fotos_lembrar = booleano("pasta_busca_fotos_lembrar", false);
+    c.pasta_busca_imagens_lembrar = booleano("pasta_busca_imagens_lembrar", false);
+    c.pasta_backup_lembrar = booleano("pasta_backup_lembrar", false);
+    c.imagem_prop = booleano("imagem_prop", true);
+    c.foto_peq_grande = inteiro("foto_peq_grande", 1);
+    c.web_cam_janela = booleano("web_cam_janela", false);
+    c.web_cam_janela_larg = inteiro("web_cam_janela_larg", 137);
+    c.web_cam_janela_alt = inteiro("web_cam_janela_alt", 161);
+    c.cartao_default = texto("cartao_default");
+    c.arquivo_logo = texto("arquivo_logo");
+    c.cortar_foto_larg = inteiro("cortar_foto_larg", 0);
+    c.cortar_foto_alt = inteiro("cortar_foto_alt", 0);
+    c.cortar_foto_autocortar = inteiro("cortar_foto_autocortar", 0);
+    c.cortar_foto_x = inteiro("cortar_foto_x", 0);
+    c.cortar_foto_y = inteiro("cortar_foto_y", 0);
+    c.caption_sobre = booleano("caption_sobre", false);
+    c.nome_maiusculo = booleano("nome_maiusculo", true);
+    c.repetir_nome = booleano("repetir_nome", true);
+    c.repetir_matricula = booleano("repetir_matricula", true);
+    c.campo_buscar = inteiro("campo_buscar", 0);
+    c.cor_fundo = longo("cor_fundo", static_cast<int32_t>(cor_fundo_padrao));
+    c.cor_frente = longo("cor_frente", 0xFFFFFF);
+    c.sempre_mover = inteiro("sempre_mover", 0);
+    c.tipo_impressao = inteiro("tipo_impressao", 0);
+    c.readonly = booleano("readonly", false);
+    c.tecla_esc = booleano("tecla_esc", false);
+    c.editor_externo = texto("editor_externo");
+    c.Nome_Empresa = texto("Nome_Empresa");
+    c.FKey[0] = inteiro("FKey1", 0);
+    c.FKey[1] = inteiro("FKey2", 0);
+    c.FKey[2] = inteiro("FKey3", 0);
+    c.FKey[3] = inteiro("FKey4", 0);
+    c.senha_banco = Config_Ler(sec, QStringLiteral("senha_banco"), Senha_Banco_Padrao());
+    c.usar_abertura = booleano("usar_abertura", true);
+    c.dicas_iniciais = booleano("dicas_iniciais", true);
+    c.mostra_ocorrencias2 = inteiro("mostra_ocorrencias2", 3);
+    c.proteger = booleano("proteger", false);
+
+    c.usar_web_cam = true;
+    c.nome_usuario = c.Nome_Empresa;
+    c.cor_lista = Calcula_Cor_Lista(static_cast<uint32_t>(c.cor_fundo), static_cast<uint32_t>(c.cor_frente));
+    Banco_Aberto = false;
+}
+
+}  // namespace vestrel

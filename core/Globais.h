@@ -1,0 +1,27 @@
+#pragma once
+// Program-wide values shared by the windows of both programs.
+// (The open database and the current selection live with the database layer.)
+
+#include <QString>
+
+namespace vestrel {
+
+// Folders, each ending with "/".
+inline QString Pasta_Programa;
+inline QString Pasta_Temp;
+inline QString Pasta_Dados;
+// Photo folder of the open database (no trailing "/").
+inline QString Pasta_Fotos;
+
+// Database state.
+inline bool Banco_Aberto = false;
+inline QString Caminho_Banco;
+inline QString banco_padrao;
+inline bool Recarregar_Nomes = false;
+
+// Card print run: outcome (0 done, 1 error, 2 printer dialog cancelled, 3 preview refused,
+// 4 cancelled by the user, 5 no printer) and the cancel flag set by the progress windows.
+inline int Status_Impressao = 0;
+inline bool Cancela_Impressao = false;
+
+}  // namespace vestrel

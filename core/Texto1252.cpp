@@ -1,0 +1,88 @@
+#include "core/Texto1252.h"
+
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+#include <mutex>
+
+namespace vestrel {
+namespace {
+
+// Converts with glibc iconv; false when a character has no mapping.
+bool Converte(const char* para, const char* de, const QByteArray& entrada, QByteArray& saida) {
+    iconv_t cd = iconv_open(para, de);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    saida.resize(entrada.size() * 4 + 8);
+    char* in = const_cast<char*>(entrada.constData());
+    size_t inLeft = static_cast<size_t>(entrada.size());
+    char* out = saida.data();
+    size_t outLeft = static_cast<size_t>(saida.size());
+    bool ok = true;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+            ok = false;
+            break;
+        }
+    }
+    iconv_close(cd);
+    if (!ok)
+        return false;
+    saida.resize(saida.size() - static_cast<qsizetype>(outLeft));
+    return true;
+}
+
+// Decoding table built once with iconv; the five holes of the code page map to C1 controls.
+const std::array<char16_t, 256>& TabelaDecodificacao() {
+    static std::array<char16_t, 256> tabela{};
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        for (int b = 0; b < 256; ++b) {
+            tabela[b] = static_cast<char16_t>(b);
+            QByteArray um(1, static_cast<char>(b)), utf16;
+            if (Converte("UTF-16LE", "WINDOWS-1252", um, utf16) && utf16.size() == 2)
+                tabela[b] = static_cast<char16_t>(static_cast<uchar>(utf16[0]) |
+                                                  (static_cast<uchar>(utf16[1]) << 8));
+        }
+    });
+    return tabela;
+}
+
+}  // namespace
+
+QByteArray ParaWin1252(const QString& texto, bool* ok) {
+    bool tudoAscii = true;
+    for (QChar c : texto)
+        if (c.unicode() >= 0x80) {
+            tudoAscii = false;
+            break;
+        }
+    if (tudoAscii) {
+        if (ok)
+            *ok = true;
+        return texto.toLatin1();
+    }
+    QByteArray saida;
+    const QByteArray utf8 = texto.toUtf8();
+    const bool certo = Converte("WINDOWS-1252", "UTF-8", utf8, saida);
+    if (ok)
+        *ok = certo;
+    return certo ? saida : QByteArray();
+}
+
+QString DeWin1252(const QByteArray& bytes) {
+    const auto& tabela = TabelaDecodificacao();
+    QString s;
+    s.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        s[i] = QChar(tabela[static_cast<uchar>(bytes[i])]);
+    return s;
+}
+
+bool CabeEmWin1252(const QString& texto) {
+    bool ok = false;
+    ParaWin1252(texto, &ok);
+    return ok;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,26 @@
+#include "FakeServicos.h"
+
+namespace vestrel::teste {
+
+FakeServicos::FakeServicos() : anterior_(&Svc()) { DefinirServicos(this); }
+
+FakeServicos::~FakeServicos() { DefinirServicos(nullptr); }
+
+bool FakeServicos::Mostrou(const QString& trecho) const {
+    for (const auto& m : mensagens)
+        if (m.texto.contains(trecho))
+            return true;
+    return false;
+}
+
+Resposta FakeServicos::Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+    mensagens.append({texto, titulo.isEmpty() ? Titulo_Programa() : titulo, botoes, icone});
+    if (botoes == Botoes::Ok)
+        return Resposta::Ok;
+    Resposta r = respostas.isEmpty() ? respostaPadrao : respostas.dequeue();
+    if (botoes == Botoes::OkCancelar && (r == Resposta::Sim || r == Resposta::Nao))
+        r = r == Resposta::Sim ? Resposta::Ok : Resposta::Cancelar;
+    return r;
+}
+
+}  // namespace vestrel::teste
