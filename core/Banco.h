@@ -1,0 +1,77 @@
+#pragma once
+// The person database of the program: where it is, opening and closing it, bringing an older
+// file up to date, repairing it, and making a new one (the schema lives in BancoEsquema.cpp).
+// Database errors are thrown as vestrel::db::ErroBanco; see each procedure.
+
+#include "core/db/Conexao.h"
+#include "core/db/ErroBanco.h"
+#include "core/db/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <stdexcept>
+
+namespace vestrel {
+
+// The open person database and the current selection of people. (Caminho_Banco,
+// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.)
+inline db::Conexao Db_Atual;
+inline db::Recordset Rs_Clientes;
+
+// The main window implements this; Abre_Banco calls it after a file is opened, to load the
+// lookup lists, labels, defaults, field catalogue and photo folder of that database.
+class CarregadorParametros {
+public:
+    virtual ~CarregadorParametros() = default;
+    virtual void Carrega_Paremetros_do_DB() = 0;
+};
+// Installs the loader (not owned); null removes it (Abre_Banco then loads nothing more).
+void DefinirCarregadorParametros(CarregadorParametros* carregador);
+
+// Name of the file in the data folder that holds the default database path.
+inline const QString Arquivo_Db_Txt = QStringLiteral("Db.txt");
+
+// The database path to open at start-up. `argumentos` are the program's arguments without the
+// program name: the first one, when present, is the database path (a quoted path gives the text
+// between the quotes). Reads "Db.txt" in Pasta_Dados into banco_padrao, or on the first run
+// writes it with "<Pasta_Dados>Vestrel.dbk" and creates that database when missing. Empty when
+// "Db.txt" cannot be read or written or the default database cannot be created.
+QString Caminho_Banco_Inicial(const QStringList& argumentos);
+// Same, with the arguments of the running program.
+QString Caminho_Banco_Inicial();
+
+// Opens `caminho` as Db_Atual, upgrades it, opens Rs_Clientes over every person and calls the
+// parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
+// dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as
+// db::ErroBanco for the caller to report; the state is then closed.
+bool Abre_Banco(const QString& caminho);
+// Closes the open database, if any; Banco_Aberto becomes false.
+void Fecha_Banco();
+// Brings Db_Atual up to the current layout (adds nome_sem_acento, status and dominio to an older
+// CLIENTES and fills them, in one transaction). Reports its own outcome; never throws.
+void Atualiza_Banco();
+// True when table `tabela` of `banco` has a field named exactly `campo` (case-sensitive).
+// A missing table throws db::ErroBanco.
+bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao& banco);
+// Repairs and compacts the open database after asking, keeping "bk.bak" (the file as it was) and
+// "bk_2.dbk" (the compacted copy) in Pasta_Dados, and reopens it. An engine error of the final
+// reopen is thrown.
+void Repara_Banco();
+
+// Makes a new database file with the whole schema and the default rows. Shows "Erro ao tentar
+// criar novo banco de dados - " and the description on failure; never leaves a half-made file
+// and never touches an existing one. Leaves the program's database state unchanged.
+void Cria_Banco(const QString& caminho);
+// Same without the message: throws db::ErroBanco on failure.
+void Cria_Banco_Arquivo(const QString& caminho);
+
+// Thrown by Incrementa when the counter would pass 32767.
+class ErroEstouro : public std::overflow_error {
+public:
+    ErroEstouro() : std::overflow_error("Estouro de capacidade") {}
+};
+// Returns the counter's value and adds one to it; at 32767 throws ErroEstouro and leaves it.
+int16_t Incrementa(int16_t& contador);
+
+}  // namespace vestrel
