@@ -1,0 +1,49 @@
+#include "designer/model/Fontes_Cartao.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+namespace vestrel {
+
+namespace {
+
+// The family an unknown name falls back to.
+QString Familia_Reserva() {
+    static const QString reserva = [] {
+        QFont f(QStringLiteral("Vestrel Fonte Inexistente 7f3a"));
+        return QFontInfo(f).family();
+    }();
+    return reserva;
+}
+
+}  // namespace
+
+bool Fonte_Existe(const QString& nome) {
+    if (qGuiApp == nullptr) {
+        return true;
+    }
+    if (nome.trimmed().isEmpty()) {
+        return false;
+    }
+    if (QFontDatabase::families().contains(nome, Qt::CaseSensitive)) {
+        return true;
+    }
+    const QString resolvida = QFontInfo(QFont(nome)).family();
+    return !resolvida.isEmpty() && resolvida != Familia_Reserva();
+}
+
+QString Fonte_Padrao() {
+    for (const char* nome : {"Arial", "Microsoft Sans Serif", "Courier New", "Times New Roman"}) {
+        if (Fonte_Existe(QLatin1String(nome))) {
+            return QLatin1String(nome);
+        }
+    }
+    if (qGuiApp == nullptr) {
+        return QStringLiteral("Arial");
+    }
+    const QStringList familias = QFontDatabase::families();
+    return familias.isEmpty() ? QStringLiteral("Arial") : familias.first();
+}
+
+}  // namespace vestrel

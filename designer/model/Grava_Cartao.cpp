@@ -1,0 +1,258 @@
+// The card file writer.
+
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Campos_Fixos.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace vestrel {
+
+namespace {
+
+// Steps of the save, for the error report.
+enum class Etapa { Abrindo, Fundo, Imagem, Gravando_Imagem };
+
+QString Texto_Etapa(Etapa etapa, const QString& caminho) {
+    switch (etapa) {
+        case Etapa::Abrindo:
+            return QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") + caminho;
+        case Etapa::Fundo:
+            return QStringLiteral("Possivelmente não conseguiu salvar imagem de fundo temporaria.");
+        case Etapa::Imagem:
+            return QStringLiteral("Possivelmente não conseguiu salvar imagem temporaria.");
+        case Etapa::Gravando_Imagem:
+            return QStringLiteral("Possivelmente não conseguiu salvar imagem.");
+    }
+    return {};
+}
+
+void Mostra_Erro(Etapa etapa, const QString& caminho, const QString& descricao) {
+    MsgBox(QStringLiteral("Erro ao tentar Salvar. ") + descricao + QLatin1Char('\n') +
+           Texto_Etapa(etapa, caminho) + QStringLiteral(" - ") + descricao);
+}
+
+class Escritor {
+public:
+    QByteArray dados;
+    bool ok = true;
+    QString texto_recusado;
+
+    void Texto(const QString& texto, int largura) { Bruto(Texto_Fixo(texto, largura)); }
+    void Numero(double valor, const QString& mascara) { Bruto(Numero_Fixo(valor, mascara)); }
+    void Bruto(const QString& texto) {
+        if (!Grava_Bytes(dados, texto) && ok) {
+            ok = false;
+            texto_recusado = texto.trimmed();
+        }
+    }
+    // A picture block: the byte count, then the bytes and one byte 0 when there are any.
+    void Bloco(const QByteArray& bytes) {
+        Numero(static_cast<double>(bytes.size()), Mascara_Long);
+        if (!bytes.isEmpty()) {
+            dados += bytes;
+            dados += '\0';
+        }
+    }
+};
+
+void Grava_Registro(Escritor& e, const Objeto_Cartao& o) {
+    e.Numero(o.Negrito, Mascara_Integer);
+    e.Numero(o.Espessura, Mascara_Integer);
+    e.Numero(o.Tipo_Moldura, Mascara_Integer);
+    e.Numero(o.Sequencia, Mascara_Integer);
+    e.Numero(o.Funcao, Mascara_Integer);
+    e.Numero(o.Cor_Barra, Mascara_Long);
+    e.Numero(o.Cor_Espaco, Mascara_Long);
+    e.Numero(o.Digitos, Mascara_Integer);
+    e.Numero(o.Barra_Grossa, Mascara_Milimetros);
+    e.Numero(o.Barra_Fina, Mascara_Milimetros);
+    e.Numero(o.Espaco_Grosso, Mascara_Milimetros);
+    e.Numero(o.Espaco_Fino, Mascara_Milimetros);
+    e.Numero(o.Tipo_Digito, Mascara_Integer);
+    e.Numero(o.Orientacao, Mascara_Integer);
+    e.Numero(o.Numero_Campo, Mascara_Integer);
+    e.Numero(o.Cor_Linha, Mascara_Long);
+    e.Numero(o.Cor, Mascara_Long);
+    e.Numero(o.Altura, Mascara_Integer);
+    e.Numero(o.Foto_Num, Mascara_Integer);
+    e.Numero(o.Italico, Mascara_Integer);
+    e.Texto(o.Texto_Ate, Largura_Texto_Ate);
+    e.Texto(o.Fonte, Largura_Fonte);
+    e.Numero(o.Forma, Mascara_Integer);
+    e.Numero(o.Tamanho_Fonte, Mascara_Integer);
+    e.Numero(o.Tipo, Mascara_Integer);
+    e.Numero(o.Negrito_Texto, Mascara_Integer);
+    e.Numero(o.Cor_Texto, Mascara_Long);
+    e.Numero(o.Italico_Texto, Mascara_Integer);
+    e.Texto(o.Fonte_Texto, Largura_Fonte);
+    e.Numero(o.Tamanho_Fonte_Texto, Mascara_Integer);
+    e.Texto(o.Texto, Largura_Texto);
+    e.Numero(o.Largura, Mascara_Integer);
+    e.Numero(o.X, Mascara_Integer);
+    e.Numero(o.Y, Mascara_Integer);
+    e.Numero(o.Centralizar, Mascara_Integer);
+    e.Numero(o.Dim_Automatico, Mascara_Integer);
+    e.Numero(o.Fundo_Transparente, Mascara_Integer);
+}
+
+bool Para_BMP(const QImage& imagem, QByteArray& bytes) {
+    bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&buffer, "BMP");
+    return escritor.write(imagem);
+}
+
+bool Monta(const Cartao& c, QByteArray& saida, Etapa& etapa, QString& erro) {
+    Escritor e;
+    etapa = Etapa::Fundo;
+    e.Bruto(QStringLiteral("v00006"));  // this writer always writes version 6
+    e.Texto(c.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V"), 1);
+    e.Numero(c.Largura_Cartao, Mascara_Milimetros);
+    e.Numero(c.Altura_Cartao, Mascara_Milimetros);
+
+    QByteArray bytes;
+    if (!c.Fundo.isNull()) {
+        if (!Para_BMP(c.Fundo, bytes)) {
+            erro = QStringLiteral("a imagem de fundo não pôde ser convertida.");
+            return false;
+        }
+    }
+    e.Bloco(bytes);
+
+    QList<int> vivos;
+    for (int i = 1; i <= c.Total_Objetos && i < c.Objetos.size(); ++i) {
+        if (c.Objeto_Vivo(i)) {
+            vivos << i;
+        }
+    }
+    e.Texto(QString::number(c.Verso_ao_lado ? 1 : 0), 1);
+    e.Texto(QString::number(c.Duplex ? 1 : 0), 1);
+    e.Texto(QString::number(c.Nao_Imprimir_Fundo ? 1 : 0), 1);
+    e.Numero(vivos.size(), Mascara_Integer);
+    e.Texto(c.Modelo_Papel, Largura_Modelo_Papel);
+
+    QList<int> imagens;
+    for (int i : vivos) {
+        Grava_Registro(e, c.Objetos[i]);
+        if (c.Objetos[i].Tipo == Tipo_Objeto::IMAGEM) {
+            imagens << i;
+        }
+    }
+    e.Numero(imagens.size(), Mascara_Integer);
+    for (int i : imagens) {
+        etapa = Etapa::Imagem;
+        bytes.clear();
+        if (!c.Objetos[i].Imagem.isNull() && !Para_BMP(c.Objetos[i].Imagem, bytes)) {
+            erro = QStringLiteral("a imagem do objeto %1 não pôde ser convertida.").arg(i);
+            return false;
+        }
+        etapa = Etapa::Gravando_Imagem;
+        e.Bloco(bytes);
+    }
+    if (!e.ok) {
+        erro = QStringLiteral("O texto \"%1\" tem caracteres que não podem ser gravados no cartão.")
+                   .arg(e.texto_recusado);
+        return false;
+    }
+    saida = e.dados;
+    return true;
+}
+
+class Ampulheta {
+public:
+    Ampulheta() {
+        if (qGuiApp != nullptr) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+    }
+    ~Ampulheta() {
+        if (qGuiApp != nullptr) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+};
+
+}  // namespace
+
+bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida) {
+    Etapa etapa = Etapa::Fundo;
+    QString erro;
+    if (!Monta(cartao, saida, etapa, erro)) {
+        MsgBox(erro, Icone::Critico);
+        return false;
+    }
+    return true;
+}
+
+bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
+    if (avisouModelo != nullptr) {
+        *avisouModelo = false;
+    }
+    for (int i = 1; i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {
+        if (cartao.Objeto_Vivo(i) && cartao.Objetos[i].Tipo == Tipo_Objeto::CAMPO &&
+            cartao.Objetos[i].Numero_Campo < 1) {
+            MsgBox(QStringLiteral("Todos os objetos CAMPO devem ter o nome do campo informado."));
+            Status_Impressao = 1;
+            return false;
+        }
+    }
+
+    const QString caminho = cartao.Arquivo_Lado();
+    {
+        Ampulheta ampulheta;
+        QByteArray dados;
+        Etapa etapa = Etapa::Fundo;
+        QString erro;
+        if (!Monta(cartao, dados, etapa, erro)) {
+            Mostra_Erro(etapa, caminho, erro);
+            return false;
+        }
+        // Written beside the old file and renamed over it: a failed save leaves the old card
+        // whole, and a shorter new card leaves nothing of the old one behind.
+        QSaveFile arquivo(caminho);
+        if (caminho.trimmed().isEmpty() || !arquivo.open(QIODevice::WriteOnly)) {
+            Mostra_Erro(Etapa::Abrindo, caminho, arquivo.errorString());
+            return false;
+        }
+        if (arquivo.write(dados) != dados.size() || !arquivo.commit()) {
+            const QString descricao = arquivo.errorString();
+            arquivo.cancelWriting();
+            bool temImagem = false;
+            for (int i = 1; i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {
+                temImagem =
+                    temImagem || (cartao.Objeto_Vivo(i) && cartao.Objetos[i].Tipo == Tipo_Objeto::IMAGEM);
+            }
+            Mostra_Erro(temImagem ? Etapa::Gravando_Imagem : Etapa::Fundo, caminho, descricao);
+            return false;
+        }
+    }
+    cartao.Cartao_Alterado = false;
+
+    // The save stands either way; the card just cannot be printed yet.
+    const QString modelo = cartao.Modelo_Papel.trimmed();
+    bool avisou = false;
+    if (modelo.isEmpty()) {
+        MsgBox(QStringLiteral(
+            "Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir."));
+        avisou = true;
+    } else if (!QFileInfo(modelo).isFile()) {
+        MsgBox(
+            QStringLiteral("O Modelo de papel informado não foi encontrado.\n"
+                           "Sem um modelo de papel correto, não será possível imprimir."));
+        avisou = true;
+    }
+    if (avisouModelo != nullptr) {
+        *avisouModelo = avisou;
+    }
+    return true;
+}
+
+}  // namespace vestrel
