@@ -1,0 +1,35 @@
+#include "designer/print/Cartao_Renderizado.h"
+
+#include "designer/render/Registro.h"
+
+namespace vestrel {
+
+void Cartao_Renderizado::Carrega_conteudo_Verso() {
+    // A back that cannot be read leaves the range empty: its cells stay blank.
+    vestrel::Carrega_conteudo_Verso(cartao_, eventos_);
+}
+
+void Cartao_Renderizado::DesCarrega_conteudo_Verso() {
+    vestrel::DesCarrega_conteudo_Verso(cartao_);
+}
+
+QSizeF Cartao_Renderizado::Tamanho_Desenho(bool verso) const {
+    if (verso && cartao_.Verso.Anexado && cartao_.Verso.Largura_Cartao > 0 && cartao_.Verso.Altura_Cartao > 0)
+        return {cartao_.Verso.Largura_Cartao, cartao_.Verso.Altura_Cartao};
+    return {cartao_.Largura_Cartao, cartao_.Altura_Cartao};
+}
+
+bool Cartao_Renderizado::Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX,
+                                      double escalaY, const Pessoas_Impressao& pessoa,
+                                      const std::function<bool()>& antesDoObjeto) {
+    renderizador_.Escala_X = escalaX;
+    renderizador_.Escala_Y = escalaY;
+    const Registro_Funcao registro([&pessoa](const QString& nome) { return pessoa.Campo(nome); });
+    const bool completo =
+        renderizador_.Desenha_Lado(cartao, cartao_, verso, semFundo, registro, antesDoObjeto);
+    renderizador_.Escala_X = 1.0;
+    renderizador_.Escala_Y = 1.0;
+    return completo;
+}
+
+}  // namespace vestrel

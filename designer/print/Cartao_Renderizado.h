@@ -1,0 +1,33 @@
+#pragma once
+// The card loaded in the designer as the print engine draws it: the card model of the side
+// (with the back appended for a run that prints both sides) drawn by the card renderer.
+
+#include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Interfaces_Impressao.h"
+#include "designer/render/Renderizador_Cartao.h"
+
+namespace vestrel {
+
+class Cartao_Renderizado final : public Cartao_Impressao {
+public:
+    // `eventos` lets the designer hide the controls of the appended back (may be null).
+    Cartao_Renderizado(Cartao& cartao, Renderizador_Cartao& renderizador,
+                       Eventos_Leitura_Cartao* eventos = nullptr)
+        : cartao_(cartao), renderizador_(renderizador), eventos_(eventos) {}
+
+    void Carrega_conteudo_Verso() override;
+    void DesCarrega_conteudo_Verso() override;
+    QSizeF Tamanho_Desenho(bool verso) const override;
+    void Inicio_Execucao() override { renderizador_.Inicio_Execucao(); }
+    void Fim_Execucao() override { renderizador_.Fim_Execucao(); }
+    bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
+                      const Pessoas_Impressao& pessoa, const std::function<bool()>& antesDoObjeto) override;
+
+private:
+    Cartao& cartao_;
+    Renderizador_Cartao& renderizador_;
+    Eventos_Leitura_Cartao* eventos_;
+};
+
+}  // namespace vestrel

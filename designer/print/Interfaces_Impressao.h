@@ -1,0 +1,92 @@
+#pragma once
+// What the print engine needs of the world around it, as small interfaces: the people to
+// print (a recordset), the card loaded in the designer with its renderer, the output (printer,
+// PDF or preview pages) and the progress window. The designer and the run set-up give the
+// real ones; tests give plain ones.
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+
+namespace vestrel {
+
+// The people of a run: a clone of the caller's recordset that the engine positions itself.
+class Pessoas_Impressao {
+public:
+    virtual ~Pessoas_Impressao() = default;
+    virtual void Primeiro() = 0;          // MoveFirst (EOF when empty)
+    virtual void Proximo() = 0;           // MoveNext
+    virtual bool Fim() const = 0;         // EOF
+    virtual int64_t Total() const = 0;    // RecordCount
+    virtual int64_t Posicao() const = 0;  // AbsolutePosition of the current row, from 0
+    // Positions on the first row whose numero is the given one (FindFirst "numero = ?");
+    // false when there is none.
+    virtual bool Localiza_Numero(int32_t numero) = 0;
+    // A field of the current row by column name; null when the field is null.
+    virtual QVariant Campo(const QString& nome) const = 0;
+};
+
+// The card loaded in the designer, as the engine draws it.
+class Cartao_Impressao {
+public:
+    virtual ~Cartao_Impressao() = default;
+    // Appends the back file's objects and background after the front's for a run that prints
+    // both sides; a missing or unreadable back leaves the back empty (its cells stay blank or
+    // show only a background).
+    virtual void Carrega_conteudo_Verso() = 0;
+    // Releases what Carrega_conteudo_Verso appended.
+    virtual void DesCarrega_conteudo_Verso() = 0;
+    // The design's card size in mm of one side (the back's own when it is appended).
+    virtual QSizeF Tamanho_Desenho(bool verso) const = 0;
+    // Start and end of a run: the serial counter becomes unset; at the end the photo box is
+    // emptied.
+    virtual void Inicio_Execucao() = 0;
+    virtual void Fim_Execucao() = 0;
+    // Draws one side for the person at the current row of `pessoa` into the card picture, which
+    // the engine has cleared: the side's background (unless semFundo) and then its objects, at
+    // the print scale. `antesDoObjeto` is called before each object (it lets window events run
+    // and tests the cancel flag); when it returns false, drawing stops and the function returns
+    // false. Errors of the platform (an unreadable picture, a database error) are thrown.
+    virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
+                              const Pessoas_Impressao& pessoa,
+                              const std::function<bool()>& antesDoObjeto) = 0;
+};
+
+// Where the sheets go.
+class Saida_Impressao {
+public:
+    virtual ~Saida_Impressao() = default;
+    // Sets the page orientation (and, for a printer, the duplex page turn) of the run. Called
+    // before the first sheet; the output puts back its own settings when it is finished.
+    virtual void Prepara(bool paisagem, bool duplex) = 0;
+    // Printable page in mm, with the orientation of the run.
+    virtual QSizeF Pagina_mm() const = 0;
+    // Opens sheet n (1 for the first). Throws std::runtime_error when the device cannot start.
+    virtual void Nova_Folha(int64_t n) = 0;
+    // Copies the card picture into a rectangle of the open sheet, in mm of the printable page.
+    virtual void Desenha_Cartao(const QImage& cartao, const QRectF& mm) = 0;
+    // Ends the document after a run that printed at least one card.
+    virtual void Termina() = 0;
+    // True for the preview's pages (no printer document).
+    virtual bool E_Previa() const { return false; }
+};
+
+// The progress window, as the engine updates it.
+class Progresso_Impressao {
+public:
+    virtual ~Progresso_Impressao() = default;
+    // Totals beside the counters ("/" and the number) and the bar's range (cells of the run).
+    virtual void Totais(int64_t cartoes, int64_t folhas, int32_t copias, int64_t celulas) = 0;
+    virtual void Cartao(int64_t n) = 0;
+    virtual void Folha(int64_t n) = 0;
+    virtual void Copia(int32_t n) = 0;
+    virtual void Barra(int64_t celulasFeitas) = 0;
+    // Closes the window (the engine does so at every end of its run).
+    virtual void Fecha() = 0;
+};
+
+}  // namespace vestrel

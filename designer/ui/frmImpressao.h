@@ -1,0 +1,50 @@
+#pragma once
+// The progress window of a card print run: cards, sheets and copies with their totals, a bar
+// and Cancel. Shown modeless on top of the other windows while the engine runs.
+
+#include "designer/print/Interfaces_Impressao.h"
+
+#include <QWidget>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace vestrel {
+
+class frmImpressao : public QWidget, public Progresso_Impressao {
+    Q_OBJECT
+public:
+    explicit frmImpressao(QWidget* pai = nullptr);
+
+    void Totais(int64_t cartoes, int64_t folhas, int32_t copias, int64_t celulas) override;
+    void Cartao(int64_t n) override;
+    void Folha(int64_t n) override;
+    void Copia(int32_t n) override;
+    void Barra(int64_t celulasFeitas) override;
+    void Fecha() override { close(); }
+
+    // Width of the blue strip, in pixels of the bar's panel.
+    int Largura_Barra() const;
+    int Largura_Total_Barra() const;
+
+    QLabel* lblImCart = nullptr;
+    QLabel* lblImCartTot = nullptr;
+    QLabel* lblImPag = nullptr;
+    QLabel* lblImPagTot = nullptr;
+    QLabel* lblImCop = nullptr;
+    QLabel* lblImCopTot = nullptr;
+    QFrame* pnlPrinting = nullptr;
+    QFrame* pnlFundoProgress = nullptr;
+    QFrame* pnlProgress = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+private:
+    void cmdCancelar_Click();
+    void Mostra(QLabel* rotulo, const QString& texto);
+
+    QLabel* lblTitulo_ = nullptr;
+    int64_t celulasRun_ = 1;
+};
+
+}  // namespace vestrel
