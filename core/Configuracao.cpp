@@ -11,12 +11,14 @@ namespace vestrel {
 namespace {
 
 std::unique_ptr<QSettings> Armazem() {
-    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                         Nome_Aplicacao_Config, Nome_Aplicacao_Config);
+    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config,
+                                         Nome_Aplicacao_Config);
     return s;
 }
 
-QString Chave(const QString& secao, const QString& chave) { return secao + QLatin1Char('/') + chave; }
+QString Chave(const QString& secao, const QString& chave) {
+    return secao + QLatin1Char('/') + chave;
+}
 
 template <typename T>
 T LerInteiro(const QString& secao, const QString& chave, T padrao) {
@@ -89,7 +91,9 @@ void Config_Apagar(const QString& secao, const QString& chave) {
     s->remove(Chave(secao, chave));
 }
 
-QString Config_Arquivo() { return Armazem()->fileName(); }
+QString Config_Arquivo() {
+    return Armazem()->fileName();
+}
 
 QString Senha_Banco_Padrao() {
     // Built in so that every database file this system created opens without a setting.
@@ -160,6 +164,9 @@ void Carrega_Configuracao() {
     c.dicas_iniciais = booleano("dicas_iniciais", true);
     c.mostra_ocorrencias2 = inteiro("mostra_ocorrencias2", 3);
     c.proteger = booleano("proteger", false);
+    // Read for the settings window, which writes them back; both are switched off once read.
+    c.usar_abertura = false;
+    c.proteger = false;
 
     c.usar_web_cam = true;
     c.nome_usuario = c.Nome_Empresa;

@@ -18,4 +18,8 @@ public:
     QString TextoVazio() const;
 };
 
+// Data_Valida over a masked date box: checks its display text and, when a two-digit year
+// was typed and the date is valid, rewrites the box with the four-digit year.
+bool Data_Valida(QLineEdit& caixa);
+
 }  // namespace vestrel

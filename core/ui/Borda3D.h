@@ -1,0 +1,14 @@
+#pragma once
+// The etched frame drawn around panels of the main window, the designer and the about window.
+
+#include <QPainter>
+#include <cstdint>
+
+namespace vestrel {
+
+// Draws the rectangle (esquerda, topo)-(direita, base) in `cor` (0x00BBGGRR), then the top
+// and bottom edges one unit higher and the left and right edges one unit further left in
+// white. The painter is left drawing in white.
+void Borda_3D(int esquerda, int topo, int direita, int base, QPainter& superficie, uint32_t cor);
+
+}  // namespace vestrel

@@ -1,0 +1,203 @@
+#include "core/ui/Cores.h"
+
+#include "core/Configuracao.h"
+#include "core/Imagens.h"
+#include "core/Numeros.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace vestrel {
+namespace {
+
+bool NomeDeFigura(const QWidget* w) {
+    return w->objectName().startsWith(QLatin1String("pic"));
+}
+
+// The window's own controls, in creation order; Qt's internal parts are left alone.
+QList<QWidget*> Controles(QWidget* janela) {
+    QList<QWidget*> lista;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!w->objectName().startsWith(QLatin1String("qt_")))
+            lista << w;
+    }
+    return lista;
+}
+
+}  // namespace
+
+TipoControle Tipo_Controle(const QWidget* controle) {
+    const QString declarado = controle->property("tipo_controle").toString();
+    if (!declarado.isEmpty()) {
+        if (declarado == QLatin1String("rotulo"))
+            return TipoControle::Rotulo;
+        if (declarado == QLatin1String("caixa_selecao"))
+            return TipoControle::CaixaSelecao;
+        if (declarado == QLatin1String("botao_opcao"))
+            return TipoControle::BotaoOpcao;
+        if (declarado == QLatin1String("moldura"))
+            return TipoControle::Moldura;
+        if (declarado == QLatin1String("figura"))
+            return TipoControle::Figura;
+        if (declarado == QLatin1String("painel"))
+            return TipoControle::Painel;
+        return TipoControle::Outro;
+    }
+    if (qobject_cast<const QCheckBox*>(controle))
+        return TipoControle::CaixaSelecao;
+    if (qobject_cast<const QRadioButton*>(controle))
+        return TipoControle::BotaoOpcao;
+    if (qobject_cast<const QGroupBox*>(controle))
+        return TipoControle::Moldura;
+    if (qobject_cast<const QLabel*>(controle))
+        return NomeDeFigura(controle) ? TipoControle::Figura : TipoControle::Rotulo;
+    if (NomeDeFigura(controle))
+        return TipoControle::Figura;
+    // Only a plain frame is a panel: lists, text areas and the like derive from QFrame too.
+    if (controle->metaObject() == &QFrame::staticMetaObject)
+        return TipoControle::Painel;
+    return TipoControle::Outro;
+}
+
+void Define_Cor_Fundo(QWidget* controle, uint32_t cor) {
+    QPalette p = controle->palette();
+    p.setColor(QPalette::Window, CorParaQColor(cor));
+    controle->setPalette(p);
+    controle->setAutoFillBackground(true);
+}
+
+void Define_Cor_Texto(QWidget* controle, uint32_t cor) {
+    QPalette p = controle->palette();
+    p.setColor(QPalette::WindowText, CorParaQColor(cor));
+    controle->setPalette(p);
+}
+
+uint32_t Cor_Fundo_De(const QWidget* controle) {
+    return QColorParaCor(controle->palette().color(QPalette::Window));
+}
+
+uint32_t Cor_Texto_De(const QWidget* controle) {
+    return QColorParaCor(controle->palette().color(QPalette::WindowText));
+}
+
+void Cores_Tela_Principal(QWidget* janela) {
+    if (!janela) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmEntrada")) {
+                janela = w;
+                break;
+            }
+    }
+    if (!janela)
+        return;
+    const Configuracao& c = Config();
+    const auto fundo = static_cast<uint32_t>(c.cor_fundo);
+    const auto frente = static_cast<uint32_t>(c.cor_frente);
+    const QList<QWidget*> controles = Controles(janela);
+
+    Define_Cor_Fundo(janela, fundo);
+    for (QWidget* w : controles) {
+        switch (Tipo_Controle(w)) {
+            case TipoControle::Moldura:
+            case TipoControle::BotaoOpcao:
+            case TipoControle::CaixaSelecao:
+            case TipoControle::Figura:
+                Define_Cor_Fundo(w, fundo);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Toolbar background: a gradient from cor_fundo at the top to cor_frente at the bottom.
+    QWidget* barra = janela->findChild<QWidget*>(QStringLiteral("tlb1"));
+    QWidget* modelo = janela->findChild<QWidget*>(QStringLiteral("picTlbFundo2"));
+    QSize tamanho = modelo ? modelo->size() : (barra ? barra->size() : QSize());
+    if (!tamanho.isEmpty()) {
+        QImage gradiente(tamanho, QImage::Format_RGB32);
+        gradiente.fill(CorParaQColor(fundo));
+        int16_t r1, g1, b1, r2, g2, b2;
+        Separa_RGB(r1, g1, b1, fundo);
+        Separa_RGB(r2, g2, b2, frente);
+        Degrade(gradiente, QStringLiteral("H"), r1, g1, b1, r2, g2, b2);
+        const QPixmap figura = QPixmap::fromImage(gradiente);
+        if (auto* copia = janela->findChild<QLabel*>(QStringLiteral("picTlbFundo")))
+            copia->setPixmap(figura);
+        if (barra) {
+            QPalette p = barra->palette();
+            p.setBrush(QPalette::Window, QBrush(figura));
+            barra->setPalette(p);
+            barra->setAutoFillBackground(true);
+        }
+    }
+
+    if (QWidget* mens = janela->findChild<QWidget*>(QStringLiteral("picMens")))
+        Define_Cor_Fundo(mens, c.cor_lista);
+
+    QWidget* amostra = janela->findChild<QWidget*>(QStringLiteral("lblCampo1"));
+    if (amostra && Cor_Texto_De(amostra) == frente)
+        return;
+    for (QWidget* w : controles) {
+        switch (Tipo_Controle(w)) {
+            case TipoControle::Moldura:
+            case TipoControle::Rotulo:
+            case TipoControle::CaixaSelecao:
+            case TipoControle::BotaoOpcao:
+                Define_Cor_Texto(w, frente);
+                break;
+            default:
+                break;
+        }
+    }
+    for (const char* nome : {"lblNseq", "lblDtCadastro"})
+        if (QWidget* w = janela->findChild<QWidget*>(QLatin1String(nome)))
+            Define_Cor_Texto(w, 0x000000);
+}
+
+void Cores_Janela(QWidget* janela, QLabel* rotulo) {
+    if (!janela)
+        return;
+    const Configuracao& c = Config();
+    const auto fundo = static_cast<uint32_t>(c.cor_fundo);
+    const auto frente = static_cast<uint32_t>(c.cor_frente);
+    const QList<QWidget*> controles = Controles(janela);
+
+    if (Cor_Fundo_De(janela) != fundo) {
+        Define_Cor_Fundo(janela, fundo);
+        const uint32_t corControles =
+            janela->objectName() == QLatin1String("frmFiltrar") ? c.cor_lista : fundo;
+        for (QWidget* w : controles) {
+            switch (Tipo_Controle(w)) {
+                case TipoControle::CaixaSelecao:
+                case TipoControle::Painel:
+                case TipoControle::Figura:
+                case TipoControle::Moldura:
+                case TipoControle::BotaoOpcao:
+                    Define_Cor_Fundo(w, corControles);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    if (rotulo && Cor_Texto_De(rotulo) == frente)
+        return;
+    for (QWidget* w : controles) {
+        switch (Tipo_Controle(w)) {
+            case TipoControle::CaixaSelecao:
+            case TipoControle::BotaoOpcao:
+            case TipoControle::Moldura:
+            case TipoControle::Rotulo:
+                Define_Cor_Texto(w, frente);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace vestrel
