@@ -63,8 +63,10 @@ TipoControle Tipo_Controle(const QWidget* controle) {
 }
 
 void Define_Cor_Fundo(QWidget* controle, uint32_t cor) {
+    // Buttons (check boxes, option buttons) and toolbars fill with the Button role.
     QPalette p = controle->palette();
     p.setColor(QPalette::Window, CorParaQColor(cor));
+    p.setColor(controle->backgroundRole(), CorParaQColor(cor));
     controle->setPalette(p);
     controle->setAutoFillBackground(true);
 }
@@ -72,11 +74,12 @@ void Define_Cor_Fundo(QWidget* controle, uint32_t cor) {
 void Define_Cor_Texto(QWidget* controle, uint32_t cor) {
     QPalette p = controle->palette();
     p.setColor(QPalette::WindowText, CorParaQColor(cor));
+    p.setColor(controle->foregroundRole(), CorParaQColor(cor));
     controle->setPalette(p);
 }
 
 uint32_t Cor_Fundo_De(const QWidget* controle) {
-    return QColorParaCor(controle->palette().color(QPalette::Window));
+    return QColorParaCor(controle->palette().color(controle->backgroundRole()));
 }
 
 uint32_t Cor_Texto_De(const QWidget* controle) {
@@ -129,6 +132,7 @@ void Cores_Tela_Principal(QWidget* janela) {
         if (barra) {
             QPalette p = barra->palette();
             p.setBrush(QPalette::Window, QBrush(figura));
+            p.setBrush(barra->backgroundRole(), QBrush(figura));
             barra->setPalette(p);
             barra->setAutoFillBackground(true);
         }

@@ -151,7 +151,7 @@ TEST_F(CoresTest, MainWindowSchemeToolbarBannerAndBlackLabels) {
     EXPECT_EQ(Texto(j.janela->findChild<QLabel*>("lblNseq")), QColor(Qt::black));
     EXPECT_EQ(Texto(j.janela->findChild<QLabel*>("lblDtCadastro")), QColor(Qt::black));
     // The toolbar's background runs from cor_fundo at the top to cor_frente at the bottom.
-    const QImage gradiente = barra->palette().brush(QPalette::Window).textureImage();
+    const QImage gradiente = barra->palette().brush(barra->backgroundRole()).textureImage();
     ASSERT_EQ(gradiente.height(), 40);
     EXPECT_EQ(QColor(gradiente.pixel(5, 0)), fundo);
     const QColor fim(gradiente.pixel(5, 39));
