@@ -1,0 +1,367 @@
+#pragma once
+// The main window of the person register: one person of the current selection at a time,
+// the movable panels, the toolbar and the menus. Other windows read and refill its controls
+// directly, so the controls are public members named as the rest of the program names them.
+//
+// Split over several files: frmEntrada.cpp (construction), frmEntrada_Carga.cpp (loading,
+// database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
+// frmEntrada_Edita.cpp (editing, Save, New, Delete), frmEntrada_Paineis.cpp (panels and
+// label layout); the commands live in frmEntrada_Comandos*.cpp, frmEntrada_Navegacao*.cpp
+// and frmEntrada_Grupos*.cpp.
+
+#include "core/Banco.h"
+
+#include <QHash>
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace vestrel {
+
+class CaixaMascara;
+class PainelMovel;
+class AlcaMovel;
+
+class frmEntrada : public QMainWindow, public CarregadorParametros {
+    Q_OBJECT
+public:
+    explicit frmEntrada(QWidget* pai = nullptr);
+    ~frmEntrada() override;
+
+    // ---- loading, database parameters, closing ----
+    // The window's loading: shows it and opens the start-up database (the first argument,
+    // when given, names the database file; without arguments the program's own are used).
+    void Carrega();
+    void Carrega(const QStringList& argumentos);
+    // Enables (true) or disables (false) the commands that need an open database.
+    void Desabilita_Tudo(bool habilitar);
+    // Run by the database layer after every successful open. Throws on a database error
+    // before the photo-folder step.
+    void Carrega_Paremetros_do_DB() override;
+    // Closing steps 1 to 6 (guard, settings written); false when the guard refused.
+    bool Fechamento();
+    // True while the loading runs (the activation check waits for it).
+    bool Carregando() const { return carregando_; }
+
+    // ---- person display ----
+    void Mostra_Pessoa();
+    void Mostra_Campos(bool mostrar);
+    void Limpa_Campos();
+    void Modo_Somente_Leitura(bool somenteLeitura);
+    void Mostra_Foto(int numero);
+    // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
+    // selection on its first row. (Here because Save, Delete and the database load use it.)
+    void Verif_tot_reg();
+    // Brings the mark box and the group list of the shown person up to date with the
+    // database, without marking anything as changed (after commands that change marks).
+    void Atualiza_Marca_e_Grupos();
+
+    // ---- person editing ----
+    bool Verifica_Alteracoes();
+    void Habilita_Salvar();
+    void Mens(const QString& texto);
+    // The text of the last banner shown by Mens.
+    const QString& Ultima_Mens() const { return mensagemAtual_; }
+    void cmdGravar_Click();
+    void cmdNovo_Click();
+    void cmdExcluir_Click();
+
+    // ---- panels and labels ----
+    void Posiciao_Objetos_Tela(const QString& layout);
+    void Mostra_Esconde_bolinhas_amarelas(bool mostrar);
+    void Muda_Captions();
+    void Grava_Posicoes();
+
+    // ---- toolbar ----
+    // The toolbar button with the given key (separators included), or null.
+    QAction* Botao(const QString& chave) const;
+    // Every toolbar click arrives here with the button's key.
+    void tlb1_ButtonClick(const QString& chave);
+    // Said by the commands that are not built yet.
+    static void Comando_Indisponivel();
+
+    // ---- state ----
+    bool Novo = false;
+    bool Alterou_Matricula = false;
+    bool Modo_Mover = false;
+
+    // ---- controls ----
+    QWidget* central = nullptr;
+    QToolBar* tlb1 = nullptr;
+
+    // Person fields.
+    QLabel* lblCadastro = nullptr;
+    QLabel* lblNseq = nullptr;
+    QLabel* lblDtInclusao = nullptr;
+    QLabel* lblDtCadastro = nullptr;
+    QLabel* lblNome = nullptr;
+    QLineEdit* txtNome = nullptr;
+    QFrame* shpNome = nullptr;
+    QLabel* lblDtNasc = nullptr;
+    CaixaMascara* txtNascimento = nullptr;
+    QLabel* lblSexo = nullptr;
+    QComboBox* cmbSexo = nullptr;
+    QLabel* lblObs = nullptr;
+    QLineEdit* txtDesc = nullptr;
+    QLabel* lblEnder = nullptr;
+    QComboBox* cmbLogr = nullptr;
+    QLineEdit* txtEnder = nullptr;
+    QLabel* lblNumRua = nullptr;
+    QLineEdit* txtNumeroCasa = nullptr;
+    QLabel* lblCompl = nullptr;
+    QLineEdit* txtComplemento = nullptr;
+    QLabel* lblCidade = nullptr;
+    QLineEdit* txtCidade = nullptr;
+    QLabel* lblBairro = nullptr;
+    QLineEdit* txtBairro = nullptr;
+    QLabel* lblCep = nullptr;
+    CaixaMascara* txtCep = nullptr;
+    QLabel* lblUf = nullptr;
+    QLineEdit* txtEstado = nullptr;
+    QLabel* lblPais = nullptr;
+    QLineEdit* txtPais = nullptr;
+    QLabel* lblDdd = nullptr;
+    QLineEdit* txtDDD = nullptr;
+    QLabel* lblTel1 = nullptr;
+    QLineEdit* txtTel = nullptr;
+    QLabel* lblTel2 = nullptr;
+    QLineEdit* txttel2 = nullptr;
+    QLabel* lblFax = nullptr;
+    QLineEdit* txtFax = nullptr;
+    QLabel* lblCel = nullptr;
+    QLineEdit* txtCelular = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLineEdit* txtEmail = nullptr;
+    QPushButton* cmdContatoEnvEmail = nullptr;
+    QLabel* lblMatricula = nullptr;
+    QLineEdit* txtMatricula = nullptr;
+    QLabel* lblAdesao = nullptr;
+    CaixaMascara* txtdtAdmissao = nullptr;
+    QCheckBox* chkSel = nullptr;
+    QLabel* lblMarcado = nullptr;
+    std::array<QLabel*, 13> lblCampo{};     // 1 to 12
+    std::array<QLineEdit*, 13> txtCampo{};  // 1 to 12
+
+    // Group panel.
+    PainelMovel* picGrupos = nullptr;
+    QComboBox* cmbGrupos = nullptr;
+    QListWidget* lstgrupos = nullptr;  // the person's groups (item data: group number)
+    QPushButton* cmdGrupos = nullptr;
+    QPushButton* cmdGrupoEntrar = nullptr;
+    QPushButton* cmdGrupoSair = nullptr;
+
+    // Photo panel and photo boxes.
+    PainelMovel* fraFotos = nullptr;
+    QPushButton* cmdFotoPeq = nullptr;
+    QPushButton* cmdEditarFoto = nullptr;
+    QPushButton* cmdFotoExcluirPeq = nullptr;
+    QPushButton* cmdFotoTam = nullptr;  // its Tag: Tag_FotoTam
+    QPushButton* cmdFotoJanela = nullptr;
+    QPushButton* cmdFotoCapturar = nullptr;
+    QPushButton* cmdFotoFonte = nullptr;
+    QPushButton* cmdFotoAnt = nullptr;
+    QPushButton* cmdFotoProx = nullptr;
+    QLabel* lblFotoNum = nullptr;
+    PainelMovel* picFoto = nullptr;
+    PainelMovel* picFotoGrande = nullptr;
+    QString Tag_FotoTam = QStringLiteral("&Grande");
+
+    // Totals panel.
+    PainelMovel* picTotal = nullptr;
+    QLabel* pwbTotal = nullptr;
+    QLabel* imgFiltrando = nullptr;
+
+    // Search panel.
+    PainelMovel* picProcurar = nullptr;
+    QLabel* lblProcurar = nullptr;
+    QLineEdit* txtProcurar = nullptr;
+    std::array<QRadioButton*, 4> optProcurarCampo{};
+    std::array<QRadioButton*, 2> optProcurar{};
+    QButtonGroup* grpProcurarCampo = nullptr;
+    QButtonGroup* grpProcurar = nullptr;
+    QPushButton* cmdListar = nullptr;
+    QPushButton* cmdBuscar = nullptr;
+    QPushButton* cmdProcurarProximo = nullptr;
+    QPushButton* CmdNavegPri = nullptr;
+    QPushButton* CmdNavegAnt = nullptr;
+    QPushButton* CmdNavegProx = nullptr;
+    QPushButton* CmdNavegUlt = nullptr;
+
+    // Record buttons panel.
+    PainelMovel* picRegistros = nullptr;
+    QPushButton* cmdNovo = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+    QLabel* lblReadOnly = nullptr;
+
+    // Hidden panels and work boxes.
+    PainelMovel* fraOcorrencias = nullptr;
+    PainelMovel* fraOcorrencias2 = nullptr;
+    std::array<AlcaMovel*, 9> picBolinha{};
+    QLabel* picMens = nullptr;
+    QLabel* picLogo = nullptr;  // the logo picture, fitted (hidden)
+    QLabel* pic2 = nullptr;     // work box: the full picture last loaded (hidden)
+    QLabel* picAuto2 = nullptr;
+    QFrame* picMolduraCaptura = nullptr;
+    QLabel* ezVidCap1 = nullptr;
+    QListWidget* lstArq = nullptr;
+    QImage Imagem_pic2;  // what pic2 holds
+    QImage Imagem_Logo;  // what picLogo holds
+
+    // Menus.
+    QMenu* mnu_arquivo = nullptr;
+    QAction* mnu_arquivo_parametros = nullptr;
+    QAction* mnu_arquivo_impressora = nullptr;
+    QAction* mnu_arquivo_ImpExp = nullptr;
+    QAction* mnu_arquivo_Recarregar = nullptr;
+    QAction* mnu_arquivo_Novo = nullptr;
+    QAction* mnu_arquivo_SalvarComo = nullptr;
+    QAction* mnu_arquivo_Abrir = nullptr;
+    QAction* mnu_arquivo_reparar = nullptr;
+    QAction* mnu_arquivo_sair = nullptr;
+    QMenu* mnu_opc = nullptr;
+    QAction* mnu_opc_filtro = nullptr;
+    QMenu* mnu_opc_marcar = nullptr;
+    QAction* mnu_opc_marcar_individual = nullptr;
+    QAction* mnu_opc_marcar_desmarcar = nullptr;
+    QAction* mnu_opc_marcar_todos = nullptr;
+    QAction* mnu_opc_grupos = nullptr;
+    QAction* mnu_opc_logradouros = nullptr;
+    QAction* mnu_listagem = nullptr;
+    QAction* p10 = nullptr;
+    QAction* mnu_opc_pt = nullptr;
+    QMenu* mnu_etiquetas = nullptr;
+    QAction* mnu_etiq_modelos = nullptr;
+    QAction* mnu_etiq_desenhos = nullptr;
+    QAction* mnu_etiq_Imprimir = nullptr;
+    QAction* mnu_etiq_Teste_CodBarras = nullptr;
+    QAction* mnu_etiq_Listar_Modelos = nullptr;
+    QAction* mnu_etiq_Listar_Cartoes = nullptr;
+    QMenu* mnu_help = nullptr;
+    QAction* mnu_help_Atalhos = nullptr;
+    QAction* mnu_help_help = nullptr;
+    QAction* mnu_help_about = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* obj, QEvent* evento) override;
+
+private:
+    void Monta_Controles();
+    void Monta_Paineis();
+    void Monta_Menus();
+    void Monta_Barra();
+    void Liga_Eventos();
+    void Liga_Comandos();
+    void Aviso_Tela();
+    void Verifica_Ativacao();
+    bool Sair_do_Programa();
+    // Closes every other top-level window through its own close; false when one refused.
+    bool Fecha_Outras_Janelas();
+    // Puts the picture held in pic2 into a photo box at its full size.
+    void Encaixa_Foto(PainelMovel* caixa, int largura, int altura);
+    bool Filtro_Caixas(QObject* obj, QEvent* evento);
+    bool Verifica_Dados_Salvar();
+    void Preenche_Registro(db::Recordset& rs, bool novo);
+    void Grava_Grupos(qint64 numero);
+    void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
+    void Verif_Email_Saida();
+    void Posicao_Default();
+    void Preenche_Grupos_Pessoa();
+    void Limpa_Fotos();
+    void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
+
+    bool carregando_ = false;
+    bool carregado_ = false;
+    bool fechando_ = false;
+    bool selecaoAberta_ = false;
+    QString cepExibido_;
+    QString mensagemAtual_;  // what the postal-code box showed for the stored value  // a selection of people
+                             // has been opened in this run
+    QHash<QString, QAction*> botoes_;
+
+public:
+    // --- commands ---
+    // (navigation, search, marking, shortcuts, toolbar dispatch, menus, group keys)
+    // Connects the menus, the command buttons and the key preview; run once at construction.
+    void Liga_Comandos_Janela();
+    // Toolbar keys of the commands (the panel keys and the exit are handled before).
+    void Comandos_Barra(const QString& chave);
+    // The keyboard table over the window's present state, for a key-down with the focus on
+    // `foco` (may be null): runs the command and returns whether the key is consumed.
+    bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
+
+    // Navigation, search and marking.
+    void CmdNavegPri_Click();
+    void CmdNavegAnt_Click();
+    void CmdNavegProx_Click();
+    void CmdNavegUlt_Click();
+    void optProcurarCampo_Click(int indice);
+    void cmdBuscar_Click();
+    void cmdProcurarProximo_Click();
+    void Marcar_Desmarcar_Este();
+    void mnu_opc_marcar_individual_Click();
+    void mnu_opc_marcar_desmarcar_Click();
+    void mnu_opc_marcar_todos_Click();
+    void Filtrar_Marcados();
+    void Desfiltrar();
+
+    // Menus and command buttons.
+    void mnu_arquivo_parametros_Click();
+    void mnu_arquivo_impressora_Click();
+    void mnu_arquivo_ImpExp_Click();
+    void mnu_opc_filtro_Click();
+    void mnu_opc_grupos_Click();
+    void mnu_opc_logradouros_Click();
+    void mnu_listagem_Click();
+    void mnu_etiq_modelos_Click();
+    void mnu_etiq_desenhos_Click();
+    void mnu_help_help_Click();
+    void mnu_help_about_Click();
+    void cmdContatoEnvEmail_Click();
+    void cmdListar_Click();
+    void Imp_Cartao_Ja_Comando();
+
+    // Group membership and the group keys (tecla 0 for F5 up to 3 for F8).
+    void cmdGrupoEntrar_Click();
+    void cmdGrupoSair_Click();
+    static int16_t Indice_Grupo_FKey(const QComboBox* lista, int tecla);
+    static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
+    void Tecla_Grupo(int tecla, bool sair);
+
+    // The criterion of the last search (a condition over CLIENTES and its values), repeated by
+    // search-next. At first it asks for a name no person has.
+    QString Criterio_Busca = QStringLiteral("nome = ?");
+    QVariantList Criterio_Busca_Valores{QStringLiteral("/@!")};
+
+private:
+    bool Procura_Criterio(bool desdeInicio);
+    void Marca_Todos(const QString& marca);
+    void Troca_Selecao(const QString& sql, bool filtrando);
+
+public:
+    // --- end of commands ---
+};
+
+// The main window in use (set while it exists), for the windows that read its controls.
+frmEntrada* JanelaEntrada();
+
+}  // namespace vestrel

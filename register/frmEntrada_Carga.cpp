@@ -1,0 +1,364 @@
+// Loading of the main window, the database parameters it derives from each opened
+// database, the activation check, painting, resizing and closing.
+
+#include "register/frmEntrada.h"
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Imagens.h"
+#include "core/Procedimentos.h"
+#include "core/Servicos.h"
+#include "core/ui/Borda3D.h"
+#include "core/ui/Cores.h"
+#include "register/PainelMovel.h"
+#include "register/Tabela_Campos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QWindow>
+
+namespace vestrel {
+
+namespace {
+const QString CR = QStringLiteral("\r");
+}
+
+void frmEntrada::Carrega() {
+    Carrega(QApplication::arguments().mid(1));
+}
+
+void frmEntrada::Carrega(const QStringList& argumentos) {
+    carregando_ = true;
+    DefinirCarregadorParametros(this);
+
+    // 1. Initial commands: panel layout locked.
+    Botao(QStringLiteral("MOVER"))->setVisible(false);
+    Botao(QStringLiteral("MOVERN"))->setVisible(true);
+    Modo_Mover = false;
+    Botao(QStringLiteral("POSICAO"))->setEnabled(false);
+    Botao(QStringLiteral("CAPTION"))->setEnabled(false);
+    mnu_etiq_Teste_CodBarras->setVisible(false);
+    p10->setVisible(false);
+    mnu_opc_pt->setVisible(false);
+    cmdBuscar->move(48, cmdBuscar->y());
+    cmdProcurarProximo->move(88, cmdProcurarProximo->y());
+
+    // 2. Data sub-folders for paper models and card files.
+    QDir().mkpath(Pasta_Dados + QStringLiteral("modelos"));
+    QDir().mkpath(Pasta_Dados + QStringLiteral("cartoes"));
+
+    // 3. to 7.
+    setWindowTitle(Nome_Programa + QStringLiteral(" - ") + Config().Nome_Empresa);
+    if (!isVisible())
+        showMaximized();
+    Mostra_Campos(false);
+    Cores_Tela_Principal(this);
+    Caminho_Banco = Caminho_Banco_Inicial(argumentos);
+
+    // 8. From here on every error takes the error path.
+    try {
+        if (!Abre_Banco(Caminho_Banco))
+            Desabilita_Tudo(false);
+        cmdGravar->setEnabled(false);
+        Alterou_Nome = false;
+        Alterou_Matricula = false;
+
+        picFoto->resize(137, 161);
+        picFotoGrande->resize(378, 440);
+        Tag_FotoTam =
+            Config_Ler(QStringLiteral("config"), QStringLiteral("ult_tam_foto"), QStringLiteral("&Grande"));
+        cmdFotoTam->setText(Tag_FotoTam);
+
+        // Logo, fitted with its proportions kept.
+        const QString logo = Config().arquivo_logo;
+        if (!logo.isEmpty() && QFileInfo(logo).isFile()) {
+            QImage imagem(logo);
+            if (!imagem.isNull()) {
+                QSize alvo = picLogo->size();
+                Imagem_Logo = Encaixa_Imagem(imagem, alvo, true);
+                picLogo->resize(alvo);
+                picLogo->setPixmap(QPixmap::fromImage(Imagem_Logo));
+            }
+        }
+
+        // The banner box, centred.
+        picMens->move((central->width() - picMens->width()) / 2, (central->height() - picMens->height()) / 2);
+
+        // Webcam preparation: the capture size the control takes.
+        if (Config().usar_web_cam) {
+            Config().Tamanho_WebCam =
+                QStringLiteral("%1 x %2").arg(ezVidCap1->width()).arg(ezVidCap1->height());
+            if (!Config().web_cam_janela)
+                ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
+        }
+
+        Aviso_Tela();
+
+        const int campo = Config().campo_buscar;
+        if (campo >= 0 && campo <= 3)
+            optProcurarCampo[campo]->click();
+        if (Config().readonly)
+            Modo_Somente_Leitura(true);
+        Posiciao_Objetos_Tela(QStringLiteral("Gravadas"));
+    } catch (const std::exception& e) {
+        const QString descricao = dynamic_cast<const db::ErroBanco*>(&e)
+                                      ? static_cast<const db::ErroBanco&>(e).Descricao()
+                                      : QString::fromUtf8(e.what());
+        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + descricao);
+        Banco_Aberto = false;
+        Desabilita_Tudo(false);
+        cmdGravar->setEnabled(false);
+    }
+    carregando_ = false;
+    carregado_ = true;
+}
+
+// The size and colour warnings of the loading.
+void frmEntrada::Aviso_Tela() {
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QSize tamanho = tela->size();
+    if (tamanho.width() < 800 || tamanho.height() < 600)
+        MsgBox(QStringLiteral("Este programa requer a configuração do monitor de no mínimo 800x600.") + CR +
+                   QStringLiteral(
+                       "A configuração atual não é apropriada para o programa ser usado corretamente.") +
+                   CR + CR + QStringLiteral("Partes importantes da tela podem não ficar visivel."),
+               Icone::Exclamacao);
+    // Linux desktops run at 24 bits per pixel; only less than that is worth a warning.
+    if (tela->depth() < 24)
+        MsgBox(
+            QStringLiteral(
+                "A configuração de cores atual neste computador não é a ideal para este programa.") +
+                CR +
+                QStringLiteral(
+                    "Para o Vestrel o ideal é usar a melhor resolução de cores possivel (32 bits true "
+                    "color).") +
+                CR + CR +
+                QStringLiteral("O problema que pode acontecer, eventualmente, é ao importar imagens para os "
+                               "cartões, a cor não sair perfeita."),
+            Icone::Exclamacao);
+}
+
+void frmEntrada::Desabilita_Tudo(bool habilitar) {
+    mnu_etiquetas->setEnabled(habilitar);
+    mnu_etiquetas->menuAction()->setEnabled(habilitar);
+    mnu_listagem->setEnabled(habilitar);
+    mnu_opc->setEnabled(habilitar);
+    mnu_opc->menuAction()->setEnabled(habilitar);
+    mnu_arquivo_Recarregar->setEnabled(habilitar);
+    mnu_arquivo_reparar->setEnabled(habilitar);
+    mnu_arquivo_SalvarComo->setEnabled(habilitar);
+    cmdNovo->setEnabled(habilitar);
+    picProcurar->setEnabled(habilitar);
+    for (const char* chave : {"FILTRAR", "FILTRAMARCADOS", "DESFILTRAR", "LISTAGEM", "CARTOES", "MARCAR",
+                              "IMPRIMIRCARTOES", "IMPDIRETO", "SELECIONAR"})
+        Botao(QLatin1String(chave))->setEnabled(habilitar);
+    tlb1->update();
+}
+
+void frmEntrada::Carrega_Paremetros_do_DB() {
+    selecaoAberta_ = true;
+    // 1. Active groups, by name.
+    lstgrupos->clear();
+    cmbGrupos->clear();
+    {
+        auto rs = db::Recordset::Snapshot(
+            Db_Atual,
+            QStringLiteral("select * from grupos where situacao <> 'd' order by nome COLLATE TEXTO"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QVariant nome = rs.Campo(QStringLiteral("nome"));
+            if (!nome.isNull())
+                cmbGrupos->addItem(nome.toString(), rs.Campo(QStringLiteral("numero")).toInt());
+        }
+    }
+    // 2. Street types, an empty entry first.
+    cmbLogr->clear();
+    cmbLogr->addItem(QString());
+    {
+        auto rs = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from LOGRADOUROS"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QVariant nome = rs.Campo(QStringLiteral("nome"));
+            if (!nome.isNull())
+                cmbLogr->addItem(nome.toString(), rs.Campo(QStringLiteral("numero")));
+        }
+    }
+    cmbLogr->setCurrentIndex(-1);
+    // 3.
+    if (Rs_Clientes.Aberto() && !Rs_Clientes.Eof() && !Rs_Clientes.Bof())
+        Novo = false;
+    // 4. and 5.
+    for (int k = 1; k <= 12; ++k) {
+        lblCampo[k]->setText(QStringLiteral("Campo%1").arg(k));
+        lblCampo[k]->adjustSize();
+    }
+    Cidade_Padrao.clear();
+    Estado_Padrao.clear();
+    Pais_Padrao.clear();
+    Grupo_Padrao = 0;
+    // 6. Free-field labels and defaults.
+    {
+        auto rs = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from parametros"));
+        if (!rs.Eof()) {
+            for (int k = 1; k <= 12; ++k) {
+                const QVariant v = rs.Campo(QStringLiteral("campo%1").arg(k));
+                if (!v.isNull()) {
+                    lblCampo[k]->setText(v.toString() + QStringLiteral(":"));
+                    lblCampo[k]->adjustSize();
+                }
+            }
+            for (int k = 1; k <= 12; ++k)
+                lblCampo[k]->move(txtCampo[k]->x() - lblCampo[k]->width(), lblCampo[k]->y());
+            const QVariant estado = rs.Campo(QStringLiteral("estado"));
+            const QVariant cidade = rs.Campo(QStringLiteral("cidade"));
+            const QVariant pais = rs.Campo(QStringLiteral("pais"));
+            const QVariant grupo = rs.Campo(QStringLiteral("grupo"));
+            if (!estado.isNull())
+                Estado_Padrao = estado.toString();
+            if (!cidade.isNull())
+                Cidade_Padrao = cidade.toString();
+            if (!pais.isNull())
+                Pais_Padrao = pais.toString();
+            if (!grupo.isNull())
+                Grupo_Padrao = static_cast<int16_t>(grupo.toInt());
+            for (int k = 1; k <= 12; ++k)
+                Titulos_Campos[k] = Formata_Campo(rs.Campo(QStringLiteral("campo%1").arg(k)), QString());
+        }
+    }
+    // 7. The field catalogue.
+    Monta_Tabela_Campos();
+    // 8. The photo folder: <database folder>/imagens/<database name>.
+    QString pasta = Pasta_do_Arquivo(Caminho_Banco);
+    if (pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    Pasta_Fotos = pasta + QStringLiteral("/imagens/") + Nome_Arquivo(Caminho_Banco);
+    // 9. From here on a failing step is skipped.
+    try {
+        if (!QFileInfo(Pasta_Fotos).isDir()) {
+            QDir().mkdir(Pasta_Fotos.left(Pasta_Fotos.lastIndexOf(QLatin1Char('/'))));
+            QDir().mkdir(Pasta_Fotos);
+        }
+    } catch (...) {
+    }
+    try {
+        Verif_tot_reg();
+    } catch (...) {
+    }
+    for (const char* chave : {"IMPRIMIRCARTOES", "IMPDIRETO", "SELECIONAR"})
+        Botao(QLatin1String(chave))->setEnabled(false);
+    imgFiltrando->hide();
+    setWindowTitle(Nome_Programa + QStringLiteral(" - ") + Config().Nome_Empresa + QStringLiteral(" - ") +
+                   Caminho_Banco);
+}
+
+void frmEntrada::Verif_tot_reg() {
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.Eof()) {
+        pwbTotal->setText(QStringLiteral("         0 / 0"));
+        Total_Registros = 0;
+        return;
+    }
+    const int p = rs.Bof() ? 0 : rs.AbsolutePosition();
+    rs.MoveLast();
+    rs.MoveFirst();
+    const int c = rs.RecordCount();
+    Total_Registros = c;
+    pwbTotal->setText(QStringLiteral("%1 / %2").arg(p + 1).arg(c).rightJustified(14, QLatin1Char(' ')));
+}
+
+// ---------------------------------------------------------------------------------------
+// Activation, painting, resizing
+
+void frmEntrada::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        Verifica_Ativacao();
+    QMainWindow::changeEvent(evento);
+}
+
+void frmEntrada::Verifica_Ativacao() {
+    if (carregado_ && !carregando_ && !selecaoAberta_)
+        Desabilita_Tudo(false);
+}
+
+bool frmEntrada::eventFilter(QObject* obj, QEvent* evento) {
+    // The etched frame along the edge of the search panel.
+    if (obj == picProcurar && evento->type() == QEvent::Paint) {
+        QPainter p(picProcurar);
+        Borda_3D(1, 1, picProcurar->width() - 1, picProcurar->height() - 1, p, 0xC0C0C0);
+        return false;
+    }
+    if (Filtro_Caixas(obj, evento))
+        return true;
+    return QMainWindow::eventFilter(obj, evento);
+}
+
+void frmEntrada::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    if (central->width() > 0 && !isMinimized())
+        tlb1->resize(central->width() - 1, tlb1->height());
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+bool frmEntrada::Fecha_Outras_Janelas() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->isWindowType() == false)
+            continue;
+        if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            continue;
+        if (!w->close())
+            return false;
+    }
+    return true;
+}
+
+bool frmEntrada::Fechamento() {
+    if (!Fecha_Outras_Janelas())
+        return false;
+    if (!Verifica_Alteracoes())
+        return false;
+    const QString secao = QStringLiteral("config");
+    if (Config().pasta_busca_imagens_lembrar || Config().pasta_busca_fotos_lembrar)
+        Config_Gravar(secao, QStringLiteral("pasta_busca_imagens"), Config().pasta_busca_imagens);
+    Config_GravarNumero(secao, QStringLiteral("campo_buscar"), Config().campo_buscar);
+    Config_Gravar(secao, QStringLiteral("ult_tam_foto"), Tag_FotoTam);
+    Grava_Posicoes();
+    Config_GravarBool(secao, QStringLiteral("caption_sobre"), Config().caption_sobre);
+    return true;
+}
+
+void frmEntrada::closeEvent(QCloseEvent* evento) {
+    if (fechando_) {
+        evento->accept();
+        return;
+    }
+    if (!Fechamento()) {
+        evento->ignore();
+        return;
+    }
+    fechando_ = true;
+    DefinirCarregadorParametros(nullptr);
+    evento->accept();
+    QCoreApplication::quit();
+}
+
+bool frmEntrada::Sair_do_Programa() {
+    return close();
+}
+
+}  // namespace vestrel

@@ -1,0 +1,346 @@
+// Showing a person: the current row of the selection in the person controls, showing and
+// hiding the controls as a whole, clearing them for a new person, the read-only look and
+// the photo boxes.
+
+#include "register/frmEntrada.h"
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Imagens.h"
+#include "core/Procedimentos.h"
+#include "core/ui/CaixaMascara.h"
+#include "register/PainelMovel.h"
+#include "register/Tabela_Campos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace vestrel {
+
+namespace {
+
+const QString CepVazio = QStringLiteral("     -   ");
+
+QString Texto(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace
+
+QString Caminho_Foto_Pessoa(const QString& numeroPessoa, int foto);
+
+// Photo n of person p: <photo folder>/<p, five digits at least>P<n, two digits at least>.jpg
+QString Caminho_Foto_Pessoa(const QString& numeroPessoa, int foto) {
+    const qlonglong p = numeroPessoa.trimmed().toLongLong();
+    return Pasta_Fotos + QLatin1Char('/') + QStringLiteral("%1").arg(p, 5, 10, QLatin1Char('0')) +
+           QLatin1Char('P') + QStringLiteral("%1").arg(foto, 2, 10, QLatin1Char('0')) +
+           QStringLiteral(".jpg");
+}
+
+// What the postal-code box shows for a stored value: a real code as it stands, eight digits
+// formatted, anything else (null, the stored blank, odd text) as the blank mask.
+QString Cep_Para_Exibir(const QVariant& valor);
+QString Cep_Para_Exibir(const QVariant& valor) {
+    if (valor.isNull())
+        return CepVazio;
+    const QString t = valor.toString();
+    static const QRegularExpression comTraco(QStringLiteral("^\\d{5}-\\d{3}$"));
+    static const QRegularExpression oitoDigitos(QStringLiteral("^\\d{8}$"));
+    if (comTraco.match(t).hasMatch())
+        return t;
+    if (oitoDigitos.match(t).hasMatch())
+        return t.left(5) + QLatin1Char('-') + t.mid(5);
+    return CepVazio;
+}
+
+void frmEntrada::Mostra_Pessoa() {
+    auto& rs = Rs_Clientes;
+    const QVariant nome = rs.Campo(QStringLiteral("nome"));
+    const QVariant numero = rs.Campo(QStringLiteral("numero"));
+    // 1. The same person already on screen: nothing changes.
+    if (!txtNome->isHidden() && !nome.isNull() && !numero.isNull() && txtNome->text() == nome.toString() &&
+        lblNseq->text() == QString::number(numero.toLongLong()))
+        return;
+
+    // 2. Totals banner.
+    pwbTotal->setText(QStringLiteral("%1 / %2")
+                          .arg(rs.AbsolutePosition() + 1)
+                          .arg(Total_Registros)
+                          .rightJustified(14, QLatin1Char(' ')));
+    Mostra_Campos(true);
+    lstgrupos->clear();
+
+    // 5. The row.
+    lblNseq->setText(numero.isNull() ? QString() : QString::number(numero.toLongLong()));
+    const QVariant dtcadastro = rs.Campo(QStringLiteral("dtcadastro"));
+    lblDtCadastro->setText(dtcadastro.isNull() ? QString() : Texto_Campo(dtcadastro, TipoCampo::Data));
+    txtNascimento->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtnascimento")), TipoCampo::Data));
+    txtNome->setText(Texto(nome));
+    cmbSexo->setCurrentIndex(-1);
+    const QString sexo = Texto(rs.Campo(QStringLiteral("sexo")));
+    if (sexo == QLatin1String("M"))
+        cmbSexo->setCurrentIndex(1);
+    else if (sexo == QLatin1String("F"))
+        cmbSexo->setCurrentIndex(2);
+    txtTel->setText(Texto(rs.Campo(QStringLiteral("telefone1"))));
+    txttel2->setText(Texto(rs.Campo(QStringLiteral("telefone2"))));
+    txtFax->setText(Texto(rs.Campo(QStringLiteral("fax"))));
+    txtDDD->setText(Texto(rs.Campo(QStringLiteral("ddd"))));
+    txtCelular->setText(Texto(rs.Campo(QStringLiteral("celular"))));
+    txtEmail->setText(Texto(rs.Campo(QStringLiteral("email"))));
+    // Street type: the last entry with the same text, letter case aside.
+    cmbLogr->setCurrentIndex(-1);
+    const QVariant logr = rs.Campo(QStringLiteral("logradouro"));
+    if (!logr.isNull()) {
+        const QString t = logr.toString();
+        int escolhido = -1;
+        for (int i = 0; i < cmbLogr->count(); ++i)
+            if (QString::compare(cmbLogr->itemText(i), t, Qt::CaseInsensitive) == 0)
+                escolhido = i;
+        if (escolhido >= 0)
+            cmbLogr->setCurrentIndex(escolhido);
+    }
+    txtEnder->setText(Texto(rs.Campo(QStringLiteral("rua"))));
+    txtNumeroCasa->setText(Texto(rs.Campo(QStringLiteral("numero_casa"))));
+    txtComplemento->setText(Texto(rs.Campo(QStringLiteral("complemento"))));
+    txtCidade->setText(Texto(rs.Campo(QStringLiteral("cidade"))));
+    txtEstado->setText(Texto(rs.Campo(QStringLiteral("estado"))));
+    txtCep->DefinirTexto(Cep_Para_Exibir(rs.Campo(QStringLiteral("cep"))));
+    cepExibido_ = txtCep->Texto();
+    txtBairro->setText(Texto(rs.Campo(QStringLiteral("bairro"))));
+    txtPais->setText(Texto(rs.Campo(QStringLiteral("pais"))));
+    txtDesc->setText(Texto(rs.Campo(QStringLiteral("observacao"))));
+    chkSel->setChecked(Texto(rs.Campo(QStringLiteral("sel"))) == QLatin1String("S"));
+
+    // 6. Groups of the person, in the order the database gives them.
+    Preenche_Grupos_Pessoa();
+
+    // 7. Free fields, registration number, admission date.
+    for (int k = 1; k <= 12; ++k)
+        txtCampo[k]->setText(Texto(rs.Campo(QStringLiteral("campo%1").arg(k))));
+    txtMatricula->setText(Texto(rs.Campo(QStringLiteral("matricula"))));
+    txtdtAdmissao->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtadesao")), TipoCampo::Data));
+
+    // 8. First photo.
+    lblFotoNum->setText(QStringLiteral("1"));
+    Mostra_Foto(1);
+
+    // 9. Focus, only while this window is the active one.
+    if (QApplication::activeWindow() == this) {
+        if (Config().sempre_mover == 1)
+            txtProcurar->setFocus();
+        else
+            CmdNavegProx->setFocus();
+    }
+    // 10. and 11. The person just shown counts as unchanged.
+    cmdGravar->setEnabled(false);
+    Alterou_Nome = false;
+    Alterou_Matricula = false;
+    Novo = false;
+}
+
+void frmEntrada::Preenche_Grupos_Pessoa() {
+    lstgrupos->clear();
+    if (lblNseq->text().isEmpty() || !Db_Atual.Aberta())
+        return;
+    const auto linhas =
+        Db_Atual.Linhas(QStringLiteral("SELECT numero_grupo from CLIENTES_GRUPOS where numero_cliente=?"),
+                        {lblNseq->text().toLongLong()});
+    for (const QVariantList& linha : linhas) {
+        if (linha.isEmpty() || linha[0].isNull())
+            continue;
+        const int grupo = linha[0].toInt();
+        for (int i = 0; i < cmbGrupos->count(); ++i) {
+            if (cmbGrupos->itemData(i).toInt() == grupo) {
+                auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
+                item->setData(Qt::UserRole, grupo);
+                lstgrupos->addItem(item);
+            }
+        }
+    }
+}
+
+void frmEntrada::Atualiza_Marca_e_Grupos() {
+    if (txtNome->isHidden() || lblNseq->text().isEmpty() || !Db_Atual.Aberta())
+        return;
+    const bool salvar = cmdGravar->isEnabled();
+    const QVariant sel = Db_Atual.Valor(QStringLiteral("select sel from CLIENTES where numero=?"),
+                                        {lblNseq->text().toLongLong()});
+    chkSel->setChecked(sel.toString() == QLatin1String("S"));
+    Preenche_Grupos_Pessoa();
+    cmdGravar->setEnabled(salvar);
+}
+
+void frmEntrada::Mostra_Campos(bool mostrar) {
+    if (txtNome->isHidden() == !mostrar)
+        return;
+    // 2. Boxes shown or hidden; buttons and check boxes enabled or disabled.
+    for (QWidget* w : central->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            if (qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;  // the line edit inside an editable combo box
+            w->setVisible(mostrar);
+        } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+            w->setEnabled(mostrar);
+        }
+    }
+    // 3. Commands that need a person.
+    for (const char* chave : {"IMPRIMIRCARTOES", "IMPDIRETO", "SELECIONAR"})
+        Botao(QLatin1String(chave))->setEnabled(mostrar);
+    mnu_etiq_Imprimir->setEnabled(mostrar);
+    // 4. Photo boxes.
+    switch (Config().foto_peq_grande) {
+        case 1:
+            fraFotos->setEnabled(mostrar);
+            Limpa_Fotos();
+            picFoto->setVisible(mostrar);
+            picFotoGrande->setVisible(false);
+            Tag_FotoTam = QStringLiteral("&Grande");
+            cmdFotoTam->setText(Tag_FotoTam);
+            break;
+        case 2:
+            fraFotos->setEnabled(mostrar);
+            Limpa_Fotos();
+            picFoto->setVisible(false);
+            picFotoGrande->setVisible(mostrar);
+            Tag_FotoTam = QStringLiteral("&G Pequena");
+            cmdFotoTam->setText(Tag_FotoTam);
+            break;
+        case 4:
+            fraFotos->setEnabled(mostrar);
+            Limpa_Fotos();
+            picFoto->setVisible(mostrar);
+            break;
+        default:
+            fraFotos->setEnabled(false);
+            picFoto->setVisible(false);
+            picFotoGrande->setVisible(false);
+            break;
+    }
+    // 5.
+    lblDtCadastro->setVisible(mostrar);
+    lblNseq->setVisible(mostrar);
+    lstgrupos->setVisible(mostrar);
+    // 6. What stays usable without a person.
+    for (QPushButton* b :
+         {cmdNovo, CmdNavegPri, CmdNavegAnt, CmdNavegProx, CmdNavegUlt, cmdBuscar, cmdAjuda, cmdListar})
+        b->setEnabled(true);
+    txtProcurar->setVisible(true);
+    cmdFotoCapturar->setEnabled(false);
+    cmdFotoFonte->setEnabled(false);
+    // 7. The capture control stops.
+    if (Config().usar_web_cam)
+        ezVidCap1->hide();
+    // 8.
+    if (Config().readonly)
+        Modo_Somente_Leitura(true);
+}
+
+void frmEntrada::Limpa_Fotos() {
+    Imagem_pic2 = QImage();
+    pic2->clear();
+    picFoto->DefinirImagem(QImage());
+    picFotoGrande->DefinirImagem(QImage());
+}
+
+void frmEntrada::Limpa_Campos() {
+    Mostra_Campos(true);
+    for (QWidget* w : central->findChildren<QWidget*>()) {
+        if (auto* m = qobject_cast<CaixaMascara*>(w)) {
+            m->DefinirTexto(m == txtCep ? CepVazio : Data_Vazia);
+        } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(t->parentWidget()))
+                t->clear();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setCurrentIndex(-1);
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            l->clear();
+        }
+    }
+    cepExibido_.clear();
+    lblDtCadastro->clear();
+    Limpa_Fotos();
+    picFoto->resize(137, 161);
+}
+
+void frmEntrada::Modo_Somente_Leitura(bool somenteLeitura) {
+    const QColor cor = somenteLeitura ? QColor(255, 0, 0) : QColor(164, 164, 164);
+    const QList<QPushButton*> botoes = {cmdGravar,         cmdNovo,       cmdExcluir, cmdFotoCapturar,
+                                        cmdFotoExcluirPeq, cmdFotoJanela, cmdFotoPeq, cmdEditarFoto,
+                                        cmdGrupoEntrar,    cmdGrupoSair};
+    for (QPushButton* b : botoes) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, cor);
+        b->setPalette(p);
+        b->setEnabled(b == cmdGravar ? false : !somenteLeitura);
+    }
+    lblReadOnly->setText(QStringLiteral("Somente Leitura"));
+    lblReadOnly->setVisible(somenteLeitura);
+}
+
+// ---------------------------------------------------------------------------------------
+// Photo display
+
+void frmEntrada::Encaixa_Foto(PainelMovel* caixa, int largura, int altura) {
+    caixa->resize(largura, altura);
+    caixa->DefinirImagem(QImage());
+    if (Imagem_pic2.isNull())
+        return;
+    QSize alvo(largura, altura);
+    const QImage imagem = Encaixa_Imagem(Imagem_pic2, alvo, Config().imagem_prop);
+    caixa->resize(alvo);
+    caixa->DefinirImagem(imagem);
+}
+
+void frmEntrada::Mostra_Foto(int numero) {
+    const int modo = Config().foto_peq_grande;
+    if (modo != 1 && modo != 2 && modo != 4) {
+        picFotoGrande->hide();
+        picFoto->hide();
+        fraFotos->setEnabled(false);
+        return;
+    }
+    if (!Config().readonly)
+        cmdFotoPeq->setEnabled(true);
+    const QString caminho = Caminho_Foto_Pessoa(lblNseq->text(), numero);
+    const bool existe = QFileInfo(caminho).isFile();
+    Imagem_pic2 = QImage();
+    if (existe) {
+        QImageReader leitor(caminho);
+        leitor.setDecideFormatFromContent(true);
+        Imagem_pic2 = leitor.read();
+    }
+    pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
+
+    bool pequena;
+    if (modo == 1 || (modo == 4 && Tag_FotoTam == QLatin1String("&Grande")))
+        pequena = true;
+    else if (modo == 2 || (modo == 4 && Tag_FotoTam == QLatin1String("&G Pequena")))
+        pequena = false;
+    else
+        return;
+    Tag_FotoTam = pequena ? QStringLiteral("&Grande") : QStringLiteral("&G Pequena");
+    cmdFotoTam->setText(Tag_FotoTam);
+    PainelMovel* caixa = pequena ? picFoto : picFotoGrande;
+    PainelMovel* outra = pequena ? picFotoGrande : picFoto;
+    if (existe)
+        Encaixa_Foto(caixa, pequena ? 137 : 378, pequena ? 161 : 440);
+    else
+        caixa->DefinirImagem(QImage());
+    caixa->show();
+    outra->hide();
+    if (!pequena)
+        fraFotos->raise();
+}
+
+}  // namespace vestrel
