@@ -262,7 +262,7 @@ void Motor_Impressao::Executa(Execucao& e) {
                 return;
             if (!Celula_Impressa(e, false, par.Verso_Carregado))
                 return;
-            if (e.modoVerso == Modo_Verso::Ao_Lado) {
+            if (e.modoVerso != Modo_Verso::Nenhum) {
                 if (!Eventos_e_Cancelamento(e))
                     return;
                 if (!Celula_Impressa(e, true, par.Verso_Carregado))

@@ -1,0 +1,148 @@
+#pragma once
+// Helpers of the print tests: a list of people, a card that paints each cell in a colour that
+// tells the person and the side, paper-model files, and reading PDF pages back with pdftoppm.
+
+#include "designer/model/Modelo_Papel.h"
+#include "designer/print/Geometria_Impressao.h"
+#include "designer/print/Interfaces_Impressao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <stdexcept>
+
+namespace vestrel::teste {
+
+// People numbered as given, in that order.
+class Pessoas_Teste final : public Pessoas_Impressao {
+public:
+    explicit Pessoas_Teste(QList<int> numeros) : numeros_(std::move(numeros)) {}
+    void Primeiro() override { pos_ = 0; }
+    void Proximo() override {
+        if (pos_ < numeros_.size())
+            ++pos_;
+    }
+    bool Fim() const override { return pos_ >= numeros_.size(); }
+    int64_t Total() const override { return numeros_.size(); }
+    int64_t Posicao() const override { return Fim() ? -1 : pos_; }
+    bool Localiza_Numero(int32_t numero) override {
+        const auto i = numeros_.indexOf(numero);
+        if (i < 0)
+            return false;
+        pos_ = i;
+        return true;
+    }
+    QVariant Campo(const QString& nome) const override {
+        if (Fim())
+            throw std::runtime_error("Não há registro atual.");
+        return nome == QLatin1String("numero") ? QVariant(numeros_.at(pos_)) : QVariant();
+    }
+
+private:
+    QList<int> numeros_;
+    qsizetype pos_ = 0;
+};
+
+// Colour of a cell for a person and a side.
+inline QColor Cor_Celula(int numero, bool verso) {
+    return verso ? QColor(30, 20 * numero, 230) : QColor(230, 20 * numero, 30);
+}
+
+// A card that paints the whole cell in Cor_Celula; its hook runs before each side is drawn.
+class Cartao_Teste final : public Cartao_Impressao {
+public:
+    int desenhos = 0;
+    int anexacoes = 0;
+    int liberacoes = 0;
+    int inicios = 0;
+    int fins = 0;
+    std::function<void(int desenho)> antes;  // may throw, cancel or start another run
+
+    void Carrega_conteudo_Verso() override { ++anexacoes; }
+    void DesCarrega_conteudo_Verso() override { ++liberacoes; }
+    QSizeF Tamanho_Desenho(bool) const override { return {85, 54}; }
+    void Inicio_Execucao() override { ++inicios; }
+    void Fim_Execucao() override { ++fins; }
+    bool Desenha_Lado(QImage& cartao, bool verso, bool, double, double, const Pessoas_Impressao& pessoa,
+                      const std::function<bool()>& antesDoObjeto) override {
+        ++desenhos;
+        if (antes)
+            antes(desenhos);
+        if (antesDoObjeto && !antesDoObjeto())
+            return false;
+        cartao.fill(Cor_Celula(pessoa.Campo(QStringLiteral("numero")).toInt(), verso));
+        return true;
+    }
+};
+
+// Writes a paper model into the folder and returns its path.
+inline QString Grava_Modelo(const QString& pasta, const Modelo_Papel& m, const QString& nome = "teste.vpm") {
+    const QString caminho = QDir(pasta).filePath(nome);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(Bytes_Modelo_Papel(m));
+    return caminho;
+}
+
+// 2 rows x 5 columns of 38 x 50 mm cards on an A4 portrait sheet.
+inline Modelo_Papel Modelo_2x5() {
+    Modelo_Papel m;
+    m.Linhas = 2;
+    m.Colunas = 5;
+    m.Espaco_Linhas = 5;
+    m.Espaco_Colunas = 2;
+    m.Largura = 38;
+    m.Altura = 50;
+    m.Margem_Esquerda = 5;
+    m.Margem_Superior = 10;
+    return m;
+}
+
+inline constexpr int Dpi_Leitura = 30;
+
+// The pages of a PDF, rendered at Dpi_Leitura.
+inline QList<QImage> Le_Paginas_Pdf(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi_Leitura),
+                                         QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
+    p.waitForFinished(60000);
+    QList<QImage> paginas;
+    QStringList nomes = QDir(dir.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name);
+    for (const QString& n : nomes)
+        paginas << QImage(dir.filePath(n));
+    return paginas;
+}
+
+// What a cell of a rendered page shows: "F3" (front of person 3), "V3" (back) or "" (blank).
+inline QString Conteudo_Celula(const QImage& pagina, const Modelo_Papel& m, const Celula& c) {
+    const QPointF canto = Posicao_Celula(m, c, false);
+    const double f = Dpi_Leitura / 25.4;
+    const QColor cor =
+        pagina.pixelColor(int((canto.x() + m.Largura / 2) * f), int((canto.y() + m.Altura / 2) * f));
+    if (cor.red() > 240 && cor.green() > 240 && cor.blue() > 240)
+        return {};
+    const int numero = qRound(cor.green() / 20.0);
+    return (cor.red() > cor.blue() ? QStringLiteral("F") : QStringLiteral("V")) + QString::number(numero);
+}
+
+// Every cell of every page, as "p<page> <row>,<col>=<content>" for the cells that are not blank.
+inline QStringList Celulas_Impressas(const QList<QImage>& paginas, const Modelo_Papel& m) {
+    QStringList r;
+    for (int p = 0; p < paginas.size(); ++p)
+        for (int l = 1; l <= m.Linhas; ++l)
+            for (int c = 1; c <= m.Colunas; ++c) {
+                const QString s = Conteudo_Celula(paginas[p], m, {l, c});
+                if (!s.isEmpty())
+                    r << QStringLiteral("p%1 %2,%3=%4").arg(p + 1).arg(l).arg(c).arg(s);
+            }
+    return r;
+}
+
+}  // namespace vestrel::teste
