@@ -1,0 +1,139 @@
+#include "designer/render/Barras.h"
+
+#include "core/Numeros.h"
+
+namespace vestrel {
+
+namespace {
+
+int Valor_Caractere(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') ? u - '0' : 0;
+}
+
+bool Caractere_Codigo39(QChar c) {
+    const ushort u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+        return true;
+    switch (u) {
+        case ' ':
+        case '#':
+        case '$':
+        case '%':
+        case '+':
+        case '-':
+        case '/':
+        case '.':
+        case '*':
+        case '@':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QString Somente_Digitos(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (c.unicode() >= '0' && c.unicode() <= '9')
+            r += c;
+    return r;
+}
+
+QString Texto_Codigo39(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto.toUpper())
+        if (Caractere_Codigo39(c))
+            r += c;
+    return r;
+}
+
+QString Ajusta_Digitos(const QString& texto, int tamanho) {
+    if (tamanho <= 0)
+        return {};
+    if (texto.size() < tamanho)
+        return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
+    if (texto.size() > tamanho)
+        return texto.right(tamanho);
+    return texto;
+}
+
+QString Ajusta_Digitos(const QString& texto, const QString& modelo) {
+    return Ajusta_Digitos(texto, static_cast<int>(modelo.size()));
+}
+
+int16_t Digito_Verificador_GS1(const QString& texto) {
+    int soma = 0;
+    int peso = 3;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += Valor_Caractere(texto[i]) * peso;
+        peso = 4 - peso;
+    }
+    const int r = soma % 10;
+    return static_cast<int16_t>(r == 0 ? 0 : 10 - r);
+}
+
+int16_t Digito_Verificador_Luhn(const QString& texto) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const int p = Valor_Caractere(texto[i]) * peso;
+        soma += p / 10 + p % 10;
+        peso = 3 - peso;
+    }
+    const int r = soma % 10;
+    return static_cast<int16_t>(r == 0 ? 0 : 10 - r);
+}
+
+int16_t Digito_Verificador_Mod11(const QString& texto) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += Valor_Caractere(texto[i]) * peso;
+        peso = peso == 8 ? 2 : peso + 1;
+    }
+    const int d = 11 - soma % 11;
+    return static_cast<int16_t>(d >= 10 ? 0 : d);
+}
+
+bool Numero_Valido(const QString& texto) {
+    if (texto.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = LerReal(texto, &ok);
+    return ok && v != 0.0;
+}
+
+QString Prepara_Texto_Barras(const QString& texto, int16_t Funcao, int16_t Digitos, int16_t Tipo_Digito) {
+    QString t = texto;
+    if (Funcao == 25)
+        t = Somente_Digitos(t);
+    else if (Funcao == 39)
+        t = Texto_Codigo39(t);
+
+    const bool comDigito = Tipo_Digito >= 1 && Tipo_Digito <= 3;
+    if (Digitos > 0)
+        t = Ajusta_Digitos(t, Digitos - (comDigito ? 1 : 0));
+    if (comDigito) {
+        int16_t d = 0;
+        switch (Tipo_Digito) {
+            case 1:
+                d = Digito_Verificador_GS1(t);
+                break;
+            case 2:
+                d = Digito_Verificador_Luhn(t);
+                break;
+            default:
+                d = Digito_Verificador_Mod11(t);
+                break;
+        }
+        t += QChar(u'0' + d);
+    }
+    return t;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,328 @@
+#include "designer/render/BufferTexto.h"
+
+#include "core/Numeros.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace vestrel {
+
+namespace {
+
+constexpr int Pontos_Por_Metro = 3780;  // 96 pixels per inch
+
+QImage Imagem_Branca(int largura, int altura) {
+    QImage img(std::max(largura, 1), std::max(altura, 1), QImage::Format_RGB32);
+    img.setDotsPerMeterX(Pontos_Por_Metro);
+    img.setDotsPerMeterY(Pontos_Por_Metro);
+    img.fill(CorParaQColor(Buffer_Texto::Cor_Fundo));
+    return img;
+}
+
+QPen Caneta(uint32_t cor, int largura, Qt::PenCapStyle ponta = Qt::SquareCap) {
+    QPen p(CorParaQColor(cor));
+    p.setWidth(std::max(largura, 1));
+    p.setCapStyle(ponta);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+// A rectangle given by its bounds with the right and bottom bounds exclusive (the rounded
+// rectangle rule of the original drawing calls), as the outline Qt strokes.
+QRect Retangulo_Exclusivo(int esquerda, int topo, int direita, int base) {
+    return QRect(esquerda, topo, direita - 1 - esquerda, base - 1 - topo);
+}
+
+void Desenha_Retangulo(QPainter& p, const QRect& r, int canto) {
+    if (canto <= 0)
+        p.drawRect(r);
+    else
+        p.drawRoundedRect(r, canto / 2.0, canto / 2.0, Qt::AbsoluteSize);
+}
+
+// Pixel copy of the buffer with a mapping (i, j) -> target, the pump after every column whose
+// number is a multiple of 50. Rows inside a block of columns keep the reads sequential.
+template <typename Mapa>
+void Copia_Pixels(const QImage& origem, QImage& destino, bool transparente, const Bomba_Eventos& bomba,
+                  Mapa mapa) {
+    const int W = origem.width();
+    const int H = origem.height();
+    const int dw = destino.width();
+    const int dh = destino.height();
+    int inicio = 0;
+    while (inicio < W) {
+        // Blocks end on the columns after which the events run: 0, 50, 100...
+        const int fim = inicio == 0 ? 0 : std::min(W - 1, ((inicio + 49) / 50) * 50);
+        for (int j = 0; j < H; ++j) {
+            const QRgb* linha = reinterpret_cast<const QRgb*>(origem.constScanLine(j));
+            for (int i = inicio; i <= fim; ++i) {
+                const QRgb c = linha[i];
+                if (transparente && (c & 0xFFFFFFu) == 0xFFFFFFu)
+                    continue;
+                int tx = 0, ty = 0;
+                mapa(i, j, tx, ty);
+                if (tx < 0 || ty < 0 || tx >= dw || ty >= dh)
+                    continue;
+                reinterpret_cast<QRgb*>(destino.scanLine(ty))[tx] = c;
+            }
+        }
+        if (fim % 50 == 0 && bomba)
+            bomba();
+        inicio = fim + 1;
+    }
+}
+
+void Garante_32bits(QImage& img) {
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32 &&
+        img.format() != QImage::Format_ARGB32_Premultiplied)
+        img.convertTo(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void Deixa_Eventos_Rodarem() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+Buffer_Texto::Buffer_Texto() : imagem_(Imagem_Branca(1, 1)) {}
+
+void Buffer_Texto::Limpa() {
+    imagem_.fill(CorParaQColor(Cor_Fundo));
+    Pos_X = 0;
+    Pos_Y = 0;
+}
+
+void Buffer_Texto::Dimensiona(int largura, int altura) {
+    largura = std::max(largura, 1);
+    altura = std::max(altura, 1);
+    if (imagem_.width() != largura || imagem_.height() != altura)
+        imagem_ = Imagem_Branca(largura, altura);
+    Limpa();
+}
+
+QFont Buffer_Texto::Fonte() const {
+    QFont f(Nome_Fonte);
+    f.setPointSize(std::max(Tamanho_Fonte, 1));
+    f.setBold(Negrito);
+    f.setItalic(Italico);
+    return f;
+}
+
+double Buffer_Texto::Largura_Texto(const QString& texto) const {
+    return QFontMetricsF(Fonte(), &imagem_).horizontalAdvance(texto);
+}
+
+double Buffer_Texto::Altura_Texto(const QString&) const {
+    // The height of a text line in the font, whatever its letters.
+    return QFontMetricsF(Fonte(), &imagem_).height();
+}
+
+void Buffer_Texto::Escreve(const QString& texto) {
+    const QFont f = Fonte();
+    const QFontMetricsF m(f, &imagem_);
+    const double largura = m.horizontalAdvance(texto);
+    QPainter p(&imagem_);
+    if (!Texto_Transparente)
+        p.fillRect(QRectF(Pos_X, Pos_Y, largura, m.height()), CorParaQColor(Cor_Fundo));
+    p.setFont(f);
+    p.setPen(CorParaQColor(Cor_Texto));
+    p.drawText(QPointF(Pos_X, Pos_Y + m.ascent()), texto);
+    Pos_X += largura;
+}
+
+void Buffer_Texto::Prepara_picVertical2(const QString& FontName, int FontSize, int FontBold, int FontItalic,
+                                        int /*FontTransparent*/, uint32_t ForeColor) {
+    if (!FontName.trimmed().isEmpty())
+        Nome_Fonte = FontName.trimmed();
+    if (FontSize > 0)
+        Tamanho_Fonte = FontSize;
+    Negrito = FontBold != 0;
+    Italico = FontItalic != 0;
+    Texto_Transparente = false;
+    Cor_Texto = ForeColor;
+}
+
+void Buffer_Texto::Prepara_picVertical(const Buffer_Texto& outro) {
+    Nome_Fonte = outro.Nome_Fonte;
+    Tamanho_Fonte = outro.Tamanho_Fonte;
+    Negrito = outro.Negrito;
+    Italico = outro.Italico;
+    Texto_Transparente = outro.Texto_Transparente;
+    Cor_Texto = outro.Cor_Texto;
+}
+
+void Inicializa_picVertical(Buffer_Texto& buffer, int larguraCaixa, int alturaCaixa, int16_t Orientacao) {
+    if (Orientacao == Orientacao_Texto::Horizontal)
+        buffer.Dimensiona(larguraCaixa, alturaCaixa);
+    else
+        buffer.Dimensiona(alturaCaixa, larguraCaixa);
+}
+
+void Inicializa_picVertical2(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X,
+                             double Escala_Y) {
+    const double larg = obj.Largura * Escala_X;
+    const double alt = obj.Altura * Escala_Y;
+    if (obj.Orientacao == Orientacao_Texto::Horizontal)
+        buffer.Dimensiona(static_cast<int>(Arredonda(larg)), static_cast<int>(Arredonda(alt)));
+    else
+        buffer.Dimensiona(static_cast<int>(Arredonda(alt)), static_cast<int>(Arredonda(larg)));
+}
+
+void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X) {
+    if (obj.Tipo_Moldura == Moldura::Sem_Moldura)
+        return;
+    const int direita = buffer.Largura() - 1;
+    int topo = 0;
+    if (obj.Tipo == Tipo_Objeto::CAMPO) {
+        if (!obj.Fonte_Texto.trimmed().isEmpty())
+            buffer.Nome_Fonte = obj.Fonte_Texto.trimmed();
+        const long long tamanho = Arredonda(obj.Tamanho_Fonte_Texto * Escala_X);
+        if (tamanho > 0)
+            buffer.Tamanho_Fonte = static_cast<int>(tamanho);
+        topo = static_cast<int>(Arredonda(buffer.Altura_Texto(QStringLiteral("H")) / 4.0));
+    }
+    const int base = buffer.Altura() - 1;
+    buffer.Cor_Texto = static_cast<uint32_t>(obj.Cor_Linha);
+    buffer.Largura_Caneta = std::max<int>(obj.Espessura, 1);
+    const int esquerda = obj.Espessura - 1;
+
+    QPainter p(&buffer.Imagem());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    switch (obj.Tipo_Moldura) {
+        case Moldura::Retangular:
+            p.setPen(Caneta(buffer.Cor_Texto, buffer.Largura_Caneta));
+            Desenha_Retangulo(p, Retangulo_Exclusivo(esquerda, topo, direita, base), 0);
+            break;
+        case Moldura::Arredondada1:
+        case Moldura::Arredondada2:
+        case Moldura::Arredondada3: {
+            const double k = obj.Tipo_Moldura == Moldura::Arredondada1   ? 0.21
+                             : obj.Tipo_Moldura == Moldura::Arredondada2 ? 0.42
+                                                                         : 0.84;
+            const int canto = static_cast<int>(Arredonda(k * base));
+            p.setPen(Caneta(buffer.Cor_Texto, buffer.Largura_Caneta));
+            Desenha_Retangulo(p, Retangulo_Exclusivo(esquerda, topo, direita, base), canto);
+            break;
+        }
+        case Moldura::Cantos_Inclinados: {
+            // Eight lines, each without its end point (the flat cap leaves it out).
+            const int t = static_cast<int>(Arredonda(0.2 * base));
+            p.setPen(Caneta(buffer.Cor_Texto, buffer.Largura_Caneta, Qt::FlatCap));
+            const QLine linhas[] = {
+                {0, topo + t + 1, 0, base - t - 1},                  // left
+                {direita, topo + t + 1, direita, base - t - 1},      // right
+                {t + 1, base, direita - t, base},                    // bottom
+                {t + 1, topo, direita - t, topo},                    // top
+                {0, topo + t + 1, t + 1, topo},                      // top-left corner
+                {0, base - t - 1, t + 1, base},                      // bottom-left corner
+                {direita, topo + t + 1, direita - t - 1, topo},      // top-right corner
+                {direita, base - t - 1, direita - t - 2, base + 1},  // bottom-right corner
+            };
+            for (const QLine& l : linhas)
+                p.drawLine(l);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Vertical_Horizontal(const Buffer_Texto& buffer, QImage& caixa, int16_t Orientacao,
+                         const Bomba_Eventos& bomba) {
+    const QImage& origem = buffer.Imagem();
+    if (Orientacao == Orientacao_Texto::Horizontal) {
+        QPainter p(&caixa);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, origem);
+        return;
+    }
+    Garante_32bits(caixa);
+    const int W = origem.width();
+    const int H = origem.height();
+    if (Orientacao == Orientacao_Texto::Desce)
+        Copia_Pixels(origem, caixa, false, bomba, [H](int i, int j, int& tx, int& ty) {
+            tx = H - 1 - j;
+            ty = i;
+        });
+    else
+        Copia_Pixels(origem, caixa, false, bomba, [W](int i, int j, int& tx, int& ty) {
+            tx = j;
+            ty = W - 1 - i;
+        });
+}
+
+void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
+                          double Yp, const Bomba_Eventos& bomba) {
+    if (obj.Orientacao < Orientacao_Texto::Horizontal || obj.Orientacao > Orientacao_Texto::Desce)
+        return;
+    Garante_32bits(destino);
+    const QImage& origem = buffer.Imagem();
+    const int a = static_cast<int>(std::floor(Xp));
+    const int b = static_cast<int>(std::floor(Yp));
+    const int W = origem.width();
+    const int H = origem.height();
+    const bool transparente = obj.Fundo_Transparente == 1;
+    switch (obj.Orientacao) {
+        case Orientacao_Texto::Horizontal:
+            Copia_Pixels(origem, destino, transparente, bomba, [a, b](int i, int j, int& tx, int& ty) {
+                tx = a + i;
+                ty = b + j;
+            });
+            break;
+        case Orientacao_Texto::Sobe:
+            Copia_Pixels(origem, destino, transparente, bomba, [a, b, W](int i, int j, int& tx, int& ty) {
+                tx = a + j;
+                ty = b + W - 1 - i;
+            });
+            break;
+        default:
+            Copia_Pixels(origem, destino, transparente, bomba, [a, b, H](int i, int j, int& tx, int& ty) {
+                tx = a + H - 1 - j;
+                ty = b + i;
+            });
+            break;
+    }
+}
+
+void Desenha_Moldura(QImage& destino, const Objeto_Cartao& obj, double Xo, double Yo, double Escala_X,
+                     double Escala_Y) {
+    // The outline's size is quantised to whole millimetres of the scaled design.
+    const double wmm = static_cast<double>(Arredonda(Pixels_Para_Mm(obj.Largura - 1) * Escala_X));
+    const double hmm = static_cast<double>(Arredonda(Pixels_Para_Mm(obj.Altura - 1) * Escala_Y));
+    const double w = static_cast<double>(Arredonda(Mm_Para_Pixels(wmm)));
+    const double h = static_cast<double>(Arredonda(Mm_Para_Pixels(hmm)));
+    int canto = 0;
+    switch (obj.Tipo_Moldura) {
+        case 2:
+            canto = static_cast<int>(Arredonda(0.2 * h));
+            break;
+        case 3:
+            canto = 10;
+            break;
+        case 4:
+            canto = 20;
+            break;
+        case 5:
+            canto = 30;
+            break;
+        default:
+            break;
+    }
+    const int direita = static_cast<int>(Arredonda(w + Xo));
+    const int base = static_cast<int>(Arredonda(h + Yo));
+    QPainter p(&destino);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Caneta(static_cast<uint32_t>(obj.Cor_Linha), obj.Espessura));
+    p.setBrush(Qt::NoBrush);
+    Desenha_Retangulo(p,
+                      Retangulo_Exclusivo(static_cast<int>(Arredonda(Xo)),
+                                          static_cast<int>(Arredonda(Yo + 1)), direita - 1, base),
+                      canto);
+}
+
+}  // namespace vestrel

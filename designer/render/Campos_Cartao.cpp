@@ -1,0 +1,57 @@
+#include "designer/render/Campos_Cartao.h"
+
+#include "core/Numeros.h"
+
+namespace vestrel {
+
+QString Catalogo_Campos::Coluna(int n) const {
+    if (n < 1 || n > Entradas.size())
+        return {};
+    return Entradas[n - 1].Campo;
+}
+
+Catalogo_Campos Catalogo_Campos::Padrao() {
+    Catalogo_Campos c;
+    c.Entradas.resize(42);
+    for (int k = 1; k <= 12; ++k)
+        c.Entradas[25 + k - 1].Campo = QStringLiteral("campo%1").arg(k);
+    return c;
+}
+
+QString NomeCampo(int campo_numero, const QStringList& listaCampos, const Catalogo_Campos& catalogo) {
+    if (campo_numero >= Primeiro_Campo_Livre && campo_numero <= Ultimo_Campo_Livre) {
+        const QString coluna = catalogo.Coluna(campo_numero + 1);
+        return coluna.isEmpty() ? QStringLiteral("campo%1").arg(campo_numero - Primeiro_Campo_Livre + 1)
+                                : coluna;
+    }
+    if (campo_numero < 0 || campo_numero >= listaCampos.size())
+        return {};
+    return listaCampos[campo_numero];
+}
+
+int Indice_Seleciona_Combo(const QStringList& entradas, const QVariant& valor, int modo) {
+    const QString texto = valor.toString();
+    bool valorNumerico = false;
+    const double numero = LerReal(texto, &valorNumerico);
+    for (int i = 0; i < entradas.size(); ++i) {
+        const QString& e = entradas[i];
+        if (modo == 2) {
+            if (e == texto)
+                return i;
+            bool entradaNumerica = false;
+            const double n = LerReal(e, &entradaNumerica);
+            if (valorNumerico && entradaNumerica && n == numero)
+                return i;
+        } else if (modo == 1) {
+            if (!e.isEmpty() && !texto.isEmpty() && e.front() == texto.front())
+                return i;
+        } else if (modo > 10) {
+            const int n = modo - 10;
+            if (e.left(n) == texto.left(n))
+                return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace vestrel

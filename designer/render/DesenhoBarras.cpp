@@ -1,0 +1,137 @@
+#include "designer/render/DesenhoBarras.h"
+
+#include "core/Numeros.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vestrel {
+
+namespace {
+
+// Code 39 (ISO/IEC 16388): bars and spaces alternate b s b s b s b s b; three of the nine are wide.
+struct Entrada39 {
+    char c;
+    const char* padrao;
+};
+constexpr Entrada39 Tabela39[] = {
+    {'0', "nnnwwnwnn"}, {'1', "wnnwnnnnw"}, {'2', "nnwwnnnnw"}, {'3', "wnwwnnnnn"}, {'4', "nnnwwnnnw"},
+    {'5', "wnnwwnnnn"}, {'6', "nnwwwnnnn"}, {'7', "nnnwnnwnw"}, {'8', "wnnwnnwnn"}, {'9', "nnwwnnwnn"},
+    {'A', "wnnnnwnnw"}, {'B', "nnwnnwnnw"}, {'C', "wnwnnwnnn"}, {'D', "nnnnwwnnw"}, {'E', "wnnnwwnnn"},
+    {'F', "nnwnwwnnn"}, {'G', "nnnnnwwnw"}, {'H', "wnnnnwwnn"}, {'I', "nnwnnwwnn"}, {'J', "nnnnwwwnn"},
+    {'K', "wnnnnnnww"}, {'L', "nnwnnnnww"}, {'M', "wnwnnnnwn"}, {'N', "nnnnwnnww"}, {'O', "wnnnwnnwn"},
+    {'P', "nnwnwnnwn"}, {'Q', "nnnnnnwww"}, {'R', "wnnnnnwwn"}, {'S', "nnwnnnwwn"}, {'T', "nnnnwnwwn"},
+    {'U', "wwnnnnnnw"}, {'V', "nwwnnnnnw"}, {'W', "wwwnnnnnn"}, {'X', "nwnnwnnnw"}, {'Y', "wwnnwnnnn"},
+    {'Z', "nwwnwnnnn"}, {'-', "nwnnnnwnw"}, {'.', "wwnnnnwnn"}, {' ', "nwwnnnwnn"}, {'$', "nwnwnwnnn"},
+    {'/', "nwnwnnnwn"}, {'+', "nwnnnwnwn"}, {'%', "nnnwnwnwn"},
+};
+constexpr const char* Inicio_Fim39 = "nwnnwnwnn";  // the pattern of "*", drawn only at the two ends
+
+// Interleaved 2 of 5 (ISO/IEC 16390): five elements per digit, two of them wide.
+constexpr const char* Tabela2de5[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
+                                        "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+constexpr const char* Inicio2de5 = "nnnn";
+constexpr const char* Fim2de5 = "wnn";
+
+constexpr uint32_t Branco = 0xFFFFFF;
+
+// Draws one element from x over the full height and moves x past it.
+void Elemento(QImage& alvo, double& x, double y, double altura, double largura, uint32_t cor) {
+    const long long x0 = Arredonda(x);
+    const long long x1 = Arredonda(x + largura);
+    Preenche_Retangulo(alvo, static_cast<int>(x0), static_cast<int>(Arredonda(y)), static_cast<int>(x1),
+                       static_cast<int>(Arredonda(y + altura)), cor);
+    x += largura;
+}
+
+}  // namespace
+
+void Preenche_Retangulo(QImage& alvo, int x0, int y0, int x1, int y1, uint32_t cor) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, alvo.width());
+    y1 = std::min(y1, alvo.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const QRgb rgb = CorParaQColor(cor).rgb();
+    if (alvo.format() == QImage::Format_RGB32 || alvo.format() == QImage::Format_ARGB32 ||
+        alvo.format() == QImage::Format_ARGB32_Premultiplied) {
+        for (int j = y0; j < y1; ++j) {
+            QRgb* linha = reinterpret_cast<QRgb*>(alvo.scanLine(j));
+            std::fill(linha + x0, linha + x1, rgb);
+        }
+    } else {
+        for (int j = y0; j < y1; ++j)
+            for (int i = x0; i < x1; ++i)
+                alvo.setPixel(i, j, rgb);
+    }
+}
+
+const char* Padrao_Codigo39(QChar c) {
+    const ushort u = c.unicode();
+    for (const auto& e : Tabela39)
+        if (static_cast<ushort>(e.c) == u)
+            return e.padrao;
+    return "";
+}
+
+const char* Padrao_2de5(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') ? Tabela2de5[u - '0'] : "";
+}
+
+void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,
+                      uint32_t corBarra, uint32_t corEspaco, double barraGrossa, double barraFina,
+                      double /*espacoGrosso*/, double espacoFino) {
+    auto desenhaPadrao = [&](const char* p) {
+        // Element k (0..8): even = bar, odd = space; the gap before each bar is the space before
+        // it (the character gap before the first bar).
+        for (int barra = 0; barra < 5; ++barra) {
+            const bool espacoLargo = barra > 0 && p[2 * barra - 1] == 'w';
+            Elemento(alvo, x, y, altura, espacoFino, corEspaco);
+            if (espacoLargo)
+                Elemento(alvo, x, y, altura, espacoFino, corEspaco);
+            Elemento(alvo, x, y, altura, p[2 * barra] == 'w' ? barraGrossa : barraFina, corBarra);
+        }
+    };
+    desenhaPadrao(Inicio_Fim39);
+    for (QChar c : texto.toUpper()) {
+        const char* p = Padrao_Codigo39(c);
+        if (*p)
+            desenhaPadrao(p);
+    }
+    desenhaPadrao(Inicio_Fim39);
+    Elemento(alvo, x, y, altura, espacoFino, Branco);
+}
+
+void Desenha_2de5(const QString& texto, QImage& alvo, double x, double y, double altura, uint32_t corBarra,
+                  uint32_t corEspaco, double barraGrossa, double barraFina, double espacoGrosso,
+                  double espacoFino) {
+    QString t = texto;
+    if (t.size() % 2 != 0)
+        t.prepend(QLatin1Char('0'));
+
+    QByteArray elementos(Inicio2de5);
+    for (qsizetype i = 0; i + 1 < t.size(); i += 2) {
+        const char* barras = Padrao_2de5(t[i]);
+        const char* espacos = Padrao_2de5(t[i + 1]);
+        if (!*barras || !*espacos)
+            continue;  // only digits reach here; anything else has no pattern
+        for (int k = 0; k < 5; ++k) {
+            elementos += barras[k];
+            elementos += espacos[k];
+        }
+    }
+    elementos += Fim2de5;
+
+    for (qsizetype k = 0; k < elementos.size(); ++k) {
+        const bool largo = elementos[k] == 'w';
+        if (k % 2 == 0)
+            Elemento(alvo, x, y, altura, largo ? barraGrossa : barraFina, corBarra);
+        else
+            Elemento(alvo, x, y, altura, largo ? espacoGrosso : espacoFino, corEspaco);
+    }
+    Elemento(alvo, x, y, altura, espacoFino, Branco);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,51 @@
+#include "designer/render/ModoImpressao.h"
+
+#include "core/Configuracao.h"
+#include "core/Servicos.h"
+#include "designer/model/Modelo_Papel.h"
+
+#include <cmath>
+
+namespace vestrel {
+
+int16_t Plataforma_Windows() {
+    // Every platform this program runs on behaves as the newer family: pictures are stretched
+    // with averaging.
+    return 2;
+}
+
+int Verifica_Tipo_Impressao() {
+    auto& cfg = Config();
+    if (cfg.tipo_impressao == 0) {
+        const int16_t plataforma = Plataforma_Windows();
+        if (plataforma == 2)
+            cfg.tipo_impressao = 4;
+        else if (plataforma != 0)
+            cfg.tipo_impressao = 1;
+        if (cfg.tipo_impressao != 0)
+            Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"),
+                                cfg.tipo_impressao);
+    }
+    Modo_Impressao = cfg.tipo_impressao;
+    return (cfg.tipo_impressao >= 1 && cfg.tipo_impressao <= 4) ? cfg.tipo_impressao - 1 : -1;
+}
+
+Qt::TransformationMode Transformacao_Impressao(int16_t modo) {
+    return modo == 4 ? Qt::SmoothTransformation : Qt::FastTransformation;
+}
+
+QString Verifica_Compatibilidade_Modelo_Cartao(double Largura_Cartao, double Altura_Cartao,
+                                               const QString& caminhoModelo) {
+    Modelo_Papel modelo;  // all 0 before the read
+    Le_Modelo_Papel(caminhoModelo, modelo);
+    QString msg;
+    if (std::fabs(Largura_Cartao - modelo.Largura) > 3.0)
+        msg += QStringLiteral("Possivel erro na largura do cartão, informada no modelo de papel\n");
+    if (std::fabs(Altura_Cartao - modelo.Altura) > 3.0)
+        msg += QStringLiteral("Possivel erro na altura do cartão, informada no modelo de papel\n");
+    if (!msg.isEmpty())
+        Svc().Mensagem(msg, Botoes::Ok, Icone::Pergunta, QStringLiteral("Modelo de papel apropriado ?"));
+    return msg;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,67 @@
+#include "designer/render/Registro.h"
+
+#include "core/db/Recordset.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace vestrel {
+
+namespace {
+bool Nulo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+}  // namespace
+
+QVariant Registro_Mapa::Campo(const QString& nome) const {
+    return valores_.value(nome.toLower());
+}
+
+QVariant Registro_Recordset::Campo(const QString& nome) const {
+    if (!rs_.TemCampo(nome))
+        return {};
+    return rs_.Campo(nome);
+}
+
+bool Eh_Coluna_Data(const QString& nome) {
+    return nome.compare(QLatin1String("dtnascimento"), Qt::CaseInsensitive) == 0 ||
+           nome.compare(QLatin1String("dtcadastro"), Qt::CaseInsensitive) == 0 ||
+           nome.compare(QLatin1String("dtadesao"), Qt::CaseInsensitive) == 0;
+}
+
+QDate Data_Do_Valor(const QVariant& valor) {
+    if (Nulo(valor))
+        return {};
+    if (valor.typeId() == QMetaType::QDate)
+        return valor.toDate();
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime().date();
+    if (valor.typeId() == QMetaType::QString)
+        return QDate::fromString(valor.toString().left(10), Qt::ISODate);
+    return {};
+}
+
+QString Texto_Campo_Registro(const Registro& pessoa, const QString& nome) {
+    const QVariant v = pessoa.Campo(nome);
+    const bool data =
+        Eh_Coluna_Data(nome) || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+    if (data) {
+        const QDate d = Data_Do_Valor(v);
+        if (d.isValid())
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+        return Nulo(v) ? QStringLiteral("  /  /    ") : v.toString();
+    }
+    return Nulo(v) ? QString() : v.toString();
+}
+
+QString Valor_Campo(const Registro& pessoa, const QString& nome) {
+    const QVariant v = pessoa.Campo(nome);
+    if (Nulo(v))
+        return {};
+    const QDate d = Data_Do_Valor(v);
+    if (d.isValid() && (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime))
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString().trimmed();
+}
+
+}  // namespace vestrel

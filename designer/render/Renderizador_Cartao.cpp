@@ -1,0 +1,384 @@
+#include "designer/render/Renderizador_Cartao.h"
+
+#include "core/Globais.h"
+#include "core/Numeros.h"
+#include "core/Servicos.h"
+#include "designer/render/Barras.h"
+#include "designer/render/DesenhoBarras.h"
+#include "designer/render/ModoImpressao.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+
+namespace vestrel {
+
+namespace {
+
+bool Nulo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+// A whole number with at least `digitos` digits, zeros in front (0: written plainly).
+QString Numero_Com_Digitos(long long n, int digitos) {
+    QString s = QString::number(n < 0 ? -n : n);
+    if (digitos > 0 && s.size() < digitos)
+        s.prepend(QString(digitos - s.size(), QLatin1Char('0')));
+    return n < 0 ? QLatin1Char('-') + s : s;
+}
+
+}  // namespace
+
+double Valor_Numerico(const QString& texto) {
+    QString t;
+    t.reserve(texto.size());
+    for (QChar c : texto)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            t += c;
+    qsizetype i = 0;
+    QString numero;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        numero += t[i++];
+    bool digitos = false;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        numero += t[i++];
+        digitos = true;
+    }
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        numero += t[i++];
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+            numero += t[i++];
+            digitos = true;
+        }
+    }
+    if (!digitos)
+        return 0.0;
+    if (i < t.size() && (t[i].toUpper() == QLatin1Char('E') || t[i].toUpper() == QLatin1Char('D'))) {
+        QString exp = QStringLiteral("e");
+        qsizetype k = i + 1;
+        if (k < t.size() && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
+            exp += t[k++];
+        bool temExp = false;
+        while (k < t.size() && t[k].isDigit() && t[k].unicode() < 128) {
+            exp += t[k++];
+            temExp = true;
+        }
+        if (temExp)
+            numero += exp;
+    }
+    bool ok = false;
+    const double v = numero.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+Renderizador_Cartao::Renderizador_Cartao() : Catalogo(Catalogo_Campos::Padrao()) {
+    Lista_Campos = vestrel::Lista_Campos({});
+    Inicio_Execucao();
+}
+
+void Renderizador_Cartao::Inicio_Execucao() {
+    std::random_device fonte;
+    Inicio_Execucao(fonte());
+}
+
+void Renderizador_Cartao::Inicio_Execucao(uint32_t semente) {
+    serial_ = Serial_Indefinido;
+    aleatorio_.seed(semente);
+    avisouObjetoErrado_ = false;
+}
+
+void Renderizador_Cartao::Fim_Execucao() {
+    foto_ = QImage();
+}
+
+QImage Renderizador_Cartao::Nova_Imagem_Cartao(int largura, int altura) {
+    QImage img(std::max(largura, 1), std::max(altura, 1), QImage::Format_RGB32);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.fill(Qt::white);
+    return img;
+}
+
+bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool verso, bool semFundo,
+                                       const Registro& pessoa, const std::function<bool()>& antesDoObjeto) {
+    if (cartao.format() != QImage::Format_RGB32)
+        cartao.convertTo(QImage::Format_RGB32);
+    const QImage& fundo = verso ? lado.Verso.Fundo : lado.Fundo;
+    if (!semFundo && !fundo.isNull())
+        Estica(cartao, fundo, cartao.rect());
+
+    const int primeiro = verso ? lado.Primeiro_Verso : 1;
+    const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
+    for (int i = primeiro; i <= ultimo; ++i) {
+        if (antesDoObjeto && !antesDoObjeto())
+            return false;
+        if (i < 0 || i >= lado.Objetos.size())
+            continue;
+        const Objeto_Cartao& obj = lado.Objetos[i];
+        if (obj.Sequencia == -1)
+            continue;
+        Desenha_Objeto(cartao, obj, pessoa);
+    }
+    return true;
+}
+
+void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa) {
+    if (cartao.format() != QImage::Format_RGB32)
+        cartao.convertTo(QImage::Format_RGB32);
+    const double Xo = obj.X * Escala_X;
+    const double Yo = obj.Y * Escala_Y;
+    switch (obj.Tipo) {
+        case Tipo_Objeto::FOTO:
+            Desenha_Foto(cartao, obj, pessoa, Xo, Yo);
+            break;
+        case Tipo_Objeto::IMAGEM:
+        case Tipo_Objeto::LOGO:
+            Desenha_Imagem(cartao, obj, Xo, Yo);
+            break;
+        case Tipo_Objeto::RETA:
+            Desenha_Reta(cartao, obj, Xo, Yo);
+            break;
+        case Tipo_Objeto::FORMAS:
+            Desenha_Moldura(cartao, obj, Xo, Yo, Escala_X, Escala_Y);
+            break;
+        case Tipo_Objeto::TEXTO:
+            Desenha_Texto(cartao, obj, Xo, Yo);
+            break;
+        case Tipo_Objeto::CAMPO:
+            if (obj.Funcao == Tipo_Barras::Nenhum)
+                Desenha_Campo(cartao, obj, pessoa, Xo, Yo);
+            else if (obj.Funcao == Tipo_Barras::I2x5 || obj.Funcao == Tipo_Barras::Code39)
+                Desenha_Barras(cartao, obj, pessoa, Xo, Yo);
+            else
+                Objeto_Errado();
+            break;
+        default:
+            Objeto_Errado();
+            break;
+    }
+}
+
+void Renderizador_Cartao::Objeto_Errado() {
+    if (avisouObjetoErrado_)
+        return;
+    avisouObjetoErrado_ = true;
+    MsgBox(QStringLiteral("Objeto errado no cartão"));
+}
+
+int Renderizador_Cartao::Tamanho_Impressao(int pontos) const {
+    return static_cast<int>(Arredonda(pontos * Escala_X));
+}
+
+void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const {
+    if (imagem.isNull() || alvo.width() <= 0 || alvo.height() <= 0)
+        return;
+    QPainter p(&cartao);
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
+    p.drawImage(alvo, imagem);
+}
+
+QString Renderizador_Cartao::Arquivo_Foto(const Objeto_Cartao& obj, const Registro& pessoa) const {
+    const QVariant numero = pessoa.Campo(QStringLiteral("numero"));
+    if (Nulo(numero))
+        return {};
+    bool ok = false;
+    const long long n = numero.toLongLong(&ok);
+    if (!ok)
+        return {};
+    const QString pasta = Pasta_Fotos.isEmpty() ? vestrel::Pasta_Fotos : Pasta_Fotos;
+    return pasta + QLatin1Char('/') + Numero_Com_Digitos(n, 5) + QLatin1Char('P') +
+           Numero_Com_Digitos(obj.Foto_Num, 2) + QStringLiteral(".jpg");
+}
+
+void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
+                                       double Xo, double Yo) {
+    const QString arquivo = Arquivo_Foto(obj, pessoa);
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
+        return;
+    // A file that is not a readable picture draws nothing, like a missing one.
+    QImageReader leitor(arquivo);
+    leitor.setAutoTransform(false);
+    QImage foto = leitor.read();
+    if (foto.isNull())
+        return;
+    foto_ = foto;
+
+    const double bw = obj.Largura * Escala_X;
+    const double bh = obj.Altura * Escala_Y;
+    const double pw = foto_.width();
+    const double ph = foto_.height();
+    double fw = bw;
+    double fh = static_cast<double>(Arredonda(ph * bw / pw));
+    if (fh > bh) {
+        fw = static_cast<double>(Arredonda(pw * bh / ph));
+        fh = bh;
+    }
+    const double dx = bw > fw ? static_cast<double>(Arredonda(bw - fw) / 2) : 0.0;
+    const double dy = bh > fh ? static_cast<double>(Arredonda(bh - fh) / 2) : 0.0;
+    const QRect alvo(static_cast<int>(Arredonda(Xo + dx)), static_cast<int>(Arredonda(Yo + dy)),
+                     static_cast<int>(Arredonda(fw)), static_cast<int>(Arredonda(fh)));
+    Estica(cartao, foto_, alvo);
+}
+
+void Renderizador_Cartao::Desenha_Imagem(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
+    if (obj.Imagem.isNull())
+        return;
+    const QRect alvo(static_cast<int>(Arredonda(Xo)), static_cast<int>(Arredonda(Yo)),
+                     static_cast<int>(Arredonda(obj.Largura * Escala_X)),
+                     static_cast<int>(Arredonda(obj.Altura * Escala_Y)));
+    Estica(cartao, obj.Imagem, alvo);
+}
+
+void Renderizador_Cartao::Desenha_Reta(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
+    QPainter p(&cartao);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen caneta(CorParaQColor(static_cast<uint32_t>(obj.Cor_Linha)));
+    caneta.setWidth(std::max<int>(obj.Espessura, 1));
+    caneta.setCapStyle(Qt::RoundCap);
+    p.setPen(caneta);
+    const QPoint de(static_cast<int>(Arredonda(Xo)), static_cast<int>(Arredonda(Yo)));
+    const QPoint ate(static_cast<int>(Arredonda((obj.X + obj.Largura) * Escala_X)),
+                     static_cast<int>(Arredonda((obj.Y + obj.Altura) * Escala_Y)));
+    p.drawLine(de, ate);
+}
+
+QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
+    switch (obj.Funcao) {
+        case Funcao_Texto::Texto_Fixo:
+            return obj.Texto;
+        case Funcao_Texto::Serial: {
+            if (serial_ == Serial_Indefinido)
+                serial_ = obj.Cor;
+            const QString t = Numero_Com_Digitos(serial_, obj.Tamanho_Fonte);
+            serial_ = Arredonda(static_cast<double>(serial_) + Valor_Numerico(obj.Texto_Ate));
+            return t;
+        }
+        case Funcao_Texto::Aleatorio: {
+            std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+            const double r = uniforme(aleatorio_);
+            const double ate = Valor_Numerico(obj.Texto_Ate);
+            const double n = std::floor((ate - obj.Cor + 1.0) * r + obj.Cor);
+            return Numero_Com_Digitos(static_cast<long long>(n), obj.Tamanho_Fonte);
+        }
+        default:
+            return {};
+    }
+}
+
+void Renderizador_Cartao::Desenha_Texto(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
+    Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
+    Moldura_Objeto(buffer_, obj, Escala_X);
+    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
+                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
+                                 static_cast<uint32_t>(obj.Cor_Texto));
+    const QString texto = Texto_Objeto(obj);
+    buffer_.Pos_X = 2 * Escala_X;
+    buffer_.Pos_Y = (buffer_.Altura() - buffer_.Altura_Texto(QStringLiteral("H"))) / 2;
+    buffer_.Escreve(texto);
+    Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+}
+
+QString Renderizador_Cartao::Valor_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const {
+    const int n = obj.Numero_Campo;
+    auto valor = [&](const char* nome) { return Valor_Campo(pessoa, QLatin1String(nome)); };
+    // The composite forms are known by their place in the list, never by their caption.
+    switch (n) {
+        case Campo_LRNC:
+            return valor("logradouro") + QLatin1Char(' ') + valor("rua") + QLatin1Char(' ') +
+                   valor("numero_casa") + QLatin1Char(' ') + valor("complemento");
+        case Campo_CE:
+            return valor("cidade") + QLatin1Char(' ') + valor("estado");
+        case Campo_CEC:
+            return valor("cidade") + QLatin1Char(' ') + valor("estado") + QStringLiteral(" cep:") +
+                   valor("cep");
+        default:
+            break;
+    }
+    const QString entrada = (n >= 0 && n < Lista_Campos.size()) ? Lista_Campos[n] : QString();
+    if (entrada.contains(Marca_Primeiro_Nome)) {
+        const QString nome = valor("nome");
+        const qsizetype branco = nome.indexOf(QLatin1Char(' '));
+        return branco < 0 ? nome : nome.left(branco);
+    }
+    if (n < 1)
+        return {};  // no field chosen
+    const QString coluna = NomeCampo(n, Lista_Campos, Catalogo);
+    if (coluna.isEmpty())
+        return {};
+    const QVariant v = pessoa.Campo(coluna);
+    if (Nulo(v))
+        return {};
+    const QDate d = Data_Do_Valor(v);
+    if (d.isValid() &&
+        (Eh_Coluna_Data(coluna) || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime))
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
+}
+
+void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
+                                        double Xo, double Yo) {
+    const QString v = Valor_Objeto(obj, pessoa);
+    if (v.isEmpty())
+        return;  // neither frame nor title reaches the card
+
+    Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
+    Moldura_Objeto(buffer_, obj, Escala_X);
+    if (!obj.Texto.isEmpty()) {
+        buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
+                                     obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
+                                     static_cast<uint32_t>(obj.Cor_Texto));
+        buffer_.Pos_X = 10 * Escala_X;
+        buffer_.Pos_Y = -buffer_.Altura_Texto(QStringLiteral("H")) / 4;
+        buffer_.Escreve(obj.Texto);
+    }
+
+    buffer_.Prepara_picVertical2(obj.Fonte, Tamanho_Impressao(obj.Tamanho_Fonte), obj.Negrito, obj.Italico,
+                                 obj.Fundo_Transparente, static_cast<uint32_t>(obj.Cor));
+    if (obj.Dim_Automatico != 0) {
+        const double sobra = buffer_.Largura() - 2.0 * obj.Espessura - 2.0 * Escala_X;
+        while (buffer_.Tamanho_Fonte > 5 && sobra < buffer_.Largura_Texto(v)) {
+            const int antes = buffer_.Tamanho_Fonte;
+            buffer_.Tamanho_Fonte = antes - 2;
+            if (buffer_.Fonte().pointSize() == antes)
+                break;  // the font cannot get any smaller
+        }
+    }
+    buffer_.Pos_X = obj.Centralizar != 0 ? (buffer_.Largura() - buffer_.Largura_Texto(v)) / 2 : 2 * Escala_X;
+    buffer_.Pos_Y = (buffer_.Altura() - buffer_.Altura_Texto(QStringLiteral("Ó"))) / 2;
+    buffer_.Escreve(v);
+    Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+}
+
+QString Renderizador_Cartao::Texto_Barras_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const {
+    const QString coluna = NomeCampo(obj.Numero_Campo, Lista_Campos, Catalogo);
+    const QString texto =
+        obj.Numero_Campo >= 1 && !coluna.isEmpty() ? Texto_Campo_Registro(pessoa, coluna) : QString();
+    return Prepara_Texto_Barras(texto, obj.Funcao, obj.Digitos, obj.Tipo_Digito);
+}
+
+void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
+                                         double Xo, double Yo) {
+    const QString texto = Texto_Barras_Objeto(obj, pessoa);
+    Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
+    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
+                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
+                                 static_cast<uint32_t>(obj.Cor_Texto));
+    const double barraGrossa = Mm_Para_Pixels(obj.Barra_Grossa) * Escala_X;
+    const double espacoGrosso = Mm_Para_Pixels(obj.Espaco_Grosso) * Escala_X;
+    const double barraFina = Mm_Para_Pixels(obj.Barra_Fina) * Escala_Y;
+    const double espacoFino = Mm_Para_Pixels(obj.Espaco_Fino) * Escala_Y;
+    const auto corBarra = static_cast<uint32_t>(obj.Cor_Barra);
+    const auto corEspaco = static_cast<uint32_t>(obj.Cor_Espaco);
+    if (obj.Funcao == Tipo_Barras::I2x5)
+        Desenha_2de5(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), corBarra, corEspaco, barraGrossa,
+                     barraFina, espacoGrosso, espacoFino);
+    else
+        Desenha_Codigo39(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), corBarra, corEspaco, barraGrossa,
+                         barraFina, espacoGrosso, espacoFino);
+    Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+}
+
+}  // namespace vestrel

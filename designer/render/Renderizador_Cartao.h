@@ -1,0 +1,111 @@
+#pragma once
+// Draws the objects of one card side for one person into the card picture of a print run.
+//
+// Entry point for the print engine:
+//
+//     Renderizador_Cartao r;
+//     r.Lista_Campos = <the designer's field list>;  r.Catalogo = <the field catalogue>;
+//     r.Escala_X = ...; r.Escala_Y = ...;            // card-picture pixels per design pixel
+//     r.Modo_Impressao = Modo_Impressao;
+//     r.Inicio_Execucao();                           // once per run: serial unset, new random seed
+//     for each cell:  <clear the card picture>;
+//                     r.Desenha_Lado(cartao, lado, verso, semFundo, pessoa, antesDoObjeto);
+//     r.Fim_Execucao();
+//
+// The card picture is a QImage of Format_RGB32 (other formats are converted in place). Every object
+// is drawn at its design position and size times Escala_X/Escala_Y. The run state (the serial
+// counter shared by every Serial object of the run, the random generator, the "wrong object"
+// warning) lives in the renderer between Inicio_Execucao and the next Inicio_Execucao.
+
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/render/BufferTexto.h"
+#include "designer/render/Campos_Cartao.h"
+#include "designer/render/Registro.h"
+
+#include <QImage>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace vestrel {
+
+class Renderizador_Cartao {
+public:
+    // The value of an unset serial counter.
+    static constexpr int64_t Serial_Indefinido = -999999;
+
+    Renderizador_Cartao();
+
+    // The designer's field list (positions 0 to 39) and the field catalogue.
+    QStringList Lista_Campos;
+    Catalogo_Campos Catalogo;
+    // Photo folder (no trailing "/"); empty: the open database's Pasta_Fotos.
+    QString Pasta_Fotos;
+    // Stretch mode of photos, images and the background (4 halftone: smooth).
+    int16_t Modo_Impressao = 4;
+    double Escala_X = 1.0;
+    double Escala_Y = 1.0;
+    // Lets window events run during the pixel copies of texts.
+    Bomba_Eventos Bomba = Deixa_Eventos_Rodarem;
+
+    // Start of a run: the serial counter becomes unset, the "wrong object" warning may show
+    // again, and the random numbers follow the given seed (a fresh one without it).
+    void Inicio_Execucao();
+    void Inicio_Execucao(uint32_t semente);
+    // End of a run: the photo kept from the last card is released.
+    void Fim_Execucao();
+    int64_t Serial() const { return serial_; }
+
+    // Draws one side into the card picture: its background (unless semFundo) stretched over the
+    // whole picture, then its objects in index order (front 1..Total_Objetos, back
+    // Primeiro_Verso..Ultimo_Verso), deleted ones skipped. antesDoObjeto runs before each object
+    // of the range (deleted ones too); when it returns false drawing stops and false is returned.
+    bool Desenha_Lado(QImage& cartao, const Cartao& lado, bool verso, bool semFundo, const Registro& pessoa,
+                      const std::function<bool()>& antesDoObjeto = {});
+
+    // Draws one object. An object of an unknown kind (or a CAMPO with an unknown barcode type)
+    // shows "Objeto errado no cartão" once per run and draws nothing.
+    void Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa);
+
+    // The text of a TEXTO object for this card: its fixed text, the next serial number or a
+    // random number (advances the run state).
+    QString Texto_Objeto(const Objeto_Cartao& obj);
+    // The value a plain CAMPO prints for the person ("" draws nothing).
+    QString Valor_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const;
+    // The prepared text a barcode CAMPO encodes for the person.
+    QString Texto_Barras_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const;
+    // Photo file of a FOTO object for the person: <folder>/NNNNNPnn.jpg ("" without a number).
+    QString Arquivo_Foto(const Objeto_Cartao& obj, const Registro& pessoa) const;
+
+    // A blank card picture of the given size (white, 96 pixels per inch).
+    static QImage Nova_Imagem_Cartao(int largura, int altura);
+
+    Buffer_Texto& Buffer() { return buffer_; }
+
+private:
+    void Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa, double Xo, double Yo);
+    void Desenha_Imagem(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo);
+    void Desenha_Reta(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo);
+    void Desenha_Texto(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo);
+    void Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa, double Xo,
+                       double Yo);
+    void Desenha_Barras(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa, double Xo,
+                        double Yo);
+    void Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const;
+    int Tamanho_Impressao(int pontos) const;
+    void Objeto_Errado();
+
+    Buffer_Texto buffer_;
+    int64_t serial_ = Serial_Indefinido;
+    std::mt19937 aleatorio_;
+    bool avisouObjetoErrado_ = false;
+    QImage foto_;  // the last photo loaded in the run
+};
+
+// Reads a number at the start of a text as the original's Val does: blanks ignored, a point as
+// the decimal separator, reading stops at the first character that cannot continue the number;
+// a text that does not start with a number reads as 0 ("0,5" reads 0).
+double Valor_Numerico(const QString& texto);
+
+}  // namespace vestrel
