@@ -1,23 +1,316 @@
 #include "core/db/Conexao.h"
 
+#include "core/db/Comparacao.h"
+#include "core/db/Interno.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <limits>
+
 namespace vestrel::db {
 
 namespace detalhe {
-struct EstadoConexao {};
-}  // namespace detalhe
 
 namespace {
-[[noreturn]] void Falta() {
-    throw ErroBanco(QStringLiteral("O banco de dados está fechado."));
+const QString kFechado = QStringLiteral("O banco de dados está fechado.");
+
+// "CHECK constraint failed: CLIENTES.nome" -> a Portuguese description naming the field.
+QString Descreve(sqlite3* db, int codigo) {
+    QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(codigo));
+    const QString prefixo = QStringLiteral("CHECK constraint failed: ");
+    if (msg.startsWith(prefixo))
+        return QStringLiteral(
+                   "O campo %1 não aceita este valor (texto longo demais, número fora da faixa ou "
+                   "tipo errado).")
+            .arg(msg.mid(prefixo.size()));
+    return msg;
 }
 }  // namespace
 
+EstadoConexao::~EstadoConexao() {
+    Fechar();
+}
+
+void EstadoConexao::Fechar() {
+    for (auto& [sql, st] : cache)
+        sqlite3_finalize(st);
+    cache.clear();
+    if (db) {
+        if (sqlite3_close(db) != SQLITE_OK)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    ++versao;
+}
+
+sqlite3* EstadoConexao::Db() const {
+    if (!db)
+        throw ErroBanco(kFechado);
+    return db;
+}
+
+void EstadoConexao::Falha(int codigo) const {
+    throw ErroBanco(Descreve(db, codigo), codigo);
+}
+
+sqlite3_stmt* EstadoConexao::Preparado(const QString& sql) {
+    const std::string chave = sql.toStdString();
+    auto it = cache.find(chave);
+    if (it != cache.end()) {
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        return it->second;
+    }
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(Db(), chave.c_str(), static_cast<int>(chave.size()), &st, nullptr);
+    if (rc != SQLITE_OK)
+        Falha(rc);
+    cache.emplace(chave, st);
+    return st;
+}
+
+TipoCampo TipoDeclarado(const char* declarado, int* tamanho) {
+    *tamanho = 0;
+    if (!declarado)
+        return TipoCampo::Nenhum;
+    const QString d = QString::fromUtf8(declarado).trimmed().toUpper();
+    if (d.startsWith(QLatin1String("LONG")) || d == QLatin1String("INTEGER") || d == QLatin1String("INT")) {
+        *tamanho = 4;
+        return TipoCampo::Long;
+    }
+    if (d.startsWith(QLatin1String("SHORT")) || d.startsWith(QLatin1String("SMALLINT"))) {
+        *tamanho = 2;
+        return TipoCampo::Integer;
+    }
+    if (d.startsWith(QLatin1String("DATE"))) {
+        *tamanho = 8;
+        return TipoCampo::Date;
+    }
+    if (d.startsWith(QLatin1String("TEXT")) || d.startsWith(QLatin1String("VARCHAR")) ||
+        d.startsWith(QLatin1String("CHAR"))) {
+        const int a = d.indexOf(QLatin1Char('('));
+        const int f = d.indexOf(QLatin1Char(')'));
+        *tamanho = (a > 0 && f > a) ? d.mid(a + 1, f - a - 1).trimmed().toInt() : 255;
+        return TipoCampo::Text;
+    }
+    if (d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("DOUBLE")) ||
+        d.startsWith(QLatin1String("FLOAT"))) {
+        *tamanho = 8;
+        return TipoCampo::Double;
+    }
+    return TipoCampo::Nenhum;
+}
+
+void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros) {
+    const int esperados = sqlite3_bind_parameter_count(st);
+    if (esperados != parametros.size())
+        throw ErroBanco(QStringLiteral("O comando espera %1 parâmetro(s) e recebeu %2.")
+                            .arg(esperados)
+                            .arg(parametros.size()));
+    for (int i = 0; i < parametros.size(); ++i) {
+        const QVariant& v = parametros.at(i);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            // A null QString is still a text: bind it as the empty text.
+            if (v.typeId() == QMetaType::QString)
+                rc = sqlite3_bind_text(st, n, "", 0, SQLITE_STATIC);
+            else
+                rc = sqlite3_bind_null(st, n);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int(st, n, v.toBool() ? 1 : 0);
+                    break;
+                case QMetaType::Int:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::UInt:
+                case QMetaType::Long:
+                case QMetaType::LongLong:
+                case QMetaType::ULong:
+                case QMetaType::ULongLong:
+                case QMetaType::Char:
+                case QMetaType::SChar:
+                case QMetaType::UChar:
+                    rc = sqlite3_bind_int64(st, n, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(st, n, v.toDouble());
+                    break;
+                case QMetaType::QDate: {
+                    const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+                    rc = sqlite3_bind_text(st, n, t.constData(), t.size(), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::QDateTime: {
+                    const QByteArray t =
+                        v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                    rc = sqlite3_bind_text(st, n, t.constData(), t.size(), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::QByteArray: {
+                    const QByteArray b = v.toByteArray();
+                    rc = sqlite3_bind_blob(st, n, b.constData(), b.size(), SQLITE_TRANSIENT);
+                    break;
+                }
+                default: {
+                    const QByteArray t = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(st, n, t.constData(), t.size(), SQLITE_TRANSIENT);
+                    break;
+                }
+            }
+        }
+        if (rc != SQLITE_OK)
+            e.Falha(rc);
+    }
+}
+
+QVariant Ler(sqlite3_stmt* st, int coluna, TipoCampo tipo) {
+    const int t = sqlite3_column_type(st, coluna);
+    if (t == SQLITE_NULL)
+        return {};
+    switch (tipo) {
+        case TipoCampo::Long:
+        case TipoCampo::Integer:
+            if (t == SQLITE_INTEGER)
+                return QVariant(static_cast<int>(sqlite3_column_int64(st, coluna)));
+            break;
+        case TipoCampo::Date:
+            if (t == SQLITE_TEXT) {
+                const QString s =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, coluna)),
+                                      sqlite3_column_bytes(st, coluna));
+                if (s.size() == 10)
+                    return QVariant(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")));
+                QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                if (dt.isValid())
+                    return QVariant(dt);
+                return QVariant(s);
+            }
+            break;
+        case TipoCampo::Text:
+            if (t == SQLITE_TEXT)
+                return QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, coluna)),
+                                      sqlite3_column_bytes(st, coluna)));
+            break;
+        default:
+            break;
+    }
+    switch (t) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, coluna)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, coluna));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, coluna)),
+                                       sqlite3_column_bytes(st, coluna)));
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, coluna)),
+                                              sqlite3_column_bytes(st, coluna)));
+    }
+}
+
+bool Passo(EstadoConexao& e, sqlite3_stmt* st) {
+    if (!sqlite3_stmt_readonly(st))
+        ++e.versao;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The error of the step is reported by reset in the legacy interface; prepare_v2 gives it here.
+    e.Falha(rc);
+}
+
+Comando::Comando(EstadoConexao& e, const QString& sql, const QVariantList& parametros, bool guardado)
+    : e_(e), guardado_(guardado) {
+    if (guardado) {
+        st_ = e.Preparado(sql);
+    } else {
+        const QByteArray texto = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(e.Db(), texto.constData(), texto.size(), &st_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st_);
+            st_ = nullptr;
+            e.Falha(rc);
+        }
+        if (!st_)  // only blanks or a comment
+            throw ErroBanco(QStringLiteral("Comando vazio."));
+    }
+    try {
+        Ligar(e, st_, parametros);
+    } catch (...) {
+        if (!guardado_)
+            sqlite3_finalize(st_);
+        throw;
+    }
+}
+
+Comando::~Comando() {
+    if (guardado_) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    } else {
+        sqlite3_finalize(st_);
+    }
+}
+
+QVariant Comando::ColunaDeclarada(int i) const {
+    int tamanho = 0;
+    return Ler(st_, i, TipoDeclarado(sqlite3_column_decltype(st_, i), &tamanho));
+}
+
+}  // namespace detalhe
+
+using detalhe::Comando;
+using detalhe::EstadoConexao;
+
+namespace {
+
+std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha, int flags) {
+    auto e = std::make_shared<EstadoConexao>();
+    e->caminho = caminho;
+    const QByteArray arquivo = caminho.toUtf8();
+    const int rc = sqlite3_open_v2(arquivo.constData(), &e->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString desc = QString::fromUtf8(e->db ? sqlite3_errmsg(e->db) : sqlite3_errstr(rc));
+        e->Fechar();
+        throw ErroBanco(desc, rc);
+    }
+    sqlite3_extended_result_codes(e->db, 0);
+    const QByteArray chave = senha.toUtf8();
+    if (sqlite3_key(e->db, chave.constData(), chave.size()) != SQLITE_OK)
+        e->Falha(sqlite3_errcode(e->db));
+    // Part of the file format: it is not stored in the file, so every connection sets it.
+    Comando(*e, QStringLiteral("PRAGMA cipher_page_size = 4096")).Passo();
+    sqlite3_busy_timeout(e->db, 5000);
+    detalhe::RegistrarComparacao(e->db);
+    return e;
+}
+
+}  // namespace
+
 QString EscapaLike(const QString& texto) {
-    return texto;
+    QString r;
+    r.reserve(texto.size() + 8);
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
+            r += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            r += c;
+    }
+    return r;
 }
+
 int ComparaTexto(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+    return detalhe::ComparaUtf8(ua.constData(), ua.size(), ub.constData(), ub.size());
 }
+
 QString Identificador(const QString& nome) {
     QString n = nome;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -31,63 +324,186 @@ Conexao& Conexao::operator=(const Conexao&) = default;
 Conexao::Conexao(Conexao&&) noexcept = default;
 Conexao& Conexao::operator=(Conexao&&) noexcept = default;
 Conexao::Conexao(std::shared_ptr<detalhe::EstadoConexao> estado) : estado_(std::move(estado)) {}
-Conexao Conexao::Abrir(const QString&, const QString&) {
-    Falta();
+
+Conexao Conexao::Abrir(const QString& caminho, const QString& senha) {
+    auto e = Abre(caminho, senha, SQLITE_OPEN_READWRITE);
+    // Probe: a wrong key or a file that is not a database fails here, before anything is written.
+    Comando(*e, QStringLiteral("SELECT count(*) FROM sqlite_master")).Passo();
+    return Conexao(std::move(e));
 }
-Conexao Conexao::Criar(const QString&, const QString&) {
-    Falta();
+
+Conexao Conexao::Criar(const QString& caminho, const QString& senha) {
+    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink())
+        throw ErroBanco(QStringLiteral("Já existe um arquivo com este nome."));
+    auto e = Abre(caminho, senha, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Write the first page now, so the file is a keyed database from the start.
+    Conexao nova(std::move(e));
+    nova.Executar(QStringLiteral("CREATE TABLE \"_v\"(x); DROP TABLE \"_v\""));
+    return nova;
 }
+
 bool Conexao::Aberta() const {
-    return false;
+    return estado_ && estado_->db;
 }
 QString Conexao::Caminho() const {
-    return {};
+    return estado_ ? estado_->caminho : QString();
 }
+
 void Conexao::Fechar() {
+    if (estado_)
+        estado_->Fechar();
     estado_.reset();
 }
-int Conexao::Executar(const QString&, const QVariantList&) const {
-    Falta();
+
+namespace {
+EstadoConexao& Exige(const std::shared_ptr<EstadoConexao>& e) {
+    if (!e || !e->db)
+        throw ErroBanco(detalhe::kFechado);
+    return *e;
 }
-QVariant Conexao::Valor(const QString&, const QVariantList&) const {
-    Falta();
+}  // namespace
+
+int Conexao::Executar(const QString& sql, const QVariantList& parametros) const {
+    EstadoConexao& e = Exige(estado_);
+    if (!parametros.isEmpty()) {
+        Comando c(e, sql, parametros);
+        while (c.Passo()) {
+        }
+        return sqlite3_changes(e.db);
+    }
+    // Several statements, one after the other.
+    const QByteArray texto = sql.toUtf8();
+    const char* p = texto.constData();
+    const char* fim = p + texto.size();
+    while (p < fim) {
+        sqlite3_stmt* st = nullptr;
+        const char* resto = nullptr;
+        const int rc = sqlite3_prepare_v2(e.db, p, static_cast<int>(fim - p), &st, &resto);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            e.Falha(rc);
+        }
+        p = resto;
+        if (!st)
+            continue;
+        try {
+            detalhe::Ligar(e, st, {});
+            while (detalhe::Passo(e, st)) {
+            }
+        } catch (...) {
+            sqlite3_finalize(st);
+            throw;
+        }
+        sqlite3_finalize(st);
+    }
+    return sqlite3_changes(e.db);
 }
-QList<QVariantList> Conexao::Linhas(const QString&, const QVariantList&) const {
-    Falta();
+
+QVariant Conexao::Valor(const QString& sql, const QVariantList& parametros) const {
+    Comando c(Exige(estado_), sql, parametros);
+    if (!c.Passo() || c.Colunas() == 0)
+        return {};
+    return c.ColunaDeclarada(0);
 }
+
+QList<QVariantList> Conexao::Linhas(const QString& sql, const QVariantList& parametros) const {
+    Comando c(Exige(estado_), sql, parametros);
+    QList<QVariantList> linhas;
+    while (c.Passo()) {
+        QVariantList linha;
+        for (int i = 0; i < c.Colunas(); ++i)
+            linha << c.ColunaDeclarada(i);
+        linhas << linha;
+    }
+    return linhas;
+}
+
 qint64 Conexao::UltimoRowid() const {
-    return 0;
+    return sqlite3_last_insert_rowid(Exige(estado_).db);
 }
+
 QStringList Conexao::Tabelas() const {
-    Falta();
+    Comando c(
+        Exige(estado_),
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite[_]%' "
+                       "ORDER BY rowid"));
+    QStringList nomes;
+    while (c.Passo())
+        nomes << c.Coluna(0).toString();
+    return nomes;
 }
-bool Conexao::ExisteTabela(const QString&) const {
-    Falta();
+
+bool Conexao::ExisteTabela(const QString& nome) const {
+    return Tabelas().contains(nome, Qt::CaseSensitive);
 }
-QList<InfoCampo> Conexao::Campos(const QString&) const {
-    Falta();
+
+QList<InfoCampo> Conexao::Campos(const QString& tabela) const {
+    EstadoConexao& e = Exige(estado_);
+    Comando c(e, QStringLiteral("PRAGMA table_info(%1)").arg(Identificador(tabela)));
+    QList<InfoCampo> campos;
+    while (c.Passo()) {
+        InfoCampo info;
+        info.nome = c.Coluna(1).toString();
+        const QByteArray tipo = c.Coluna(2).toString().toUtf8();
+        info.tipo = detalhe::TipoDeclarado(tipo.constData(), &info.tamanho);
+        campos << info;
+    }
+    if (campos.isEmpty())
+        throw ErroBanco(QStringLiteral("no such table: %1").arg(tabela), SQLITE_ERROR);
+    return campos;
 }
-void Conexao::Iniciar(bool) const {
-    Falta();
+
+void Conexao::Iniciar(bool imediata) const {
+    Executar(imediata ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
+
 void Conexao::Confirmar() const {
-    Falta();
+    Executar(QStringLiteral("COMMIT"));
 }
+
 void Conexao::Desfazer() const {
-    Falta();
+    EstadoConexao& e = Exige(estado_);
+    if (!sqlite3_get_autocommit(e.db))
+        Executar(QStringLiteral("ROLLBACK"));
+    ++e.versao;
 }
+
 bool Conexao::EmTransacao() const {
-    return false;
+    return Aberta() && !sqlite3_get_autocommit(estado_->db);
 }
-qint32 Conexao::InserirComNovoNumero(const QString&, const QString&,
-                                     const std::function<void(qint32)>&) const {
-    Falta();
+
+qint32 Conexao::InserirComNovoNumero(const QString& tabela, const QString& campo,
+                                     const std::function<void(qint32)>& inserir) const {
+    const bool propria = !EmTransacao();
+    if (propria)
+        Iniciar(true);
+    try {
+        const QVariant maior =
+            Valor(QStringLiteral("SELECT max(%1) FROM %2").arg(Identificador(campo), Identificador(tabela)));
+        const qint64 atual = maior.isValid() ? maior.toLongLong() : 0;
+        if (atual >= std::numeric_limits<qint32>::max())
+            throw ErroBanco(QStringLiteral("Não há mais números livres em %1.%2.").arg(tabela, campo));
+        const qint32 numero = static_cast<qint32>(atual + 1);
+        inserir(numero);
+        if (propria)
+            Confirmar();
+        return numero;
+    } catch (...) {
+        if (propria) {
+            try {
+                Desfazer();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
 }
 
 Transacao::Transacao(const Conexao& conexao, bool imediata) : conexao_(conexao) {
     conexao_.Iniciar(imediata);
     ativa_ = true;
 }
+
 Transacao::~Transacao() {
     if (ativa_) {
         try {
@@ -96,6 +512,7 @@ Transacao::~Transacao() {
         }
     }
 }
+
 void Transacao::Confirmar() {
     conexao_.Confirmar();
     ativa_ = false;

@@ -1,143 +1,839 @@
 #include "core/db/Recordset.h"
 
+#include "core/db/Interno.h"
+
+#include <QDate>
+#include <QHash>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
 namespace vestrel::db {
 
+using detalhe::Comando;
+using detalhe::EstadoConexao;
+
 namespace detalhe {
-struct DadosRecordset {};
+
+constexpr qint64 kApagado = std::numeric_limits<qint64>::min();
+
+struct DadosRecordset {
+    std::shared_ptr<EstadoConexao> con;
+    Recordset::Tipo tipo = Recordset::Tipo::Dynaset;
+    QString sql;  // as given
+    QVariantList parametros;
+    QList<InfoCampo> campos;
+    QHash<QString, int> indice;  // lower-case name -> field index
+
+    // Dynaset
+    QString tabela;      // base table, as named in the file
+    QString sqlChaves;   // the keyset query
+    QString sqlLinha;    // one row by rowid
+    QString sqlInserir;  // prefix "INSERT INTO "T" "
+    std::vector<qint64> chaves;
+    int buracos = 0;
+
+    // Snapshot
+    std::vector<QVariantList> linhas;
+
+    int Tamanho() const {
+        return tipo == Recordset::Tipo::Dynaset ? static_cast<int>(chaves.size())
+                                                : static_cast<int>(linhas.size());
+    }
+    bool Valida(int i) const {
+        if (i < 0 || i >= Tamanho())
+            return false;
+        return tipo == Recordset::Tipo::Snapshot || chaves[i] != kApagado;
+    }
+    void MontaIndice() {
+        indice.clear();
+        for (int i = 0; i < campos.size(); ++i)
+            indice.insert(campos[i].nome.toLower(), i);
+    }
+};
+
 }  // namespace detalhe
 
+using detalhe::DadosRecordset;
+using detalhe::kApagado;
+
 namespace {
-[[noreturn]] void Falta() {
-    throw ErroBanco(QStringLiteral("Não há registro atual."));
+
+constexpr int kEOF = std::numeric_limits<int>::max();
+
+const QString kSemRegistro = QStringLiteral("Não há registro atual.");
+const QString kSomenteLeitura =
+    QStringLiteral("Não é possível atualizar. O banco de dados ou objeto é somente leitura.");
+const QString kSemEdicao = QStringLiteral("Update ou CancelUpdate sem AddNew ou Edit.");
+const QString kExcluido = QStringLiteral("O registro foi excluído.");
+
+// ---- A small scanner of SQL text: words outside quotes and parentheses ----
+
+bool Letra(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
+
+// Index just after a quoted or bracketed run starting at i, or i+1.
+int PulaCitacao(const QString& s, int i) {
+    const QChar c = s.at(i);
+    QChar fecha;
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+        fecha = c;
+    else if (c == QLatin1Char('['))
+        fecha = QLatin1Char(']');
+    else
+        return i + 1;
+    int j = i + 1;
+    while (j < s.size()) {
+        if (s.at(j) == fecha) {
+            if (fecha != QLatin1Char(']') && j + 1 < s.size() && s.at(j + 1) == fecha) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return j;
+}
+
+// Position of a keyword (or two, like "order by") at the top level of s, from `de`; -1 if none.
+int Palavra(const QString& s, const QString& palavra, int de = 0, const QString& segunda = {}) {
+    int nivel = 0;
+    int i = de;
+    while (i < s.size()) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[')) {
+            i = PulaCitacao(s, i);
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++nivel;
+        else if (c == QLatin1Char(')'))
+            --nivel;
+        else if (nivel == 0 && Letra(c) && (i == 0 || !Letra(s.at(i - 1)))) {
+            int f = i;
+            while (f < s.size() && Letra(s.at(f)))
+                ++f;
+            if (s.mid(i, f - i).compare(palavra, Qt::CaseInsensitive) == 0) {
+                if (segunda.isEmpty())
+                    return i;
+                int g = f;
+                while (g < s.size() && s.at(g).isSpace())
+                    ++g;
+                int h = g;
+                while (h < s.size() && Letra(s.at(h)))
+                    ++h;
+                if (s.mid(g, h - g).compare(segunda, Qt::CaseInsensitive) == 0)
+                    return i;
+            }
+            i = f;
+            continue;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+// Reads a name (plain, "quoted", [bracketed] or `quoted`) at i; returns it unquoted.
+QString LeNome(const QString& s, int& i) {
+    while (i < s.size() && s.at(i).isSpace())
+        ++i;
+    if (i >= s.size())
+        return {};
+    const QChar c = s.at(i);
+    if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+        const int f = PulaCitacao(s, i);
+        QString nome = s.mid(i + 1, f - i - 2);
+        if (c == QLatin1Char('"'))
+            nome.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        i = f;
+        return nome;
+    }
+    const int ini = i;
+    while (i < s.size() && Letra(s.at(i)))
+        ++i;
+    return s.mid(ini, i - ini);
+}
+
+// Splits a column list at its top-level commas.
+QStringList Divide(const QString& s) {
+    QStringList partes;
+    int nivel = 0, ini = 0, i = 0;
+    while (i < s.size()) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[')) {
+            i = PulaCitacao(s, i);
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++nivel;
+        else if (c == QLatin1Char(')'))
+            --nivel;
+        else if (c == QLatin1Char(',') && nivel == 0) {
+            partes << s.mid(ini, i - ini).trimmed();
+            ini = i + 1;
+        }
+        ++i;
+    }
+    partes << s.mid(ini).trimmed();
+    return partes;
+}
+
+bool PalavraChave(const QString& w) {
+    static const QStringList chaves = {
+        QStringLiteral("where"),    QStringLiteral("inner"), QStringLiteral("left"),
+        QStringLiteral("right"),    QStringLiteral("cross"), QStringLiteral("join"),
+        QStringLiteral("natural"),  QStringLiteral("order"), QStringLiteral("group"),
+        QStringLiteral("having"),   QStringLiteral("limit"), QStringLiteral("on"),
+        QStringLiteral("union"),    QStringLiteral("full"),  QStringLiteral("outer"),
+        QStringLiteral("indexed"),  QStringLiteral("not"),   QStringLiteral("except"),
+        QStringLiteral("intersect")};
+    return chaves.contains(w, Qt::CaseInsensitive);
+}
+
+// Fills the definition of a dynaset from its statement.
+void DefineDynaset(DadosRecordset& d) {
+    const QString s = d.sql.trimmed();
+    int i = 0;
+    if (LeNome(s, i).compare(QLatin1String("select"), Qt::CaseInsensitive) != 0)
+        throw ErroBanco(QStringLiteral("Um conjunto de registros atualizável precisa de um comando SELECT."));
+    int depois = i;
+    const QString talvez = LeNome(s, depois);
+    bool distinto = false;
+    if (talvez.compare(QLatin1String("distinctrow"), Qt::CaseInsensitive) == 0 ||
+        talvez.compare(QLatin1String("distinct"), Qt::CaseInsensitive) == 0) {
+        distinto = true;
+        i = depois;
+    } else if (talvez.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+        i = depois;
+    }
+    const int from = Palavra(s, QStringLiteral("from"), i);
+    if (from < 0)
+        throw ErroBanco(QStringLiteral("Falta a cláusula FROM no comando."));
+    const QString colunas = s.mid(i, from - i).trimmed();
+    QString resto = s.mid(from + 4);
+    if (resto.endsWith(QLatin1Char(';')))
+        resto.chop(1);
+
+    int j = 0;
+    const QString escrito = LeNome(resto, j);
+    QString apelido;
+    {
+        int k = j;
+        QString w = LeNome(resto, k);
+        if (w.compare(QLatin1String("as"), Qt::CaseInsensitive) == 0)
+            apelido = LeNome(resto, k);
+        else if (!w.isEmpty() && !PalavraChave(w))
+            apelido = w;
+    }
+
+    // The table as named in the file (the engine matches names without regard to case).
+    {
+        Comando c(
+            *d.con,
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+            {escrito});
+        if (!c.Passo())
+            throw ErroBanco(QStringLiteral("no such table: %1").arg(escrito), SQLITE_ERROR);
+        d.tabela = c.Coluna(0).toString();
+    }
+    const QString ref = apelido.isEmpty() ? Identificador(d.tabela) : Identificador(apelido);
+
+    // Fields of the base table.
+    QList<InfoCampo> todos;
+    {
+        Comando c(*d.con, QStringLiteral("PRAGMA table_info(%1)").arg(Identificador(d.tabela)));
+        while (c.Passo()) {
+            InfoCampo info;
+            info.nome = c.Coluna(1).toString();
+            const QByteArray tipo = c.Coluna(2).toString().toUtf8();
+            info.tipo = detalhe::TipoDeclarado(tipo.constData(), &info.tamanho);
+            todos << info;
+        }
+    }
+    const auto ehTudo = [&](const QString& item) {
+        if (item == QLatin1String("*"))
+            return true;
+        if (!item.endsWith(QLatin1String(".*")))
+            return false;
+        int p = 0;
+        const QString prefixo = LeNome(item, p);
+        return prefixo.compare(d.tabela, Qt::CaseInsensitive) == 0 ||
+               (!apelido.isEmpty() && prefixo.compare(apelido, Qt::CaseInsensitive) == 0);
+    };
+    d.campos.clear();
+    for (const QString& item : Divide(colunas)) {
+        if (ehTudo(item)) {
+            d.campos += todos;
+            continue;
+        }
+        int p = 0;
+        QString nome = LeNome(item, p);
+        if (p < item.size() && item.at(p) == QLatin1Char('.')) {
+            const QString prefixo = nome;
+            ++p;
+            nome = LeNome(item, p);
+            if (prefixo.compare(d.tabela, Qt::CaseInsensitive) != 0 &&
+                prefixo.compare(apelido, Qt::CaseInsensitive) != 0)
+                nome.clear();
+        }
+        while (p < item.size() && item.at(p).isSpace())
+            ++p;
+        const InfoCampo* achado = nullptr;
+        if (p == item.size())
+            for (const InfoCampo& c : todos)
+                if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                    achado = &c;
+        if (!achado)
+            throw ErroBanco(
+                QStringLiteral("A coluna %1 não é um campo da tabela %2; o conjunto de registros não "
+                               "pode ser atualizado.")
+                    .arg(item, d.tabela));
+        d.campos << *achado;
+    }
+    d.MontaIndice();
+
+    QString chaves = QStringLiteral("SELECT %1%2.rowid FROM %3")
+                         .arg(distinto ? QStringLiteral("DISTINCT ") : QString(), ref, resto);
+    if (Palavra(resto, QStringLiteral("order"), 0, QStringLiteral("by")) < 0) {
+        // No order asked: stored order.
+        const int limite = Palavra(chaves, QStringLiteral("limit"));
+        const QString ordem = QStringLiteral(" ORDER BY %1.rowid ").arg(ref);
+        if (limite >= 0)
+            chaves.insert(limite, ordem);
+        else
+            chaves += ordem;
+    }
+    d.sqlChaves = chaves;
+    QStringList nomes;
+    for (const InfoCampo& c : d.campos)
+        nomes << Identificador(c.nome);
+    d.sqlLinha = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                     .arg(nomes.join(QStringLiteral(", ")), Identificador(d.tabela));
+    d.sqlInserir = QStringLiteral("INSERT INTO %1 ").arg(Identificador(d.tabela));
+}
+
+void CarregaChaves(DadosRecordset& d) {
+    d.chaves.clear();
+    d.buracos = 0;
+    Comando c(*d.con, d.sqlChaves, d.parametros);
+    while (c.Passo())
+        d.chaves.push_back(sqlite3_column_int64(c.Stmt(), 0));
+}
+
+void CarregaLinhas(DadosRecordset& d) {
+    d.linhas.clear();
+    d.campos.clear();
+    Comando c(*d.con, d.sql, d.parametros);
+    const int n = c.Colunas();
+    for (int i = 0; i < n; ++i) {
+        InfoCampo info;
+        info.nome = QString::fromUtf8(sqlite3_column_name(c.Stmt(), i));
+        info.tipo = detalhe::TipoDeclarado(sqlite3_column_decltype(c.Stmt(), i), &info.tamanho);
+        d.campos << info;
+    }
+    d.MontaIndice();
+    while (c.Passo()) {
+        QVariantList linha;
+        linha.reserve(n);
+        for (int i = 0; i < n; ++i)
+            linha << c.Coluna(i, d.campos[i].tipo);
+        d.linhas.push_back(std::move(linha));
+    }
+}
+
+EstadoConexao& Con(const Conexao& conexao) {
+    if (!conexao.Aberta())
+        throw ErroBanco(QStringLiteral("O banco de dados está fechado."));
+    return *conexao.Estado();
+}
+
 }  // namespace
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
-Recordset Recordset::Dynaset(const Conexao&, const QString&, const QVariantList&) {
-    Falta();
+
+Recordset Recordset::Dynaset(const Conexao& conexao, const QString& sql, const QVariantList& parametros) {
+    Con(conexao);
+    auto d = std::make_shared<DadosRecordset>();
+    d->con = conexao.Estado();
+    d->tipo = Tipo::Dynaset;
+    d->sql = sql;
+    d->parametros = parametros;
+    DefineDynaset(*d);
+    CarregaChaves(*d);
+    Recordset rs;
+    rs.dados_ = std::move(d);
+    rs.posicao_ = rs.dados_->Tamanho() > 0 ? 0 : -1;
+    return rs;
 }
-Recordset Recordset::Tabela(const Conexao&, const QString&) {
-    Falta();
+
+Recordset Recordset::Tabela(const Conexao& conexao, const QString& tabela) {
+    return Dynaset(conexao, QStringLiteral("SELECT * FROM %1").arg(Identificador(tabela)));
 }
-Recordset Recordset::Snapshot(const Conexao&, const QString&, const QVariantList&) {
-    Falta();
+
+Recordset Recordset::Snapshot(const Conexao& conexao, const QString& sql, const QVariantList& parametros) {
+    Con(conexao);
+    auto d = std::make_shared<DadosRecordset>();
+    d->con = conexao.Estado();
+    d->tipo = Tipo::Snapshot;
+    d->sql = sql;
+    d->parametros = parametros;
+    CarregaLinhas(*d);
+    Recordset rs;
+    rs.dados_ = std::move(d);
+    rs.posicao_ = rs.dados_->Tamanho() > 0 ? 0 : -1;
+    return rs;
 }
+
 bool Recordset::Aberto() const {
-    return false;
+    return dados_ != nullptr;
 }
+
 void Recordset::Fechar() {
     dados_.reset();
+    posicao_ = -1;
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    cache_.clear();
 }
+
+void Recordset::Exigir(bool) const {
+    if (!dados_)
+        throw ErroBanco(QStringLiteral("O conjunto de registros está fechado."));
+    if (!dados_->con->db)
+        throw ErroBanco(QStringLiteral("O banco de dados está fechado."));
+}
+
 Recordset::Tipo Recordset::TipoRecordset() const {
-    return Tipo::Dynaset;
+    return dados_ ? dados_->tipo : Tipo::Dynaset;
 }
 bool Recordset::Atualizavel() const {
-    return false;
+    return dados_ && dados_->tipo == Tipo::Dynaset;
 }
 QString Recordset::TabelaBase() const {
-    return {};
+    return dados_ ? dados_->tabela : QString();
 }
+
 bool Recordset::Bof() const {
-    return true;
+    return !dados_ || RecordCount() == 0 || posicao_ < 0;
 }
 bool Recordset::Eof() const {
-    return true;
+    return !dados_ || RecordCount() == 0 || posicao_ == kEOF;
 }
+
 void Recordset::MoveFirst() {
-    Falta();
+    Exigir();
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    if (RecordCount() == 0) {
+        posicao_ = -1;
+        return;
+    }
+    int i = 0;
+    while (!dados_->Valida(i))
+        ++i;
+    posicao_ = i;
 }
+
 void Recordset::MoveLast() {
-    Falta();
+    Exigir();
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    if (RecordCount() == 0) {
+        posicao_ = -1;
+        return;
+    }
+    int i = dados_->Tamanho() - 1;
+    while (!dados_->Valida(i))
+        --i;
+    posicao_ = i;
 }
+
 void Recordset::MoveNext() {
-    Falta();
+    Exigir();
+    if (Eof())
+        throw ErroBanco(kSemRegistro);
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    const int n = dados_->Tamanho();
+    int i = posicao_ < 0 ? 0 : posicao_ + 1;
+    while (i < n && !dados_->Valida(i))
+        ++i;
+    posicao_ = i < n ? i : kEOF;
 }
+
 void Recordset::MovePrevious() {
-    Falta();
+    Exigir();
+    if (Bof())
+        throw ErroBanco(kSemRegistro);
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    int i = posicao_ == kEOF ? dados_->Tamanho() - 1 : posicao_ - 1;
+    while (i >= 0 && !dados_->Valida(i))
+        --i;
+    posicao_ = i;
 }
+
 int Recordset::RecordCount() const {
-    return 0;
+    if (!dados_)
+        return 0;
+    return dados_->Tamanho() - dados_->buracos;
 }
+
 int Recordset::AbsolutePosition() const {
-    return -1;
+    if (!dados_ || !dados_->Valida(posicao_))
+        return -1;
+    if (dados_->buracos == 0)
+        return posicao_;
+    int antes = 0;
+    for (int i = 0; i < posicao_; ++i)
+        antes += dados_->Valida(i) ? 1 : 0;
+    return antes;
 }
-void Recordset::DefinirAbsolutePosition(int) {
-    Falta();
+
+void Recordset::DefinirAbsolutePosition(int posicao) {
+    Exigir();
+    if (posicao < 0 || posicao >= RecordCount())
+        throw ErroBanco(kSemRegistro);
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    if (dados_->buracos == 0) {
+        posicao_ = posicao;
+        return;
+    }
+    int vivos = -1;
+    for (int i = 0; i < dados_->Tamanho(); ++i) {
+        if (dados_->Valida(i) && ++vivos == posicao) {
+            posicao_ = i;
+            return;
+        }
+    }
 }
+
 Marcador Recordset::Bookmark() const {
-    Falta();
+    Exigir();
+    if (!dados_->Valida(posicao_))
+        throw ErroBanco(kSemRegistro);
+    return dados_->tipo == Tipo::Dynaset ? dados_->chaves[posicao_] : posicao_;
 }
-void Recordset::DefinirBookmark(Marcador) {
-    Falta();
+
+void Recordset::DefinirBookmark(Marcador marcador) {
+    Exigir();
+    int achado = -1;
+    if (dados_->tipo == Tipo::Snapshot) {
+        if (marcador >= 0 && marcador < dados_->Tamanho())
+            achado = static_cast<int>(marcador);
+    } else if (marcador != kApagado) {
+        const auto& ch = dados_->chaves;
+        // Search outwards from the current row: bookmarks are mostly near it.
+        const int n = static_cast<int>(ch.size());
+        const int base = (posicao_ >= 0 && posicao_ < n) ? posicao_ : 0;
+        for (int k = 0; k < n && achado < 0; ++k) {
+            if (base + k < n && ch[base + k] == marcador)
+                achado = base + k;
+            else if (base - k - 1 >= 0 && ch[base - k - 1] == marcador)
+                achado = base - k - 1;
+        }
+    }
+    if (achado < 0)
+        throw ErroBanco(QStringLiteral("Indicador inválido."));
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    posicao_ = achado;
 }
+
 Marcador Recordset::LastModified() const {
     return ultimo_;
 }
-bool Recordset::FindFirst(const QString&, const QVariantList&) {
+
+bool Recordset::Procura(const QString& criterio, const QVariantList& parametros, int inicio, int passo) {
+    Exigir();
+    DadosRecordset& d = *dados_;
+    const int n = d.Tamanho();
+    std::vector<char> casa;  // snapshot: per row
+    std::unordered_set<qint64> rowids;
+    if (d.tipo == Tipo::Dynaset) {
+        Comando c(*d.con,
+                  QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(Identificador(d.tabela), criterio),
+                  parametros);
+        while (c.Passo())
+            rowids.insert(sqlite3_column_int64(c.Stmt(), 0));
+    } else {
+        // The criterion is evaluated over the query's own rows, in the same order.
+        QString sql = d.sql.trimmed();
+        if (sql.endsWith(QLatin1Char(';')))
+            sql.chop(1);
+        Comando c(*d.con, QStringLiteral("SELECT (%1) FROM (%2)").arg(criterio, sql),
+                  d.parametros + parametros);
+        casa.reserve(n);
+        while (c.Passo())
+            casa.push_back(sqlite3_column_int(c.Stmt(), 0) != 0);
+    }
+    for (int i = inicio; i >= 0 && i < n; i += passo) {
+        const bool sim = d.tipo == Tipo::Dynaset ? (d.chaves[i] != kApagado && rowids.count(d.chaves[i]) > 0)
+                                                 : (i < static_cast<int>(casa.size()) && casa[i]);
+        if (sim) {
+            modo_ = ModoEdicao::Nenhum;
+            cacheRowid_ = -1;
+            posicao_ = i;
+            noMatch_ = false;
+            return true;
+        }
+    }
+    noMatch_ = true;
     return false;
 }
-bool Recordset::FindNext(const QString&, const QVariantList&) {
-    return false;
+
+bool Recordset::FindFirst(const QString& criterio, const QVariantList& parametros) {
+    return Procura(criterio, parametros, 0, 1);
 }
-bool Recordset::FindLast(const QString&, const QVariantList&) {
-    return false;
+
+bool Recordset::FindNext(const QString& criterio, const QVariantList& parametros) {
+    Exigir();
+    const int de = posicao_ == kEOF ? dados_->Tamanho() : posicao_ + 1;
+    return Procura(criterio, parametros, de, 1);
 }
-bool Recordset::FindPrevious(const QString&, const QVariantList&) {
-    return false;
+
+bool Recordset::FindLast(const QString& criterio, const QVariantList& parametros) {
+    Exigir();
+    return Procura(criterio, parametros, dados_->Tamanho() - 1, -1);
 }
+
+bool Recordset::FindPrevious(const QString& criterio, const QVariantList& parametros) {
+    Exigir();
+    const int de = posicao_ == kEOF ? dados_->Tamanho() - 1 : posicao_ - 1;
+    return Procura(criterio, parametros, de, -1);
+}
+
 bool Recordset::NoMatch() const {
     return noMatch_;
 }
+
 const QList<InfoCampo>& Recordset::Campos() const {
     static const QList<InfoCampo> vazio;
-    return vazio;
+    return dados_ ? dados_->campos : vazio;
 }
-int Recordset::IndiceCampo(const QString&) const {
-    return -1;
+
+int Recordset::IndiceCampo(const QString& nome) const {
+    if (!dados_)
+        return -1;
+    return dados_->indice.value(nome.toLower(), -1);
 }
-QVariant Recordset::Campo(const QString&) const {
-    Falta();
+
+QVariant Recordset::Campo(const QString& nome) const {
+    Exigir();
+    const int i = IndiceCampo(nome);
+    if (i < 0)
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(nome));
+    return Campo(i);
 }
-QVariant Recordset::Campo(int) const {
-    Falta();
+
+QVariant Recordset::Campo(int indice) const {
+    Exigir();
+    const DadosRecordset& d = *dados_;
+    if (indice < 0 || indice >= d.campos.size())
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(indice));
+    if (modo_ != ModoEdicao::Nenhum)
+        return edicao_.at(indice);
+    if (posicao_ < 0 || posicao_ >= d.Tamanho())
+        throw ErroBanco(kSemRegistro);
+    if (d.tipo == Tipo::Snapshot)
+        return d.linhas[posicao_].at(indice);
+    const qint64 rowid = d.chaves[posicao_];
+    if (rowid == kApagado)
+        throw ErroBanco(kExcluido);
+    if (cacheRowid_ != rowid || cacheVersao_ != d.con->versao) {
+        if (!d.con->db)
+            throw ErroBanco(QStringLiteral("O banco de dados está fechado."));
+        Comando c(*d.con, d.sqlLinha, {rowid}, true);
+        if (!c.Passo())
+            throw ErroBanco(kExcluido);
+        QVariantList valores;
+        valores.reserve(d.campos.size());
+        for (int i = 0; i < d.campos.size(); ++i)
+            valores << c.Coluna(i, d.campos[i].tipo);
+        cache_ = std::move(valores);
+        cacheRowid_ = rowid;
+        cacheVersao_ = d.con->versao;
+    }
+    return cache_.at(indice);
 }
-void Recordset::DefinirCampo(const QString&, const QVariant&) {
-    Falta();
+
+void Recordset::DefinirCampo(const QString& nome, const QVariant& valor) {
+    Exigir();
+    const int i = IndiceCampo(nome);
+    if (i < 0)
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(nome));
+    DefinirCampo(i, valor);
 }
-void Recordset::DefinirCampo(int, const QVariant&) {
-    Falta();
+
+void Recordset::DefinirCampo(int indice, const QVariant& valor) {
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    if (modo_ == ModoEdicao::Nenhum)
+        throw ErroBanco(kSemEdicao);
+    if (indice < 0 || indice >= dados_->campos.size())
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(indice));
+    QVariant v = valor;
+    // A date typed as dd/mm/yyyy is stored as a date.
+    if (dados_->campos[indice].tipo == TipoCampo::Date && v.typeId() == QMetaType::QString) {
+        const QDate data = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (data.isValid())
+            v = data;
+    }
+    edicao_[indice] = v;
+    alterado_[indice] = true;
 }
+
 void Recordset::AddNew() {
-    Falta();
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    const int n = dados_->campos.size();
+    edicao_ = QList<QVariant>(n);
+    alterado_ = QList<bool>(n, false);
+    modo_ = ModoEdicao::Inclusao;
 }
+
 void Recordset::Edit() {
-    Falta();
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    modo_ = ModoEdicao::Nenhum;
+    QList<QVariant> atuais;
+    for (int i = 0; i < dados_->campos.size(); ++i)
+        atuais << Campo(i);  // throws without a current row
+    edicao_ = atuais;
+    alterado_ = QList<bool>(atuais.size(), false);
+    modo_ = ModoEdicao::Edicao;
 }
+
 void Recordset::Update() {
-    Falta();
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    if (modo_ == ModoEdicao::Nenhum)
+        throw ErroBanco(kSemEdicao);
+    DadosRecordset& d = *dados_;
+    QStringList nomes;
+    QVariantList valores;
+    for (int i = 0; i < d.campos.size(); ++i) {
+        if (alterado_[i]) {
+            nomes << Identificador(d.campos[i].nome);
+            valores << edicao_[i];
+        }
+    }
+    if (modo_ == ModoEdicao::Inclusao) {
+        QString sql = d.sqlInserir;
+        if (nomes.isEmpty()) {
+            sql += QStringLiteral("DEFAULT VALUES");
+        } else {
+            QStringList marcas;
+            for (int i = 0; i < nomes.size(); ++i)
+                marcas << QStringLiteral("?");
+            sql += QStringLiteral("(%1) VALUES (%2)")
+                       .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+        }
+        {
+            Comando c(*d.con, sql, valores);
+            c.Passo();
+        }
+        const qint64 rowid = sqlite3_last_insert_rowid(d.con->db);
+        d.chaves.push_back(rowid);
+        ultimo_ = rowid;
+    } else {
+        const qint64 rowid = (posicao_ >= 0 && posicao_ < d.Tamanho()) ? d.chaves[posicao_] : kApagado;
+        if (rowid == kApagado)
+            throw ErroBanco(kSemRegistro);
+        if (!nomes.isEmpty()) {
+            QStringList sets;
+            for (const QString& n : nomes)
+                sets << n + QStringLiteral(" = ?");
+            valores << rowid;
+            Comando c(*d.con,
+                      QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(Identificador(d.tabela), sets.join(QStringLiteral(", "))),
+                      valores);
+            c.Passo();
+            if (sqlite3_changes(d.con->db) == 0)
+                throw ErroBanco(kExcluido);
+        }
+        ultimo_ = rowid;
+    }
+    modo_ = ModoEdicao::Nenhum;
+    edicao_.clear();
+    alterado_.clear();
+    cacheRowid_ = -1;
 }
-void Recordset::CancelUpdate() {}
+
+void Recordset::CancelUpdate() {
+    modo_ = ModoEdicao::Nenhum;
+    edicao_.clear();
+    alterado_.clear();
+}
+
 void Recordset::Delete() {
-    Falta();
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    DadosRecordset& d = *dados_;
+    if (!d.Valida(posicao_))
+        throw ErroBanco(kSemRegistro);
+    modo_ = ModoEdicao::Nenhum;
+    const qint64 rowid = d.chaves[posicao_];
+    {
+        Comando c(*d.con, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Identificador(d.tabela)),
+                  {rowid});
+        c.Passo();
+    }
+    d.chaves[posicao_] = kApagado;
+    ++d.buracos;
+    cacheRowid_ = -1;
 }
+
 Recordset::ModoEdicao Recordset::EditMode() const {
     return modo_;
 }
+
 Recordset Recordset::Clone() const {
-    Falta();
+    Exigir();
+    Recordset r;
+    r.dados_ = dados_;
+    if (dados_->Valida(posicao_)) {
+        r.posicao_ = posicao_;
+    } else {
+        r.posicao_ = -1;
+        if (r.RecordCount() > 0)
+            r.MoveFirst();
+    }
+    return r;
 }
+
 void Recordset::Requery() {
-    Falta();
+    Exigir();
+    auto d = std::make_shared<DadosRecordset>(*dados_);
+    if (d->tipo == Tipo::Dynaset)
+        CarregaChaves(*d);
+    else
+        CarregaLinhas(*d);
+    dados_ = std::move(d);
+    modo_ = ModoEdicao::Nenhum;
+    noMatch_ = false;
+    cacheRowid_ = -1;
+    posicao_ = dados_->Tamanho() > 0 ? 0 : -1;
 }
+
 qint64 Recordset::RowidAtual() const {
-    return -1;
-}
-void Recordset::Exigir(bool) const {}
-bool Recordset::Procura(const QString&, const QVariantList&, int, int) {
-    return false;
+    if (!dados_ || dados_->tipo != Tipo::Dynaset || !dados_->Valida(posicao_))
+        return -1;
+    return dados_->chaves[posicao_];
 }
 
 }  // namespace vestrel::db

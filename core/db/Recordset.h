@@ -67,8 +67,8 @@ public:
     bool Atualizavel() const;    // a dynaset
     QString TabelaBase() const;  // the base table of a dynaset, as named in the file
 
-    // Position. Moves on an empty recordset, or MoveNext at EOF / MovePrevious at BOF,
-    // throw "Não há registro atual." as the old engine did.
+    // Position. MoveFirst/MoveLast on an empty recordset leave it at BOF and EOF; MoveNext at
+    // EOF and MovePrevious at BOF throw "Não há registro atual." as the old engine did.
     bool Bof() const;  // the old BOF (EOF is a C macro, hence these names)
     bool Eof() const;
     void MoveFirst();

@@ -1,0 +1,58 @@
+#pragma once
+// Internals of the database layer shared by the connection and the recordsets.
+// The only place (with Comparacao.cpp) that calls the sqlite3 API.
+
+#include "core/db/Conexao.h"
+
+#include <sqlite3.h>
+#include <QVariant>
+#include <string>
+#include <unordered_map>
+
+namespace vestrel::db::detalhe {
+
+struct EstadoConexao {
+    sqlite3* db = nullptr;
+    QString caminho;
+    // Bumped on every statement that may write and on every rollback, so recordsets know when
+    // the row they hold may have changed.
+    qint64 versao = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> cache;
+
+    ~EstadoConexao();
+    void Fechar();
+    sqlite3* Db() const;
+    [[noreturn]] void Falha(int codigo) const;
+    // A prepared statement kept for the life of the connection (reset before it is handed out).
+    sqlite3_stmt* Preparado(const QString& sql);
+};
+
+// The declared type of a column turned into the old engine's field type.
+TipoCampo TipoDeclarado(const char* declarado, int* tamanho);
+// Binds parameters 1..n; throws when their count does not match the statement.
+void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros);
+// Reads a column of the current row, as the given field type (Nenhum: by the stored value).
+QVariant Ler(sqlite3_stmt* st, int coluna, TipoCampo tipo);
+// Steps a statement: true with a row, false when done; throws on an error.
+bool Passo(EstadoConexao& e, sqlite3_stmt* st);
+
+// A statement that is reset (cached) or finalized (not cached) when it goes out of scope.
+class Comando {
+public:
+    Comando(EstadoConexao& e, const QString& sql, const QVariantList& parametros = {}, bool guardado = false);
+    ~Comando();
+    Comando(const Comando&) = delete;
+    Comando& operator=(const Comando&) = delete;
+    bool Passo() { return detalhe::Passo(e_, st_); }
+    QVariant Coluna(int i, TipoCampo tipo = TipoCampo::Nenhum) const { return Ler(st_, i, tipo); }
+    QVariant ColunaDeclarada(int i) const;
+    int Colunas() const { return sqlite3_column_count(st_); }
+    sqlite3_stmt* Stmt() const { return st_; }
+
+private:
+    EstadoConexao& e_;
+    sqlite3_stmt* st_ = nullptr;
+    bool guardado_;
+};
+
+}  // namespace vestrel::db::detalhe
