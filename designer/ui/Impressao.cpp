@@ -65,8 +65,7 @@ void Impressao::Pre_Impressao(const db::Recordset& recImp, int Origem, int Quem_
 void Impressao::Tela_Impressao(const QString& modo) {
     if (modo == QLatin1String("INI")) {
         Fecha_Progresso();
-        progresso_ = new frmImpressao(desenho_ ? desenho_->window() : nullptr);
-        progresso_->setAttribute(Qt::WA_DeleteOnClose);
+        progresso_ = std::make_unique<frmImpressao>(desenho_ ? desenho_->window() : nullptr);
         progresso_->show();
         progresso_->raise();
         Cancela_Impressao = false;
@@ -81,8 +80,10 @@ void Impressao::Tela_Impressao(const QString& modo) {
 }
 
 void Impressao::Fecha_Progresso() {
-    if (progresso_)
+    if (progresso_) {
         progresso_->close();
+        progresso_.reset();
+    }
 }
 
 void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Origem, int Quem_Imprimir) {
@@ -130,14 +131,14 @@ void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Or
     std::shared_ptr<Paginas_Previa> paginas;
     if (imprimindo) {
         Saida_Impressora saida(impressora);
-        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.data());
+        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.get());
         // The document ends and the printer gets its orientation back, whatever the end.
         saida.Encerra();
     } else {
         QPageLayout pagina = impressora.pageLayout();
         pagina.setOrientation(QPageLayout::Portrait);
         paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size());
-        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, *paginas, progresso_.data());
+        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, *paginas, progresso_.get());
     }
     descricaoErro_ = motor_.Descricao_Erro();
     Fecha_Progresso();

@@ -51,7 +51,8 @@ public:
 
     bool Em_Execucao() const { return emExecucao_; }
     Motor_Impressao& Motor() { return motor_; }
-    frmImpressao* Janela_Progresso() const { return progresso_; }
+    // The progress window while a run is under way (null otherwise).
+    frmImpressao* Janela_Progresso() const { return progresso_.get(); }
     frmPreview* Janela_Previa() const { return previa_; }
     // Description of the error that ended the last run with outcome 1 ("" when none).
     QString Descricao_Erro() const { return descricaoErro_; }
@@ -64,7 +65,8 @@ private:
     QPointer<QWidget> desenho_;
     std::unique_ptr<QPrinter> impressora_;
     std::unique_ptr<Pessoas_Impressao> recImp_;
-    QPointer<frmImpressao> progresso_;
+    // Owned here and deleted only after the engine returns: its Cancel button just closes it.
+    std::unique_ptr<frmImpressao> progresso_;
     QPointer<frmPreview> previa_;
     bool emExecucao_ = false;
     bool cursor_ = false;

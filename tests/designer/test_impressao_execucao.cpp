@@ -1,0 +1,293 @@
+// The run set-up: outcomes, the printer dialog, the preview question, cancel, errors and the
+// clean-up that leaves every window usable, the back reminder, long runs.
+
+#include "core/Globais.h"
+#include "designer/print/Motor_Impressao.h"
+#include "designer/ui/Impressao.h"
+#include "designer/ui/frmImpressao.h"
+#include "designer/ui/frmPreview.h"
+#include "support/FakeServicos.h"
+#include "test_impressao_apoio.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+
+namespace {
+
+// A designer window, a card and the set-up, printing to a PDF file.
+struct Bancada {
+    FakeServicos svc;
+    QTemporaryDir dir;
+    Modelo_Papel modelo = Modelo_2x5();
+    QWidget desenho;
+    Cartao_Teste cartao;
+    Impressao impressao{cartao, &desenho};
+    QString pdf;
+
+    Bancada() {
+        pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
+        QPrinter& p = impressao.Impressora();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        impressao.Parametros.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
+        impressao.Parametros.Numero_Atual = QStringLiteral("1");
+        desenho.show();
+    }
+    void Roda(int origem, int quem, QList<int> numeros = {1, 2, 3}) {
+        impressao.Pre_Impressao(std::make_unique<Pessoas_Teste>(numeros), origem, quem);
+    }
+    QList<int> Numeros(int n) {
+        QList<int> r;
+        for (int i = 1; i <= n; ++i)
+            r << i;
+        return r;
+    }
+    bool Cursor_Normal() const { return QApplication::overrideCursor() == nullptr; }
+};
+
+}  // namespace
+
+TEST(ExecucaoImpressao, ImprimeEmPdfEDeixaTudoComoEstava) {
+    Bancada b;
+    b.impressao.Impressora().setPageOrientation(QPageLayout::Portrait);
+    b.modelo.Paisagem = 1;
+    b.modelo.Largura = 50;
+    b.impressao.Parametros.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
+    b.Roda(2, Motor_Impressao::Quem_Todos);
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
+    const QList<QImage> paginas = Le_Paginas_Pdf(b.pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_GT(paginas[0].width(), paginas[0].height());  // landscape for the run
+    EXPECT_EQ(Celulas_Impressas(paginas, b.modelo).join(' '),
+              QStringLiteral("p1 1,1=F1 p1 1,2=F2 p1 1,3=F3"));
+    // The printer is put back and the windows are left as they were.
+    EXPECT_EQ(b.impressao.Impressora().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
+    EXPECT_TRUE(b.desenho.isEnabled());
+    EXPECT_TRUE(b.Cursor_Normal());
+    EXPECT_EQ(b.svc.dormido, 100 + 150 + 500);
+}
+
+TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> prepara;
+        int origem;
+        int status;
+        QString mensagem;  // part of the last message ("" none)
+    };
+    const QList<Caso> casos = {
+        {"sem modelo", [](Bancada& b) { b.impressao.Parametros.Modelo_Papel.clear(); }, 2, 1,
+         "Escolher um Modelo de papel."},
+        {"modelo ausente",
+         [](Bancada& b) { b.impressao.Parametros.Modelo_Papel = b.dir.filePath(QStringLiteral("x.vpm")); }, 2,
+         1, "Modelo de papel não encontrado."},
+        {"modelo sem linhas",
+         [](Bancada& b) {
+             b.modelo.Linhas = 0;
+             b.impressao.Parametros.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
+         },
+         3, 1, "Modelo de papel inválido"},
+        {"modelo ilegível",
+         [](Bancada& b) {
+             QFile f(b.impressao.Parametros.Modelo_Papel);
+             f.open(QIODevice::WriteOnly);
+             f.write("lixo");
+         },
+         2, 1, "Modelo de papel inválido"},
+        {"célula inicial 0", [](Bancada& b) { b.impressao.Parametros.Posicao = 0; }, 2, 1, "de 1 a 10."},
+        {"célula inicial 11", [](Bancada& b) { b.impressao.Parametros.Posicao = 11; }, 3, 1, "de 1 a 10."},
+        {"diálogo cancelado", [](Bancada& b) { b.svc.impressoraAceita = false; }, 2, 2, ""},
+        {"prévia recusada",
+         [](Bancada& b) {
+             b.impressao.Parametros.Copias = 5;
+             b.impressao.Parametros.Posicao = 2;  // 5 x 9 cards from cell 2: 5 sheets
+             b.svc.respostas.enqueue(Resposta::Nao);
+         },
+         3, 3, "prévusualizar 5 páginas ?"},
+        {"sem impressora", [](Bancada& b) { b.svc.temImpressora = false; }, 3, 5,
+         "É necessário ter uma impressora configurada para poder imprimir ou visualizar."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b;
+        c.prepara(b);
+        b.Roda(c.origem, Motor_Impressao::Quem_Todos, b.Numeros(9));
+        EXPECT_EQ(Status_Impressao, c.status);
+        if (c.mensagem.isEmpty())
+            EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
+        else
+            EXPECT_TRUE(b.svc.UltimaMensagem().contains(c.mensagem)) << b.svc.UltimaMensagem().toStdString();
+        EXPECT_EQ(b.cartao.desenhos, 0);  // nothing printed
+        EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
+        EXPECT_EQ(b.impressao.Janela_Previa(), nullptr);
+        EXPECT_TRUE(b.desenho.isEnabled());
+        EXPECT_TRUE(b.Cursor_Normal());
+        EXPECT_EQ(b.cartao.liberacoes, b.cartao.anexacoes);
+    }
+}
+
+TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
+    Bancada b;
+    b.impressao.Parametros.Copias = 4;  // 4 x 10 cards: 4 sheets
+    b.Roda(3, Motor_Impressao::Quem_Todos, b.Numeros(10));
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
+    frmPreview* previa = b.impressao.Janela_Previa();
+    ASSERT_NE(previa, nullptr);
+    EXPECT_TRUE(previa->isVisible());
+    EXPECT_FALSE(b.desenho.isEnabled());  // until the preview closes
+    EXPECT_EQ(previa->cmbPagina->count(), 4);
+    EXPECT_EQ(previa->Pagina_Mostrada(), 1);
+    previa->cmdVoltar->click();
+    EXPECT_TRUE(b.desenho.isEnabled());
+}
+
+TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
+    for (int origem : {2, 3}) {
+        SCOPED_TRACE(origem);
+        Bancada b;
+        b.cartao.antes = [&b](int desenho) {
+            if (desenho == 3)
+                b.impressao.Janela_Progresso()->cmdCancelar->click();
+        };
+        b.Roda(origem, Motor_Impressao::Quem_Todos, b.Numeros(6));
+        EXPECT_EQ(Status_Impressao, 4);
+        EXPECT_EQ(b.cartao.desenhos, 3);
+        EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
+        EXPECT_EQ(b.impressao.Janela_Previa(), nullptr);  // the preview is dropped
+        EXPECT_TRUE(b.desenho.isEnabled());
+        EXPECT_TRUE(b.Cursor_Normal());
+        if (origem == 2)  // the cards already sent stay in the document
+            EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).join(' '),
+                      QStringLiteral("p1 1,1=F1 p1 1,2=F2"));
+    }
+}
+
+TEST(ExecucaoImpressao, ErroDuranteAExecucaoTerminaComResultado1ELimpa) {
+    Bancada b;
+    b.impressao.Parametros.Verso_ao_lado = true;
+    b.cartao.antes = [](int desenho) {
+        if (desenho == 4)
+            throw std::runtime_error("Imagem ilegível.");
+    };
+    b.Roda(2, Motor_Impressao::Quem_Todos);
+    EXPECT_EQ(Status_Impressao, 1);
+    EXPECT_EQ(b.svc.UltimaMensagem(), QStringLiteral("Erro na impressão. Imagem ilegível."));
+    EXPECT_EQ(b.impressao.Descricao_Erro(), QStringLiteral("Imagem ilegível."));
+    EXPECT_EQ(b.cartao.liberacoes, 1);  // back released
+    EXPECT_EQ(b.cartao.fins, 1);        // photo box emptied
+    EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
+    EXPECT_TRUE(b.desenho.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(b.Cursor_Normal());
+    EXPECT_FALSE(b.impressao.Motor().Em_Execucao());
+
+    // The next run works.
+    b.cartao.antes = nullptr;
+    b.svc.mensagens.clear();
+    b.Roda(2, Motor_Impressao::Quem_Todos);
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).size(), 6);
+}
+
+TEST(ExecucaoImpressao, SegundoInicioDuranteUmaExecucaoERecusado) {
+    Bancada b;
+    int statusDentro = -1;
+    b.cartao.antes = [&b, &statusDentro](int desenho) {
+        if (desenho == 2) {
+            b.Roda(2, Motor_Impressao::Quem_Todos);
+            statusDentro = Status_Impressao;
+        }
+    };
+    b.Roda(2, Motor_Impressao::Quem_Todos);
+    EXPECT_EQ(statusDentro, 0);
+    EXPECT_TRUE(b.svc.Mostrou(QStringLiteral("Já existe uma impressão em andamento.")));
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_EQ(b.cartao.desenhos, 3);
+}
+
+TEST(ExecucaoImpressao, LembreteDoVerso) {
+    struct Caso {
+        int origem;
+        bool aoLado, versoCarregado, comArquivo;
+        QString texto;  // "" no reminder
+    } casos[] = {
+        {2, false, false, true,
+         "Este cartão possui verso.\nPara imprimir coloque as folhas do lado inverso e na ordem certa, "
+         "clique em "
+         "Verso e mande imprimir."},
+        {3, false, false, true,
+         "Este cartão possui verso.\nPara visualizar, clique em Verso e mande visualizar de novo."},
+        {2, true, false, true, ""},
+        {2, false, true, true, ""},
+        {2, false, false, false, ""},
+    };
+    for (const Caso& c : casos) {
+        Bancada b;
+        const QString verso = b.dir.filePath(QStringLiteral("c_Verso.vcb"));
+        if (c.comArquivo) {
+            QFile f(verso);
+            f.open(QIODevice::WriteOnly);
+        }
+        b.impressao.ArqCartaoVerso = verso;
+        b.impressao.Parametros.Verso_ao_lado = c.aoLado;
+        b.impressao.Parametros.Verso_Carregado = c.versoCarregado;
+        b.Roda(c.origem, Motor_Impressao::Quem_Todos);
+        EXPECT_EQ(Status_Impressao, 0);
+        EXPECT_EQ(b.svc.UltimaMensagem(), c.texto);
+    }
+}
+
+TEST(ExecucaoImpressao, CemMilPessoasComBarraNaFaixaDasCelulas) {
+    // A small card so that the run stays quick; the counters are what matter.
+    FakeServicos svc;
+    QTemporaryDir dir;
+    Modelo_Papel m = Modelo_2x5();
+    m.Largura = 3;
+    m.Altura = 3;
+    Parametros_Impressao par;
+    par.Modelo_Papel = Grava_Modelo(dir.path(), m);
+    par.Verso_ao_lado = true;
+
+    struct Saida_Contagem final : Saida_Impressao {
+        int64_t folhas = 0, cartoes = 0;
+        void Prepara(bool, bool) override {}
+        QSizeF Pagina_mm() const override { return {210, 297}; }
+        void Nova_Folha(int64_t n) override { folhas = n; }
+        void Desenha_Cartao(const QImage&, const QRectF&) override { ++cartoes; }
+        void Termina() override {}
+    } saida;
+    frmImpressao progresso;
+    int maiorBarra = 0;
+    QList<int> numeros;
+    for (int i = 1; i <= 100000; ++i)
+        numeros << i;
+    Pessoas_Teste pessoas(numeros);
+    Cartao_Teste cartao;
+    cartao.antes = [&](int) { maiorBarra = std::max(maiorBarra, progresso.Largura_Barra()); };
+    Motor_Impressao motor(cartao);
+    Cancela_Impressao = false;
+    motor.Imprimir_Cartao(2, Motor_Impressao::Quem_Todos, pessoas, par, saida, &progresso);
+
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_EQ(saida.cartoes, 200000);
+    EXPECT_EQ(motor.Tot_Pag(), 20000);
+    EXPECT_EQ(progresso.lblImCartTot->text(), QStringLiteral("/200000"));
+    EXPECT_EQ(progresso.lblImPagTot->text(), QStringLiteral("/20000"));
+    EXPECT_EQ(progresso.lblImCart->text(), QStringLiteral("200000"));
+    EXPECT_EQ(progresso.lblImPag->text(), QStringLiteral("20000"));
+    EXPECT_GT(maiorBarra, progresso.Largura_Total_Barra() / 2);  // the bar moved during the run
+    EXPECT_EQ(progresso.Largura_Barra(), progresso.Largura_Total_Barra());
+}
