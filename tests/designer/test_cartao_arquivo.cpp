@@ -293,12 +293,12 @@ TEST_F(ArquivoCartao, AvisaDoModeloDePapelDepoisDeSalvar) {
         {modelo, QString()},
     };
     for (const Caso& c : casos) {
-        FakeServicos local;
+        svc.mensagens.clear();
         cartao.Modelo_Papel = c.modelo;
         bool avisou = false;
         ASSERT_TRUE(Grava_dados_Cartao(cartao, &avisou));
         EXPECT_EQ(avisou, !c.aviso.isEmpty());
-        EXPECT_EQ(local.UltimaMensagem(), c.aviso);
+        EXPECT_EQ(svc.UltimaMensagem(), c.aviso);
         EXPECT_TRUE(QFile::exists(cartao.Arquivo_Cartao));
     }
 }

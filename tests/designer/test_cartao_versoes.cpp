@@ -197,7 +197,7 @@ void Espera_Ilegivel(const QByteArray& dados, const std::string& caso) {
     EXPECT_TRUE(c.Fundo.isNull());
 
     // Appended as a back for printing: refused the same way, the range stays empty.
-    FakeServicos svc2;
+    svc.mensagens.clear();
     Cartao f;
     Objeto_Cartao o;
     o.Tipo = Tipo_Objeto::FOTO;

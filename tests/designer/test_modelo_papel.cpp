@@ -1,0 +1,152 @@
+// Paper-model files: the 51 bytes, the reader and the writer's checks.
+
+#include "designer/model/Modelo_Papel.h"
+#include "support/FakeServicos.h"
+#include "test_cartao_apoio.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+
+namespace {
+
+Textos_Modelo_Papel Exemplo() {
+    Textos_Modelo_Papel t;
+    t.Linhas = QStringLiteral("5");
+    t.Colunas = QStringLiteral("2");
+    t.Espaco_Linhas = QStringLiteral("0");
+    t.Espaco_Colunas = QStringLiteral("3,5");
+    t.Largura = QStringLiteral("85");
+    t.Altura = QStringLiteral("54");
+    t.Margem_Esquerda = QStringLiteral("12,5");
+    t.Margem_Superior = QStringLiteral("10");
+    return t;
+}
+
+class ModeloPapel : public ::testing::Test {
+protected:
+    QString Caminho(const char* nome) const { return dir.filePath(QLatin1String(nome)); }
+    QTemporaryDir dir;
+    FakeServicos svc;
+};
+
+TEST_F(ModeloPapel, ExemploGravaOs51BytesELeDeVolta) {
+    const QString arq = Caminho("a.vpm");
+    ASSERT_TRUE(Gravar_Arquivo(arq, QByteArray(80, '9')));  // a longer old file
+    Textos_Modelo_Papel t = Exemplo();
+    ASSERT_TRUE(Grava_Modelo_Papel(arq, t));
+    const QByteArray esperado(
+        "00005"
+        "00002"
+        "000,00"
+        "003,50"
+        "085,00"
+        "054,00"
+        "012,50"
+        "010,00"
+        "00000");
+    ASSERT_EQ(esperado.size(), 51);
+    EXPECT_EQ(Ler_Arquivo(arq), esperado);
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+
+    Modelo_Papel m;
+    ASSERT_EQ(Le_Modelo_Papel(arq, m), Leitura_Modelo::Lido);
+    EXPECT_EQ(m.Linhas, 5);
+    EXPECT_EQ(m.Colunas, 2);
+    EXPECT_FLOAT_EQ(m.Espaco_Linhas, 0);
+    EXPECT_FLOAT_EQ(m.Espaco_Colunas, 3.5f);
+    EXPECT_FLOAT_EQ(m.Largura, 85);
+    EXPECT_FLOAT_EQ(m.Altura, 54);
+    EXPECT_FLOAT_EQ(m.Margem_Esquerda, 12.5f);
+    EXPECT_FLOAT_EQ(m.Margem_Superior, 10);
+    EXPECT_EQ(m.Paisagem, 0);
+    EXPECT_EQ(Bytes_Modelo_Papel(m), esperado);
+
+    t.Paisagem = 1;
+    t.Linhas = QStringLiteral("1,5");  // passes the check: only the whole part counts
+    ASSERT_TRUE(Grava_Modelo_Papel(arq, t));
+    EXPECT_EQ(Ler_Arquivo(arq).mid(46), QByteArray("00001"));
+    EXPECT_EQ(Ler_Arquivo(arq).left(5), QByteArray("00002"));  // halves to even
+}
+
+TEST_F(ModeloPapel, ChecagensListamTodasAsFalhasENadaGravam) {
+    const QString arq = Caminho("b.vpm");
+    Textos_Modelo_Papel t = Exemplo();
+    t.Linhas = QStringLiteral("0");
+    t.Colunas = QStringLiteral("0,9");
+    t.Largura = QStringLiteral("1,9");
+    t.Altura.clear();
+    EXPECT_FALSE(Grava_Modelo_Papel(arq, t));
+    ASSERT_EQ(svc.mensagens.size(), 1);
+    EXPECT_EQ(svc.mensagens[0].texto,
+              QStringLiteral("O papel deve ter no mínimo uma linha de cartões.\n"
+                             "O papel deve ter no mínimo uma coluna de cartões.\n"
+                             "A largura do cartão deve ser maior que 1 mm, possivelmente bem maior.\n"
+                             "A altura do cartão deve ser maior que 1 mm, possivelmente bem maior.\n"));
+    EXPECT_EQ(svc.mensagens[0].titulo, QStringLiteral("Modelo de papel incorreto"));
+    EXPECT_EQ(svc.mensagens[0].icone, Icone::Critico);
+    EXPECT_EQ(t.Altura, QStringLiteral("0"));
+    EXPECT_FALSE(QFile::exists(arq));
+
+    struct Caso {
+        QString largura;
+        bool aceito;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("2"), true}, Caso{QStringLiteral("1,99"), false},
+                          Caso{QStringLiteral("2,5,1"), false}}) {
+        svc.mensagens.clear();
+        Textos_Modelo_Papel u = Exemplo();
+        u.Largura = c.largura;
+        EXPECT_EQ(Grava_Modelo_Papel(arq, u), c.aceito) << c.largura.toStdString();
+    }
+
+    // Counts beyond 16 bits could not be read back.
+    Textos_Modelo_Papel u = Exemplo();
+    u.Colunas = QStringLiteral("40000");
+    EXPECT_FALSE(Grava_Modelo_Papel(Caminho("c.vpm"), u));
+    EXPECT_FALSE(QFile::exists(Caminho("c.vpm")));
+}
+
+TEST_F(ModeloPapel, LeituraSoMudaOsValoresComArquivoInteiro) {
+    Modelo_Papel padrao;
+    padrao.Linhas = 3;
+    padrao.Largura = 85;
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;  // empty: no file (the folder itself is tried too)
+        Leitura_Modelo esperado;
+    };
+    const Caso casos[] = {
+        {"curto", "0000500002000,00", Leitura_Modelo::Ilegivel},
+        {"medida ruim", "0000500002000,00003,50085,0x054,00012,50010,0000000", Leitura_Modelo::Ilegivel},
+        {"linhas acima de 16 bits", "9999900002000,00003,50085,00054,00012,50010,0000000",
+         Leitura_Modelo::Ilegivel},
+        {"com ponto", "0000500002000.00003.50085.00054.00012.50010.0000001", Leitura_Modelo::Lido},
+    };
+    for (const Caso& c : casos) {
+        const QString arq = Caminho(c.nome);
+        ASSERT_TRUE(Gravar_Arquivo(arq, c.conteudo));
+        Modelo_Papel m = padrao;
+        EXPECT_EQ(Le_Modelo_Papel(arq, m), c.esperado) << c.nome;
+        if (c.esperado == Leitura_Modelo::Lido) {
+            EXPECT_FLOAT_EQ(m.Espaco_Colunas, 3.5f);
+            EXPECT_EQ(m.Paisagem, 1);
+        } else {
+            EXPECT_EQ(m.Linhas, 3);
+            EXPECT_FLOAT_EQ(m.Largura, 85);
+        }
+    }
+    for (const QString& ausente : {Caminho("nao_existe.vpm"), dir.path()}) {
+        int16_t linhas = 7, colunas = 8, paisagem = 9;
+        float e1 = 1, e2 = 2, l = 3, a = 4, me = 5, ms = 6;
+        EXPECT_EQ(Le_Modelo_Papel(ausente, linhas, colunas, e1, e2, l, a, me, ms, paisagem),
+                  Leitura_Modelo::Ausente);
+        EXPECT_EQ(linhas + colunas + paisagem, 24);
+        EXPECT_FLOAT_EQ(e1 + e2 + l + a + me + ms, 21);
+    }
+}
+
+}  // namespace
