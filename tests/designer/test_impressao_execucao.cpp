@@ -168,9 +168,10 @@ TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
         EXPECT_EQ(b.impressao.Janela_Previa(), nullptr);  // the preview is dropped
         EXPECT_TRUE(b.desenho.isEnabled());
         EXPECT_TRUE(b.Cursor_Normal());
-        if (origem == 2)  // the cards already sent stay in the document
+        if (origem == 2) {  // the cards already sent stay in the document
             EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).join(' '),
                       QStringLiteral("p1 1,1=F1 p1 1,2=F2"));
+        }
     }
 }
 
