@@ -3,9 +3,11 @@
 #include "core/Globais.h"
 #include "core/Numeros.h"
 
+#include <QFile>
 #include <QSettings>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace vestrel {
 namespace {
@@ -18,6 +20,39 @@ std::unique_ptr<QSettings> Armazem() {
 
 QString Chave(const QString& secao, const QString& chave) {
     return secao + QLatin1Char('/') + chave;
+}
+
+// The value of a key exactly as it stands in the file, for the values the INI reader splits
+// into lists (an unquoted text with commas, as a hand edit leaves it).
+QString TextoCru(const QString& arquivo, const QString& secao, const QString& chave,
+                 const QStringList& lista) {
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        bool naSecao = false;
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (const QString& linha : linhas) {
+            const QString t = linha.trimmed();
+            if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+                naSecao = t.mid(1, t.size() - 2).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            const qsizetype igual = t.indexOf(QLatin1Char('='));
+            if (naSecao && igual > 0 && t.left(igual).trimmed() == chave)
+                return t.mid(igual + 1).trimmed();
+        }
+    }
+    return lista.join(QStringLiteral(", "));
+}
+
+// The stored text of a key; nullopt when the key is missing.
+std::optional<QString> TextoArmazenado(const QString& secao, const QString& chave) {
+    auto s = Armazem();
+    const QVariant v = s->value(Chave(secao, chave));
+    if (!v.isValid())
+        return std::nullopt;
+    if (v.metaType().id() == QMetaType::QStringList)
+        return TextoCru(s->fileName(), secao, chave, v.toStringList());
+    return v.toString();
 }
 
 template <typename T>
@@ -33,11 +68,7 @@ T LerInteiro(const QString& secao, const QString& chave, T padrao) {
 }  // namespace
 
 QString Config_Ler(const QString& secao, const QString& chave, const QString& padrao) {
-    auto s = Armazem();
-    const QVariant v = s->value(Chave(secao, chave));
-    if (!v.isValid())
-        return padrao;
-    return v.toString();
+    return TextoArmazenado(secao, chave).value_or(padrao);
 }
 
 bool TextoParaBool(const QString& texto, bool* ok) {
@@ -56,12 +87,11 @@ bool TextoParaBool(const QString& texto, bool* ok) {
 }
 
 bool Config_LerBool(const QString& secao, const QString& chave, bool padrao) {
-    auto s = Armazem();
-    const QVariant v = s->value(Chave(secao, chave));
-    if (!v.isValid())
+    const std::optional<QString> texto = TextoArmazenado(secao, chave);
+    if (!texto)
         return padrao;
     bool ok = false;
-    const bool b = TextoParaBool(v.toString(), &ok);
+    const bool b = TextoParaBool(*texto, &ok);
     return ok ? b : padrao;
 }
 

@@ -162,7 +162,8 @@ TEST_F(ConfiguracaoTest, HandEditedIniIsReadAsText) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(
             "[config]\nimagem_prop=false\nFKey1= 12 \nfoto_peq_grande=2.5\ncor_fundo=99999999999\n"
-            "readonly=talvez\nNome_Empresa=Escola S\xc3\xa3o Jos\xc3\xa9\n");
+            "readonly=talvez\nNome_Empresa=Escola S\xc3\xa3o Jos\xc3\xa9, Ltda\n"
+            "editor_externo=/opt/a,b/editor\n[outra]\ncartao_default=/nao/e/daqui\n");
     }
     Carrega_Configuracao();
     const Configuracao& c = Config();
@@ -171,5 +172,8 @@ TEST_F(ConfiguracaoTest, HandEditedIniIsReadAsText) {
     EXPECT_EQ(c.foto_peq_grande, 1);   // not a whole number: default
     EXPECT_EQ(c.cor_fundo, 0x244800);  // beyond 32 bits: default
     EXPECT_FALSE(c.readonly);          // not a Boolean: default
-    EXPECT_EQ(c.Nome_Empresa, "Escola São José");
+    // Unquoted commas are part of the text, not a list.
+    EXPECT_EQ(c.Nome_Empresa, "Escola São José, Ltda");
+    EXPECT_EQ(c.editor_externo, "/opt/a,b/editor");
+    EXPECT_EQ(c.cartao_default, "");  // another section's key is not this one
 }

@@ -80,6 +80,29 @@ TEST_F(PastasTest, ProgramFolderIsTheExecutablesFolder) {
     }
 }
 
+TEST_F(PastasTest, DataFolderThatCannotBeCreatedIsNeverTheRoot) {
+    // The user's data location is taken by a file: no data folder can be made under it.
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    QFile bloqueio(pastaPrograma.filePath("bloqueio"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(bloqueio.fileName()));
+    const bool ok = Define_Pastas(pastaPrograma.path());
+    const QString semMarca = Pasta_Dados;
+    QFile marca(pastaPrograma.filePath("use_current_folder.txt"));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    const bool okComMarca = Define_Pastas(pastaPrograma.path());
+    qputenv("XDG_DATA_HOME", antes);
+
+    EXPECT_FALSE(ok);  // the caller says so and stops
+    EXPECT_EQ(semMarca, "");
+    EXPECT_FALSE(QFileInfo::exists("/Orvane"));
+    // The program folder still serves when the marker stands there.
+    EXPECT_TRUE(okComMarca);
+    EXPECT_EQ(Pasta_Dados, pastaPrograma.path() + "/");
+}
+
 TEST_F(PastasTest, RootProgramFolderKeepsOneSlash) {
     Define_Pastas("/");
     EXPECT_EQ(Pasta_Programa, "/");
