@@ -565,12 +565,13 @@ bool Recordset::Procura(const QString& criterio, const QVariantList& parametros,
         while (c.Passo())
             rowids.insert(sqlite3_column_int64(c.Stmt(), 0));
     } else {
-        // The criterion is evaluated over the query's own rows, in the same order.
+        // The criterion is evaluated over the query's own rows, in the same order (its values
+        // come first: the criterion stands first in the statement).
         QString sql = d.sql.trimmed();
         if (sql.endsWith(QLatin1Char(';')))
             sql.chop(1);
         Comando c(*d.con, QStringLiteral("SELECT (%1) FROM (%2)").arg(criterio, sql),
-                  d.parametros + parametros);
+                  parametros + d.parametros);
         casa.reserve(n);
         while (c.Passo())
             casa.push_back(sqlite3_column_int(c.Stmt(), 0) != 0);

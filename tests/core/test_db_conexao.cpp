@@ -1,0 +1,281 @@
+// Connections: keying, refused files, the old engine's text comparison, concurrency and crashes.
+
+#include "test_banco_apoio.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
+#include <QRandomGenerator>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+using db::ErroBanco;
+
+class ConexaoTest : public BancoTeste {};
+
+TEST(TextoAntigo, CollationIgnoresCaseAndSortsAccentsBesideTheirLetter) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        int sinal;
+    };
+    const QList<Caso> casos = {
+        {"josé", "JOSÉ", 0},      {"ção", "ÇÃO", 0},      {"Maria", "MARIA", 0},
+        {"Alvaro", "Álvaro", -1}, {"Álvaro", "Alvo", -1}, {"Érica", "Eduardo", 1},
+        {"ana", "Ana Maria", -1}, {"", "a", -1},          {"Zé", "zelia", -1},
+        {"abc", "abd", -1},       {"ÿ", "Ÿ", 0},
+    };
+    for (const Caso& c : casos) {
+        const int r = db::ComparaTexto(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.sinal) << c.a << " / " << c.b;
+        const int inverso = db::ComparaTexto(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
+        EXPECT_EQ((inverso > 0) - (inverso < 0), -c.sinal) << c.b << " / " << c.a;
+    }
+}
+
+TEST_F(ConexaoTest, LikeUsesTheOldWildcardsWithoutRegardToCase) {
+    const db::Conexao con = db::Conexao::Abrir(NovoBanco(), kSenhaTeste);
+    struct Caso {
+        const char* texto;
+        QString padrao;
+        bool casa;
+    };
+    const QList<Caso> casos = {
+        {"JOSE DA SILVA", "jose*", true},
+        {"JOSE DA SILVA", "*silva", true},
+        {"JOSE DA SILVA", "*da*", true},
+        {"JOSE DA SILVA", "silva*", false},
+        {"Maria", "M?ria", true},
+        {"Maria", "M?ia", false},
+        {"A1", "A#", true},
+        {"AB", "A#", false},
+        {"Bruno", "[A-C]*", true},
+        {"Davi", "[A-C]*", false},
+        {"Davi", "[!A-C]*", true},
+        {"Éden", "éden", true},
+        {"Eden", "éden", false},
+        {"100%", "100%", true},  // % and _ are plain characters here
+        {"1000", "100%", false},
+        {"a_b", "a_b", true},
+        {"axb", "a_b", false},
+        {"x*y", db::EscapaLike("x*y"), true},
+        {"xzzy", db::EscapaLike("x*y"), false},
+        {"#1 [a]?", db::EscapaLike("#1 [a]?"), true},
+        {"", "*", true},
+        {"abc", "", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(con.Valor("SELECT ? LIKE ?", {QString::fromUtf8(c.texto), c.padrao}).toInt(),
+                  c.casa ? 1 : 0)
+            << c.texto << " LIKE " << c.padrao.toStdString();
+    EXPECT_FALSE(con.Valor("SELECT NULL LIKE '*'").isValid());
+
+    // The collation sorts and compares names in statements.
+    for (const char* n : {"Zé", "ana", "Álvaro", "alvaro", "Alvo", "Bia"})
+        con.Executar("INSERT INTO GRUPOS (nome) VALUES (?)", {QString::fromUtf8(n)});
+    QStringList ordem;
+    for (const QVariantList& l :
+         con.Linhas("SELECT nome FROM GRUPOS WHERE numero IS NULL ORDER BY nome COLLATE TEXTO, rowid"))
+        ordem << l[0].toString();
+    EXPECT_EQ(ordem, QStringList({"alvaro", "Álvaro", "Alvo", "ana", "Bia", "Zé"}));
+    EXPECT_EQ(con.Valor("SELECT count(*) FROM GRUPOS WHERE nome = 'ALVARO' COLLATE TEXTO").toInt(), 1);
+}
+
+TEST_F(ConexaoTest, RefusedFilesAreReportedAndNeverWritten) {
+    const QString bom = NovoBanco();
+    // Wrong password.
+    const QByteArray antes = Resumo(bom);
+    try {
+        db::Conexao::Abrir(bom, QStringLiteral("outra senha"));
+        FAIL() << "opened with a wrong password";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.Descricao().contains("not a database")) << e.Descricao().toStdString();
+    }
+    EXPECT_EQ(Resumo(bom), antes);
+
+    // Files that are not databases: text, a file of the old engine's kind, an empty-looking header.
+    const QList<QByteArray> conteudos = {
+        "apenas texto\r\n",
+        QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4000, '\x11'),
+        QByteArray("SQLite format 3\x00", 16) + QByteArray(2000, '\x00'),
+    };
+    for (const QByteArray& conteudo : conteudos) {
+        const QString arquivo = Caminho("estranho.dbk");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        EXPECT_THROW(db::Conexao::Abrir(arquivo, kSenhaTeste), ErroBanco)
+            << conteudo.left(20).toHex().toStdString();
+        EXPECT_EQ(Resumo(arquivo), QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256));
+        EXPECT_FALSE(QFileInfo::exists(arquivo + "-journal"));
+    }
+    EXPECT_THROW(db::Conexao::Abrir(Caminho("nao-existe.dbk"), kSenhaTeste), ErroBanco);
+    EXPECT_FALSE(QFileInfo::exists(Caminho("nao-existe.dbk")));
+}
+
+TEST_F(ConexaoTest, TruncatedFileGivesErrorsNotCrashes) {
+    const QString arquivo = NovoBanco();
+    {
+        const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        db::Transacao t(con);
+        for (int i = 1; i <= 2000; ++i)
+            InserePessoa(con, i, QStringLiteral("Pessoa número %1 com um nome comprido").arg(i));
+        t.Confirmar();
+    }
+    QFile f(arquivo);
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    bool falhou = false;
+    try {
+        const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        db::Recordset rs = db::Recordset::Tabela(con, "CLIENTES");
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            rs.Campo("nome");
+        falhou = con.Valor("PRAGMA integrity_check").toString() != "ok";
+    } catch (const ErroBanco& e) {
+        falhou = true;
+        EXPECT_FALSE(e.Descricao().isEmpty());
+    }
+    EXPECT_TRUE(falhou);
+}
+
+namespace {
+// Runs `passos` as an ordinary user: in a child process that drops the superuser's rights when the
+// tests run as root (file permissions do not bind root). Returns the child's exit code.
+int ComoUsuarioComum(const QStringList& pastas, const std::function<int()>& passos) {
+    const pid_t filho = fork();
+    if (filho == 0) {
+        if (geteuid() == 0) {
+            for (const QString& p : pastas)  // let the ordinary user reach the test folder
+                chmod(QFile::encodeName(p).constData(), 0755);
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(90);
+        }
+        int r = 91;
+        try {
+            r = passos();
+        } catch (const ErroBanco& e) {
+            fprintf(stderr, "%s\n", qPrintable(e.Descricao()));
+        }
+        _exit(r);
+    }
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 99;
+}
+}  // namespace
+
+TEST_F(ConexaoTest, ReadOnlyFileOrFolderRefusesWritesWithAMessage) {
+    const QString arquivo = NovoBanco();
+    QStringList pastas;
+    // The test's own throw-away folders, from the one that holds the temporary folder down.
+    const QString casa = QFileInfo(QDir::tempPath()).absolutePath();
+    for (QDir d(pasta_->path()); d.path().startsWith(casa) && !d.isRoot(); d.cdUp())
+        pastas << d.path();
+    const auto tentaGravar = [&] {
+        const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        if (con.Valor("SELECT count(*) FROM GRUPOS").toInt() != 3)
+            return 1;  // reading must still work
+        try {
+            InserePessoa(con, 1, "X");
+            return 2;  // a write went through
+        } catch (const ErroBanco& e) {
+            if (e.Descricao().isEmpty())
+                return 3;
+        }
+        return con.Valor("SELECT count(*) FROM CLIENTES").toInt() == 0 ? 0 : 4;
+    };
+    // A read-only file.
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    EXPECT_EQ(ComoUsuarioComum(pastas, tentaGravar), 0);
+    // A writable file in a read-only folder: no room for the journal.
+    chmod(QFile::encodeName(arquivo).constData(), 0666);
+    for (const QString& p : pastas)
+        chmod(QFile::encodeName(p).constData(), 0755);
+    chmod(QFile::encodeName(pasta_->path()).constData(), 0555);
+    EXPECT_EQ(ComoUsuarioComum({}, tentaGravar), 0);
+    chmod(QFile::encodeName(pasta_->path()).constData(), 0700);
+}
+
+TEST_F(ConexaoTest, TwoWritersWaitForEachOther) {
+    const QString arquivo = NovoBanco();
+    const db::Conexao a = db::Conexao::Abrir(arquivo, kSenhaTeste);
+    a.Iniciar(true);
+    InserePessoa(a, 1, "Primeira");
+    std::string erro;
+    std::thread outro([&] {
+        try {
+            const db::Conexao b = db::Conexao::Abrir(arquivo, kSenhaTeste);
+            // Waits (busy timeout) until the first writer commits, then takes the next number.
+            b.InserirComNovoNumero("CLIENTES", "numero", [&](qint32 n) { InserePessoa(b, n, "Segunda"); });
+        } catch (const ErroBanco& e) {
+            erro = e.Descricao().toStdString();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    a.Confirmar();
+    outro.join();
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(a.Linhas("SELECT numero, nome FROM CLIENTES ORDER BY numero"),
+              (QList<QVariantList>{{1, "Primeira"}, {2, "Segunda"}}));
+    EXPECT_EQ(a.Valor("PRAGMA integrity_check").toString(), "ok");
+}
+
+TEST_F(ConexaoTest, KilledBulkTransactionLeavesNothingBehind) {
+    const QString arquivo = NovoBanco();
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        // The child writes 100,000 people in one transaction and is killed half-way.
+        close(canal[0]);
+        try {
+            const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+            con.Iniciar(true);
+            for (int i = 1; i <= 100000; ++i) {
+                InserePessoa(con, i, QStringLiteral("Pessoa %1").arg(i));
+                if (i == 50000)
+                    (void)!write(canal[1], "x", 1);
+            }
+            con.Confirmar();
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    close(canal[1]);
+    char c = 0;
+    ASSERT_EQ(read(canal[0], &c, 1), 1);
+    kill(filho, SIGKILL);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    close(canal[0]);
+    EXPECT_TRUE(WIFSIGNALED(estado));
+
+    const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+    EXPECT_EQ(con.Valor("SELECT count(*) FROM CLIENTES").toInt(), 0);
+    EXPECT_EQ(con.Valor("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(con.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
+    EXPECT_FALSE(QFileInfo::exists(arquivo + "-journal"));  // the hot journal was rolled back
+}
+
+TEST_F(ConexaoTest, TransactionRollsBackUnlessConfirmed) {
+    const db::Conexao con = db::Conexao::Abrir(NovoBanco(), kSenhaTeste);
+    {
+        db::Transacao t(con);
+        InserePessoa(con, 1, "Some");
+    }
+    EXPECT_EQ(con.Valor("SELECT count(*) FROM CLIENTES").toInt(), 0);
+    {
+        db::Transacao t(con);
+        InserePessoa(con, 1, "Fica");
+        t.Confirmar();
+    }
+    EXPECT_EQ(con.Valor("SELECT nome FROM CLIENTES").toString(), "Fica");
+    EXPECT_THROW(con.Executar("SELECT * FROM"), ErroBanco);
+    EXPECT_THROW(con.Executar("INSERT INTO CLIENTES (numero) VALUES (?)", {1, 2}), ErroBanco);
+}
