@@ -11,10 +11,14 @@ void Borda_3D(int esquerda, int topo, int direita, int base, QPainter& superfici
         superficie.drawLine(esquerda - desloc, topo, esquerda - desloc, base);
         superficie.drawLine(direita - desloc, topo, direita - desloc, base);
     };
+    // Whole-pixel lines, whatever the painter was set to.
+    const bool suave = superficie.testRenderHint(QPainter::Antialiasing);
+    superficie.setRenderHint(QPainter::Antialiasing, false);
     superficie.setPen(QPen(CorParaQColor(cor), 0));
     linhas(0);
     superficie.setPen(QPen(Qt::white, 0));
     linhas(1);
+    superficie.setRenderHint(QPainter::Antialiasing, suave);
 }
 
 }  // namespace vestrel

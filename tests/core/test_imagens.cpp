@@ -138,7 +138,9 @@ TEST(Borda3D, EtchedLinesAndWhitePenAfterwards) {
     QImage img(110, 60, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);  // a smoothing painter still gets crisp lines
     Borda_3D(1, 1, 99, 49, p, 0xC0C0C0);
+    EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing));
     EXPECT_EQ(p.pen().color(), QColor(Qt::white));
     p.end();
     const QColor cinza(0xC0, 0xC0, 0xC0), branco(Qt::white);
