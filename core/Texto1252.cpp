@@ -1,8 +1,9 @@
 #include "core/Texto1252.h"
 
+#include <iconv.h>
+#include <QHash>
 #include <array>
 #include <cerrno>
-#include <iconv.h>
 #include <mutex>
 
 namespace vestrel {
@@ -41,8 +42,8 @@ const std::array<char16_t, 256>& TabelaDecodificacao() {
             tabela[b] = static_cast<char16_t>(b);
             QByteArray um(1, static_cast<char>(b)), utf16;
             if (Converte("UTF-16LE", "WINDOWS-1252", um, utf16) && utf16.size() == 2)
-                tabela[b] = static_cast<char16_t>(static_cast<uchar>(utf16[0]) |
-                                                  (static_cast<uchar>(utf16[1]) << 8));
+                tabela[b] =
+                    static_cast<char16_t>(static_cast<uchar>(utf16[0]) | (static_cast<uchar>(utf16[1]) << 8));
         }
     });
     return tabela;
@@ -51,23 +52,33 @@ const std::array<char16_t, 256>& TabelaDecodificacao() {
 }  // namespace
 
 QByteArray ParaWin1252(const QString& texto, bool* ok) {
-    bool tudoAscii = true;
-    for (QChar c : texto)
-        if (c.unicode() >= 0x80) {
-            tudoAscii = false;
-            break;
-        }
-    if (tudoAscii) {
-        if (ok)
-            *ok = true;
-        return texto.toLatin1();
-    }
+    // Encoded through the reverse of the decoding table, so every byte a file can hold
+    // (the five C1 holes included) survives a read and a write unchanged.
+    static const QHash<char16_t, char> inversa = [] {
+        QHash<char16_t, char> h;
+        const auto& tabela = TabelaDecodificacao();
+        for (int b = 0; b < 256; ++b)
+            h.insert(tabela[b], static_cast<char>(b));
+        return h;
+    }();
     QByteArray saida;
-    const QByteArray utf8 = texto.toUtf8();
-    const bool certo = Converte("WINDOWS-1252", "UTF-8", utf8, saida);
+    saida.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c.unicode() < 0x80) {
+            saida.append(static_cast<char>(c.unicode()));
+            continue;
+        }
+        const auto it = inversa.constFind(c.unicode());
+        if (it == inversa.constEnd()) {
+            if (ok)
+                *ok = false;
+            return QByteArray();
+        }
+        saida.append(it.value());
+    }
     if (ok)
-        *ok = certo;
-    return certo ? saida : QByteArray();
+        *ok = true;
+    return saida;
 }
 
 QString DeWin1252(const QByteArray& bytes) {
