@@ -1,0 +1,109 @@
+// The shown person's groups: entering and leaving a group with the buttons of the group panel
+// and with the keys F5 to F8 (Ctrl to leave), whose groups are the settings FKey1 to FKey4.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Servicos.h"
+#include "register/frmEntrada.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace vestrel {
+
+int16_t frmEntrada::Indice_Grupo_FKey(const QComboBox* lista, int tecla) {
+    if (tecla < 0 || tecla > 3)
+        return -1;
+    const int grupo = Config().FKey[tecla];
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemData(i).toInt() == grupo)
+            return static_cast<int16_t>(i);
+    return -1;
+}
+
+int16_t frmEntrada::Indice_Grupo_FKey(const QListWidget* lista, int tecla) {
+    if (tecla < 0 || tecla > 3)
+        return -1;
+    const int grupo = Config().FKey[tecla];
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->data(Qt::UserRole).toInt() == grupo)
+            return static_cast<int16_t>(i);
+    return -1;
+}
+
+void frmEntrada::cmdGrupoEntrar_Click() {
+    const int indice = cmbGrupos->currentIndex();
+    if (indice < 0)
+        return;
+    const int grupo = cmbGrupos->itemData(indice).toInt();
+    for (int i = 0; i < lstgrupos->count(); ++i)
+        if (lstgrupos->item(i)->data(Qt::UserRole).toInt() == grupo)
+            return;  // already in the group
+    auto* item = new QListWidgetItem(cmbGrupos->itemText(indice));
+    item->setData(Qt::UserRole, grupo);
+    lstgrupos->addItem(item);
+    if (lblNseq->text().isEmpty())
+        return;  // a new person: Save writes the groups of the list
+    const qlonglong pessoa = lblNseq->text().toLongLong();
+    try {
+        // Written only for a person that still exists, and never twice.
+        Db_Atual.Executar(QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) "
+                                         "select ?, ? where exists (select 1 from CLIENTES where numero=?) "
+                                         "and not exists (select 1 from CLIENTES_GRUPOS "
+                                         "where numero_cliente=? and numero_grupo=?)"),
+                          {pessoa, grupo, pessoa, pessoa, grupo});
+    } catch (const db::ErroBanco& e) {
+        MsgBox(QStringLiteral("Erro ao incluir a pessoa no grupo - ") + e.Descricao());
+    }
+}
+
+void frmEntrada::cmdGrupoSair_Click() {
+    const int indice = lstgrupos->currentRow();
+    if (indice < 0)
+        return;
+    const int grupo = lstgrupos->item(indice)->data(Qt::UserRole).toInt();
+    if (!lblNseq->text().isEmpty()) {
+        try {
+            Db_Atual.Executar(
+                QStringLiteral("delete from CLIENTES_GRUPOS where numero_cliente=? and numero_grupo=?"),
+                {lblNseq->text().toLongLong(), grupo});
+        } catch (const db::ErroBanco& e) {
+            MsgBox(QStringLiteral("Erro ao retirar a pessoa do grupo - ") + e.Descricao());
+            return;
+        }
+    }
+    delete lstgrupos->takeItem(indice);
+}
+
+void frmEntrada::Tecla_Grupo(int tecla, bool sair) {
+    // The keys change memberships only while a saved person is shown and the window is not
+    // read-only.
+    if (txtNome->isHidden() || lblNseq->text().isEmpty() || !lblReadOnly->isHidden() || !Db_Atual.Aberta())
+        return;
+    try {
+        if (!Db_Atual
+                 .Valor(QStringLiteral("select 1 from CLIENTES where numero=?"),
+                        {lblNseq->text().toLongLong()})
+                 .isValid())
+            return;  // the person shown was deleted
+    } catch (const db::ErroBanco&) {
+        return;
+    }
+    if (sair) {
+        const int i = Indice_Grupo_FKey(lstgrupos, tecla);
+        if (i >= 0) {
+            lstgrupos->setCurrentRow(i);
+            cmdGrupoSair_Click();
+        }
+    } else {
+        const int i = Indice_Grupo_FKey(cmbGrupos, tecla);
+        if (i >= 0) {
+            cmbGrupos->setCurrentIndex(i);
+            cmdGrupoEntrar_Click();
+        }
+    }
+}
+
+}  // namespace vestrel

@@ -1,0 +1,300 @@
+// Navigation through the current selection, the search panel, marking and the selections of
+// the marked people and of everyone.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/ProcedimentosTexto.h"
+#include "core/Servicos.h"
+#include "register/frmEntrada.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vestrel {
+namespace {
+
+// The numeric value at the start of a text (blanks before it skipped): 0 when none.
+QVariant Valor_Inicial(const QString& texto) {
+    int i = 0;
+    while (i < texto.size() && texto.at(i).isSpace())
+        ++i;
+    QString numero;
+    if (i < texto.size() && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+')))
+        numero += texto.at(i++);
+    bool ponto = false;
+    bool digito = false;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            numero += c;
+            digito = true;
+        } else if (c == QLatin1Char('.') && !ponto) {
+            numero += c;
+            ponto = true;
+        } else {
+            break;
+        }
+    }
+    if (!digito)
+        return 0;
+    bool ok = false;
+    if (!ponto) {
+        const qlonglong inteiro = numero.toLongLong(&ok);
+        if (ok)
+            return inteiro;
+    }
+    const double real = numero.toDouble(&ok);
+    return ok ? QVariant(real) : QVariant(0);
+}
+
+// A pattern with a "[" that is never closed cannot be read by the old wildcards.
+bool Padrao_Legivel(const QString& padrao) {
+    for (qsizetype i = 0; i < padrao.size(); ++i) {
+        if (padrao.at(i) == QLatin1Char('[')) {
+            const qsizetype fecha = padrao.indexOf(QLatin1Char(']'), i + 1);
+            if (fecha < 0)
+                return false;
+            i = fecha;
+        }
+    }
+    return true;
+}
+
+QString Sem_Espacos_Finais(QString texto) {
+    while (!texto.isEmpty() && texto.back() == QLatin1Char(' '))
+        texto.chop(1);
+    return texto;
+}
+
+void Erro_Banco(const QString& contexto, const db::ErroBanco& e) {
+    MsgBox(contexto + e.Descricao());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Navigation
+
+void frmEntrada::CmdNavegPri_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.Bof() || rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    Mostra_Pessoa();
+}
+
+void frmEntrada::CmdNavegAnt_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.Bof() || rs.RecordCount() == 0)
+        return;
+    rs.MovePrevious();
+    if (rs.Bof())
+        rs.MoveFirst();
+    Mostra_Pessoa();
+}
+
+void frmEntrada::CmdNavegProx_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.Eof() || rs.RecordCount() == 0)
+        return;
+    rs.MoveNext();
+    if (rs.Eof())
+        rs.MoveLast();
+    Mostra_Pessoa();
+}
+
+void frmEntrada::CmdNavegUlt_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.Eof() || rs.RecordCount() == 0)
+        return;
+    rs.MoveLast();
+    Mostra_Pessoa();
+}
+
+// ---------------------------------------------------------------------------------------
+// Search
+
+void frmEntrada::optProcurarCampo_Click(int indice) {
+    if (indice == 1 || indice == 3) {
+        optProcurar[1]->setChecked(true);
+        optProcurar[0]->setEnabled(false);
+    } else {
+        optProcurar[0]->setEnabled(true);
+    }
+    Config().campo_buscar = static_cast<int16_t>(indice);
+}
+
+bool frmEntrada::Procura_Criterio(bool desdeInicio) {
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.RecordCount() == 0)
+        return false;
+    // A search whose pattern the old wildcards cannot read finds nothing.
+    if (Criterio_Busca.contains(QLatin1String(" LIKE ")) && !Criterio_Busca_Valores.isEmpty() &&
+        !Padrao_Legivel(Criterio_Busca_Valores.constLast().toString()))
+        return false;
+    try {
+        return desdeInicio ? rs.FindFirst(Criterio_Busca, Criterio_Busca_Valores)
+                           : rs.FindNext(Criterio_Busca, Criterio_Busca_Valores);
+    } catch (const db::ErroBanco&) {
+        return false;
+    }
+}
+
+void frmEntrada::cmdBuscar_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    const QString digitado = txtProcurar->text();
+    int campo = 0;
+    for (int i = 0; i < 4; ++i)
+        if (optProcurarCampo[i]->isChecked())
+            campo = i;
+    const bool qualquerParte = optProcurar[1]->isChecked();
+
+    if (campo == 2) {
+        Criterio_Busca = QStringLiteral("numero = ?");
+        Criterio_Busca_Valores = {Valor_Inicial(digitado)};
+    } else {
+        const QString coluna = campo == 0   ? QStringLiteral("nome_sem_acento")
+                               : campo == 1 ? QStringLiteral("observacao")
+                                            : QStringLiteral("matricula");
+        const QString texto = campo == 0 ? Tira_Acentos(digitado) : digitado;
+        if (qualquerParte) {
+            // Wildcards typed by the user keep their meaning.
+            Criterio_Busca = coluna + QStringLiteral(" LIKE ?");
+            Criterio_Busca_Valores = {QStringLiteral("*") + texto + QStringLiteral("*")};
+        } else {
+            const QString inicio = Sem_Espacos_Finais(texto);
+            Criterio_Busca =
+                QStringLiteral("substr(%1, 1, ?) = ? COLLATE %2").arg(coluna, QLatin1String(db::kColacao));
+            Criterio_Busca_Valores = {static_cast<int>(inicio.size()), inicio};
+        }
+    }
+
+    if (Procura_Criterio(true)) {
+        Mostra_Pessoa();
+        return;
+    }
+    Mostra_Campos(false);
+    Mens(digitado + QStringLiteral(" não encontrado !"));
+    txtProcurar->setFocus();
+}
+
+void frmEntrada::cmdProcurarProximo_Click() {
+    if (Procura_Criterio(false))
+        Mostra_Pessoa();
+}
+
+// ---------------------------------------------------------------------------------------
+// Marking
+
+void frmEntrada::Marcar_Desmarcar_Este() {
+    if (!Verifica_Alteracoes())
+        return;
+    const bool salvar = cmdGravar->isEnabled();
+    QString marca;
+    if (chkSel->checkState() == Qt::Checked) {
+        chkSel->setCheckState(Qt::Unchecked);
+        marca = QStringLiteral("N");
+    } else {
+        chkSel->setCheckState(Qt::Checked);
+        marca = QStringLiteral("S");
+    }
+    cmdGravar->setEnabled(salvar);
+    if (lblNseq->text().isEmpty())
+        return;  // a new person: the mark goes with the Save
+    try {
+        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel=? where numero=?"),
+                          {marca, lblNseq->text().toLongLong()});
+    } catch (const db::ErroBanco& e) {
+        Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
+    }
+}
+
+void frmEntrada::Marca_Todos(const QString& marca) {
+    if (!Verifica_Alteracoes())
+        return;
+    try {
+        db::Transacao t(Db_Atual);
+        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel=?"), {marca});
+        t.Confirmar();
+    } catch (const db::ErroBanco& e) {
+        Erro_Banco(marca == QLatin1String("S") ? QStringLiteral("Erro ao marcar todos - ")
+                                               : QStringLiteral("Erro ao desmarcar todos - "),
+                   e);
+        return;
+    }
+    auto& rs = Rs_Clientes;
+    if (!rs.Aberto() || rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    Mostra_Pessoa();
+    // Mostra_Pessoa leaves a person already on screen as it was: bring the mark box up to date.
+    Atualiza_Marca_e_Grupos();
+}
+
+void frmEntrada::mnu_opc_marcar_todos_Click() {
+    Marca_Todos(QStringLiteral("S"));
+}
+
+void frmEntrada::mnu_opc_marcar_desmarcar_Click() {
+    Marca_Todos(QStringLiteral("N"));
+}
+
+void frmEntrada::mnu_opc_marcar_individual_Click() {
+    if (!Verifica_Alteracoes())
+        return;
+    MsgBox(QStringLiteral("A janela de marcação individual ainda não está disponível nesta versão."),
+           Icone::Informacao);
+}
+
+// ---------------------------------------------------------------------------------------
+// Selections
+
+void frmEntrada::Troca_Selecao(const QString& sql, bool filtrando) {
+    if (!Verifica_Alteracoes())
+        return;
+    db::Recordset nova;
+    try {
+        nova = db::Recordset::Dynaset(Db_Atual, sql);
+    } catch (const db::ErroBanco& e) {
+        Erro_Banco(QStringLiteral("Erro ao selecionar as pessoas - "), e);
+        return;
+    }
+    imgFiltrando->setVisible(filtrando);
+    Rs_Clientes = std::move(nova);
+    if (Rs_Clientes.RecordCount() == 0) {
+        Mostra_Campos(false);
+        Verif_tot_reg();
+    } else {
+        Verif_tot_reg();
+        Mostra_Pessoa();
+    }
+    Recarregar_Nomes = true;
+}
+
+void frmEntrada::Filtrar_Marcados() {
+    Troca_Selecao(QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
+                      .arg(QLatin1String(db::kColacao)),
+                  true);
+}
+
+void frmEntrada::Desfiltrar() {
+    Troca_Selecao(
+        QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)),
+        false);
+}
+
+}  // namespace vestrel
