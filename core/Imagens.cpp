@@ -95,6 +95,10 @@ void Degrade(QImage& superficie, const QString& direcao, int r1, int g1, int b1,
     const int n = horizontal ? altura : largura;
     if (n <= 0 || superficie.isNull())
         return;
+    // Palette and one-bit pictures cannot be painted on: they become full-colour first.
+    if (superficie.format() == QImage::Format_Indexed8 || superficie.format() == QImage::Format_Mono ||
+        superficie.format() == QImage::Format_MonoLSB)
+        superficie = superficie.convertToFormat(QImage::Format_RGB32);
     // Steps in single precision, as the gradient was always computed.
     const float passoR = static_cast<float>(r2 - r1) / static_cast<float>(n);
     const float passoG = static_cast<float>(g2 - g1) / static_cast<float>(n);

@@ -132,6 +132,11 @@ TEST(Degrade, LinesStepFromTheFirstColourToTheSecond) {
     EXPECT_EQ(QColor(m.pixel(0, 1)).red(), 2);
     EXPECT_EQ(QColor(m.pixel(0, 2)).red(), 5);
     EXPECT_EQ(QColor(m.pixel(0, 3)).red(), 8);
+
+    // A palette picture is painted all the same.
+    QImage indexada = QImage(2, 4, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    Degrade(indexada, "H", 0, 0, 0, 40, 80, 200);
+    EXPECT_EQ(QColor(indexada.pixel(1, 2)), QColor(20, 40, 100));
 }
 
 TEST(Borda3D, EtchedLinesAndWhitePenAfterwards) {
