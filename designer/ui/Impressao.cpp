@@ -48,6 +48,10 @@ Impressao::~Impressao() {
     delete previa_.data();
 }
 
+frmPreview* Impressao::Janela_Previa() const {
+    return previa_.data();
+}
+
 QPrinter& Impressao::Impressora() {
     if (!impressora_)
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -53,7 +53,8 @@ public:
     Motor_Impressao& Motor() { return motor_; }
     // The progress window while a run is under way (null otherwise).
     frmImpressao* Janela_Progresso() const { return progresso_.get(); }
-    frmPreview* Janela_Previa() const { return previa_; }
+    // The preview window of the last preview run while it is open (null otherwise).
+    frmPreview* Janela_Previa() const;
     // Description of the error that ended the last run with outcome 1 ("" when none).
     QString Descricao_Erro() const { return descricaoErro_; }
 
