@@ -182,7 +182,17 @@ bool Le_Campo_Fixo(Leitor_Fixo& leitor, QString& alvo, int largura) {
     if (!leitor.Le_Bytes(std::abs(largura), bytes)) {
         return false;
     }
-    alvo = DeWin1252(bytes).trimmed();
+    // Only blanks are removed, so every other byte of the field comes back as it was.
+    QString texto = DeWin1252(bytes);
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto[fim - 1] == QLatin1Char(' ')) {
+        --fim;
+    }
+    qsizetype inicio = 0;
+    while (inicio < fim && texto[inicio] == QLatin1Char(' ')) {
+        ++inicio;
+    }
+    alvo = texto.mid(inicio, fim - inicio);
     return true;
 }
 

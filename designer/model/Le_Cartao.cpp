@@ -59,7 +59,13 @@ bool Le_Imagem(const QByteArray& bytes, QImage& imagem) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader leitor(&buffer);
+    leitor.setDecideFormatFromContent(true);
     leitor.setAllocationLimit(Limite_Imagem_MB);
+    // The picture formats a card may carry; nothing else is handed to a decoder.
+    const QByteArray formato = leitor.format().toLower();
+    if (formato != "bmp" && formato != "jpeg" && formato != "gif") {
+        return false;
+    }
     QImage lida;
     if (!leitor.read(&lida) || lida.isNull()) {
         return false;

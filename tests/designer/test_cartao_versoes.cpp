@@ -281,3 +281,65 @@ TEST(CartaoDanificado, ContagensEtiquetasENumerosRuins) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Cartao_Com_Fundo(const QByteArray& figura) {
+    return QByteArray("v00006F085,00054,00") + QByteArray::number(figura.size()).rightJustified(10, '0') +
+           figura + QByteArray(1, '\0') + "000" + "00000" + Campo({}, 100) + "00000";
+}
+
+QByteArray Salva_Como(const QImage& imagem, const char* formato) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    imagem.save(&buf, formato);
+    return b;
+}
+
+TEST(CartaoImagens, FundoEmBmpJpegOuGifEOutrosFormatosRecusados) {
+    const QImage img = Imagem_Teste(4, 3, qRgb(250, 250, 250));
+    // A 1 x 1 GIF, written out by hand.
+    const QByteArray gif(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+        35);
+    struct Caso {
+        const char* nome;
+        QByteArray figura;
+        QSize tamanho;  // empty: refused
+    };
+    const Caso casos[] = {{"bmp", Bmp(img), QSize(4, 3)},
+                          {"jpeg", Salva_Como(img, "JPEG"), QSize(4, 3)},
+                          {"gif", gif, QSize(1, 1)},
+                          {"png", Salva_Como(img, "PNG"), QSize()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(c.figura.isEmpty());
+        FakeServicos svc;
+        Cartao cartao;
+        QString fv;
+        const bool lido =
+            Le_dados_Cartao_Bytes(Cartao_Com_Fundo(c.figura), QStringLiteral("f.vcb"), fv, false, cartao);
+        EXPECT_EQ(lido, c.tamanho.isValid());
+        EXPECT_EQ(cartao.Fundo.isNull() ? QSize() : cartao.Fundo.size(), c.tamanho);
+    }
+}
+
+TEST(CartaoImagens, TextoComBrancosEspeciaisVoltaIgual) {
+    // Only blanks are trimmed: tabs, no-break spaces and the code page's holes come back.
+    QByteArray b = Cartao_Versao(6);
+    const qsizetype texto = 6 + 1 + 12 + 10 + 3 + 5 + 100 + 364;
+    b.replace(texto, 6, QByteArray("\t\xa0x\x81\xa0 "));
+    FakeServicos svc;
+    Cartao c;
+    QString fv;
+    ASSERT_TRUE(Le_dados_Cartao_Bytes(b, QStringLiteral("x.vcb"), fv, false, c));
+    EXPECT_EQ(c.Objetos[1].Texto.size(), 5);
+    QByteArray escrito;
+    c.Lado = fv;
+    ASSERT_TRUE(Monta_dados_Cartao(c, escrito));
+    EXPECT_EQ(escrito, b);
+}
+
+}  // namespace
