@@ -1,6 +1,6 @@
 #pragma once
 // Text files written for the browser and for reports: Windows-1252 with CR LF line ends,
-// reached by a file number as the pages and listings write them piece by piece.
+// reached by a file number as the pages and listings write them bit by bit.
 
 #include <QString>
 #include <QStringList>

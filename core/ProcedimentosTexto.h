@@ -1,5 +1,5 @@
 #pragma once
-// Small stateless text procedures shared by both programs: path pieces, accent removal,
+// Small stateless text procedures shared by both programs: path parts, accent removal,
 // e-mail checks and the key filter of numeric boxes. None shows a message.
 
 #include <QString>

@@ -1,4 +1,4 @@
-// Path pieces, accent removal, e-mail checks and the numeric key filter.
+// Folder and file name of a path, accent removal, e-mail checks and the numeric key filter.
 
 #include "core/ProcedimentosTexto.h"
 
