@@ -1,15 +1,14 @@
 // Vestrel: the person register and card printing program.
 
 #include "core/Configuracao.h"
-#include "core/Pastas.h"
 #include "core/Servicos.h"
+#include "core/ui/Form1.h"
 #include "core/ui/ServicosQt.h"
+#include "register/frmEntrada.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLocale>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,20 +18,14 @@ int main(int argc, char** argv) {
     vestrel::DefinirServicos(&servicos);
     vestrel::DefinirTituloPrograma(vestrel::Nome_Programa);
 
-    if (!vestrel::Define_Pastas()) {
-        vestrel::MsgBox(QStringLiteral("Não foi possível criar a pasta de dados do programa."),
-                        vestrel::Icone::Critico);
+    // The start-up window starts the program (folders, settings) and hands over to the main
+    // window, which stays open until the program ends.
+    std::unique_ptr<vestrel::frmEntrada> principal;
+    vestrel::Form1 abertura([&principal] {
+        principal = std::make_unique<vestrel::frmEntrada>();
+        principal->Carrega(QApplication::arguments().mid(1));
+    });
+    if (abertura.Carregar() == vestrel::Form1::Resultado::ErroPastas)
         return 1;
-    }
-    vestrel::Carrega_Configuracao();
-
-    QWidget janela;
-    janela.setWindowTitle(vestrel::Nome_Programa);
-    auto* layout = new QVBoxLayout(&janela);
-    auto* aviso = new QLabel(QStringLiteral("A janela principal do cadastro ainda não está disponível nesta versão."));
-    aviso->setWordWrap(true);
-    layout->addWidget(aviso);
-    janela.resize(480, 160);
-    janela.show();
     return app.exec();
 }

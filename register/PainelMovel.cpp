@@ -78,6 +78,7 @@ void AlcaMovel::paintEvent(QPaintEvent*) {
 
 void AlcaMovel::mousePressEvent(QMouseEvent* e) {
     arrastando_ = false;
+    inicio_ = e->globalPosition().toPoint();
     e->accept();
 }
 
@@ -88,7 +89,7 @@ void AlcaMovel::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     if (!arrastando_) {
-        painel_->IniciaArrasto(e->globalPosition().toPoint());
+        painel_->IniciaArrasto(inicio_);
         arrastando_ = true;
     }
     painel_->SegueArrasto(e->globalPosition().toPoint());

@@ -58,6 +58,7 @@ private:
     PainelMovel* painel_;
     int indice_;
     bool arrastando_ = false;
+    QPoint inicio_;  // where the button went down
 };
 
 }  // namespace vestrel

@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace vestrel {
 
 namespace {
@@ -272,7 +274,7 @@ void frmEntrada::Verif_tot_reg() {
         Total_Registros = 0;
         return;
     }
-    const int p = rs.Bof() ? 0 : rs.AbsolutePosition();
+    const int p = rs.Bof() ? 0 : std::max(0, rs.AbsolutePosition());
     rs.MoveLast();
     rs.MoveFirst();
     const int c = rs.RecordCount();
@@ -317,7 +319,7 @@ void frmEntrada::resizeEvent(QResizeEvent* evento) {
 
 bool frmEntrada::Fecha_Outras_Janelas() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || w->isWindowType() == false)
+        if (w == this || !w->isVisible() || !w->isWindow())
             continue;
         if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
             continue;

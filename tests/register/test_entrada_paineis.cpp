@@ -1,0 +1,143 @@
+// Movable panels of the main window (default and stored places, move mode, dragging) and
+// the label layout with labels beside or above their fields.
+
+#include "test_entrada_apoio.h"
+
+#include "register/PainelMovel.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+namespace vestrel::teste {
+
+namespace {
+QPoint Pos(const QWidget* w) {
+    return w->pos();
+}
+}  // namespace
+
+TEST_F(EntradaTeste, PrimeiraCargaUsaLayoutPadraoEFechamentoGuardaOMesmo) {
+    auto& w = Carrega(NovoBanco());
+    EXPECT_EQ(Pos(w.picGrupos), QPoint(56, 456));
+    EXPECT_EQ(Pos(w.fraFotos), QPoint(488, 40));
+    EXPECT_EQ(Pos(w.picFoto), QPoint(500, 136));
+    EXPECT_EQ(Pos(w.picTotal), QPoint(656, 40));
+    EXPECT_EQ(Pos(w.picProcurar), QPoint(656, 112));
+    EXPECT_EQ(Pos(w.picRegistros), QPoint(668, 356));
+    EXPECT_EQ(Pos(w.picFotoGrande), Pos(w.txtDesc));
+    EXPECT_FALSE(Config().caption_sobre);
+    w.Grava_Posicoes();
+    EXPECT_EQ(Config_Ler("config", "posx_fotog"), QString::number(w.txtDesc->x()));
+
+    // Moved panels come back where they were left.
+    w.picProcurar->move(300, 200);
+    w.picGrupos->move(-20, 600);
+    w.Grava_Posicoes();
+    auto& outra = Carrega(Caminho_Banco);
+    EXPECT_EQ(Pos(outra.picProcurar), QPoint(300, 200));
+    EXPECT_EQ(Pos(outra.picGrupos), QPoint(-20, 600));
+    EXPECT_EQ(Pos(outra.picFotoGrande), Pos(outra.txtDesc));
+}
+
+TEST_F(EntradaTeste, PosicaoGuardadaInvalidaVoltaAoPadraoSemErro) {
+    Config_Gravar("config", "posy_ocorrencias", "242");
+    Config_Gravar("config", "posx_ocorrencias", "4");
+    Config_Gravar("config", "posy_ocorrencias2", "86");
+    Config_Gravar("config", "posx_ocorrencias2", "4");
+    Config_Gravar("config", "posx_procurar", "trezentos");
+    Config_Gravar("config", "posx_grupo", "10");
+    auto& w = Carrega(NovoBanco());
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Pos(w.picProcurar), QPoint(656, 112));
+    EXPECT_EQ(Pos(w.picGrupos), QPoint(56, 456));
+}
+
+TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
+    auto& w = Carrega(NovoBanco());
+    const QPoint nome = Pos(w.txtNome), campo12 = Pos(w.txtCampo[12]), nasc = Pos(w.txtNascimento);
+    const int H = w.lblCadastro->height();
+
+    w.tlb1_ButtonClick("MOVERN");
+    ASSERT_TRUE(w.Botao("CAPTION")->isEnabled());
+    w.tlb1_ButtonClick("CAPTION");
+    EXPECT_TRUE(Config().caption_sobre);
+    EXPECT_EQ(w.txtNome->y(), nome.y() + 15 + 10);
+    EXPECT_EQ(w.txtCampo[12]->y(), campo12.y() + 165);
+    EXPECT_EQ(w.lblNome->x(), w.txtNome->x());
+    EXPECT_EQ(w.lblNome->y(), w.txtNome->y() - (H + 1));
+    EXPECT_EQ(w.lblDtNasc->y() + w.lblDtNasc->height() + 1, w.txtNascimento->y());
+    EXPECT_EQ(w.shpNome->y(), w.txtNome->y());
+    EXPECT_EQ(w.cmdContatoEnvEmail->y(), w.txtEmail->y());
+    EXPECT_EQ(w.lblMarcado->y(), w.chkSel->y());
+
+    w.tlb1_ButtonClick("CAPTION");
+    EXPECT_FALSE(Config().caption_sobre);
+    EXPECT_EQ(Pos(w.txtNome), nome);
+    EXPECT_EQ(Pos(w.txtCampo[12]), campo12);
+    EXPECT_EQ(Pos(w.txtNascimento), nasc);
+    EXPECT_EQ(w.lblNome->x() + w.lblNome->width(), w.txtNome->x());
+    EXPECT_EQ(w.lblNome->y(), w.txtNome->y() + static_cast<int>(std::nearbyint(H / 2.0)));
+    EXPECT_EQ(w.lblDtNasc->y() + w.lblDtNasc->height() + 1, w.txtNascimento->y());
+
+    // Default layout with labels above: panels home, labels beside, setting cleared.
+    w.tlb1_ButtonClick("CAPTION");
+    w.picTotal->move(10, 10);
+    const QPoint desc = Pos(w.txtDesc);
+    w.tlb1_ButtonClick("POSICAO");
+    EXPECT_FALSE(Config().caption_sobre);
+    EXPECT_EQ(Pos(w.picTotal), QPoint(656, 40));
+    EXPECT_EQ(Pos(w.picFotoGrande), desc);
+    EXPECT_EQ(Pos(w.txtNome), nome);
+}
+
+TEST_F(EntradaTeste, LegendasSobreGuardadasSaoAplicadasNaCarga) {
+    Config_Gravar("config", "posy_ocorrencias", "242");
+    Config_Gravar("config", "posx_ocorrencias", "4");
+    Config_Gravar("config", "posy_ocorrencias2", "86");
+    Config_Gravar("config", "posx_ocorrencias2", "4");
+    Config_Gravar("config", "caption_sobre", "True");
+    Carrega_Configuracao();
+    auto& w = Carrega(NovoBanco());
+    EXPECT_EQ(w.txtCampo[12]->y(), 424 + 165);
+    EXPECT_EQ(w.lblCampo[12]->x(), w.txtCampo[12]->x());
+}
+
+TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
+    auto& w = Carrega(NovoBanco());
+    w.show();
+    auto arrasta = [&](QWidget* alvo, Qt::MouseButtons botoes) {
+        const QPoint inicio(5, 5), fim(45, 25);
+        QMouseEvent press(QEvent::MouseButtonPress, inicio, alvo->mapToGlobal(inicio), Qt::LeftButton, botoes,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &press);
+        QMouseEvent move(QEvent::MouseMove, fim, alvo->mapToGlobal(fim), Qt::NoButton, botoes,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &move);
+        QMouseEvent solta(QEvent::MouseButtonRelease, fim, alvo->mapToGlobal(fim), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &solta);
+    };
+    const QPoint antes = Pos(w.picTotal);
+    arrasta(w.picTotal, Qt::LeftButton);
+    EXPECT_EQ(Pos(w.picTotal), antes);  // locked
+    EXPECT_TRUE(w.picBolinha[4]->isHidden());
+
+    w.tlb1_ButtonClick("MOVERN");
+    EXPECT_TRUE(w.Modo_Mover);
+    EXPECT_FALSE(w.picBolinha[4]->isHidden());
+    EXPECT_TRUE(w.Botao("MOVER")->isVisible());
+    arrasta(w.picTotal, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(Pos(w.picTotal), antes);
+    arrasta(w.picTotal, Qt::LeftButton);
+    EXPECT_EQ(Pos(w.picTotal), antes + QPoint(40, 20));
+    arrasta(w.picBolinha[5], Qt::LeftButton);
+    EXPECT_EQ(Pos(w.picProcurar), QPoint(656 + 40, 112 + 20));
+
+    w.tlb1_ButtonClick("MOVER");
+    EXPECT_FALSE(w.Modo_Mover);
+    EXPECT_TRUE(w.picBolinha[4]->isHidden());
+    EXPECT_FALSE(w.Botao("CAPTION")->isEnabled());
+}
+
+}  // namespace vestrel::teste

@@ -1,0 +1,447 @@
+// Showing, editing, saving, creating and deleting people in the main window, with the
+// database checked afterwards.
+
+#include "test_entrada_apoio.h"
+
+#include "register/PainelMovel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace vestrel::teste {
+
+class PessoaTeste : public EntradaTeste {
+protected:
+    // A database with three people (Ana 1, Bruno 5, Carla 3, in that stored order).
+    frmEntrada& CarregaComPessoas(const std::function<void(db::Conexao&)>& extra = {}) {
+        banco_ = NovoBanco();
+        {
+            auto con = Conecta(banco_);
+            InserePessoa(con, 1, QStringLiteral("Ana"),
+                         {{"dtnascimento", QDate(1980, 2, 29)},
+                          {"dtcadastro", QDate(2020, 1, 15)},
+                          {"sexo", "F"},
+                          {"cep", "50000-123"},
+                          {"logradouro", "R."},
+                          {"telefone1", "3333-4444"},
+                          {"matricula", "M-1"},
+                          {"campo3", "terceiro"},
+                          {"sel", "S"}});
+            InserePessoa(con, 5, QStringLiteral("Bruno"),
+                         {{"sexo", "m"}, {"cep", "     -   "}, {"matricula", "M-5"}});
+            InserePessoa(con, 3, QStringLiteral("Carla"), {{"cep", "12345678"}, {"logradouro", "avenida"}});
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 3)"));
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 1)"));
+            con.Executar(QStringLiteral("INSERT INTO LOGRADOUROS (numero, nome) VALUES (20, 'Avenida')"));
+            if (extra)
+                extra(con);
+        }
+        auto& w = Carrega(banco_);
+        svc_.mensagens.clear();
+        return w;
+    }
+    QString banco_;
+};
+
+TEST_F(PessoaTeste, MostraPessoaPreencheCaixasGruposETotais) {
+    auto& w = CarregaComPessoas();
+    Mostra(0);
+    EXPECT_FALSE(w.txtNome->isHidden());
+    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.lblDtCadastro->text(), QStringLiteral("15/01/2020"));
+    EXPECT_EQ(w.txtNascimento->Texto(), QStringLiteral("29/02/1980"));
+    EXPECT_EQ(w.txtdtAdmissao->Texto(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(w.cmbSexo->currentIndex(), 2);
+    EXPECT_EQ(w.cmbLogr->currentText(), QStringLiteral("R."));
+    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("50000-123"));
+    EXPECT_EQ(w.txtMatricula->text(), QStringLiteral("M-1"));
+    EXPECT_EQ(w.txtCampo[3]->text(), QStringLiteral("terceiro"));
+    EXPECT_TRUE(w.chkSel->isChecked());
+    ASSERT_EQ(w.lstgrupos->count(), 2);
+    QStringList grupos{w.lstgrupos->item(0)->text(), w.lstgrupos->item(1)->text()};
+    grupos.sort();
+    EXPECT_EQ(grupos, (QStringList{"CLIENTES", "FUNCIONÁRIOS"}));
+    const int i = w.lstgrupos->item(0)->text() == QLatin1String("CLIENTES") ? 1 : 0;
+    EXPECT_EQ(w.lstgrupos->item(i)->data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(w.lblFotoNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 3"));
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_FALSE(w.Novo);
+    EXPECT_FALSE(Alterou_Nome);
+    EXPECT_TRUE(w.Botao("SELECIONAR")->isEnabled());
+
+    // Lower-case sex selects nothing; the marked box clears.
+    Mostra(1);
+    EXPECT_EQ(w.cmbSexo->currentIndex(), -1);
+    EXPECT_FALSE(w.chkSel->isChecked());
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         2 / 3"));
+    EXPECT_EQ(w.lstgrupos->count(), 0);
+}
+
+TEST_F(PessoaTeste, MesmaPessoaNaoEDesenhadaDeNovo) {
+    auto& w = CarregaComPessoas();
+    Mostra(0);
+    w.txtDesc->setText(QStringLiteral("edição pendente"));
+    Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao='outra' WHERE numero=1"));
+    w.Mostra_Pessoa();
+    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("edição pendente"));
+    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    // An edited name makes the person be drawn again from the row.
+    w.txtNome->setText(QStringLiteral("Ana Maria"));
+    w.Mostra_Pessoa();
+    EXPECT_EQ(w.txtNome->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("outra"));
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+}
+
+TEST_F(PessoaTeste, CepExibidoEGravadoSemInventarNemApagar) {
+    auto& w = CarregaComPessoas();
+    // Stored blank shows the blank mask; saving another field keeps what was stored.
+    Mostra(1);
+    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("     -   "));
+    w.txtDesc->setText(QStringLiteral("x"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=5")).toString(),
+              QStringLiteral("     -   "));
+    // Eight digits without a dash show formatted and stay as they are on an unrelated save.
+    Mostra(2);
+    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("12345-678"));
+    w.txtDesc->setText(QStringLiteral("y"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
+              QStringLiteral("12345678"));
+    // A typed code is stored; a cleared box stores empty; a half code is refused.
+    w.txtCep->DefinirTexto(QStringLiteral("54321-000"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
+              QStringLiteral("54321-000"));
+    w.txtCep->DefinirTexto(QStringLiteral("     -   "));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(), QString());
+    w.txtCep->DefinirTexto(QStringLiteral("123"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("CEP inválido."));
+    EXPECT_TRUE(w.cmdGravar->isEnabled());
+}
+
+TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
+    auto& w = CarregaComPessoas();
+    Mostra(2);  // stored "avenida"
+    EXPECT_EQ(w.cmbLogr->currentText(), QStringLiteral("Avenida"));
+    w.txtDesc->setText(QStringLiteral("z"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(),
+              QStringLiteral("Avenida"));
+    w.cmbLogr->setCurrentIndex(0);
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(), QString());
+}
+
+TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
+    auto& w = CarregaComPessoas();
+    Mostra(0);
+    w.txtNascimento->DefinirTexto(QStringLiteral("  /  /    "));
+    w.txtdtAdmissao->DefinirTexto(QStringLiteral("01/03/24"));
+    w.txtEmail->setText(QStringLiteral("ana@clube.org.br"));
+    w.txtTel->clear();
+    w.txtDDD->setText(QStringLiteral("81"));
+    w.chkSel->setChecked(false);
+    w.txtNome->setText(QStringLiteral("Ána Júlia"));
+    ASSERT_TRUE(w.cmdGravar->isEnabled());
+    w.cmdGravar_Click();
+
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(w.Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
+    EXPECT_EQ(svc_.dormido, 900);
+    const auto linha =
+        Db_Atual
+            .Linhas(QStringLiteral(
+                "select dtnascimento, dtadesao, dominio, telefone1, ddd, sel, nome_sem_acento, dtcadastro "
+                "from CLIENTES where numero=1"))
+            .value(0);
+    ASSERT_EQ(linha.size(), 8);
+    EXPECT_TRUE(linha[0].isNull());
+    EXPECT_EQ(linha[1].toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(linha[2].toString(), QStringLiteral("clube.org.br"));
+    EXPECT_EQ(linha[3].toString(), QStringLiteral("0"));
+    EXPECT_EQ(w.txtTel->text(), QStringLiteral("0"));
+    EXPECT_EQ(linha[4].toString(), QStringLiteral("81"));
+    EXPECT_EQ(linha[5].toString(), QStringLiteral("N"));
+    EXPECT_EQ(linha[6].toString(), QStringLiteral("Ana Julia"));
+    EXPECT_EQ(linha[7].toDate(), QDate(2020, 1, 15));  // never rewritten
+    // Still on the same person; the banner shows its place.
+    EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 1);
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 3"));
+}
+
+TEST_F(PessoaTeste, VerificacoesDoSalvar) {
+    struct Caso {
+        const char* nome;
+        std::function<void(frmEntrada&)> prepara;
+        QString mensagem;
+    };
+    const QList<Caso> casos = {
+        {"vazio", [](frmEntrada& w) { w.txtNome->clear(); },
+         QStringLiteral("Preencha o nome obrigatóriamente.")},
+        {"espacos", [](frmEntrada& w) { w.txtNome->setText("   "); },
+         QStringLiteral("Preencha o nome obrigatóriamente.")},
+        {"nome repetido",
+         [](frmEntrada& w) {
+             Config().repetir_nome = false;
+             w.txtNome->setText("bruno");
+         },
+         QStringLiteral("Este nome já existe no banco de dados !")},
+        {"matricula repetida",
+         [](frmEntrada& w) {
+             Config().repetir_matricula = false;
+             w.txtMatricula->setText("m-5");
+         },
+         QStringLiteral("Esta matrícula já existe no banco de dados !")},
+        {"propria matricula redigitada",
+         [](frmEntrada& w) {
+             Config().repetir_matricula = false;
+             w.txtMatricula->clear();
+             w.txtMatricula->setText("M-1");
+         },
+         QStringLiteral("Esta matrícula já existe no banco de dados !")},
+        {"nascimento", [](frmEntrada& w) { w.txtNascimento->DefinirTexto("31/02/2000"); },
+         QStringLiteral("Data nascimento inválida")},
+        {"adesao", [](frmEntrada& w) { w.txtdtAdmissao->DefinirTexto("12/13/2000"); },
+         QStringLiteral("Data adesão inválida")},
+    };
+    auto& w = CarregaComPessoas();
+    for (const Caso& c : casos) {
+        Carrega_Configuracao();
+        Mostra(1);
+        Mostra(0);
+        c.prepara(w);
+        svc_.mensagens.clear();
+        w.cmdGravar_Click();
+        ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
+        EXPECT_EQ(svc_.mensagens[0].texto, c.mensagem) << c.nome;
+        EXPECT_TRUE(w.cmdGravar->isEnabled()) << c.nome;
+        EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
+                  QStringLiteral("Ana"))
+            << c.nome;
+    }
+}
+
+TEST_F(PessoaTeste, NomeRepetidoPerguntaQuandoPermitidoENaoOlhaSemAlteracao) {
+    auto& w = CarregaComPessoas();
+    Config().repetir_nome = true;
+    Mostra(0);
+    w.txtNome->setText(QStringLiteral("CARLA"));
+    svc_.respostas.enqueue(Resposta::Nao);
+    w.cmdGravar_Click();
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.mensagens[0].texto,
+              QStringLiteral("Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"));
+    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    svc_.respostas.enqueue(Resposta::Sim);
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
+              QStringLiteral("CARLA"));
+
+    // A person whose name box was not touched never looks names up.
+    Config().repetir_nome = false;
+    Mostra(2);
+    svc_.mensagens.clear();
+    w.txtDesc->setText(QStringLiteral("obs"));
+    w.cmdGravar_Click();
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+}
+
+TEST_F(PessoaTeste, GuardaDeAlteracoes) {
+    auto& w = CarregaComPessoas();
+    Mostra(0);
+    EXPECT_TRUE(w.Verifica_Alteracoes());
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    w.txtDesc->setText(QStringLiteral("nova"));
+    svc_.respostas.enqueue(Resposta::Nao);
+    EXPECT_TRUE(w.Verifica_Alteracoes());
+    EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Deseja salvar alterações dos dados ? "));
+    EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("Vestrel-DADOS ALTERADOS"));
+    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("nova"));
+    w.txtNome->clear();
+    svc_.respostas.enqueue(Resposta::Sim);
+    EXPECT_FALSE(w.Verifica_Alteracoes());
+    w.txtNome->setText(QStringLiteral("Ana"));
+    svc_.respostas.enqueue(Resposta::Sim);
+    EXPECT_TRUE(w.Verifica_Alteracoes());
+    EXPECT_EQ(Valor(QStringLiteral("select observacao from CLIENTES where numero=1")).toString(),
+              QStringLiteral("nova"));
+}
+
+TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
+    auto& w = CarregaComPessoas([](db::Conexao& con) {
+        con.Executar(
+            QStringLiteral("UPDATE PARAMETROS SET cidade='Olinda', estado='PE', pais='Brasil', grupo=2"));
+    });
+    // Another program adds a person while the window is open.
+    {
+        auto outra = Conecta(banco_);
+        InserePessoa(outra, 50, QStringLiteral("Importado"));
+    }
+    Mostra(0);
+    w.cmdNovo_Click();
+    EXPECT_TRUE(w.Novo);
+    EXPECT_FALSE(w.cmdExcluir->isEnabled());
+    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(w.lblNseq->text(), QString());
+    EXPECT_EQ(w.txtCidade->text(), QStringLiteral("Olinda"));
+    EXPECT_EQ(w.txtEstado->text(), QStringLiteral("PE"));
+    EXPECT_EQ(w.txtPais->text(), QStringLiteral("Brasil"));
+    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("     -   "));
+    EXPECT_TRUE(w.chkSel->isChecked());  // the mark box keeps the last person's mark
+    ASSERT_EQ(w.lstgrupos->count(), 1);
+    EXPECT_EQ(w.lstgrupos->item(0)->text(), QStringLiteral("ALUNOS"));
+
+    w.txtNome->setText(QStringLiteral("Daniel"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("51"));
+    EXPECT_EQ(w.lblDtCadastro->text(), QStringLiteral("14/12/2026"));
+    EXPECT_FALSE(w.Novo);
+    EXPECT_TRUE(w.cmdExcluir->isEnabled());
+    EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 51);
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         4 / 4"));
+    const auto linha =
+        Db_Atual
+            .Linhas(QStringLiteral(
+                "select dtcadastro, dtnascimento, cep, sel, telefone1 from CLIENTES where numero=51"))
+            .value(0);
+    ASSERT_EQ(linha.size(), 5);
+    EXPECT_EQ(linha[0].toDate(), QDate(2026, 12, 14));
+    EXPECT_TRUE(linha[1].isNull());
+    EXPECT_EQ(linha[2].toString(), QString());
+    EXPECT_EQ(linha[3].toString(), QStringLiteral("S"));
+    EXPECT_EQ(linha[4].toString(), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
+              1);
+    w.txtDesc->setText(QStringLiteral("de novo"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
+              1);
+}
+
+TEST_F(PessoaTeste, PrimeiraPessoaDeBancoVazioRecebeNumeroUm) {
+    auto& w = Carrega(NovoBanco());
+    w.cmdNovo_Click();
+    w.txtNome->setText(QStringLiteral("Primeira"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
+              QStringLiteral("Primeira"));
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 1"));
+}
+
+TEST_F(PessoaTeste, ExcluirRemoveGruposOcorrenciasLinhaEFotos) {
+    auto& w = CarregaComPessoas([](db::Conexao& con) {
+        con.Executar(
+            QStringLiteral("INSERT INTO OCORRENCIAS (numero_cliente, numero_ocorrencia) VALUES (1, 1)"));
+    });
+    for (const char* nome : {"00001P01.jpg", "00001P02.jpg", "00001P123.jpg", "00010P01.jpg"}) {
+        QImage foto(20, 30, QImage::Format_RGB32);
+        foto.fill(Qt::red);
+        ASSERT_TRUE(foto.save(Pasta_Fotos + "/" + nome, "JPG"));
+    }
+    Mostra(0);
+    EXPECT_FALSE(w.picFoto->Imagem().isNull());
+
+    svc_.respostas.enqueue(Resposta::Nao);
+    w.cmdExcluir_Click();
+    EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Tem certeza que quer excluir  Ana  ?"));
+    EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("    Vestrel"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES")).toInt(), 3);
+
+    svc_.respostas.enqueue(Resposta::Sim);
+    w.cmdExcluir_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES where numero=1")).toInt(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=1")).toInt(),
+              0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from OCORRENCIAS where numero_cliente=1")).toInt(), 0);
+    const QStringList restam = QDir(Pasta_Fotos).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(restam, (QStringList{"00001P123.jpg", "00010P01.jpg"}));
+    EXPECT_TRUE(w.txtNome->isHidden());
+    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 2"));
+}
+
+TEST_F(PessoaTeste, MostraCamposEEsconderEModoSomenteLeitura) {
+    auto& w = CarregaComPessoas();
+    Mostra(0);
+    w.Mostra_Campos(false);
+    EXPECT_TRUE(w.txtNome->isHidden());
+    EXPECT_TRUE(w.cmbGrupos->isHidden());
+    EXPECT_FALSE(w.txtProcurar->isHidden());
+    EXPECT_FALSE(w.cmdExcluir->isEnabled());
+    EXPECT_FALSE(w.chkSel->isEnabled());
+    EXPECT_TRUE(w.cmdNovo->isEnabled());
+    EXPECT_TRUE(w.CmdNavegProx->isEnabled());
+    EXPECT_FALSE(w.Botao("IMPDIRETO")->isEnabled());
+    EXPECT_FALSE(w.mnu_etiq_Imprimir->isEnabled());
+    EXPECT_TRUE(w.picFoto->isHidden());
+
+    // Read-only: Save never enabled, the buttons red and disabled, the label shown.
+    Config().readonly = true;
+    Mostra(1);
+    EXPECT_FALSE(w.lblReadOnly->isHidden());
+    EXPECT_FALSE(w.cmdNovo->isEnabled());
+    EXPECT_EQ(w.cmdNovo->palette().color(QPalette::Button), QColor(255, 0, 0));
+    w.txtDesc->setText(QStringLiteral("não pode"));
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_TRUE(w.Verifica_Alteracoes());
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    w.Modo_Somente_Leitura(false);
+    EXPECT_TRUE(w.lblReadOnly->isHidden());
+    EXPECT_TRUE(w.cmdNovo->isEnabled());
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(w.cmdGrupoSair->palette().color(QPalette::Button), QColor(164, 164, 164));
+}
+
+TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
+    auto& w = CarregaComPessoas();
+    Mostra(1);
+    Db_Atual.Executar(QStringLiteral("update clientes set sel='S'"));
+    Db_Atual.Executar(
+        QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (5, 2)"));
+    w.Atualiza_Marca_e_Grupos();
+    EXPECT_TRUE(w.chkSel->isChecked());
+    EXPECT_EQ(w.lstgrupos->count(), 1);
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+}
+
+TEST_F(PessoaTeste, FiltrosDeTeclaEVerificacoesAoSair) {
+    auto& w = CarregaComPessoas();
+    w.show();
+    Mostra(0);
+    Config().nome_maiusculo = true;
+    w.txtNome->clear();
+    w.txtNome->setFocus();
+    QTest_Tecla(w.txtNome, QStringLiteral("jô"));
+    EXPECT_EQ(w.txtNome->text(), QStringLiteral("JÔ"));
+    w.txtDDD->clear();
+    QTest_Tecla(w.txtDDD, QStringLiteral("8a1,"));
+    EXPECT_EQ(w.txtDDD->text(), QStringLiteral("81"));
+    w.txtEstado->clear();
+    QTest_Tecla(w.txtEstado, QStringLiteral("pe"));
+    EXPECT_EQ(w.txtEstado->text(), QStringLiteral("PE"));
+
+    svc_.mensagens.clear();
+    w.txtNascimento->DefinirTexto(QStringLiteral("30/02/2001"));
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w.txtNascimento, &saida);
+    w.txtEmail->setText(QStringLiteral("sem arroba"));
+    QCoreApplication::sendEvent(w.txtEmail, &saida);
+    w.txtdtAdmissao->DefinirTexto(QStringLiteral("05/06/07"));
+    QCoreApplication::sendEvent(w.txtdtAdmissao, &saida);
+    ASSERT_EQ(svc_.mensagens.size(), 2);
+    EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Data nascimento invalida."));
+    EXPECT_EQ(svc_.mensagens[1].texto, QStringLiteral("E-mail invalido."));
+    EXPECT_EQ(w.txtdtAdmissao->Texto(), QStringLiteral("05/06/2007"));
+}
+
+}  // namespace vestrel::teste
