@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrlQuery>
 
 namespace vestrel {
 namespace {
@@ -418,9 +417,7 @@ void frmEntrada::cmdContatoEnvEmail_Click() {
     QUrl link;
     link.setScheme(QStringLiteral("mailto"));
     link.setPath(endereco, QUrl::DecodedMode);
-    QUrlQuery consulta;
-    consulta.addQueryItem(QStringLiteral("Subject"), QString());
-    link.setQuery(consulta);
+    link.setQuery(QStringLiteral("Subject="));
     Svc().AbrirComPrograma(link);
 }
 

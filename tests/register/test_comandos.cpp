@@ -1,0 +1,217 @@
+// The main window's command surface: keys delivered to its controls through the key preview,
+// the toolbar keys, the menu entries, the help page, the e-mail link and the start of the
+// import/export program.
+
+#include "core/Informacao.h"
+#include "test_entrada_apoio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QUrlQuery>
+
+namespace vestrel::teste {
+namespace {
+
+class ComandosTeste : public EntradaTeste {
+protected:
+    void SetUp() override {
+        EntradaTeste::SetUp();
+        const QString banco = NovoBanco();
+        {
+            db::Conexao con = Conecta(banco);
+            for (int n = 1; n <= 8; ++n)
+                InserePessoa(con, n, QStringLiteral("Pessoa %1").arg(n));
+        }
+        Carrega(banco);
+        ASSERT_TRUE(Banco_Aberto);
+        janela_->show();
+        janela_->activateWindow();
+        QApplication::processEvents();
+        Mostra(3);
+        svc_.mensagens.clear();
+    }
+
+    frmEntrada& J() { return *janela_; }
+    QString Mostrado() const { return janela_->txtNome->isHidden() ? QString() : janela_->lblNseq->text(); }
+
+    // Delivers a key-down to a control of the window as the window system does: the shortcut
+    // check first (viuAtalho: the window took the key from the menu accelerators), then the key.
+    void Tecla(QWidget* alvo, int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        alvo->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), alvo);
+        QKeyEvent sobrepor(QEvent::ShortcutOverride, tecla, mods);
+        sobrepor.ignore();
+        QApplication::sendEvent(alvo, &sobrepor);
+        viuAtalho = sobrepor.isAccepted();
+        QKeyEvent evento(QEvent::KeyPress, tecla, mods);
+        QApplication::sendEvent(alvo, &evento);
+    }
+    bool viuAtalho = false;
+};
+
+TEST_F(ComandosTeste, KeysReachTheCommandsBeforeTheFocusedControl) {
+    ASSERT_EQ(Mostrado(), QStringLiteral("4"));
+    // PgDn in the name box moves one person; Up three back.
+    Tecla(J().txtNome, Qt::Key_PageDown);
+    EXPECT_EQ(Mostrado(), QStringLiteral("5"));
+    Tecla(J().txtNome, Qt::Key_Up);
+    EXPECT_EQ(Mostrado(), QStringLiteral("2"));
+    // Home in a plain text box moves the caret, in a date box it shows the first person.
+    J().txtNome->setCursorPosition(3);
+    Tecla(J().txtNome, Qt::Key_Home);
+    EXPECT_EQ(Mostrado(), QStringLiteral("2"));
+    EXPECT_EQ(J().txtNome->cursorPosition(), 0);
+    Tecla(J().txtNascimento, Qt::Key_End);
+    EXPECT_EQ(Mostrado(), QStringLiteral("8"));
+    Tecla(J().txtNascimento, Qt::Key_Home);
+    EXPECT_EQ(Mostrado(), QStringLiteral("1"));
+    // Down on a list stays in the list.
+    Tecla(J().lstgrupos, Qt::Key_Down);
+    EXPECT_EQ(Mostrado(), QStringLiteral("1"));
+    // Delete in the name box deletes text; Save is enabled by the change, not by a delete.
+    J().txtNome->setCursorPosition(0);
+    Tecla(J().txtNome, Qt::Key_Delete);
+    EXPECT_EQ(J().txtNome->text(), QStringLiteral("essoa 1"));
+    EXPECT_EQ(Valor("select count(*) from CLIENTES").toInt(), 8);
+}
+
+TEST_F(ComandosTeste, TableKeysAreNotMenuAcceleratorsAndOthersAre) {
+    Tecla(J().txtNome, Qt::Key_C, Qt::AltModifier);  // webcam capture, consumed
+    EXPECT_TRUE(viuAtalho);
+    Tecla(J().txtNome, Qt::Key_O, Qt::AltModifier);  // "&Opções" stays a menu accelerator
+    EXPECT_FALSE(viuAtalho);
+    Tecla(J().txtNome, Qt::Key_Escape);  // tecla_esc off: the control's
+    EXPECT_FALSE(viuAtalho);
+    EXPECT_TRUE(J().isVisible());
+}
+
+TEST_F(ComandosTeste, SearchBoxEnterSearchesAndF3Focuses) {
+    Tecla(J().txtNome, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), J().txtProcurar);
+    J().txtProcurar->setText(QStringLiteral("pessoa 7"));
+    Tecla(J().txtProcurar, Qt::Key_Return);
+    EXPECT_EQ(Mostrado(), QStringLiteral("7"));
+    // The next-person button's own Up and Down when the table leaves them (a modifier held).
+    Tecla(J().CmdNavegProx, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Mostrado(), QStringLiteral("4"));
+}
+
+TEST_F(ComandosTeste, ToolbarKeysRunTheirCommands) {
+    Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='S' where numero in (2, 6)"));
+    J().tlb1_ButtonClick(QStringLiteral("FILTRAMARCADOS"));
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
+    J().tlb1_ButtonClick(QStringLiteral("SELECIONAR"));
+    EXPECT_EQ(Valor("select sel from CLIENTES where numero=2").toString(), QStringLiteral("N"));
+    J().tlb1_ButtonClick(QStringLiteral("DESFILTRAR"));
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 8);
+    J().tlb1_ButtonClick(QStringLiteral("AJUDA"));
+    ASSERT_EQ(svc_.abertos.size(), 1);
+    EXPECT_EQ(QUrlQuery(svc_.abertos[0]).queryItemValue(QStringLiteral("haba")), QStringLiteral("HELP"));
+    // Separators, unknown keys and a key in other letter case do nothing.
+    for (const char* chave : {"SEP1", "SEP6", "filtrar", "NADA", ""})
+        J().tlb1_ButtonClick(QLatin1String(chave));
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 8);
+}
+
+TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
+    const struct {
+        const char* nome;
+        std::function<void()> comando;
+        bool guarda;
+    } casos[] = {
+        {"FILTRAR", [&] { J().tlb1_ButtonClick("FILTRAR"); }, true},
+        {"MARCAR", [&] { J().tlb1_ButtonClick("MARCAR"); }, true},
+        {"CARTOES", [&] { J().tlb1_ButtonClick("CARTOES"); }, true},
+        {"MODELOSPAPEIS", [&] { J().tlb1_ButtonClick("MODELOSPAPEIS"); }, false},
+        {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
+        {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
+        {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, false},
+        {"grupos", [&] { J().mnu_opc_grupos->trigger(); }, false},
+        {"cmdGrupos", [&] { J().cmdGrupos->click(); }, false},
+        {"logradouros", [&] { J().mnu_opc_logradouros->trigger(); }, false},
+        {"sobre", [&] { J().mnu_help_about->trigger(); }, false},
+        {"F12", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr)); }, false},
+        {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, true},
+    };
+    for (const auto& c : casos) {
+        // With a pending change whose save is refused, a guarded command stops silently.
+        Mostra(3);
+        J().txtNome->setText(QString());
+        svc_.mensagens.clear();
+        svc_.respostas.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+        c.comando();
+        const bool avisou = svc_.Mostrou(QStringLiteral("ainda não está disponível nesta versão."));
+        EXPECT_EQ(avisou, !c.guarda) << c.nome;
+        // Without pending changes every one of them says the window is not available yet.
+        Mostra(2);
+        svc_.mensagens.clear();
+        c.comando();
+        ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
+        EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")))
+            << c.nome;
+    }
+}
+
+TEST_F(ComandosTeste, EmailLinkKeepsTheAddressInsideTheLink) {
+    const struct {
+        const char* email;
+        bool abre;
+    } casos[] = {{"ana@clube.example", true},
+                 {"a@", true},
+                 {"sem arroba", false},
+                 {"x@y.example?cc=z@w.example&body=oi#f", true}};
+    for (const auto& c : casos) {
+        svc_.abertos.clear();
+        J().txtEmail->setText(QString::fromUtf8(c.email));
+        EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F11, Qt::NoModifier, nullptr));
+        ASSERT_EQ(svc_.abertos.size(), c.abre ? 1 : 0) << c.email;
+        if (!c.abre)
+            continue;
+        const QUrl link = svc_.abertos[0];
+        EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+        EXPECT_EQ(link.path(QUrl::FullyDecoded), QString::fromUtf8(c.email));
+        EXPECT_EQ(link.query(), QStringLiteral("Subject="));
+        EXPECT_TRUE(link.fragment().isEmpty());
+    }
+}
+
+TEST_F(ComandosTeste, ImportExportStartsAfterTheQuestion) {
+    svc_.respostas.clear();
+    svc_.respostas.enqueue(Resposta::Nao);
+    J().mnu_arquivo_ImpExp->trigger();
+    EXPECT_TRUE(svc_.programasIniciados.isEmpty());
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("Importação/Exportação (Arquivo texto)"));
+    EXPECT_EQ(svc_.mensagens[0].texto,
+              QStringLiteral("A importação e exportação de dados é feita em programa "
+                             "separado.\nDeseja inicia-lo agora ?"));
+    svc_.respostas.clear();
+    svc_.respostas.enqueue(Resposta::Sim);
+    J().mnu_arquivo_ImpExp->trigger();
+    EXPECT_EQ(svc_.programasIniciados, QStringList{Pasta_Programa + QStringLiteral("vcb_ImpExpDados")});
+
+    // The printer settings start a program too, without a guard.
+    J().txtNome->setText(QStringLiteral("mudou"));
+    svc_.mensagens.clear();
+    J().tlb1_ButtonClick(QStringLiteral("PROPRIEDADESIMPRESSORA"));
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_EQ(svc_.programasIniciados.size(), 2);
+}
+
+TEST_F(ComandosTeste, DatabaseKeysDoNothingWithoutADatabase) {
+    Banco_Aberto = false;
+    for (int tecla : {Qt::Key_F, Qt::Key_M, Qt::Key_A, Qt::Key_E, Qt::Key_Q, Qt::Key_D})
+        EXPECT_TRUE(J().Form_KeyDown(tecla, Qt::ControlModifier, nullptr));
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 0);
+    Banco_Aberto = true;
+    EXPECT_TRUE(J().Form_KeyDown(Qt::Key_A, Qt::ControlModifier, nullptr));
+    EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 8);
+}
+
+}  // namespace
+}  // namespace vestrel::teste
