@@ -1,0 +1,273 @@
+// Printing cards: a run for the people of a database to a PDF file and a 100-sheet preview, on a
+// paper model of 5 rows x 2 columns of 85 x 54 mm cards. The card holds a background, a photo,
+// a fixed text, a serial number, a framed name field, a vertical date and an Interleaved 2 of 5
+// barcode. Reports cards per second, the PDF's size, the packed preview's size and the process's
+// peak resident memory (run one benchmark per process to read its own peak).
+//
+// Set VESTREL_BENCH_PDF=<file.pdf> to keep the PDF of the last run.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Motor_Impressao.h"
+#include "designer/print/Paginas_Previa.h"
+#include "designer/print/Pessoas_Recordset.h"
+#include "designer/print/Saida_Paginada.h"
+#include "designer/render/Renderizador_Cartao.h"
+
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+using namespace vestrel;
+
+namespace {
+
+constexpr int Total_Pessoas = 4000;
+
+// Quiet services: no pauses, every question answered Yes.
+class Servicos_Bench final : public Servicos {
+public:
+    Resposta Mensagem(const QString&, Botoes b, Icone, const QString&) override {
+        return b == Botoes::Ok ? Resposta::Ok : Resposta::Sim;
+    }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> EscolherCor(uint32_t) override { return {}; }
+    std::optional<QFont> EscolherFonte(const QFont&) override { return {}; }
+    bool DialogoImpressora(QPrinter&) override { return true; }
+    bool AbrirComPrograma(const QUrl&) override { return false; }
+    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
+    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
+    void Dormir(int) override {}
+    QDateTime Agora() override { return QDateTime::currentDateTime(); }
+    bool ImpressoraPresente() override { return true; }
+};
+
+struct Ambiente {
+    QTemporaryDir dir;
+    db::Conexao banco;
+    db::Recordset pessoas;
+    Cartao cartao;
+    QString modelo;
+
+    Ambiente() {
+        const QString arquivo = dir.filePath(QStringLiteral("bench.dbk"));
+        if (Config().senha_banco.isEmpty())
+            Config().senha_banco = Senha_Banco_Padrao();
+        Cria_Banco_Arquivo(arquivo);
+        banco = db::Conexao::Abrir(arquivo, Config().senha_banco);
+        banco.Executar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+                       QString::number(Total_Pessoas) +
+                       QStringLiteral(") INSERT INTO CLIENTES (numero, nome, nome_sem_acento, dtnascimento, "
+                                      "matricula, sel) SELECT i, 'Pessoa Número ' || i, 'Pessoa Numero ' || i, "
+                                      "date('1970-01-01', '+' || (i % 15000) || ' days'), printf('%08d', i * 7), "
+                                      "'N' FROM n"));
+        pessoas = db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero"));
+
+        QDir().mkpath(dir.filePath(QStringLiteral("fotos")));
+        for (int i = 1; i <= Total_Pessoas; ++i) {
+            QImage foto(240, 320, QImage::Format_RGB32);
+            foto.fill(QColor::fromHsv((i * 37) % 360, 120, 200));
+            QPainter p(&foto);
+            p.setBrush(QColor(250, 220, 190));
+            p.drawEllipse(60, 60, 120, 150);
+            p.end();
+            foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(i, 5, 10, QLatin1Char('0'))), "JPG", 85);
+        }
+
+        Modelo_Papel m;
+        m.Linhas = 5;
+        m.Colunas = 2;
+        m.Espaco_Linhas = 2;
+        m.Espaco_Colunas = 4;
+        m.Largura = 85;
+        m.Altura = 54;
+        m.Margem_Esquerda = 10;
+        m.Margem_Superior = 8;
+        modelo = dir.filePath(QStringLiteral("a4_5x2.vpm"));
+        QFile f(modelo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(Bytes_Modelo_Papel(m));
+        f.close();
+
+        cartao.Lado = QStringLiteral("F");
+        cartao.Modelo_Papel = modelo;
+        cartao.Fundo = QImage(1004, 638, QImage::Format_RGB32);
+        QPainter p(&cartao.Fundo);
+        QLinearGradient g(0, 0, 1004, 638);
+        g.setColorAt(0, QColor(230, 240, 255));
+        g.setColorAt(1, QColor(180, 200, 240));
+        p.fillRect(cartao.Fundo.rect(), g);
+        p.end();
+        auto novo = [](int16_t tipo, int x, int y, int w, int h) {
+            Objeto_Cartao o;
+            o.Tipo = tipo;
+            o.X = static_cast<int16_t>(x);
+            o.Y = static_cast<int16_t>(y);
+            o.Largura = static_cast<int16_t>(w);
+            o.Altura = static_cast<int16_t>(h);
+            o.Espessura = 1;
+            o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
+            o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
+            return o;
+        };
+        Objeto_Cartao foto = novo(Tipo_Objeto::FOTO, 10, 40, 80, 100);
+        foto.Foto_Num = 1;
+        Objeto_Cartao titulo = novo(Tipo_Objeto::TEXTO, 10, 8, 300, 24);
+        titulo.Texto = QStringLiteral("CARTÃO DE IDENTIFICAÇÃO");
+        titulo.Tamanho_Fonte_Texto = 12;
+        titulo.Negrito_Texto = -1;
+        titulo.Fundo_Transparente = 1;
+        Objeto_Cartao serial = novo(Tipo_Objeto::TEXTO, 240, 180, 70, 18);
+        serial.Funcao = Funcao_Texto::Serial;
+        serial.Cor = 1;
+        serial.Texto_Ate = QStringLiteral("1");
+        Objeto_Cartao nome = novo(Tipo_Objeto::CAMPO, 100, 45, 200, 34);
+        nome.Numero_Campo = 2;
+        nome.Texto = QStringLiteral("Nome");
+        nome.Tamanho_Fonte = 11;
+        nome.Tipo_Moldura = 2;
+        nome.Dim_Automatico = 1;
+        Objeto_Cartao nascimento = novo(Tipo_Objeto::CAMPO, 300, 40, 18, 110);
+        nascimento.Numero_Campo = 20;
+        nascimento.Orientacao = 1;
+        nascimento.Fundo_Transparente = 1;
+        Objeto_Cartao barras = novo(Tipo_Objeto::CAMPO, 100, 100, 190, 40);
+        barras.Numero_Campo = 23;
+        barras.Funcao = 25;
+        barras.Digitos = 10;
+        barras.Cor_Espaco = 0xFFFFFF;
+        barras.Barra_Grossa = barras.Espaco_Grosso = 0.75f;
+        barras.Barra_Fina = barras.Espaco_Fino = 0.3f;
+        for (const auto& o : {foto, titulo, serial, nome, nascimento, barras})
+            cartao.Acrescenta_Objeto(o);
+    }
+};
+
+Ambiente& Amb() {
+    static Ambiente a;
+    return a;
+}
+
+double Pico_Memoria_MiB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+Parametros_Impressao Parametros(int pessoas) {
+    Parametros_Impressao par;
+    par.Modelo_Papel = Amb().modelo;
+    par.Pessoas = pessoas;
+    par.Numero_Atual = QStringLiteral("1");
+    return par;
+}
+
+// state.range(0) people printed to a PDF file.
+void BM_Impressao_Pdf(benchmark::State& state) {
+    Ambiente& a = Amb();
+    Renderizador_Cartao renderizador;
+    renderizador.Lista_Campos = Lista_Campos({});
+    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    Cartao_Renderizado fonte(a.cartao, renderizador);
+    Motor_Impressao motor(fonte);
+    const QString pdf = a.dir.filePath(QStringLiteral("cartoes.pdf"));
+    const auto par = Parametros(static_cast<int>(state.range(0)));
+    int64_t cartoes = 0;
+    for (auto _ : state) {
+        Pessoas_Recordset pessoas(a.pessoas);
+        QPdfWriter escritor(pdf);
+        escritor.setPageSize(QPageSize(QPageSize::A4));
+        Saida_Paginada saida(escritor);
+        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
+        cartoes += motor.Celulas_Impressas();
+    }
+    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
+    state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+    if (const char* destino = std::getenv("VESTREL_BENCH_PDF")) {
+        QFile::remove(QString::fromLocal8Bit(destino));
+        QFile::copy(pdf, QString::fromLocal8Bit(destino));
+    }
+}
+BENCHMARK(BM_Impressao_Pdf)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same run with an output that drops the cards: the share of drawing the cards.
+void BM_Impressao_Sem_Saida(benchmark::State& state) {
+    struct Saida_Nula final : Saida_Impressao {
+        void Prepara(bool, bool) override {}
+        QSizeF Pagina_mm() const override { return {210, 297}; }
+        void Nova_Folha(int64_t) override {}
+        void Desenha_Cartao(const QImage&, const QRectF&) override {}
+        void Termina() override {}
+    } saida;
+    Ambiente& a = Amb();
+    Renderizador_Cartao renderizador;
+    renderizador.Lista_Campos = Lista_Campos({});
+    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    Cartao_Renderizado fonte(a.cartao, renderizador);
+    Motor_Impressao motor(fonte);
+    const auto par = Parametros(static_cast<int>(state.range(0)));
+    int64_t cartoes = 0;
+    for (auto _ : state) {
+        Pessoas_Recordset pessoas(a.pessoas);
+        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
+        cartoes += motor.Celulas_Impressas();
+    }
+    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Impressao_Sem_Saida)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A preview of 100 sheets (1,000 people, 10 cards a sheet).
+void BM_Previa_100_Folhas(benchmark::State& state) {
+    Ambiente& a = Amb();
+    Renderizador_Cartao renderizador;
+    renderizador.Lista_Campos = Lista_Campos({});
+    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    Cartao_Renderizado fonte(a.cartao, renderizador);
+    Motor_Impressao motor(fonte);
+    const auto par = Parametros(1000);
+    int64_t guardado = 0, paginas = 0;
+    for (auto _ : state) {
+        Pessoas_Recordset pessoas(a.pessoas);
+        Paginas_Previa previa(QSizeF(200, 287));
+        motor.Imprimir_Cartao(3, Motor_Impressao::Quem_N_Pessoas, pessoas, par, previa);
+        guardado = previa.Bytes_Guardados();
+        paginas = previa.Paginas();
+    }
+    state.counters["paginas"] = double(paginas);
+    state.counters["previa_MiB"] = double(guardado) / (1024.0 * 1024.0);
+    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+}
+BENCHMARK(BM_Previa_100_Folhas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    Servicos_Bench servicos;
+    DefinirServicos(&servicos);
+    Amb();  // the database, photos and card are made before timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DefinirServicos(nullptr);
+    return 0;
+}
