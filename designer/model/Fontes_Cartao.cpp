@@ -19,8 +19,12 @@ QString Familia_Reserva() {
 
 }  // namespace
 
+bool Ha_Interface() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 bool Fonte_Existe(const QString& nome) {
-    if (qGuiApp == nullptr) {
+    if (!Ha_Interface()) {
         return true;
     }
     if (nome.trimmed().isEmpty()) {
@@ -39,7 +43,7 @@ QString Fonte_Padrao() {
             return QLatin1String(nome);
         }
     }
-    if (qGuiApp == nullptr) {
+    if (!Ha_Interface()) {
         return QStringLiteral("Arial");
     }
     const QStringList familias = QFontDatabase::families();

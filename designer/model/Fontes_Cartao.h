@@ -5,6 +5,10 @@
 
 namespace vestrel {
 
+// True when a GUI application runs (fonts and the pointer can be asked for); false under a
+// plain core application or none.
+bool Ha_Interface();
+
 // True when the font system gives a face for the family: an installed family of that name,
 // or one the font configuration maps the name to (Arial to Liberation Sans, for example),
 // rather than the generic fallback every unknown name gets. Without a GUI application

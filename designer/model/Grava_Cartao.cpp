@@ -4,6 +4,7 @@
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Campos_Fixos.h"
+#include "designer/model/Fontes_Cartao.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -169,12 +170,12 @@ bool Monta(const Cartao& c, QByteArray& saida, Etapa& etapa, QString& erro) {
 class Ampulheta {
 public:
     Ampulheta() {
-        if (qGuiApp != nullptr) {
+        if (Ha_Interface()) {
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         }
     }
     ~Ampulheta() {
-        if (qGuiApp != nullptr) {
+        if (Ha_Interface()) {
             QGuiApplication::restoreOverrideCursor();
         }
     }

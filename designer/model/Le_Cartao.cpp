@@ -16,7 +16,7 @@ namespace vestrel {
 namespace {
 
 // Largest picture a card may embed once decoded (megabytes).
-constexpr int Limite_Imagem_MB = 256;
+constexpr int Limite_Imagem_MB = 64;
 // The most missing-font entries listed in the message.
 constexpr int Maximo_Fontes_Listadas = 190;
 

@@ -2,6 +2,7 @@
 
 #include "core/Servicos.h"
 #include "designer/model/Campos_Fixos.h"
+#include "designer/model/Fontes_Cartao.h"
 
 #include <QCursor>
 #include <QFile>
@@ -136,7 +137,7 @@ bool Grava_Modelo_Papel(const QString& caminho, Textos_Modelo_Papel& t) {
         return false;
     }
 
-    if (qGuiApp != nullptr) {
+    if (Ha_Interface()) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     QByteArray dados;
@@ -149,7 +150,7 @@ bool Grava_Modelo_Papel(const QString& caminho, Textos_Modelo_Papel& t) {
     QSaveFile arquivo(caminho);
     const bool ok =
         arquivo.open(QIODevice::WriteOnly) && arquivo.write(dados) == dados.size() && arquivo.commit();
-    if (qGuiApp != nullptr) {
+    if (Ha_Interface()) {
         QGuiApplication::restoreOverrideCursor();
     }
     if (!ok) {

@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to the card file reader (loading and appending as a back) and to the
+// paper-model reader. A card that reads must write, and what it writes must read back and
+// write the same bytes again.
+
+#include "core/Servicos.h"
+#include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Modelo_Papel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Services that show nothing and answer every question with its default.
+class Silencio final : public vestrel::Servicos {
+public:
+    vestrel::Resposta Mensagem(const QString&, vestrel::Botoes, vestrel::Icone, const QString&) override {
+        return vestrel::Resposta::Ok;
+    }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
+    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
+    bool DialogoImpressora(QPrinter&) override { return false; }
+    bool AbrirComPrograma(const QUrl&) override { return false; }
+    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
+    vestrel::RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
+    void Dormir(int) override {}
+    QDateTime Agora() override { return {}; }
+    bool ImpressoraPresente() override { return false; }
+};
+
+QTemporaryDir* pasta = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication app(*argc, *argv);
+    static Silencio silencio;
+    vestrel::DefinirServicos(&silencio);
+    pasta = new QTemporaryDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+    const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+
+    vestrel::Cartao cartao;
+    QString lado;
+    if (vestrel::Le_dados_Cartao_Bytes(bytes, QStringLiteral("fuzz.vcb"), lado, false, cartao)) {
+        cartao.Lado = lado == QLatin1String("V") ? lado : QStringLiteral("F");
+        QByteArray primeira;
+        if (vestrel::Monta_dados_Cartao(cartao, primeira)) {
+            vestrel::Cartao de_novo;
+            QString lado2;
+            if (!vestrel::Le_dados_Cartao_Bytes(primeira, QStringLiteral("fuzz.vcb"), lado2, false,
+                                                de_novo)) {
+                std::abort();  // the reader refused what the writer wrote
+            }
+            de_novo.Lado = cartao.Lado;
+            QByteArray segunda;
+            if (!vestrel::Monta_dados_Cartao(de_novo, segunda) || segunda != primeira) {
+                std::abort();  // a written card did not survive a read and write unchanged
+            }
+        }
+    }
+
+    vestrel::Cartao frente;
+    frente.Total_Objetos = 1;
+    vestrel::Le_dados_Cartao_Bytes(bytes, QStringLiteral("fuzz_Verso.vcb"), lado, true, frente);
+    if (frente.Total_Objetos != 1 || frente.Ultimo_Verso < frente.Primeiro_Verso - 1) {
+        std::abort();
+    }
+
+    const QString modelo = pasta->filePath(QStringLiteral("m.vpm"));
+    QFile f(modelo);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes.left(64));
+        f.close();
+        vestrel::Modelo_Papel m;
+        vestrel::Le_Modelo_Papel(modelo, m);
+    }
+    return 0;
+}
