@@ -44,7 +44,7 @@ QString Caminho_Banco_Inicial();
 // Opens `caminho` as Db_Atual, upgrades it, opens Rs_Clientes over every person and calls the
 // parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
 // dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as
-// db::ErroBanco for the caller to report; the state is then closed.
+// db::ErroBanco for the caller to report, before anything of the program's state is changed.
 bool Abre_Banco(const QString& caminho);
 // Closes the open database, if any; Banco_Aberto becomes false.
 void Fecha_Banco();

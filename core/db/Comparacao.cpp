@@ -243,8 +243,14 @@ void FuncaoLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return;
         }
     }
+    // The text is decoded into a buffer kept between calls: no allocation per row.
+    thread_local std::vector<char32_t> buffer;
+    buffer.clear();
     const auto* t = reinterpret_cast<const unsigned char*>(texto);
-    sqlite3_result_int(ctx, Casa(Decodifica(t, t + nt), c->tokens) ? 1 : 0);
+    const auto* fim = t + nt;
+    while (t < fim)
+        buffer.push_back(Proximo(t, fim));
+    sqlite3_result_int(ctx, Casa(buffer, c->tokens) ? 1 : 0);
 }
 
 }  // namespace

@@ -62,10 +62,16 @@ sqlite3_stmt* EstadoConexao::Preparado(const QString& sql) {
         sqlite3_clear_bindings(it->second);
         return it->second;
     }
+    if (cache.size() >= kMaxGuardados)
+        return nullptr;
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare_v2(Db(), chave.c_str(), static_cast<int>(chave.size()), &st, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
         Falha(rc);
+    }
+    if (!st)
+        throw ErroBanco(QStringLiteral("Comando vazio."));
     cache.emplace(chave, st);
     return st;
 }
@@ -228,9 +234,10 @@ bool Passo(EstadoConexao& e, sqlite3_stmt* st) {
 
 Comando::Comando(EstadoConexao& e, const QString& sql, const QVariantList& parametros, bool guardado)
     : e_(e), guardado_(guardado) {
-    if (guardado) {
+    if (guardado)
         st_ = e.Preparado(sql);
-    } else {
+    guardado_ = st_ != nullptr;
+    if (!st_) {
         const QByteArray texto = sql.toUtf8();
         const int rc = sqlite3_prepare_v2(e.Db(), texto.constData(), texto.size(), &st_, nullptr);
         if (rc != SQLITE_OK) {
@@ -288,6 +295,9 @@ std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha
     // Part of the file format: it is not stored in the file, so every connection sets it.
     Comando(*e, QStringLiteral("PRAGMA cipher_page_size = 4096")).Passo();
     sqlite3_busy_timeout(e->db, 5000);
+    // Room for the decrypted pages of a register of some 200,000 people, so repeated searches
+    // and sorts do not decrypt the file again (the memory is taken only as pages are read).
+    Comando(*e, QStringLiteral("PRAGMA cache_size = -65536")).Passo();
     detalhe::RegistrarComparacao(e->db);
     return e;
 }
@@ -366,7 +376,8 @@ EstadoConexao& Exige(const std::shared_ptr<EstadoConexao>& e) {
 int Conexao::Executar(const QString& sql, const QVariantList& parametros) const {
     EstadoConexao& e = Exige(estado_);
     if (!parametros.isEmpty()) {
-        Comando c(e, sql, parametros);
+        // Statements with values are mostly repeated with other values: keep them prepared.
+        Comando c(e, sql, parametros, true);
         while (c.Passo()) {
         }
         return sqlite3_changes(e.db);

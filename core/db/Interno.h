@@ -23,8 +23,10 @@ struct EstadoConexao {
     void Fechar();
     sqlite3* Db() const;
     [[noreturn]] void Falha(int codigo) const;
-    // A prepared statement kept for the life of the connection (reset before it is handed out).
+    // A prepared statement kept for the life of the connection (reset before it is handed out);
+    // null when the cache is full (the caller then prepares its own).
     sqlite3_stmt* Preparado(const QString& sql);
+    static constexpr size_t kMaxGuardados = 256;
 };
 
 // The declared type of a column turned into the old engine's field type.

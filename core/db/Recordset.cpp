@@ -299,9 +299,10 @@ void DefineDynaset(DadosRecordset& d) {
     QString chaves = QStringLiteral("SELECT %1%2.rowid FROM %3")
                          .arg(distinto ? QStringLiteral("DISTINCT ") : QString(), ref, resto);
     if (Palavra(resto, QStringLiteral("order"), 0, QStringLiteral("by")) < 0) {
-        // No order asked: stored order.
+        // No order asked: stored order. The "+" lets the engine read the rowids from the smallest
+        // index that holds them and sort them, rather than walk every page of the table.
         const int limite = Palavra(chaves, QStringLiteral("limit"));
-        const QString ordem = QStringLiteral(" ORDER BY %1.rowid ").arg(ref);
+        const QString ordem = QStringLiteral(" ORDER BY +%1.rowid ").arg(ref);
         if (limite >= 0)
             chaves.insert(limite, ordem);
         else
@@ -317,11 +318,24 @@ void DefineDynaset(DadosRecordset& d) {
 }
 
 void CarregaChaves(DadosRecordset& d) {
-    d.chaves.clear();
-    d.buracos = 0;
-    Comando c(*d.con, d.sqlChaves, d.parametros);
-    while (c.Passo())
-        d.chaves.push_back(sqlite3_column_int64(c.Stmt(), 0));
+    const auto carrega = [&](const QString& sql) {
+        d.chaves.clear();
+        d.buracos = 0;
+        Comando c(*d.con, sql, d.parametros);
+        while (c.Passo())
+            d.chaves.push_back(sqlite3_column_int64(c.Stmt(), 0));
+    };
+    try {
+        carrega(d.sqlChaves);
+    } catch (const ErroBanco& e) {
+        // A damaged index must not keep the people from opening (the repair needs them open):
+        // read the stored order from the table itself.
+        if (e.Codigo() != SQLITE_CORRUPT || !d.sqlChaves.contains(QLatin1String(" ORDER BY +")))
+            throw;
+        QString direto = d.sqlChaves;
+        direto.replace(QLatin1String(" ORDER BY +"), QLatin1String(" ORDER BY "));
+        carrega(direto);
+    }
 }
 
 void CarregaLinhas(DadosRecordset& d) {
@@ -743,7 +757,7 @@ void Recordset::Update() {
                        .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
         }
         {
-            Comando c(*d.con, sql, valores);
+            Comando c(*d.con, sql, valores, true);
             c.Passo();
         }
         const qint64 rowid = sqlite3_last_insert_rowid(d.con->db);

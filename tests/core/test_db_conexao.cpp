@@ -236,6 +236,7 @@ TEST_F(ConexaoTest, KilledBulkTransactionLeavesNothingBehind) {
         close(canal[0]);
         try {
             const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+            con.Executar("PRAGMA cache_size = 50");  // changed pages reach the file before the kill
             con.Iniciar(true);
             for (int i = 1; i <= 100000; ++i) {
                 InserePessoa(con, i, QStringLiteral("Pessoa %1").arg(i));
