@@ -52,12 +52,17 @@ void Copia_Pixels(const QImage& origem, QImage& destino, bool transparente, cons
     const int H = origem.height();
     const int dw = destino.width();
     const int dh = destino.height();
+    const qsizetype bpl = destino.bytesPerLine();
+    const uchar* const origemBase = origem.constBits();
+    const qsizetype origemBpl = origem.bytesPerLine();
     int inicio = 0;
     while (inicio < W) {
         // Blocks end on the columns after which the events run: 0, 50, 100...
         const int fim = inicio == 0 ? 0 : std::min(W - 1, ((inicio + 49) / 50) * 50);
+        // Raw rows, taken again after every pump (a handler may have shared the picture meanwhile).
+        uchar* const base = destino.bits();
         for (int j = 0; j < H; ++j) {
-            const QRgb* linha = reinterpret_cast<const QRgb*>(origem.constScanLine(j));
+            const QRgb* linha = reinterpret_cast<const QRgb*>(origemBase + j * origemBpl);
             for (int i = inicio; i <= fim; ++i) {
                 const QRgb c = linha[i];
                 if (transparente && (c & 0xFFFFFFu) == 0xFFFFFFu)
@@ -66,7 +71,7 @@ void Copia_Pixels(const QImage& origem, QImage& destino, bool transparente, cons
                 mapa(i, j, tx, ty);
                 if (tx < 0 || ty < 0 || tx >= dw || ty >= dh)
                     continue;
-                reinterpret_cast<QRgb*>(destino.scanLine(ty))[tx] = c;
+                reinterpret_cast<QRgb*>(base + ty * bpl)[tx] = c;
             }
         }
         if (fim % 50 == 0 && bomba)

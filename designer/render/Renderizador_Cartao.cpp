@@ -175,8 +175,9 @@ void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRe
     if (imagem.isNull() || alvo.width() <= 0 || alvo.height() <= 0)
         return;
     QPainter p(&cartao);
+    const int16_t modo = Modo_Impressao >= 0 ? Modo_Impressao : vestrel::Modo_Impressao;
     p.setRenderHint(QPainter::SmoothPixmapTransform,
-                    Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
+                    Transformacao_Impressao(modo) == Qt::SmoothTransformation);
     p.drawImage(alvo, imagem);
 }
 

@@ -42,8 +42,9 @@ public:
     Catalogo_Campos Catalogo;
     // Photo folder (no trailing "/"); empty: the open database's Pasta_Fotos.
     QString Pasta_Fotos;
-    // Stretch mode of photos, images and the background (4 halftone: smooth).
-    int16_t Modo_Impressao = 4;
+    // Stretch mode of photos, images and the background (4 halftone: smooth); -1 follows the
+    // program's Modo_Impressao.
+    int16_t Modo_Impressao = -1;
     double Escala_X = 1.0;
     double Escala_Y = 1.0;
     // Lets window events run during the pixel copies of texts.

@@ -2,6 +2,8 @@
 // serial counter and random numbers, fields (composites, first name, dates, shrinking), the
 // "wrong object" warning, and one whole side with its background.
 
+#include "core/Banco.h"
+#include "core/Configuracao.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 
@@ -371,6 +373,46 @@ TEST_F(Renderizacao, LadoComFundoVersoExcluidosECancelamento) {
     QImage cancelado = Cartao_Azul(200, 50);
     EXPECT_FALSE(r.Desenha_Lado(cancelado, lado, false, true, Registro_Mapa(), [] { return false; }));
     EXPECT_EQ(cancelado, Cartao_Azul(200, 50));
+}
+
+}  // namespace
+
+namespace {
+
+// The print run reads the person through its recordset: dates arrive as dates, a column the
+// recordset lacks reads as null.
+TEST(RegistroRecordset, LePessoaDoBanco) {
+    QTemporaryDir dir;
+    if (Config().senha_banco.isEmpty())
+        Config().senha_banco = QStringLiteral("senha-de-teste");
+    const QString arquivo = dir.filePath(QStringLiteral("pessoas.dbk"));
+    Cria_Banco_Arquivo(arquivo);
+    db::Conexao banco = db::Conexao::Abrir(arquivo, Config().senha_banco);
+    banco.Executar(
+        QStringLiteral("INSERT INTO CLIENTES (numero, nome, dtnascimento, matricula, cidade) "
+                       "VALUES (12, 'Ana Souza', '1990-03-07', '4711', 'Olinda')"));
+    db::Recordset rs = db::Recordset::Tabela(banco, QStringLiteral("CLIENTES"));
+    const Registro_Recordset pessoa(rs);
+
+    Renderizador_Cartao r;
+    Objeto_Cartao o;
+    o.Tipo = Tipo_Objeto::CAMPO;
+    o.Numero_Campo = 20;
+    EXPECT_EQ(r.Valor_Objeto(o, pessoa), QStringLiteral("07/03/1990"));
+    o.Numero_Campo = 38;
+    EXPECT_EQ(r.Valor_Objeto(o, pessoa), QStringLiteral("Olinda "));
+    o.Numero_Campo = 5;
+    EXPECT_EQ(r.Valor_Objeto(o, pessoa), QString());
+    EXPECT_FALSE(pessoa.Campo(QStringLiteral("coluna_que_nao_existe")).isValid());
+    EXPECT_EQ(Texto_Campo_Registro(pessoa, QStringLiteral("dtadesao")), QStringLiteral("  /  /    "));
+
+    o.Funcao = Tipo_Barras::I2x5;
+    o.Numero_Campo = 23;
+    o.Digitos = 6;
+    EXPECT_EQ(r.Texto_Barras_Objeto(o, pessoa), QStringLiteral("004711"));
+    o.Foto_Num = 3;
+    r.Pasta_Fotos = QStringLiteral("/fotos");
+    EXPECT_EQ(r.Arquivo_Foto(o, pessoa), QStringLiteral("/fotos/00012P03.jpg"));
 }
 
 }  // namespace
