@@ -1,0 +1,199 @@
+// Speed of the main window's commands on 100,000 people: search by name from the start and
+// anywhere, search-next, marking the shown person (F9), "Marcar Todos" and the selection of the
+// marked people. Each runs the window's own command, as a click would.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/ProcedimentosTexto.h"
+#include "core/Servicos.h"
+#include "register/frmEntrada.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+using namespace vestrel;
+
+namespace {
+
+constexpr int kPessoas = 100000;
+
+const char* const kNomes[] = {"Maria",    "José",    "Ana",     "João",   "Antônio", "Francisca", "Carlos",
+                              "Paulo",    "Adriana", "Lucas",   "Luiz",   "Juliana", "Márcia",    "Pedro",
+                              "Aline",    "Marcos",  "Gabriel", "Sandra", "Rafael",  "Camila",    "Daniel",
+                              "Patrícia", "Bruno",   "Letícia", "Thiago", "Mônica",  "André",     "Lúcia"};
+const char* const kSobrenomes[] = {
+    "Silva", "Santos", "Oliveira", "Souza",     "Rodrigues", "Ferreira",  "Alves", "Pereira", "Lima",
+    "Gomes", "Costa",  "Ribeiro",  "Martins",   "Carvalho",  "Araújo",    "Melo",  "Barbosa", "Cardoso",
+    "Rocha", "Dias",   "Simões",   "Gonçalves", "Brandão",   "Magalhães", "Falcão"};
+
+// Quiet services: no window opens and no banner waits.
+class ServicosMudos final : public Servicos {
+public:
+    Resposta Mensagem(const QString&, Botoes b, Icone, const QString&) override {
+        return b == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
+    }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
+    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
+    bool DialogoImpressora(QPrinter&) override { return false; }
+    bool AbrirComPrograma(const QUrl&) override { return true; }
+    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return true; }
+    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
+    void Dormir(int) override {}
+    QDateTime Agora() override { return QDateTime::currentDateTime(); }
+    bool ImpressoraPresente() override { return false; }
+};
+
+struct Ambiente {
+    QTemporaryDir pasta;
+    std::unique_ptr<frmEntrada> janela;
+
+    Ambiente() {
+        Pasta_Dados = pasta.path() + QLatin1Char('/');
+        const QString caminho = pasta.filePath(QStringLiteral("cem_mil.dbk"));
+        Cria_Banco_Arquivo(caminho);
+        {
+            db::Conexao con = db::Conexao::Abrir(caminho, Config().senha_banco);
+            std::mt19937 g(20261214);
+            auto sorteia = [&g](const auto& lista) {
+                return QString::fromUtf8(
+                    lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
+            };
+            db::Transacao t(con);
+            for (int n = 1; n <= kPessoas; ++n) {
+                const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) +
+                                     QLatin1Char(' ') + sorteia(kSobrenomes);
+                con.Executar(
+                    QStringLiteral("insert into CLIENTES (numero, nome, nome_sem_acento, sel, observacao, "
+                                   "matricula) values (?, ?, ?, ?, ?, ?)"),
+                    {n, nome, Tira_Acentos(nome), n % 10 == 0 ? QStringLiteral("S") : QStringLiteral("N"),
+                     QStringLiteral("cliente desde %1").arg(1990 + n % 30),
+                     QStringLiteral("M-%1").arg(n, 6, 10, QLatin1Char('0'))});
+            }
+            t.Confirmar();
+        }
+        janela = std::make_unique<frmEntrada>();
+        janela->Carrega({caminho});
+        janela->CmdNavegPri_Click();
+    }
+};
+
+Ambiente& Amb() {
+    static Ambiente a;
+    return a;
+}
+
+void Procura(frmEntrada& j, int campo, int modo, const QString& texto) {
+    j.optProcurarCampo[campo]->click();
+    j.optProcurar[modo]->setChecked(true);
+    j.txtProcurar->setText(texto);
+    j.cmdBuscar_Click();
+}
+
+void BM_Busca_Nome_Inicio(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    for (auto _ : state) {
+        Procura(j, 0, 0, QStringLiteral("lucia mag"));
+        benchmark::DoNotOptimize(j.lblNseq->text());
+    }
+}
+BENCHMARK(BM_Busca_Nome_Inicio)->Unit(benchmark::kMillisecond);
+
+void BM_Busca_Nome_Qualquer_Parte(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    for (auto _ : state) {
+        Procura(j, 0, 1, QStringLiteral("falcao gon"));
+        benchmark::DoNotOptimize(j.lblNseq->text());
+    }
+}
+BENCHMARK(BM_Busca_Nome_Qualquer_Parte)->Unit(benchmark::kMillisecond);
+
+void BM_Busca_Matricula(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    for (auto _ : state) {
+        Procura(j, 3, 1, QStringLiteral("M-09999"));
+        benchmark::DoNotOptimize(j.lblNseq->text());
+    }
+}
+BENCHMARK(BM_Busca_Matricula)->Unit(benchmark::kMillisecond);
+
+void BM_Procurar_Proximo(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    Procura(j, 0, 1, QStringLiteral("silva"));
+    for (auto _ : state) {
+        const QString antes = j.lblNseq->text();
+        j.cmdProcurarProximo_Click();
+        if (j.lblNseq->text() == antes) {  // past the last match: start again
+            state.PauseTiming();
+            Procura(j, 0, 1, QStringLiteral("silva"));
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_Procurar_Proximo)->Unit(benchmark::kMillisecond);
+
+void BM_F9_Marcar_Este(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    j.CmdNavegPri_Click();
+    for (auto _ : state)
+        j.Marcar_Desmarcar_Este();
+}
+BENCHMARK(BM_F9_Marcar_Este)->Unit(benchmark::kMillisecond);
+
+void BM_Marcar_Todos(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    for (auto _ : state)
+        j.mnu_opc_marcar_todos_Click();
+}
+BENCHMARK(BM_Marcar_Todos)->Unit(benchmark::kMillisecond);
+
+void BM_Filtrar_Marcados(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    Db_Atual.Executar(
+        QStringLiteral("update CLIENTES set sel = case when numero % 10 = 0 then 'S' else 'N' end"));
+    for (auto _ : state)
+        j.Filtrar_Marcados();
+    state.counters["pessoas"] = Rs_Clientes.RecordCount();
+}
+BENCHMARK(BM_Filtrar_Marcados)->Unit(benchmark::kMillisecond);
+
+void BM_Desfiltrar(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    for (auto _ : state)
+        j.Desfiltrar();
+}
+BENCHMARK(BM_Desfiltrar)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir casa;
+    qputenv("HOME", casa.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (casa.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ServicosMudos servicos;
+    DefinirServicos(&servicos);
+    Carrega_Configuracao();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Amb().janela.reset();
+    Fecha_Banco();
+    DefinirServicos(nullptr);
+    return 0;
+}
