@@ -4,7 +4,9 @@
 #include "core/Globais.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 using namespace vestrel;
@@ -158,6 +160,7 @@ TEST_F(ConfiguracaoTest, EveryKeyRoundTripsThroughTheIniFile) {
 
 TEST_F(ConfiguracaoTest, HandEditedIniIsReadAsText) {
     {
+        QDir().mkpath(QFileInfo(Config_Arquivo()).path());
         QFile f(Config_Arquivo());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(
