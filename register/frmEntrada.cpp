@@ -492,9 +492,11 @@ void frmEntrada::Monta_Paineis() {
 
     // 3 and 8: photo boxes.
     picFoto = painel("picFoto", 500, 136, 137, 161);
-    picFoto->setFrameShape(QFrame::NoFrame);
+    picFoto->setFrameShape(QFrame::Panel);
+    picFoto->setFrameShadow(QFrame::Sunken);
     picFotoGrande = painel("picFotoGrande", txtDesc->x(), txtDesc->y(), 378, 440);
-    picFotoGrande->setFrameShape(QFrame::NoFrame);
+    picFotoGrande->setFrameShape(QFrame::Panel);
+    picFotoGrande->setFrameShadow(QFrame::Sunken);
     picFotoGrande->hide();
 
     // 4: totals.
@@ -511,6 +513,7 @@ void frmEntrada::Monta_Paineis() {
     }
     pwbTotal->setGeometry(4, 20, 121, 22);
     pwbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pwbTotal->setContentsMargins(0, 0, 4, 0);
     pwbTotal->setAutoFillBackground(true);
     {
         QPalette p = pwbTotal->palette();
@@ -566,14 +569,13 @@ void frmEntrada::Monta_Paineis() {
               QStringLiteral("Procurar a próxima com o mesmo critério de procura"), 88, 128, 36, 30);
     cmdProcurarProximo->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     CmdNavegPri = botao(picProcurar, "CmdNavegPri", QStringLiteral("|<<"),
-                        QStringLiteral("Mudar para primeira pessoa ( Home)"), 6, 176, 29, 34);
+                        QStringLiteral("Mudar para primeira pessoa ( Home)"), 6, 180, 29, 40);
     CmdNavegAnt = botao(picProcurar, "CmdNavegAnt", QStringLiteral("<"),
-                        QStringLiteral("Mudar para pessoa anterior (PgUp)"), 36, 176, 29, 34);
+                        QStringLiteral("Mudar para pessoa anterior (PgUp)"), 36, 180, 29, 40);
     CmdNavegProx = botao(picProcurar, "CmdNavegProx", QStringLiteral(">"),
-                         QStringLiteral("Mudar para próxima pessoa (PgDown)"), 66, 176, 29, 34);
+                         QStringLiteral("Mudar para próxima pessoa (PgDown)"), 66, 180, 29, 40);
     CmdNavegUlt = botao(picProcurar, "CmdNavegUlt", QStringLiteral(">>|"),
-                        QStringLiteral("Mudar para última pessoa (End)"), 96, 176, 29, 34);
-    texto(picProcurar, "lblNavegar", QStringLiteral("Home  PgUp  PgDn  End"), 10, 214);
+                        QStringLiteral("Mudar para última pessoa (End)"), 96, 180, 29, 40);
 
     // 7: record buttons.
     picRegistros = painel("picRegistros", 668, 356, 113, 137);

@@ -445,3 +445,32 @@ TEST_F(PessoaTeste, FiltrosDeTeclaEVerificacoesAoSair) {
 }
 
 }  // namespace vestrel::teste
+
+namespace vestrel::teste {
+
+// At the designed layout no visible person box covers another one or a panel; with
+// VESTREL_CAPTURA set the shown window is also written there as a PNG to be looked at.
+TEST_F(PessoaTeste, CaixasDoLayoutPadraoNaoSeSobrepoem) {
+    auto& w = CarregaComPessoas();
+    w.showNormal();
+    w.resize(1024, 740);
+    Mostra(0);
+    QList<QWidget*> caixas;
+    for (QWidget* c : w.central->findChildren<QWidget*>()) {
+        if (c->parentWidget() != w.central || c->isHidden() || c->objectName() == QLatin1String("tlb1"))
+            continue;
+        if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QCheckBox*>(c) ||
+            qobject_cast<QPushButton*>(c) || qobject_cast<PainelMovel*>(c))
+            caixas << c;
+    }
+    ASSERT_GT(caixas.size(), 40);
+    for (int i = 0; i < caixas.size(); ++i)
+        for (int j = i + 1; j < caixas.size(); ++j)
+            EXPECT_FALSE(caixas[i]->geometry().intersects(caixas[j]->geometry()))
+                << caixas[i]->objectName().toStdString() << " / " << caixas[j]->objectName().toStdString();
+    const QByteArray destino = qgetenv("VESTREL_CAPTURA");
+    if (!destino.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(destino));
+}
+
+}  // namespace vestrel::teste

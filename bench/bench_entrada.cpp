@@ -1,0 +1,157 @@
+// Speed of the main window on 100,000 people: from opening the database to the first person
+// shown, saving a new person, and deleting a person.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "register/frmEntrada.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+using namespace vestrel;
+
+namespace {
+
+constexpr int kPessoas = 100000;
+
+// Services that answer Yes, never sleep and show nothing.
+class ServicosMudos final : public Servicos {
+public:
+    Resposta Mensagem(const QString&, Botoes, Icone, const QString&) override { return Resposta::Sim; }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
+    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
+    bool DialogoImpressora(QPrinter&) override { return false; }
+    bool AbrirComPrograma(const QUrl&) override { return false; }
+    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
+    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
+    void Dormir(int) override {}
+    QDateTime Agora() override { return QDateTime(QDate(2026, 12, 14), QTime(10, 0)); }
+    bool ImpressoraPresente() override { return false; }
+};
+
+struct Ambiente {
+    QTemporaryDir pasta;
+    QString banco;
+    ServicosMudos servicos;
+    std::unique_ptr<frmEntrada> janela;
+
+    Ambiente() {
+        DefinirServicos(&servicos);
+        Config().senha_banco = Senha_Banco_Padrao();
+        Pasta_Dados = pasta.path() + QLatin1Char('/');
+        banco = pasta.filePath(QStringLiteral("grande.dbk"));
+        Cria_Banco_Arquivo(banco);
+        auto con = db::Conexao::Abrir(banco, Config().senha_banco);
+        db::Transacao t(con, true);
+        for (int i = 1; i <= kPessoas; ++i) {
+            const QString nome = QStringLiteral("Pessoa Número %1").arg(i);
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, cidade, cep, "
+                               "telefone1, dtcadastro) VALUES (?, ?, ?, 'N', 'Recife', '50000-000', "
+                               "'3333-0000', '2020-01-01')"),
+                {i, nome, QStringLiteral("Pessoa Numero %1").arg(i)});
+            if (i % 3 == 0)
+                con.Executar(QStringLiteral(
+                                 "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, 1)"),
+                             {i});
+        }
+        t.Confirmar();
+        con.Fechar();
+        janela = std::make_unique<frmEntrada>();
+        DefinirCarregadorParametros(janela.get());
+    }
+    ~Ambiente() {
+        DefinirCarregadorParametros(nullptr);
+        janela.reset();
+        Fecha_Banco();
+        DefinirServicos(nullptr);
+    }
+};
+
+Ambiente& Amb() {
+    static Ambiente a;
+    return a;
+}
+
+void BM_AbreEMostraPrimeira(benchmark::State& estado) {
+    auto& a = Amb();
+    for (auto _ : estado) {
+        a.janela->Mostra_Campos(false);
+        if (!Abre_Banco(a.banco))
+            estado.SkipWithError("Abre_Banco falhou");
+        Rs_Clientes.MoveFirst();
+        a.janela->Mostra_Pessoa();
+    }
+}
+BENCHMARK(BM_AbreEMostraPrimeira)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The part of the above that is the encrypted file's own opening (key derivation and first read).
+void BM_SoAbreConexao(benchmark::State& estado) {
+    auto& a = Amb();
+    for (auto _ : estado) {
+        auto con = db::Conexao::Abrir(a.banco, Config().senha_banco);
+        con.Fechar();
+    }
+}
+BENCHMARK(BM_SoAbreConexao)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SalvarNovaPessoa(benchmark::State& estado) {
+    auto& a = Amb();
+    if (!Banco_Aberto)
+        Abre_Banco(a.banco);
+    int n = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        a.janela->cmdNovo_Click();
+        a.janela->txtNome->setText(QStringLiteral("Nova Pessoa %1").arg(++n));
+        estado.ResumeTiming();
+        a.janela->cmdGravar_Click();
+        if (a.janela->cmdGravar->isEnabled())
+            estado.SkipWithError("Salvar recusado");
+    }
+}
+BENCHMARK(BM_SalvarNovaPessoa)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_ExcluirPessoa(benchmark::State& estado) {
+    auto& a = Amb();
+    if (!Banco_Aberto)
+        Abre_Banco(a.banco);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Rs_Clientes.MoveLast();
+        for (int i = 0; i < 1000; ++i)
+            Rs_Clientes.MovePrevious();
+        a.janela->Mostra_Pessoa();
+        estado.ResumeTiming();
+        a.janela->cmdExcluir_Click();
+    }
+}
+BENCHMARK(BM_ExcluirPessoa)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir casa;
+    qputenv("HOME", casa.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (casa.path() + QStringLiteral("/data")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
