@@ -474,3 +474,48 @@ TEST_F(PessoaTeste, CaixasDoLayoutPadraoNaoSeSobrepoem) {
 }
 
 }  // namespace vestrel::teste
+
+namespace vestrel::teste {
+
+// The first photo goes to the box the settings choose, read by its content whatever the
+// extension says; a setting without a photo box shows none and locks the photo panel.
+TEST_F(PessoaTeste, FotoNaCaixaEscolhidaPelaConfiguracao) {
+    struct Caso {
+        int16_t modo;
+        QString tag;           // size state before the person is shown
+        bool pequena, grande;  // boxes visible afterwards
+        QString tagDepois;
+    };
+    const QList<Caso> casos = {
+        {1, "&G Pequena", true, false, "&Grande"},
+        {2, "&Grande", false, true, "&G Pequena"},
+        {4, "&G Pequena", false, true, "&G Pequena"},
+        {3, "&Grande", false, false, "&Grande"},
+    };
+    auto& w = CarregaComPessoas();
+    QImage foto(400, 300, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    ASSERT_TRUE(foto.save(Pasta_Fotos + "/00001P01.jpg", "BMP"));  // BMP bytes under the photo name
+    for (const Caso& c : casos) {
+        Config().foto_peq_grande = c.modo;
+        w.Mostra_Campos(false);
+        w.Tag_FotoTam = c.tag;
+        Mostra(0);
+        EXPECT_EQ(!w.picFoto->isHidden(), c.pequena) << c.modo;
+        EXPECT_EQ(!w.picFotoGrande->isHidden(), c.grande) << c.modo;
+        EXPECT_EQ(w.Tag_FotoTam, c.tagDepois) << c.modo;
+        EXPECT_EQ(w.fraFotos->isEnabled(), c.modo != 3) << c.modo;
+    }
+    // The small box is fitted with the picture's proportions: 137 wide, 103 high.
+    Config().foto_peq_grande = 1;
+    w.Mostra_Campos(false);
+    Mostra(0);
+    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
+    EXPECT_EQ(w.picFoto->Imagem().pixelColor(10, 10), QColor(Qt::blue));
+    // A person without photo files shows an empty box.
+    Mostra(1);
+    EXPECT_TRUE(w.picFoto->Imagem().isNull());
+    EXPECT_FALSE(w.picFoto->isHidden());
+}
+
+}  // namespace vestrel::teste
