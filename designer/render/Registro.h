@@ -25,7 +25,10 @@ public:
 class Registro_Mapa final : public Registro {
 public:
     Registro_Mapa() = default;
-    explicit Registro_Mapa(QVariantMap valores) : valores_(std::move(valores)) {}
+    explicit Registro_Mapa(const QVariantMap& valores) {
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            Define(it.key(), it.value());
+    }
     void Define(const QString& nome, const QVariant& valor) { valores_[nome.toLower()] = valor; }
     QVariant Campo(const QString& nome) const override;
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace vestrel {
@@ -27,6 +28,19 @@ QString Numero_Com_Digitos(long long n, int digitos) {
         s.prepend(QString(digitos - s.size(), QLatin1Char('0')));
     return n < 0 ? QLatin1Char('-') + s : s;
 }
+
+// Rounds (halves to even) into the 32-bit range of the counter; a step typed with absurd digits
+// stops at the range's end instead of overflowing.
+long long Inteiro_Limitado(double v) {
+    constexpr double Maximo = 2147483647.0;
+    if (!(v == v))
+        return 0;
+    return Arredonda(std::clamp(v, -Maximo - 1.0, Maximo));
+}
+
+// Text-like objects are composed in a buffer of their size at print scale; a box this large is no
+// card object (a damaged card file) and is not composed.
+constexpr double Maior_Caixa = 8192.0;
 
 }  // namespace
 
@@ -254,7 +268,7 @@ QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
             if (serial_ == Serial_Indefinido)
                 serial_ = obj.Cor;
             const QString t = Numero_Com_Digitos(serial_, obj.Tamanho_Fonte);
-            serial_ = Arredonda(static_cast<double>(serial_) + Valor_Numerico(obj.Texto_Ate));
+            serial_ = Inteiro_Limitado(static_cast<double>(serial_) + Valor_Numerico(obj.Texto_Ate));
             return t;
         }
         case Funcao_Texto::Aleatorio: {
@@ -262,14 +276,22 @@ QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
             const double r = uniforme(aleatorio_);
             const double ate = Valor_Numerico(obj.Texto_Ate);
             const double n = std::floor((ate - obj.Cor + 1.0) * r + obj.Cor);
-            return Numero_Com_Digitos(static_cast<long long>(n), obj.Tamanho_Fonte);
+            return Numero_Com_Digitos(Inteiro_Limitado(n), obj.Tamanho_Fonte);
         }
         default:
             return {};
     }
 }
 
+bool Renderizador_Cartao::Caixa_Compoe(const Objeto_Cartao& obj) const {
+    const double w = std::fabs(obj.Largura * Escala_X);
+    const double h = std::fabs(obj.Altura * Escala_Y);
+    return Arredonda(w) >= 1 && Arredonda(h) >= 1 && w <= Maior_Caixa && h <= Maior_Caixa;
+}
+
 void Renderizador_Cartao::Desenha_Texto(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
+    if (!Caixa_Compoe(obj))
+        return;
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     Moldura_Objeto(buffer_, obj, Escala_X);
     buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
@@ -322,7 +344,7 @@ QString Renderizador_Cartao::Valor_Objeto(const Objeto_Cartao& obj, const Regist
 void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
                                         double Xo, double Yo) {
     const QString v = Valor_Objeto(obj, pessoa);
-    if (v.isEmpty())
+    if (v.isEmpty() || !Caixa_Compoe(obj))
         return;  // neither frame nor title reaches the card
 
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
@@ -340,12 +362,10 @@ void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj
                                  obj.Fundo_Transparente, static_cast<uint32_t>(obj.Cor));
     if (obj.Dim_Automatico != 0) {
         const double sobra = buffer_.Largura() - 2.0 * obj.Espessura - 2.0 * Escala_X;
-        while (buffer_.Tamanho_Fonte > 5 && sobra < buffer_.Largura_Texto(v)) {
-            const int antes = buffer_.Tamanho_Fonte;
-            buffer_.Tamanho_Fonte = antes - 2;
-            if (buffer_.Fonte().pointSize() == antes)
-                break;  // the font cannot get any smaller
-        }
+        // The requested size drops by 2 points every turn (scalable fonts take any size), so the
+        // loop always ends, at the latest below 6 points.
+        while (buffer_.Tamanho_Fonte > 5 && sobra < buffer_.Largura_Texto(v))
+            buffer_.Tamanho_Fonte -= 2;
     }
     buffer_.Pos_X = obj.Centralizar != 0 ? (buffer_.Largura() - buffer_.Largura_Texto(v)) / 2 : 2 * Escala_X;
     buffer_.Pos_Y = (buffer_.Altura() - buffer_.Altura_Texto(QStringLiteral("Ó"))) / 2;
@@ -362,6 +382,8 @@ QString Renderizador_Cartao::Texto_Barras_Objeto(const Objeto_Cartao& obj, const
 
 void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
                                          double Xo, double Yo) {
+    if (!Caixa_Compoe(obj))
+        return;
     const QString texto = Texto_Barras_Objeto(obj, pessoa);
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),

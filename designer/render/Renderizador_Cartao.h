@@ -95,6 +95,8 @@ private:
                         double Yo);
     void Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const;
     int Tamanho_Impressao(int pontos) const;
+    // False for a box under one pixel or absurdly large at print scale: nothing is composed.
+    bool Caixa_Compoe(const Objeto_Cartao& obj) const;
     void Objeto_Errado();
 
     Buffer_Texto buffer_;

@@ -179,6 +179,7 @@ TEST_F(Renderizacao, SerialCorreAExecucaoInteira) {
         {"1.5", {"7", "8", "10"}},  // 8.5 rounds to the even 8, 9.5 to 10
         {"", {"7", "7", "7"}},
         {"-3", {"7", "4", "1"}},
+        {"99999999999", {"7", "2147483647", "2147483647"}},  // stops at the counter's range
     };
     for (const auto& p : passos) {
         r.Inicio_Execucao(1);
@@ -319,6 +320,21 @@ TEST_F(Renderizacao, DimensionamentoAutomaticoEncolheAFonte) {
     EXPECT_EQ(r.Buffer().Tamanho_Fonte, 24);
     const QRect letras = Caixa(d, [](QRgb c) { return qRed(c) < 100 && qBlue(c) < 100; });
     EXPECT_NEAR(letras.center().x(), 150, 4);
+}
+
+TEST_F(Renderizacao, CaixaDeCartaoDanificadoNaoEComposta) {
+    // A damaged card file can carry 16-bit sizes far beyond any card: nothing is composed for
+    // them (no buffer of gigabytes), and the rest of the card is drawn.
+    r.Escala_X = r.Escala_Y = 2.0;
+    Objeto_Cartao enorme = Texto(Funcao_Texto::Texto_Fixo, 0, {});
+    enorme.Texto = QStringLiteral("X");
+    enorme.Largura = enorme.Altura = 32767;
+    Objeto_Cartao vazio = enorme;
+    vazio.Largura = 0;
+    QImage c = Cartao_Azul();
+    r.Desenha_Objeto(c, enorme, Registro_Mapa());
+    r.Desenha_Objeto(c, vazio, Registro_Mapa());
+    EXPECT_EQ(c, Cartao_Azul());
 }
 
 TEST_F(Renderizacao, ObjetoErradoUmaVezPorExecucao) {
