@@ -49,11 +49,13 @@ public:
     }
     RespostaHttp BaixarHttp(const QUrl& u, int ms) override {
         f_.downloads << u;
+        limiteMs = ms;
         return real_.BaixarHttp(u, ms);
     }
     void Dormir(int ms) override { f_.Dormir(ms); }
     QDateTime Agora() override { return f_.Agora(); }
     bool ImpressoraPresente() override { return f_.ImpressoraPresente(); }
+    int limiteMs = 0;
 
 private:
     FakeServicos& f_;
@@ -235,6 +237,7 @@ TEST_F(Form1Teste, DownloadsAValidPictureShowsItAndHandsOverAfterOk) {
     EXPECT_EQ(Carregar(janela), Form1::Resultado::AguardaOk);
     EXPECT_TRUE(janela.BaixouFoto());
     EXPECT_EQ(servidor.caminhos, QStringList{QStringLiteral("/orvane/downl/vestrel_info.jpg")});
+    EXPECT_EQ(rede.limiteMs, 10000);
     EXPECT_EQ(LerArquivo(Foto()), servidor.corpo);
     EXPECT_TRUE(QFile::exists(Marca()));
     EXPECT_TRUE(fake.mensagens.isEmpty());
