@@ -16,6 +16,7 @@
 #include "designer/print/Paginas_Previa.h"
 #include "designer/print/Pessoas_Recordset.h"
 #include "designer/print/Saida_Paginada.h"
+#include "designer/print/Saida_Pdf.h"
 #include "designer/render/Renderizador_Cartao.h"
 
 #include <benchmark/benchmark.h>
@@ -68,12 +69,13 @@ struct Ambiente {
             Config().senha_banco = Senha_Banco_Padrao();
         Cria_Banco_Arquivo(arquivo);
         banco = db::Conexao::Abrir(arquivo, Config().senha_banco);
-        banco.Executar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
-                       QString::number(Total_Pessoas) +
-                       QStringLiteral(") INSERT INTO CLIENTES (numero, nome, nome_sem_acento, dtnascimento, "
-                                      "matricula, sel) SELECT i, 'Pessoa Número ' || i, 'Pessoa Numero ' || i, "
-                                      "date('1970-01-01', '+' || (i % 15000) || ' days'), printf('%08d', i * 7), "
-                                      "'N' FROM n"));
+        banco.Executar(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+            QString::number(Total_Pessoas) +
+            QStringLiteral(") INSERT INTO CLIENTES (numero, nome, nome_sem_acento, dtnascimento, "
+                           "matricula, sel) SELECT i, 'Pessoa Número ' || i, 'Pessoa Numero ' || i, "
+                           "date('1970-01-01', '+' || (i % 15000) || ' days'), printf('%08d', i * 7), "
+                           "'N' FROM n"));
         pessoas = db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero"));
 
         QDir().mkpath(dir.filePath(QStringLiteral("fotos")));
@@ -84,7 +86,8 @@ struct Ambiente {
             p.setBrush(QColor(250, 220, 190));
             p.drawEllipse(60, 60, 120, 150);
             p.end();
-            foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(i, 5, 10, QLatin1Char('0'))), "JPG", 85);
+            foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(i, 5, 10, QLatin1Char('0'))), "JPG",
+                      85);
         }
 
         Modelo_Papel m;
@@ -179,7 +182,8 @@ Parametros_Impressao Parametros(int pessoas) {
     return par;
 }
 
-// state.range(0) people printed to a PDF file.
+// state.range(0) people printed to a PDF file, as a print to a PDF file runs: the file
+// written directly, the card pictures compressed losslessly on worker threads.
 void BM_Impressao_Pdf(benchmark::State& state) {
     Ambiente& a = Amb();
     Renderizador_Cartao renderizador;
@@ -188,6 +192,41 @@ void BM_Impressao_Pdf(benchmark::State& state) {
     Cartao_Renderizado fonte(a.cartao, renderizador);
     Motor_Impressao motor(fonte);
     const QString pdf = a.dir.filePath(QStringLiteral("cartoes.pdf"));
+    const auto par = Parametros(static_cast<int>(state.range(0)));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                         QPageLayout::Millimeter);
+    int64_t cartoes = 0;
+    for (auto _ : state) {
+        Pessoas_Recordset pessoas(a.pessoas);
+        Saida_Pdf saida(pdf, a4);
+        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
+        saida.Encerra();
+        cartoes += motor.Celulas_Impressas();
+    }
+    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
+    state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+    if (const char* destino = std::getenv("VESTREL_BENCH_PDF")) {
+        QFile::remove(QString::fromLocal8Bit(destino));
+        QFile::copy(pdf, QString::fromLocal8Bit(destino));
+    }
+}
+BENCHMARK(BM_Impressao_Pdf)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The same run through Qt's own PDF engine (QPdfWriter, lossless pictures), for comparison.
+void BM_Impressao_QPdfWriter(benchmark::State& state) {
+    Ambiente& a = Amb();
+    Renderizador_Cartao renderizador;
+    renderizador.Lista_Campos = Lista_Campos({});
+    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    Cartao_Renderizado fonte(a.cartao, renderizador);
+    Motor_Impressao motor(fonte);
+    const QString pdf = a.dir.filePath(QStringLiteral("cartoes_qt.pdf"));
     const auto par = Parametros(static_cast<int>(state.range(0)));
     int64_t cartoes = 0;
     for (auto _ : state) {
@@ -201,12 +240,8 @@ void BM_Impressao_Pdf(benchmark::State& state) {
     state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
     state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
-    if (const char* destino = std::getenv("VESTREL_BENCH_PDF")) {
-        QFile::remove(QString::fromLocal8Bit(destino));
-        QFile::copy(pdf, QString::fromLocal8Bit(destino));
-    }
 }
-BENCHMARK(BM_Impressao_Pdf)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Impressao_QPdfWriter)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The same run with an output that drops the cards: the share of drawing the cards.
 void BM_Impressao_Sem_Saida(benchmark::State& state) {

@@ -32,4 +32,12 @@ bool Cartao_Renderizado::Desenha_Lado(QImage& cartao, bool verso, bool semFundo,
     return completo;
 }
 
+bool Cartao_Renderizado::Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) {
+    // The renderer draws the background first and asks before each object: stopping at the
+    // first object leaves the background alone. No field of the person is read.
+    const Registro_Mapa ninguem;
+    renderizador_.Desenha_Lado(cartao, cartao_, verso, semFundo, ninguem, [] { return false; });
+    return true;
+}
+
 }  // namespace vestrel

@@ -23,6 +23,7 @@ public:
     void Fim_Execucao() override { renderizador_.Fim_Execucao(); }
     bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                       const Pessoas_Impressao& pessoa, const std::function<bool()>& antesDoObjeto) override;
+    bool Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) override;
 
 private:
     Cartao& cartao_;

@@ -54,6 +54,9 @@ public:
     virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                               const Pessoas_Impressao& pessoa,
                               const std::function<bool()>& antesDoObjeto) = 0;
+    // Draws only the side's background (unless semFundo) into the cleared card picture. False
+    // when the card cannot tell its background apart (the output then stores whole pictures).
+    virtual bool Desenha_Fundo(QImage& /*cartao*/, bool /*verso*/, bool /*semFundo*/) { return false; }
 };
 
 // Where the sheets go.
@@ -69,6 +72,11 @@ public:
     virtual void Nova_Folha(int64_t n) = 0;
     // Copies the card picture into a rectangle of the open sheet, in mm of the printable page.
     virtual void Desenha_Cartao(const QImage& cartao, const QRectF& mm) = 0;
+    // The same, knowing the picture of the side's background alone (the same size, the same for
+    // every card of the side in the run): an output may store that part once.
+    virtual void Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& /*fundo*/) {
+        Desenha_Cartao(cartao, mm);
+    }
     // Ends the document after a run that printed at least one card.
     virtual void Termina() = 0;
     // True for the preview's pages (no printer document).

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace vestrel {
@@ -34,6 +35,15 @@ struct Verso_Pendente {
     Celula celula;
 };
 
+// A side's background alone at the card picture's size; null when the card cannot draw it apart.
+QImage Fundo_Do_Lado(Cartao_Impressao& cartao, QSize tamanho, bool verso, bool semFundo) {
+    QImage fundo(tamanho, QImage::Format_RGB32);
+    if (fundo.isNull())
+        return {};
+    fundo.fill(Qt::white);
+    return cartao.Desenha_Fundo(fundo, verso, semFundo) ? fundo : QImage();
+}
+
 }  // namespace
 
 struct Motor_Impressao::Execucao {
@@ -48,7 +58,9 @@ struct Motor_Impressao::Execucao {
     Modo_Verso modoVerso = Modo_Verso::Nenhum;
     bool versoAnexado = false;
     bool cursor = false;
-    QImage cartao;         // the card picture, reused for every cell
+    QImage cartao;       // the card picture, reused for every cell
+    QImage fundoFrente;  // each side's background alone, when the card can draw it apart
+    QImage fundoVerso;
     QSizeF desenhoFrente;  // design card size of each side, in screen pixels
     QSizeF desenhoVerso;
     Celula celula;
@@ -226,6 +238,9 @@ void Motor_Impressao::Executa(Execucao& e) {
     };
     e.desenhoFrente = pixelsDesenho(cartao.Tamanho_Desenho(false));
     e.desenhoVerso = e.versoAnexado ? pixelsDesenho(cartao.Tamanho_Desenho(true)) : e.desenhoFrente;
+    e.fundoFrente = Fundo_Do_Lado(cartao, e.cartao.size(), false, par.Nao_Imprimir_Fundo);
+    if (e.versoAnexado)
+        e.fundoVerso = Fundo_Do_Lado(cartao, e.cartao.size(), true, par.Nao_Imprimir_Fundo);
     escalaX_ = e.cartao.width() / e.desenhoFrente.width();
     escalaY_ = e.cartao.height() / e.desenhoFrente.height();
 
@@ -307,11 +322,20 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
         }
     }
 
-    e.cartao.fill(Qt::white);
+    // The card starts as the side's background alone when the card gives it (copied, not
+    // stretched again for every card), else white with the background drawn by the card.
+    const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
+    bool semFundo = e.par.Nao_Imprimir_Fundo;
+    if (!fundo.isNull()) {
+        memcpy(e.cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
+        semFundo = true;
+    } else {
+        e.cartao.fill(Qt::white);
+    }
     const QSizeF& desenho = verso ? e.desenhoVerso : e.desenhoFrente;
     const double ex = e.cartao.width() / desenho.width();
     const double ey = e.cartao.height() / desenho.height();
-    const bool desenhou = cartao_.Desenha_Lado(e.cartao, verso, e.par.Nao_Imprimir_Fundo, ex, ey, e.pessoas,
+    const bool desenhou = cartao_.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
                                                [this, &e] { return Eventos_e_Cancelamento(e); });
     if (!desenhou || Cancela_Impressao) {
         Status_Impressao = 4;
@@ -321,7 +345,7 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
         e.versosPendentes.append({e.cartao.copy(), e.celula});
     } else {
         const QPointF canto = Posicao_Celula(e.modelo, e.celula, espelhado);
-        e.saida.Desenha_Cartao(e.cartao, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
+        Copia_Cartao(e, e.cartao, verso, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
     }
     ++celulas_;
     if (e.progresso) {
@@ -329,6 +353,14 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
         e.progresso->Barra(celulas_);
     }
     return true;
+}
+
+void Motor_Impressao::Copia_Cartao(Execucao& e, const QImage& imagem, bool verso, const QRectF& mm) {
+    const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
+    if (fundo.isNull())
+        e.saida.Desenha_Cartao(imagem, mm);
+    else
+        e.saida.Desenha_Cartao_Sobre_Fundo(imagem, mm, fundo);
 }
 
 // Duplex: the page of backs behind the sheet of fronts just filled, each back at the mirrored
@@ -341,7 +373,7 @@ void Motor_Impressao::Escreve_Versos_Pendentes(Execucao& e) {
         e.progresso->Folha(totPag_);
     for (const Verso_Pendente& v : std::as_const(e.versosPendentes)) {
         const QPointF canto = Posicao_Celula(e.modelo, v.celula, !e.par.Verso_Carregado);
-        e.saida.Desenha_Cartao(v.imagem, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
+        Copia_Cartao(e, v.imagem, true, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
     }
     e.versosPendentes.clear();
 }

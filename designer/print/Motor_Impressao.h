@@ -65,6 +65,7 @@ private:
     bool Le_Modelo(const Parametros_Impressao& par, Modelo_Papel& modelo);
     bool Celula_Impressa(Execucao& e, bool verso, bool espelhado);
     void Escreve_Versos_Pendentes(Execucao& e);
+    void Copia_Cartao(Execucao& e, const QImage& imagem, bool verso, const QRectF& mm);
     bool Eventos_e_Cancelamento(Execucao& e);
 
     Cartao_Impressao& cartao_;

@@ -4,6 +4,7 @@
 #include "core/Servicos.h"
 #include "designer/print/Pessoas_Recordset.h"
 #include "designer/print/Saida_Paginada.h"
+#include "designer/print/Saida_Pdf.h"
 #include "designer/ui/frmImpressao.h"
 #include "designer/ui/frmPreview.h"
 
@@ -133,7 +134,23 @@ void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Or
 
     Tela_Impressao(QStringLiteral("INI"));
     std::shared_ptr<Paginas_Previa> paginas;
-    if (imprimindo) {
+    if (imprimindo && impressora.outputFormat() == QPrinter::PdfFormat &&
+        !impressora.outputFileName().isEmpty()) {
+        // Printing to a PDF file: the file is written directly, the pictures compressed in
+        // parallel.
+        Saida_Pdf saida(impressora.outputFileName(), impressora.pageLayout());
+        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.get());
+        try {
+            saida.Encerra();  // the document ends whatever the end of the run
+        } catch (const std::exception& erro) {
+            if (Status_Impressao != 1) {
+                Status_Impressao = 1;
+                MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()),
+                       Icone::Critico);
+                descricaoErro_ = QString::fromUtf8(erro.what());
+            }
+        }
+    } else if (imprimindo) {
         Saida_Impressora saida(impressora);
         motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.get());
         // The document ends and the printer gets its orientation back, whatever the end.
@@ -144,7 +161,8 @@ void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Or
         paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size());
         motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, *paginas, progresso_.get());
     }
-    descricaoErro_ = motor_.Descricao_Erro();
+    if (descricaoErro_.isEmpty())
+        descricaoErro_ = motor_.Descricao_Erro();
     Fecha_Progresso();
     recImp_.reset();
 

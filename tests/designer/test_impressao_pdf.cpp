@@ -1,0 +1,130 @@
+// The PDF file output keeps every pixel of the card pictures, with the background stored once.
+
+#include "designer/print/Saida_Pdf.h"
+#include "support/FakeServicos.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace vestrel;
+
+namespace {
+
+// A card-sized page without margins, so a rendering at the picture's size maps pixel to pixel.
+QPageLayout Pagina_Do_Cartao() {
+    return QPageLayout(QPageSize(QSizeF(85, 54), QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QImage Fundo() {
+    QImage f(643, 408, QImage::Format_RGB32);
+    QPainter p(&f);
+    QLinearGradient g(0, 0, 643, 408);
+    g.setColorAt(0, QColor(230, 240, 255));
+    g.setColorAt(1, QColor(90, 140, 220));
+    p.fillRect(f.rect(), g);
+    return f;
+}
+
+// The background with bars, a text and a photo-like block over it.
+QImage Cartao(const QImage& fundo, int pessoa) {
+    QImage c = fundo.copy();
+    QPainter p(&c);
+    for (int i = 0; i < 40; ++i)
+        p.fillRect(300 + i * 7, 300, (i % 3) + 1, 80, Qt::black);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    p.drawText(QPoint(30, 60), QStringLiteral("Pessoa %1").arg(pessoa));
+    p.fillRect(30, 120, 160, 200, QColor(200, 30 * pessoa, 40));
+    return c;
+}
+
+// A page rendered four times the picture's size, read back at the centre of each 4 x 4 block:
+// one value per pixel of the card picture.
+QImage Renderiza(const QString& pdf, int pagina) {
+    QTemporaryDir dir;
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+         QStringLiteral("-scale-to-x"), QStringLiteral("2572"), QStringLiteral("-scale-to-y"),
+         QStringLiteral("1632"), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
+    const QStringList nomes = QDir(dir.path()).entryList({QStringLiteral("p*.png")});
+    if (nomes.isEmpty())
+        return {};
+    const QImage grande = QImage(dir.filePath(nomes.first())).convertToFormat(QImage::Format_RGB32);
+    QImage r(643, 408, QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            r.setPixel(x, y, grande.pixel(4 * x + 2, 4 * y + 2));
+    return r;
+}
+
+// Pixels whose colour differs by more than a rounding step.
+int Pixels_Diferentes(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST(SaidaPdf, CartoesSobreOFundoSaemSemPerdaEOFundoUmaVez) {
+    QTemporaryDir dir;
+    const QString comFundo = dir.filePath(QStringLiteral("fundo.pdf"));
+    const QString inteiro = dir.filePath(QStringLiteral("inteiro.pdf"));
+    const QImage fundo = Fundo();
+    const QRectF celula(0, 0, 85, 54);
+    {
+        Saida_Pdf a(comFundo, Pagina_Do_Cartao());
+        Saida_Pdf b(inteiro, Pagina_Do_Cartao());
+        for (int pessoa = 1; pessoa <= 4; ++pessoa) {
+            a.Nova_Folha(pessoa);
+            b.Nova_Folha(pessoa);
+            a.Desenha_Cartao_Sobre_Fundo(Cartao(fundo, pessoa), celula, fundo);
+            b.Desenha_Cartao(Cartao(fundo, pessoa), celula);
+        }
+        a.Encerra();
+        b.Encerra();
+    }
+    for (int pessoa : {1, 4}) {
+        SCOPED_TRACE(pessoa);
+        const QImage esperado = Cartao(fundo, pessoa);
+        const QImage lido = Renderiza(comFundo, pessoa);
+        ASSERT_EQ(lido.size(), esperado.size());
+        EXPECT_EQ(Pixels_Diferentes(lido, esperado), 0);
+        EXPECT_EQ(Pixels_Diferentes(Renderiza(inteiro, pessoa), esperado), 0);
+    }
+    // The background is stored once: four cards over it take far less room than four whole ones.
+    EXPECT_LT(QFileInfo(comFundo).size() * 2, QFileInfo(inteiro).size());
+}
+
+TEST(SaidaPdf, ArquivoExistenteSoESubstituidoNoFim) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
+    QFile antigo(pdf);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    {
+        Saida_Pdf saida(pdf, Pagina_Do_Cartao());
+        saida.Nova_Folha(1);
+        saida.Desenha_Cartao(Fundo(), QRectF(0, 0, 85, 54));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("antigo"));
+    }  // ended by the destructor
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF-1.4"));
+    EXPECT_FALSE(Renderiza(pdf, 1).isNull());
+}
