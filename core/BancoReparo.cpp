@@ -74,8 +74,10 @@ void CopiaLegivel(const db::Conexao& origem, const QString& destinoArquivo) {
                     QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT 500")
                         .arg(tabela),
                     {ultimo});
-            } catch (const db::ErroBanco&) {
-                break;
+            } catch (const db::ErroBanco& e) {
+                if (e.Ocupado())
+                    throw;
+                break;  // a damaged page: the rest of this table cannot be read
             }
             if (linhas.isEmpty())
                 break;
@@ -92,33 +94,51 @@ void CopiaLegivel(const db::Conexao& origem, const QString& destinoArquivo) {
 // Compacts `origem` into the file `destino` (a fresh keyed database).
 void Compacta(const QString& origem, const QString& destino) {
     db::Conexao con = db::Conexao::Abrir(origem, Config().senha_banco);
-    // The check is part of the repair; a database that fails it is still exported as far as
-    // the engine can read it.
-    bool integro = false;
-    try {
-        integro = con.Valor(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
-    } catch (const db::ErroBanco&) {
-    }
     const QString trabalho = destino + QStringLiteral(".novo");
     Remove(trabalho);
+    // The connection may not create files (an open never makes a missing database): the work
+    // file is made first, empty, then attached and keyed.
+    {
+        QFile vazio(trabalho);
+        if (!vazio.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw db::ErroBanco(
+                QStringLiteral("Não foi possível gravar %1: %2").arg(trabalho, vazio.errorString()));
+    }
+    con.Executar(QStringLiteral("ATTACH DATABASE ? AS novo KEY ?"), {trabalho, Config().senha_banco});
+    con.Executar(QStringLiteral("PRAGMA novo.cipher_page_size = 4096"));
+    // The file is ours alone for the check and the export: a program that is using it makes the
+    // repair fail (after the busy timeout) instead of losing its changes.
     bool exportou = false;
-    if (integro) {
+    try {
+        con.Executar(QStringLiteral("BEGIN EXCLUSIVE"));
+        bool integro = false;
         try {
-            con.Executar(QStringLiteral("ATTACH DATABASE ? AS novo KEY ?"), {trabalho, Config().senha_banco});
-            con.Executar(QStringLiteral("PRAGMA novo.cipher_page_size = 4096"));
+            integro =
+                con.Valor(QStringLiteral("PRAGMA main.integrity_check")).toString() == QLatin1String("ok");
+        } catch (const db::ErroBanco& e) {
+            if (e.Ocupado())
+                throw;
+        }
+        if (integro) {
             con.Valor(QStringLiteral("SELECT sqlcipher_export('novo')"));
-            con.Executar(QStringLiteral("DETACH DATABASE novo"));
+            con.Confirmar();
             exportou = true;
-        } catch (const db::ErroBanco&) {
-            try {
-                con.Executar(QStringLiteral("DETACH DATABASE novo"));
-            } catch (const db::ErroBanco&) {
-            }
+        }
+    } catch (const db::ErroBanco& e) {
+        if (e.Ocupado()) {
+            con.Fechar();
             Remove(trabalho);
+            throw;
         }
     }
-    if (!exportou)
+    if (con.EmTransacao())
+        con.Desfazer();
+    con.Executar(QStringLiteral("DETACH DATABASE novo"));
+    if (!exportou) {
+        // A database that fails the check is still saved as far as the engine can read it.
+        Remove(trabalho);
         CopiaLegivel(con, trabalho);
+    }
     con.Fechar();
     // The new file must open as a database before it replaces anything.
     db::Conexao::Abrir(trabalho, Config().senha_banco).Fechar();

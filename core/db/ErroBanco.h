@@ -16,6 +16,8 @@ public:
 
     const QString& Descricao() const { return descricao_; }
     int Codigo() const { return codigo_; }
+    // The file is held by another connection or program (SQLITE_BUSY, SQLITE_LOCKED).
+    bool Ocupado() const { return codigo_ == 5 || codigo_ == 6; }
 
 private:
     QString descricao_;

@@ -318,3 +318,18 @@ TEST_F(AberturaTest, RepairOfADamagedFileSavesWhatCanBeRead) {
     EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
     EXPECT_TRUE(Existe_Campo("CLIENTES", "usuario", Db_Atual));
 }
+
+TEST_F(AberturaTest, RepairWhileAnotherProgramWritesFailsAndLosesNothing) {
+    const QString arquivo = NovoBanco();
+    ASSERT_TRUE(Abre_Banco(arquivo));
+    const db::Conexao outro = db::Conexao::Abrir(arquivo, kSenhaTeste);
+    outro.Iniciar(true);
+    InserePessoa(outro, 1, "Gravada pelo outro programa");
+    svc_.respostas.enqueue(Resposta::Sim);
+    Repara_Banco();  // waits for the busy timeout, then gives up
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith("Não foi possivel Reparar o Banco de Dados"));
+    outro.Confirmar();
+    ASSERT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Db_Atual.Valor("SELECT nome FROM CLIENTES").toString(), "Gravada pelo outro programa");
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "bk_2.dbk.novo"));
+}
