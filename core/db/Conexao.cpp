@@ -470,6 +470,7 @@ void Conexao::Iniciar(bool imediata) const {
 
 void Conexao::Confirmar() const {
     Executar(QStringLiteral("COMMIT"));
+    estado_->aoDesfazer.clear();
 }
 
 void Conexao::Desfazer() const {
@@ -477,6 +478,14 @@ void Conexao::Desfazer() const {
     if (!sqlite3_get_autocommit(e.db))
         Executar(QStringLiteral("ROLLBACK"));
     ++e.versao;
+    const auto desfazer = std::move(e.aoDesfazer);
+    e.aoDesfazer.clear();
+    for (const auto& f : desfazer) {
+        try {
+            f();
+        } catch (const ErroBanco&) {
+        }
+    }
 }
 
 bool Conexao::EmTransacao() const {

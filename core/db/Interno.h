@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 #include <QVariant>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vestrel::db::detalhe {
 
@@ -18,6 +20,9 @@ struct EstadoConexao {
     // the row they hold may have changed.
     qint64 versao = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache;
+    // Rows added through recordsets inside the open transaction: a rollback takes them out of
+    // their keysets again.
+    std::vector<std::function<void()>> aoDesfazer;
 
     ~EstadoConexao();
     void Fechar();

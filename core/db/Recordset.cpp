@@ -697,11 +697,16 @@ void Recordset::DefinirCampo(int indice, const QVariant& valor) {
     if (indice < 0 || indice >= dados_->campos.size())
         throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(indice));
     QVariant v = valor;
-    // A date typed as dd/mm/yyyy is stored as a date.
+    // A date typed as dd/mm/yyyy is stored as a date; the empty date box "  /  /    " as null.
     if (dados_->campos[indice].tipo == TipoCampo::Date && v.typeId() == QMetaType::QString) {
-        const QDate data = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (data.isValid())
-            v = data;
+        QString texto = v.toString();
+        if (texto.remove(QLatin1Char('/')).trimmed().isEmpty()) {
+            v = QVariant();
+        } else {
+            const QDate data = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (data.isValid())
+                v = data;
+        }
     }
     edicao_[indice] = v;
     alterado_[indice] = true;
@@ -763,6 +768,24 @@ void Recordset::Update() {
         const qint64 rowid = sqlite3_last_insert_rowid(d.con->db);
         d.chaves.push_back(rowid);
         ultimo_ = rowid;
+        if (!sqlite3_get_autocommit(d.con->db)) {
+            // Undone with its transaction: the row leaves the keyset as a hole.
+            std::weak_ptr<DadosRecordset> fraco = dados_;
+            const size_t indice = d.chaves.size() - 1;
+            d.con->aoDesfazer.push_back([fraco, indice, rowid] {
+                if (auto dados = fraco.lock()) {
+                    if (indice < dados->chaves.size() && dados->chaves[indice] == rowid && dados->con->db &&
+                        !Comando(*dados->con,
+                                 QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?")
+                                     .arg(Identificador(dados->tabela)),
+                                 {rowid})
+                             .Passo()) {
+                        dados->chaves[indice] = kApagado;
+                        ++dados->buracos;
+                    }
+                }
+            });
+        }
     } else {
         const qint64 rowid = (posicao_ >= 0 && posicao_ < d.Tamanho()) ? d.chaves[posicao_] : kApagado;
         if (rowid == kApagado)

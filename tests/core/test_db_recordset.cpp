@@ -75,7 +75,9 @@ TEST_F(RecordsetTest, ValuesAreReadFreshAndChangesElsewhereAreSeen) {
     rs.DefinirCampo("bairro", QString(""));
     rs.DefinirCampo("dtnascimento", QStringLiteral("29/02/1980"));
     rs.DefinirCampo("dtcadastro", QDate(2026, 12, 14));
+    rs.DefinirCampo("dtadesao", QStringLiteral("  /  /    "));  // the empty date box
     rs.Update();
+    EXPECT_FALSE(rs.Campo("dtadesao").isValid());
     EXPECT_TRUE(rs.Campo("bairro").isValid());
     EXPECT_EQ(rs.Campo("bairro").toString(), "");
     EXPECT_EQ(rs.Campo("dtnascimento").toDate(), QDate(1980, 2, 29));
@@ -247,6 +249,20 @@ TEST_F(RecordsetTest, NewNumberAndItsInsertAreOneTransaction) {
                  ErroBanco);
     EXPECT_EQ(con_.Valor("SELECT max(numero) FROM CLIENTES").toInt(), 8);
     EXPECT_FALSE(con_.EmTransacao());
+    // A person added through a recordset in a transaction that is undone leaves its keyset too.
+    Recordset rs = Recordset::Tabela(con_, "CLIENTES");
+    const int antes = rs.RecordCount();
+    EXPECT_THROW(con_.InserirComNovoNumero("CLIENTES", "numero",
+                                           [&](qint32 n) {
+                                               rs.AddNew();
+                                               rs.DefinirCampo("numero", n);
+                                               rs.Update();
+                                               throw ErroBanco("os grupos falharam");
+                                           }),
+                 ErroBanco);
+    EXPECT_EQ(rs.RecordCount(), antes);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Campo("numero").toInt(), 8);
     // Inside a bulk transaction it uses that transaction.
     {
         db::Transacao t(con_, true);
