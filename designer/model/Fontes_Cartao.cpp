@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 
 namespace vestrel {
 
@@ -30,11 +31,20 @@ bool Fonte_Existe(const QString& nome) {
     if (nome.trimmed().isEmpty()) {
         return false;
     }
-    if (QFontDatabase::families().contains(nome, Qt::CaseSensitive)) {
-        return true;
+    // The answer for a name does not change while the program runs; a card names the same
+    // few fonts many times.
+    static QHash<QString, bool> conhecidas;
+    const auto it = conhecidas.constFind(nome);
+    if (it != conhecidas.constEnd()) {
+        return it.value();
     }
-    const QString resolvida = QFontInfo(QFont(nome)).family();
-    return !resolvida.isEmpty() && resolvida != Familia_Reserva();
+    bool existe = QFontDatabase::families().contains(nome, Qt::CaseSensitive);
+    if (!existe) {
+        const QString resolvida = QFontInfo(QFont(nome)).family();
+        existe = !resolvida.isEmpty() && resolvida != Familia_Reserva();
+    }
+    conhecidas.insert(nome, existe);
+    return existe;
 }
 
 QString Fonte_Padrao() {
