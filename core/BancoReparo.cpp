@@ -50,8 +50,8 @@ void Remove(const QString& caminho) {
 void CopiaLegivel(const db::Conexao& origem, const QString& destinoArquivo) {
     db::Conexao destino = db::Conexao::Criar(destinoArquivo, Config().senha_banco);
     const QList<QVariantList> objetos = origem.Linhas(
-        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE "
-                       "'sqlite[_]%' ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END, rowid"));
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT GLOB "
+                       "'sqlite_*' ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END, rowid"));
     db::Transacao transacao(destino);
     for (const QVariantList& o : objetos)
         destino.Executar(o.at(2).toString());

@@ -292,6 +292,13 @@ std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha
     const QByteArray chave = senha.toUtf8();
     if (sqlite3_key(e->db, chave.constData(), chave.size()) != SQLITE_OK)
         e->Falha(sqlite3_errcode(e->db));
+    // The file format is SQLCipher 3.4's defaults (the library Debian ships here is 3.4.1, so they
+    // are its own); a later SQLCipher reads and writes that format once told so.
+    {
+        Comando versao(*e, QStringLiteral("PRAGMA cipher_version"));
+        if (versao.Passo() && versao.Coluna(0).toString().section(QLatin1Char('.'), 0, 0).toInt() >= 4)
+            Comando(*e, QStringLiteral("PRAGMA cipher_compatibility = 3")).Passo();
+    }
     // Part of the file format: it is not stored in the file, so every connection sets it.
     Comando(*e, QStringLiteral("PRAGMA cipher_page_size = 4096")).Passo();
     sqlite3_busy_timeout(e->db, 5000);
@@ -436,7 +443,7 @@ qint64 Conexao::UltimoRowid() const {
 QStringList Conexao::Tabelas() const {
     Comando c(
         Exige(estado_),
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite[_]%' "
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
                        "ORDER BY rowid"));
     QStringList nomes;
     while (c.Passo())
