@@ -113,7 +113,8 @@ public:
     // Takes a new number as "largest plus one" (1 on an empty table) of `campo` in `tabela`
     // and runs `inserir(numero)`, which must insert the row that uses it, both in one
     // BEGIN IMMEDIATE transaction, so two programs never take the same number. Inside an
-    // open transaction (a bulk import) it just uses that transaction. Returns the number.
+    // open transaction (a bulk import, begun with Iniciar(true) so that it holds the write lock)
+    // it just uses that transaction. Returns the number.
     qint32 InserirComNovoNumero(const QString& tabela, const QString& campo,
                                 const std::function<void(qint32)>& inserir) const;
 
