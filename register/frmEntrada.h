@@ -338,6 +338,7 @@ public:
     void mnu_help_about_Click();
     void cmdContatoEnvEmail_Click();
     void cmdListar_Click();
+    void Imp_Cartoes_Comando();
     void Imp_Cartao_Ja_Comando();
 
     // Group membership and the group keys (tecla 0 for F5 up to 3 for F8).

@@ -158,6 +158,7 @@ void frmEntrada::Liga_Comandos_Janela() {
     liga(mnu_listagem, &frmEntrada::mnu_listagem_Click);
     liga(mnu_etiq_modelos, &frmEntrada::mnu_etiq_modelos_Click);
     liga(mnu_etiq_desenhos, &frmEntrada::mnu_etiq_desenhos_Click);
+    liga(mnu_etiq_Imprimir, &frmEntrada::Imp_Cartoes_Comando);
     liga(mnu_help_help, &frmEntrada::mnu_help_help_Click);
     liga(mnu_help_about, &frmEntrada::mnu_help_about_Click);
 
@@ -288,7 +289,7 @@ bool frmEntrada::Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QW
             mnu_etiq_desenhos_Click();
             break;
         case ComandoTecla::Imprimir:
-            mnu_etiq_Imprimir->trigger();
+            Imp_Cartoes_Comando();
             break;
         case ComandoTecla::ImpDireto:
             Imp_Cartao_Ja_Comando();
@@ -330,7 +331,7 @@ void frmEntrada::Comandos_Barra(const QString& chave) {
     else if (chave == QLatin1String("MODELOSPAPEIS"))
         mnu_etiq_modelos_Click();
     else if (chave == QLatin1String("IMPRIMIRCARTOES"))
-        mnu_etiq_Imprimir->trigger();
+        Imp_Cartoes_Comando();
     else if (chave == QLatin1String("IMPDIRETO"))
         Imp_Cartao_Ja_Comando();
     else if (chave == QLatin1String("LISTAGEM"))
@@ -425,7 +426,15 @@ void frmEntrada::cmdListar_Click() {
     Indisponivel(QStringLiteral("de escolha de nomes"));
 }
 
+void frmEntrada::Imp_Cartoes_Comando() {
+    if (!Verifica_Alteracoes() || txtNome->isHidden())
+        return;
+    Indisponivel(QStringLiteral("de opções de impressão de cartões"));
+}
+
 void frmEntrada::Imp_Cartao_Ja_Comando() {
+    if (!Verifica_Alteracoes() || txtNome->isHidden())
+        return;
     MsgBox(QStringLiteral("A impressão direta de cartões ainda não está disponível nesta versão."),
            Icone::Informacao);
 }
