@@ -320,6 +320,8 @@ bool Le_dados_Cartao_Bytes(const QByteArray& dados, const QString& caminho, QStr
         cartao.Ultimo_Verso = primeiro + n - 1;
         cartao.Objetos.resize(std::max<qsizetype>(cartao.Ultimo_Verso + 1, cartao.Total_Objetos + 1));
     } else {
+        // A back appended earlier pointed into the slots about to be replaced.
+        cartao.Remove_Verso();
         cartao.Sem_Redesenho = true;
         cartao.Largura_Cartao = c.largura;
         cartao.Altura_Cartao = c.altura;

@@ -380,6 +380,12 @@ TEST_F(ArquivoCartao, VersoAnexadoParaImpressaoNaoMudaAFrente) {
         EXPECT_FALSE(c.Verso.Anexado);
     }
 
+    // Loading a side over an appended back drops the back.
+    ASSERT_TRUE(Carrega_conteudo_Verso(c));
+    ASSERT_TRUE(Le_dados_Cartao(cartao.Arquivo_Cartao, fv, false, c));
+    EXPECT_EQ(c.Ultimo_Verso, -10);
+    EXPECT_EQ(c.Objetos.size(), 2);
+
     // A back without background leaves none from the run before.
     verso.Fundo = QImage();
     ASSERT_TRUE(Grava_dados_Cartao(verso));
