@@ -78,7 +78,9 @@ frmModelos::frmModelos(QWidget* pai) : QDialog(pai) {
     // Every typed character passes through the window first.
     const QList<QWidget*> filhos = findChildren<QWidget*>();
     for (QWidget* w : filhos) {
-        w->installEventFilter(this);
+        if (qobject_cast<QMenu*>(w) == nullptr) {  // the menu keeps its own keys
+            w->installEventFilter(this);
+        }
     }
     installEventFilter(this);
 
@@ -280,7 +282,8 @@ bool frmModelos::eventFilter(QObject* objeto, QEvent* evento) {
         }
         const QString texto = tecla->text();
         if (texto.isEmpty() || tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab ||
-            tecla->key() == Qt::Key_Delete || (tecla->modifiers() & Qt::ControlModifier)) {
+            tecla->key() == Qt::Key_Delete ||
+            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             return false;  // not a typed character
         }
         const QChar c = texto.at(0);
