@@ -18,10 +18,12 @@ namespace vestrel {
 namespace {
 
 // Steps of the save, for the error report.
-enum class Etapa { Abrindo, Fundo, Imagem, Gravando_Imagem };
+enum class Etapa { Texto, Abrindo, Fundo, Imagem, Gravando_Imagem };
 
 QString Texto_Etapa(Etapa etapa, const QString& caminho) {
     switch (etapa) {
+        case Etapa::Texto:
+            return {};
         case Etapa::Abrindo:
             return QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") + caminho;
         case Etapa::Fundo:
@@ -35,6 +37,10 @@ QString Texto_Etapa(Etapa etapa, const QString& caminho) {
 }
 
 void Mostra_Erro(Etapa etapa, const QString& caminho, const QString& descricao) {
+    if (etapa == Etapa::Texto) {
+        MsgBox(QStringLiteral("Erro ao tentar Salvar.\n") + descricao, Icone::Critico);
+        return;
+    }
     MsgBox(QStringLiteral("Erro ao tentar Salvar. ") + descricao + QLatin1Char('\n') +
            Texto_Etapa(etapa, caminho) + QStringLiteral(" - ") + descricao);
 }
@@ -159,6 +165,7 @@ bool Monta(const Cartao& c, QByteArray& saida, Etapa& etapa, QString& erro) {
         e.Bloco(bytes);
     }
     if (!e.ok) {
+        etapa = Etapa::Texto;
         erro = QStringLiteral("O texto \"%1\" tem caracteres que não podem ser gravados no cartão.")
                    .arg(e.texto_recusado);
         return false;

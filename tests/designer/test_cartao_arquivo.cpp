@@ -266,8 +266,10 @@ TEST_F(ArquivoCartao, RecusasDoGravadorNaoTocamOArquivo) {
     cartao.Objetos[i].Numero_Campo = 2;
     cartao.Objetos[i].Texto = QStringLiteral("名前");
     EXPECT_FALSE(Grava_dados_Cartao(cartao));
-    EXPECT_TRUE(svc.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar Salvar.")));
-    EXPECT_TRUE(svc.Mostrou(QStringLiteral("名前")));
+    EXPECT_EQ(
+        svc.UltimaMensagem(),
+        QStringLiteral(
+            "Erro ao tentar Salvar.\nO texto \"名前\" tem caracteres que não podem ser gravados no cartão."));
     EXPECT_EQ(Ler_Arquivo(cartao.Arquivo_Cartao), antigo);
     EXPECT_TRUE(cartao.Cartao_Alterado);
 
