@@ -248,3 +248,29 @@ TEST_F(EntradaTeste, FechamentoFechaAsOutrasJanelasOuDesiste) {
 }
 
 }  // namespace vestrel::teste
+
+namespace vestrel::teste {
+
+// While no selection has ever been opened, each activation disables the database commands
+// again; once a database has been opened it leaves them alone.
+TEST_F(EntradaTeste, AtivacaoSemSelecaoDesabilitaComandos) {
+    auto ativa = [](frmEntrada& w) {
+        w.show();
+        w.activateWindow();
+        QCoreApplication::processEvents();
+        QEvent ativacao(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(&w, &ativacao);
+    };
+    auto& w = Carrega(Caminho(QStringLiteral("nao_existe.dbk")));
+    w.Desabilita_Tudo(true);
+    ativa(w);
+    if (!w.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    EXPECT_FALSE(w.cmdNovo->isEnabled());
+
+    auto& outra = Carrega(NovoBanco());
+    ativa(outra);
+    EXPECT_TRUE(outra.cmdNovo->isEnabled());
+}
+
+}  // namespace vestrel::teste
