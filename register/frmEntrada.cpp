@@ -60,8 +60,10 @@ frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
 }
 
 frmEntrada::~frmEntrada() {
-    if (janela_atual == this)
+    if (janela_atual == this) {
         janela_atual = nullptr;
+        DefinirCarregadorParametros(nullptr);
+    }
 }
 
 QAction* frmEntrada::Botao(const QString& chave) const {
