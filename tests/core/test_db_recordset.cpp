@@ -271,3 +271,39 @@ TEST_F(RecordsetTest, NewNumberAndItsInsertAreOneTransaction) {
     }
     EXPECT_EQ(con_.Valor("SELECT max(numero) FROM CLIENTES").toInt(), 8);
 }
+
+TEST_F(RecordsetTest, UpdatableStatementsGiveTheirRowsInTheirOrder) {
+    con_.Executar(
+        "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (2, 1), (2, 2), (4, 2), (5, 1)");
+    con_.Executar("UPDATE CLIENTES SET sel = 'S' WHERE numero IN (1, 4)");
+    struct Caso {
+        QString sql;
+        QList<int> numeros;
+    };
+    const QList<Caso> casos = {
+        {"select * from CLIENTES", {1, 2, 3, 4, 5}},  // stored order
+        {"SELECT * FROM clientes WHERE sel='S'", {1, 4}},
+        {"select * from CLIENTES where sel<>'S' order by numero desc", {5, 3, 2}},
+        {"select CLIENTES.* from CLIENTES c2, CLIENTES where CLIENTES.numero = c2.numero and c2.numero > 3",
+         {4, 5}},
+        {"select c.numero, c.nome from CLIENTES as c where c.nome like 'a*' ", {2, 4}},
+        {"select * from CLIENTES where numero in (select numero from CLIENTES inner join CLIENTES_GRUPOS on "
+         "CLIENTES.numero = CLIENTES_GRUPOS.numero_cliente group by numero having count(*) > 1)",
+         {2}},
+        {"select * from CLIENTES where numero not in (select numero_cliente from CLIENTES_GRUPOS)", {1, 3}},
+        {"select distinct CLIENTES.* from CLIENTES inner join CLIENTES_GRUPOS on CLIENTES.numero = "
+         "CLIENTES_GRUPOS.numero_cliente where sel = 'S' or numero_grupo = 1 order by nome collate TEXTO",
+         {4, 2, 5}},
+        {"select * from CLIENTES where nome = 'it''s from here' order by nome", {}},
+        {"select * from CLIENTES where numero > 1 limit 2", {2, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql.toStdString());
+        Recordset rs = Recordset::Dynaset(con_, c.sql);
+        QList<int> numeros;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            numeros << rs.Campo("numero").toInt();
+        EXPECT_EQ(numeros, c.numeros);
+        EXPECT_EQ(rs.RecordCount(), c.numeros.size());
+    }
+}
