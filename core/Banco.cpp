@@ -109,10 +109,16 @@ bool Abre_Banco(const QString& caminho) {
         Db_Atual.Fechar();
     Db_Atual = novo;
     Caminho_Banco = caminho;
-    Atualiza_Banco();
-    Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
-    if (carregador_)
-        carregador_->Carrega_Paremetros_do_DB();
+    try {
+        Atualiza_Banco();
+        Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
+        if (carregador_)
+            carregador_->Carrega_Paremetros_do_DB();
+    } catch (...) {
+        // Half-open is no state to leave the program in: closed, and the caller reports the error.
+        Fecha_Banco();
+        throw;
+    }
     Banco_Aberto = true;
     Recarregar_Nomes = true;
     return true;

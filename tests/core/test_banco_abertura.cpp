@@ -333,3 +333,16 @@ TEST_F(AberturaTest, RepairWhileAnotherProgramWritesFailsAndLosesNothing) {
     EXPECT_EQ(Db_Atual.Valor("SELECT nome FROM CLIENTES").toString(), "Gravada pelo outro programa");
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "bk_2.dbk.novo"));
 }
+
+TEST_F(AberturaTest, FileWithoutPeopleTableIsReportedAndLeftClosed) {
+    ASSERT_TRUE(Abre_Banco(NovoBanco()));
+    const QString arquivo = Caminho("so-parametros.dbk");
+    {
+        db::Conexao con = db::Conexao::Criar(arquivo, kSenhaTeste);
+        con.Executar("CREATE TABLE PARAMETROS (campo1 TEXT(10))");
+    }
+    EXPECT_THROW(Abre_Banco(arquivo), db::ErroBanco);
+    EXPECT_FALSE(Banco_Aberto);
+    EXPECT_FALSE(Db_Atual.Aberta());
+    EXPECT_FALSE(Rs_Clientes.Aberto());
+}
