@@ -178,7 +178,9 @@ bool frmPreview::eventFilter(QObject* objeto, QEvent* evento) {
             default:
                 break;
         }
-    } else if (objeto == lblTitulo) {
+    } else if (objeto == lblTitulo &&
+               (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseMove ||
+                evento->type() == QEvent::MouseButtonRelease)) {
         // The banner moves the window, as a title bar does.
         auto* m = static_cast<QMouseEvent*>(evento);
         switch (evento->type()) {

@@ -140,6 +140,7 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
 TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
     Bancada b;
     b.impressao.Parametros.Copias = 4;  // 4 x 10 cards: 4 sheets
+    b.svc.impressoraAceita = false;     // a preview never shows the printer dialog
     b.Roda(3, Motor_Impressao::Quem_Todos, b.Numeros(10));
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
