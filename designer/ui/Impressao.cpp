@@ -64,7 +64,17 @@ void Impressao::Pre_Impressao(const db::Recordset& recImp, int Origem, int Quem_
         MsgBox(QStringLiteral("Já existe uma impressão em andamento."), Icone::Exclamacao);
         return;
     }
-    Pre_Impressao(std::make_unique<Pessoas_Recordset>(recImp), Origem, Quem_Imprimir);
+    std::unique_ptr<Pessoas_Impressao> clone;
+    try {
+        clone = std::make_unique<Pessoas_Recordset>(recImp);
+    } catch (const std::exception& erro) {
+        // A recordset that cannot be cloned (closed, or the database gone).
+        Status_Impressao = 1;
+        descricaoErro_ = QString::fromUtf8(erro.what());
+        MsgBox(QStringLiteral("Erro na impressão. ") + descricaoErro_, Icone::Critico);
+        return;
+    }
+    Pre_Impressao(std::move(clone), Origem, Quem_Imprimir);
 }
 
 void Impressao::Tela_Impressao(const QString& modo) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QPrinter>
+#include <QWidget>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -120,4 +121,16 @@ TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
     EXPECT_EQ(Imprime(Motor_Impressao::Quem_Atual, QStringLiteral("4"), true).join(' '),
               QStringLiteral("p1 1,1=F4"));
     EXPECT_EQ(Status_Impressao, 0);
+}
+
+TEST_F(ImpressaoBanco, RecordsetFechadoTerminaComErroSemImprimir) {
+    Cartao_Renderizado fonte(cartao, renderizador);
+    QWidget desenho;
+    Impressao impressao(fonte, &desenho);
+    db::Recordset fechado;
+    impressao.Pre_Impressao(fechado, 2, Motor_Impressao::Quem_Todos);
+    EXPECT_EQ(Status_Impressao, 1);
+    EXPECT_TRUE(svc.UltimaMensagem().startsWith(QStringLiteral("Erro na impressão. ")));
+    EXPECT_EQ(impressao.Janela_Progresso(), nullptr);
+    EXPECT_TRUE(desenho.isEnabled());
 }

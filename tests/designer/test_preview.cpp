@@ -124,3 +124,14 @@ TEST(JanelaPreview, VoltarDevolveODesenhoHabilitado) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+TEST(JanelaPreview, FaixaDoTituloArrastaAJanela) {
+    frmPreview janela;
+    janela.show();
+    const QPoint antes = janela.pos();
+    QLabel* faixa = janela.lblTitulo;
+    Mouse(faixa, QEvent::MouseButtonPress, {20, 10}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(faixa, QEvent::MouseMove, {50, 35}, Qt::NoButton, Qt::LeftButton);
+    Mouse(faixa, QEvent::MouseButtonRelease, {50, 35}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(janela.pos() - antes, QPoint(30, 25));
+}
