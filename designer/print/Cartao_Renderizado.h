@@ -5,6 +5,7 @@
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Interfaces_Impressao.h"
+#include "designer/print/Motor_Impressao.h"
 #include "designer/render/Renderizador_Cartao.h"
 
 namespace vestrel {
@@ -30,5 +31,15 @@ private:
     Renderizador_Cartao& renderizador_;
     Eventos_Leitura_Cartao* eventos_;
 };
+
+// Copies the card's print flags, its paper model and the side loaded into the parameters of a
+// run (the designer calls it before Pre_Impressao; copies, start cell and people are its own).
+inline void Copia_Opcoes_Do_Cartao(const Cartao& cartao, Parametros_Impressao& parametros) {
+    parametros.Verso_ao_lado = cartao.Verso_ao_lado != 0;
+    parametros.Duplex = cartao.Duplex != 0;
+    parametros.Nao_Imprimir_Fundo = cartao.Nao_Imprimir_Fundo != 0;
+    parametros.Modelo_Papel = cartao.Modelo_Papel;
+    parametros.Verso_Carregado = !cartao.Editando_Frente();
+}
 
 }  // namespace vestrel
