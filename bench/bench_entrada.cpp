@@ -106,6 +106,16 @@ void BM_SoAbreConexao(benchmark::State& estado) {
 }
 BENCHMARK(BM_SoAbreConexao)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The database layer's own share: Abre_Banco without the window's parameter loading.
+void BM_AbreSemJanela(benchmark::State& estado) {
+    auto& a = Amb();
+    DefinirCarregadorParametros(nullptr);
+    for (auto _ : estado)
+        Abre_Banco(a.banco);
+    DefinirCarregadorParametros(a.janela.get());
+}
+BENCHMARK(BM_AbreSemJanela)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_SalvarNovaPessoa(benchmark::State& estado) {
     auto& a = Amb();
     if (!Banco_Aberto)
