@@ -1,5 +1,6 @@
 #include "core/Banco.h"
 
+#include "core/BancoAmpulheta.h"
 #include "core/BancoEsquema.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
@@ -7,10 +8,8 @@
 #include "core/Servicos.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 
 namespace vestrel {
@@ -18,25 +17,6 @@ namespace vestrel {
 namespace {
 
 CarregadorParametros* carregador_ = nullptr;
-
-// The hourglass pointer while a long database task runs (only in a program with windows).
-class Ampulheta {
-public:
-    Ampulheta() {
-        ativa_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-        if (ativa_)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Ampulheta() { Restaura(); }
-    void Restaura() {
-        if (ativa_)
-            QGuiApplication::restoreOverrideCursor();
-        ativa_ = false;
-    }
-
-private:
-    bool ativa_ = false;
-};
 
 }  // namespace
 

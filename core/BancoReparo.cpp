@@ -1,6 +1,7 @@
 // Repair and compaction of the open person database.
 
 #include "core/Banco.h"
+#include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -154,6 +155,7 @@ void Repara_Banco() {
         Resposta::Sim)
         return;
     const QString caminho = Caminho_Banco;
+    Ampulheta ampulheta;
     bool reaberto = false;
     try {
         Fecha_Banco();
@@ -165,6 +167,7 @@ void Repara_Banco() {
     } catch (const std::exception&) {
         reaberto = false;
     }
+    ampulheta.Restaura();
     if (reaberto) {
         MsgBox(QStringLiteral("Reparar-Terminado"));
         return;
