@@ -42,6 +42,10 @@ struct Bancada {
         impressao.Parametros.Numero_Atual = QStringLiteral("1");
         desenho.show();
     }
+    ~Bancada() {
+        Cancela_Impressao = false;
+        Status_Impressao = 0;
+    }
     void Roda(int origem, int quem, QList<int> numeros = {1, 2, 3}) {
         impressao.Pre_Impressao(std::make_unique<Pessoas_Teste>(numeros), origem, quem);
     }
