@@ -306,6 +306,28 @@ void BM_Insere100000(benchmark::State& state) {
 }
 BENCHMARK(BM_Insere100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The same people added the way the import adds them: AddNew, the fields, Update.
+void BM_Insere100000_PorRecordset(benchmark::State& state) {
+    const QStringList colunas = kColunas.split(QStringLiteral(", "));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString arquivo = Copia(QStringLiteral("insercao-recordset.dbk"));
+        const db::Conexao con = db::Conexao::Abrir(arquivo, kSenha);
+        db::Recordset rs = db::Recordset::Tabela(con, QStringLiteral("CLIENTES"));
+        state.ResumeTiming();
+        db::Transacao t(con, true);
+        for (const Pessoa& p : Amb().novas) {
+            rs.AddNew();
+            for (int i = 0; i < colunas.size(); ++i)
+                rs.DefinirCampo(colunas[i], p.valores[i]);
+            rs.Update();
+        }
+        t.Confirmar();
+    }
+    state.SetItemsProcessed(state.iterations() * kPessoas);
+}
+BENCHMARK(BM_Insere100000_PorRecordset)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 void BM_Cli_Insere100000(benchmark::State& state) {
     if (!Amb().temCli)
         return state.SkipWithError("sqlcipher não instalado");
