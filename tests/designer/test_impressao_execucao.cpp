@@ -114,8 +114,8 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
         {"diálogo cancelado", [](Bancada& b) { b.svc.impressoraAceita = false; }, 2, 2, ""},
         {"prévia recusada",
          [](Bancada& b) {
-             b.impressao.Parametros.Copias = 5;
-             b.impressao.Parametros.Posicao = 2;  // 5 x 9 cards from cell 2: 5 sheets
+             b.impressao.Parametros.Copias = 4;
+             b.impressao.Parametros.Posicao = 7;  // 4 x 9 cards from cell 7: 5 sheets, not 4
              b.svc.respostas.enqueue(Resposta::Nao);
          },
          3, 3, "prévusualizar 5 páginas ?"},
