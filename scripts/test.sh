@@ -19,4 +19,17 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The card and paper-model readers take outside files: fuzz them briefly when clang is here.
+if command -v clang++ >/dev/null 2>&1; then
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_FUZZ=ON \
+    -DVESTREL_TESTS=OFF -DVESTREL_BENCH=OFF >/dev/null
+  cmake --build build/fuzz --target fuzz_cartao
+  mkdir -p "$scratch/fuzz"
+  ASAN_OPTIONS=detect_leaks=0 ./build/fuzz/tests/fuzz/fuzz_cartao -max_total_time=30 -max_len=4096 \
+    -print_final_stats=0 "$scratch/fuzz" 2>"$scratch/fuzz.log" || { tail -40 "$scratch/fuzz.log"; exit 1; }
+  echo "fuzz_cartao: no fault in 30 s"
+else
+  echo "fuzz_cartao: skipped (no clang)"
+fi
+
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
