@@ -190,6 +190,8 @@ void Carrega_Configuracao() {
     c.FKey[2] = inteiro("FKey3", 0);
     c.FKey[3] = inteiro("FKey4", 0);
     c.senha_banco = Config_Ler(sec, QStringLiteral("senha_banco"), Senha_Banco_Padrao());
+    if (c.senha_banco.isEmpty())  // an empty key would make SQLCipher write the register unencrypted
+        c.senha_banco = Senha_Banco_Padrao();
     c.usar_abertura = booleano("usar_abertura", true);
     c.dicas_iniciais = booleano("dicas_iniciais", true);
     c.mostra_ocorrencias2 = inteiro("mostra_ocorrencias2", 3);

@@ -67,7 +67,7 @@ struct Configuracao {
     QString editor_externo;
     QString Nome_Empresa;
     std::array<int16_t, 4> FKey{0, 0, 0, 0};
-    QString senha_banco;
+    QString senha_banco = Senha_Banco_Padrao();
     // Read at start-up and written back by the settings window; nothing acts on them.
     bool usar_abertura = true;
     bool dicas_iniciais = true;

@@ -180,3 +180,11 @@ TEST_F(ConfiguracaoTest, HandEditedIniIsReadAsText) {
     EXPECT_EQ(c.editor_externo, "/opt/a,b/editor");
     EXPECT_EQ(c.cartao_default, "");  // another section's key is not this one
 }
+
+TEST_F(ConfiguracaoTest, EmptyDatabasePasswordFallsBackToTheBuiltInOne) {
+    // An empty key would make the register an unencrypted file.
+    Config_Gravar("config", "senha_banco", "");
+    Carrega_Configuracao();
+    EXPECT_EQ(Config().senha_banco, Senha_Banco_Padrao());
+    EXPECT_FALSE(Configuracao{}.senha_banco.isEmpty());
+}
