@@ -26,6 +26,16 @@ bool Digito(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The text without the blanks (spaces only) around it; tabs and the like stay and count.
+QString SemBrancosNasPontas(const QString& texto) {
+    qsizetype inicio = 0, fim = texto.size();
+    while (inicio < fim && texto[inicio] == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && texto[fim - 1] == QLatin1Char(' '))
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
 // The character that replaces c in Tira_Acentos, or c itself.
 QChar SemAcento(QChar c) {
     switch (c.unicode()) {
@@ -151,7 +161,7 @@ void Separa_Nome_Email(QString& texto, QString& nome) {
 }
 
 bool Email_Valido(const QString& email) {
-    const QString s = email.trimmed().toLower();
+    const QString s = SemBrancosNasPontas(email).toLower();
     const qsizetype arroba = s.indexOf(QLatin1Char('@'));
     if (s.size() < 6 || arroba < 0)
         return false;

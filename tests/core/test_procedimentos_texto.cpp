@@ -98,6 +98,8 @@ TEST(Email, ShapeOfTheAddress) {
         "anaescola.com",     // no at sign
         "ana@escolacom",     // no dot
         "joão@escola.com",   // not a plain letter
+        "\tana@escola.com",  // only blanks are taken off the ends
+        "ana@escola.com\t",
     };
     for (const char* e : recusados)
         EXPECT_FALSE(Email_Valido(QString::fromUtf8(e))) << e;
