@@ -158,6 +158,14 @@ TEST(Borda3D, EtchedLinesAndWhitePenAfterwards) {
     EXPECT_EQ(QColor(img.pixel(0, 25)), branco);
     EXPECT_EQ(QColor(img.pixel(98, 25)), branco);
     EXPECT_EQ(QColor(img.pixel(50, 25)), QColor(Qt::black));  // inside untouched
+    // Lines stop short of their end points: the coloured edges run whole under the white
+    // lines' ends, and the far corners stay unpainted.
+    EXPECT_EQ(QColor(img.pixel(99, 48)), cinza);
+    EXPECT_EQ(QColor(img.pixel(98, 49)), cinza);
+    EXPECT_EQ(QColor(img.pixel(98, 0)), branco);
+    EXPECT_EQ(QColor(img.pixel(0, 48)), branco);
+    for (const QPoint canto : {QPoint(99, 49), QPoint(99, 0), QPoint(0, 49), QPoint(0, 0)})
+        EXPECT_EQ(QColor(img.pixel(canto)), QColor(Qt::black)) << canto.x() << "," << canto.y();
 }
 
 TEST(SeparaRGB, ChannelsOfTheColour) {
