@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QPixmap>
 #include <QRadioButton>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace vestrel {
 namespace {
@@ -27,23 +30,31 @@ QList<QWidget*> Controles(QWidget* janela) {
     return lista;
 }
 
+// The kinds whose text takes cor_frente.
+constexpr TipoControle Com_Texto[] = {TipoControle::Moldura, TipoControle::Rotulo, TipoControle::CaixaSelecao,
+                                      TipoControle::BotaoOpcao};
+
+// Gives `cor` to the controls of the listed kinds through `define`.
+template <size_t N>
+void Colore(const QList<QWidget*>& controles, const TipoControle (&tipos)[N],
+            void (*define)(QWidget*, uint32_t), uint32_t cor) {
+    for (QWidget* w : controles)
+        if (std::find(std::begin(tipos), std::end(tipos), Tipo_Controle(w)) != std::end(tipos))
+            define(w, cor);
+}
+
 }  // namespace
 
 TipoControle Tipo_Controle(const QWidget* controle) {
+    static const std::pair<const char*, TipoControle> declaraveis[] = {
+        {"rotulo", TipoControle::Rotulo},          {"caixa_selecao", TipoControle::CaixaSelecao},
+        {"botao_opcao", TipoControle::BotaoOpcao}, {"moldura", TipoControle::Moldura},
+        {"figura", TipoControle::Figura},          {"painel", TipoControle::Painel}};
     const QString declarado = controle->property("tipo_controle").toString();
     if (!declarado.isEmpty()) {
-        if (declarado == QLatin1String("rotulo"))
-            return TipoControle::Rotulo;
-        if (declarado == QLatin1String("caixa_selecao"))
-            return TipoControle::CaixaSelecao;
-        if (declarado == QLatin1String("botao_opcao"))
-            return TipoControle::BotaoOpcao;
-        if (declarado == QLatin1String("moldura"))
-            return TipoControle::Moldura;
-        if (declarado == QLatin1String("figura"))
-            return TipoControle::Figura;
-        if (declarado == QLatin1String("painel"))
-            return TipoControle::Painel;
+        for (const auto& [nome, tipo] : declaraveis)
+            if (declarado == QLatin1String(nome))
+                return tipo;
         return TipoControle::Outro;
     }
     if (qobject_cast<const QCheckBox*>(controle))
@@ -102,18 +113,9 @@ void Cores_Tela_Principal(QWidget* janela) {
     const QList<QWidget*> controles = Controles(janela);
 
     Define_Cor_Fundo(janela, fundo);
-    for (QWidget* w : controles) {
-        switch (Tipo_Controle(w)) {
-            case TipoControle::Moldura:
-            case TipoControle::BotaoOpcao:
-            case TipoControle::CaixaSelecao:
-            case TipoControle::Figura:
-                Define_Cor_Fundo(w, fundo);
-                break;
-            default:
-                break;
-        }
-    }
+    constexpr TipoControle com_fundo[] = {TipoControle::Moldura, TipoControle::BotaoOpcao,
+                                          TipoControle::CaixaSelecao, TipoControle::Figura};
+    Colore(controles, com_fundo, Define_Cor_Fundo, fundo);
 
     // Toolbar background: a gradient from cor_fundo at the top to cor_frente at the bottom.
     QWidget* barra = janela->findChild<QWidget*>(QStringLiteral("tlb1"));
@@ -144,18 +146,7 @@ void Cores_Tela_Principal(QWidget* janela) {
     QWidget* amostra = janela->findChild<QWidget*>(QStringLiteral("lblCampo1"));
     if (amostra && Cor_Texto_De(amostra) == frente)
         return;
-    for (QWidget* w : controles) {
-        switch (Tipo_Controle(w)) {
-            case TipoControle::Moldura:
-            case TipoControle::Rotulo:
-            case TipoControle::CaixaSelecao:
-            case TipoControle::BotaoOpcao:
-                Define_Cor_Texto(w, frente);
-                break;
-            default:
-                break;
-        }
-    }
+    Colore(controles, Com_Texto, Define_Cor_Texto, frente);
     for (const char* nome : {"lblNseq", "lblDtCadastro"})
         if (QWidget* w = janela->findChild<QWidget*>(QLatin1String(nome)))
             Define_Cor_Texto(w, 0x000000);
@@ -173,35 +164,15 @@ void Cores_Janela(QWidget* janela, QLabel* rotulo) {
         Define_Cor_Fundo(janela, fundo);
         const uint32_t corControles =
             janela->objectName() == QLatin1String("frmFiltrar") ? c.cor_lista : fundo;
-        for (QWidget* w : controles) {
-            switch (Tipo_Controle(w)) {
-                case TipoControle::CaixaSelecao:
-                case TipoControle::Painel:
-                case TipoControle::Figura:
-                case TipoControle::Moldura:
-                case TipoControle::BotaoOpcao:
-                    Define_Cor_Fundo(w, corControles);
-                    break;
-                default:
-                    break;
-            }
-        }
+        constexpr TipoControle com_fundo[] = {TipoControle::CaixaSelecao, TipoControle::Painel,
+                                              TipoControle::Figura, TipoControle::Moldura,
+                                              TipoControle::BotaoOpcao};
+        Colore(controles, com_fundo, Define_Cor_Fundo, corControles);
     }
 
     if (rotulo && Cor_Texto_De(rotulo) == frente)
         return;
-    for (QWidget* w : controles) {
-        switch (Tipo_Controle(w)) {
-            case TipoControle::CaixaSelecao:
-            case TipoControle::BotaoOpcao:
-            case TipoControle::Moldura:
-            case TipoControle::Rotulo:
-                Define_Cor_Texto(w, frente);
-                break;
-            default:
-                break;
-        }
-    }
+    Colore(controles, Com_Texto, Define_Cor_Texto, frente);
 }
 
 }  // namespace vestrel
