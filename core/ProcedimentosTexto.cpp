@@ -1,5 +1,9 @@
 #include "core/ProcedimentosTexto.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace vestrel {
 namespace {
 
@@ -36,72 +40,23 @@ QString SemBrancosNasPontas(const QString& texto) {
     return texto.mid(inicio, fim - inicio);
 }
 
-// The character that replaces c in Tira_Acentos, or c itself.
+// The character that replaces c in Tira_Acentos, or c itself. Every replaced character lies
+// below U+0100, so a table of that range answers.
 QChar SemAcento(QChar c) {
-    switch (c.unicode()) {
-        case u'À':
-        case u'Á':
-        case u'Â':
-        case u'Ã':
-        case u'Ä':
-            return QLatin1Char('A');
-        case u'à':
-        case u'á':
-        case u'â':
-        case u'ã':
-        case u'ä':
-            return QLatin1Char('a');
-        case u'È':
-        case u'É':
-        case u'Ê':
-        case u'Ë':
-            return QLatin1Char('E');
-        case u'è':
-        case u'é':
-        case u'ê':
-        case u'ë':
-            return QLatin1Char('e');
-        case u'Ì':
-        case u'Í':
-        case u'Î':
-        case u'Ï':
-            return QLatin1Char('I');
-        case u'ì':
-        case u'í':
-        case u'î':
-        case u'ï':
-            return QLatin1Char('i');
-        case u'Ò':
-        case u'Ó':
-        case u'Ô':
-        case u'Õ':
-        case u'Ö':
-            return QLatin1Char('O');
-        case u'ò':
-        case u'ó':
-        case u'ô':
-        case u'õ':
-        case u'ö':
-            return QLatin1Char('o');
-        case u'Ù':
-        case u'Ú':
-        case u'Û':
-        case u'Ü':
-            return QLatin1Char('U');
-        case u'ù':
-        case u'ú':
-        case u'û':
-        case u'ü':
-            return QLatin1Char('u');
-        case u'Ç':
-            return QLatin1Char('C');
-        case u'ç':
-            return QLatin1Char('c');
-        case u'\'':
-            return QChar(u'´');
-        default:
-            return c;
-    }
+    static const auto tabela = [] {
+        std::array<char16_t, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = static_cast<char16_t>(i);
+        const std::pair<std::u16string_view, char16_t> trocas[] = {
+            {u"ÀÁÂÃÄ", u'A'}, {u"àáâãä", u'a'}, {u"ÈÉÊË", u'E'},  {u"èéêë", u'e'}, {u"ÌÍÎÏ", u'I'},
+            {u"ìíîï", u'i'},  {u"ÒÓÔÕÖ", u'O'}, {u"òóôõö", u'o'}, {u"ÙÚÛÜ", u'U'}, {u"ùúûü", u'u'},
+            {u"Ç", u'C'},     {u"ç", u'c'},     {u"'", u'´'}};
+        for (const auto& [de, para] : trocas)
+            for (char16_t x : de)
+                t[x] = para;
+        return t;
+    }();
+    return c.unicode() < tabela.size() ? QChar(tabela[c.unicode()]) : c;
 }
 
 }  // namespace
