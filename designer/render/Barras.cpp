@@ -2,6 +2,8 @@
 
 #include "core/Numeros.h"
 
+#include <initializer_list>
+
 namespace vestrel {
 
 namespace {
@@ -30,6 +32,26 @@ bool Caractere_Codigo39(QChar c) {
         default:
             return false;
     }
+}
+
+// The digits' values from the right, times the weights taken in turn (repeating). With
+// `somaAlgarismos` each product counts as the sum of its own digits.
+int Soma_Ponderada(const QString& texto, std::initializer_list<int> pesos, bool somaAlgarismos) {
+    int soma = 0;
+    const int* peso = pesos.begin();
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const int p = Valor_Caractere(texto[i]) * *peso;
+        soma += somaAlgarismos ? p / 10 + p % 10 : p;
+        if (++peso == pesos.end())
+            peso = pesos.begin();
+    }
+    return soma;
+}
+
+// What brings a sum up to the next multiple of 10 (0 when it is one).
+int16_t Complemento_10(int soma) {
+    const int r = soma % 10;
+    return static_cast<int16_t>(r == 0 ? 0 : 10 - r);
 }
 
 }  // namespace
@@ -67,36 +89,15 @@ QString Ajusta_Digitos(const QString& texto, const QString& modelo) {
 }
 
 int16_t Digito_Verificador_GS1(const QString& texto) {
-    int soma = 0;
-    int peso = 3;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += Valor_Caractere(texto[i]) * peso;
-        peso = 4 - peso;
-    }
-    const int r = soma % 10;
-    return static_cast<int16_t>(r == 0 ? 0 : 10 - r);
+    return Complemento_10(Soma_Ponderada(texto, {3, 1}, false));
 }
 
 int16_t Digito_Verificador_Luhn(const QString& texto) {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        const int p = Valor_Caractere(texto[i]) * peso;
-        soma += p / 10 + p % 10;
-        peso = 3 - peso;
-    }
-    const int r = soma % 10;
-    return static_cast<int16_t>(r == 0 ? 0 : 10 - r);
+    return Complemento_10(Soma_Ponderada(texto, {2, 1}, true));
 }
 
 int16_t Digito_Verificador_Mod11(const QString& texto) {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += Valor_Caractere(texto[i]) * peso;
-        peso = peso == 8 ? 2 : peso + 1;
-    }
-    const int d = 11 - soma % 11;
+    const int d = 11 - Soma_Ponderada(texto, {2, 3, 4, 5, 6, 7, 8}, false) % 11;
     return static_cast<int16_t>(d >= 10 ? 0 : d);
 }
 

@@ -32,6 +32,7 @@ TEST(Barras, DigitosVerificadores) {
         {"6", -1, -1, 0},                    // 11 - 1 = 10 gives 0
         {"0", 0, 0, 0},                      // 11 - 0 = 11 gives 0
         {"261533", -1, -1, 9},
+        {"12345678", -1, -1, 5},  // the weights run 2..8 and start again at 2
         {"", 0, 0, 0},
     };
     for (const auto& c : casos) {
