@@ -52,34 +52,32 @@ double Valor_Numerico(const QString& texto) {
             c != QLatin1Char('\r'))
             t += c;
     qsizetype i = 0;
+    // Copies the sign at `k`, when there is one, onto `destino`.
+    auto sinal = [&t](qsizetype& k, QString& destino) {
+        if (k < t.size() && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
+            destino += t[k++];
+    };
+    // Copies the ASCII digits from `k` onto `destino`; true when there was at least one.
+    auto digitos = [&t](qsizetype& k, QString& destino) {
+        const qsizetype inicio = k;
+        while (k < t.size() && t[k].isDigit() && t[k].unicode() < 128)
+            destino += t[k++];
+        return k > inicio;
+    };
     QString numero;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        numero += t[i++];
-    bool digitos = false;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-        numero += t[i++];
-        digitos = true;
-    }
+    sinal(i, numero);
+    bool temDigitos = digitos(i, numero);
     if (i < t.size() && t[i] == QLatin1Char('.')) {
         numero += t[i++];
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-            numero += t[i++];
-            digitos = true;
-        }
+        temDigitos = digitos(i, numero) || temDigitos;
     }
-    if (!digitos)
+    if (!temDigitos)
         return 0.0;
     if (i < t.size() && (t[i].toUpper() == QLatin1Char('E') || t[i].toUpper() == QLatin1Char('D'))) {
         QString exp = QStringLiteral("e");
         qsizetype k = i + 1;
-        if (k < t.size() && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
-            exp += t[k++];
-        bool temExp = false;
-        while (k < t.size() && t[k].isDigit() && t[k].unicode() < 128) {
-            exp += t[k++];
-            temExp = true;
-        }
-        if (temExp)
+        sinal(k, exp);
+        if (digitos(k, exp))
             numero += exp;
     }
     bool ok = false;

@@ -431,4 +431,19 @@ TEST(RegistroRecordset, LePessoaDoBanco) {
     EXPECT_EQ(r.Arquivo_Foto(o, pessoa), QStringLiteral("/fotos/00012P03.jpg"));
 }
 
+// The serial's step and limit read the leading number of a text, blanks anywhere ignored.
+TEST(ValorNumerico, NumeroInicialDoTexto) {
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"12", 12}, {" 1 2\t", 12},   {"-3.5", -3.5}, {"+.5", 0.5},        {"3.", 3},    {".", 0},
+        {"-", 0},   {"abc", 0},       {"7x", 7},      {"1e3", 1000},       {"1D2", 100}, {"2e", 2},
+        {"2e+", 2}, {"1.5e-1", 0.15}, {"1e999", 0},   {"\u0661\u0662", 0},  // digits outside ASCII do not
+                                                                            // count
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(Valor_Numerico(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
 }  // namespace
