@@ -34,24 +34,6 @@ Leitura_Modelo Le_Modelo_Papel(const QString& caminho, Modelo_Papel& modelo) {
     return Leitura_Modelo::Lido;
 }
 
-Leitura_Modelo Le_Modelo_Papel(const QString& caminho, int16_t& Linhas, int16_t& Colunas,
-                               float& Espaco_Linhas, float& Espaco_Colunas, float& Largura, float& Altura,
-                               float& Margem_Esquerda, float& Margem_Superior, int16_t& Paisagem) {
-    Modelo_Papel m{Linhas, Colunas,         Espaco_Linhas,   Espaco_Colunas, Largura,
-                   Altura, Margem_Esquerda, Margem_Superior, Paisagem};
-    const Leitura_Modelo r = Le_Modelo_Papel(caminho, m);
-    Linhas = m.Linhas;
-    Colunas = m.Colunas;
-    Espaco_Linhas = m.Espaco_Linhas;
-    Espaco_Colunas = m.Espaco_Colunas;
-    Largura = m.Largura;
-    Altura = m.Altura;
-    Margem_Esquerda = m.Margem_Esquerda;
-    Margem_Superior = m.Margem_Superior;
-    Paisagem = m.Paisagem;
-    return r;
-}
-
 QByteArray Bytes_Modelo_Papel(const Modelo_Papel& m) {
     QByteArray b;
     Grava_Bytes(b, Numero_Fixo(m.Linhas, Mascara_Integer));

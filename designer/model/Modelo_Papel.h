@@ -34,11 +34,6 @@ enum class Leitura_Modelo {
 // Reads a paper model. Only a whole, well-formed file changes the model. Shows no message.
 Leitura_Modelo Le_Modelo_Papel(const QString& caminho, Modelo_Papel& modelo);
 
-// The same with the nine outputs apart (counts and flag 16-bit, measures single).
-Leitura_Modelo Le_Modelo_Papel(const QString& caminho, int16_t& Linhas, int16_t& Colunas,
-                               float& Espaco_Linhas, float& Espaco_Colunas, float& Largura, float& Altura,
-                               float& Margem_Esquerda, float& Margem_Superior, int16_t& Paisagem);
-
 // The 51 bytes of a model (measures with the decimal comma).
 QByteArray Bytes_Modelo_Papel(const Modelo_Papel& modelo);
 

@@ -140,12 +140,12 @@ TEST_F(ModeloPapel, LeituraSoMudaOsValoresComArquivoInteiro) {
         }
     }
     for (const QString& ausente : {Caminho("nao_existe.vpm"), dir.path()}) {
-        int16_t linhas = 7, colunas = 8, paisagem = 9;
-        float e1 = 1, e2 = 2, l = 3, a = 4, me = 5, ms = 6;
-        EXPECT_EQ(Le_Modelo_Papel(ausente, linhas, colunas, e1, e2, l, a, me, ms, paisagem),
-                  Leitura_Modelo::Ausente);
-        EXPECT_EQ(linhas + colunas + paisagem, 24);
-        EXPECT_FLOAT_EQ(e1 + e2 + l + a + me + ms, 21);
+        Modelo_Papel m{7, 8, 1, 2, 3, 4, 5, 6, 9};
+        EXPECT_EQ(Le_Modelo_Papel(ausente, m), Leitura_Modelo::Ausente);
+        EXPECT_EQ(m.Linhas + m.Colunas + m.Paisagem, 24);
+        EXPECT_FLOAT_EQ(
+            m.Espaco_Linhas + m.Espaco_Colunas + m.Largura + m.Altura + m.Margem_Esquerda + m.Margem_Superior,
+            21);
     }
 }
 
