@@ -262,6 +262,14 @@ Resultado Analisa(const QByteArray& dados, int maximoObjetos, Conteudo& c) {
     return Resultado::Lido;
 }
 
+// Before a back is appended: the one appended earlier goes and the new one's slots start
+// right after the front's objects (empty until it is read).
+void Esvazia_Verso(Cartao& cartao) {
+    cartao.Remove_Verso();
+    cartao.Primeiro_Verso = cartao.Total_Objetos + 1;
+    cartao.Ultimo_Verso = cartao.Primeiro_Verso - 1;
+}
+
 bool Tipo_Conhecido(int16_t tipo) {
     return (tipo >= Tipo_Objeto::FOTO && tipo <= Tipo_Objeto::LOGO) || tipo == Tipo_Objeto::FORMAS;
 }
@@ -282,9 +290,7 @@ bool Le_dados_Cartao_Bytes(const QByteArray& dados, const QString& caminho, QStr
         eventos = &nenhum;
     }
     if (So_Verso) {
-        cartao.Remove_Verso();
-        cartao.Primeiro_Verso = cartao.Total_Objetos + 1;
-        cartao.Ultimo_Verso = cartao.Primeiro_Verso - 1;
+        Esvazia_Verso(cartao);
     }
     const int maximo = So_Verso ? Maximo_Objetos - cartao.Total_Objetos : Maximo_Objetos;
 
@@ -393,9 +399,7 @@ bool Le_dados_Cartao(const QString& caminho, QString& FV, bool So_Verso, Cartao&
     QFile arquivo(caminho);
     if (!QFileInfo(caminho).isFile() || !arquivo.open(QIODevice::ReadOnly)) {
         if (So_Verso) {
-            cartao.Remove_Verso();
-            cartao.Primeiro_Verso = cartao.Total_Objetos + 1;
-            cartao.Ultimo_Verso = cartao.Primeiro_Verso - 1;
+            Esvazia_Verso(cartao);
         }
         MsgBox(
             QStringLiteral("Não foi possível abrir o cartão \"%1\".\n%2").arg(caminho, arquivo.errorString()),
