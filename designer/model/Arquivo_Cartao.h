@@ -11,7 +11,6 @@
 namespace vestrel {
 
 inline constexpr int Versao_Atual_Cartao = 6;
-inline constexpr int Tamanho_Registro_Objeto = 494;  // version 5 and 6 records
 
 // What the reader tells the designer while it loads a side. The designer overrides these to
 // resize its surface and create the objects' controls; this base does nothing (headless use).

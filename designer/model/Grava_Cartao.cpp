@@ -4,6 +4,7 @@
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Campos_Fixos.h"
+#include "designer/model/Campos_Registro.h"
 #include "designer/model/Fontes_Cartao.h"
 
 #include <QBuffer>
@@ -18,7 +19,7 @@ namespace vestrel {
 namespace {
 
 // Steps of the save, for the error report.
-enum class Etapa { Texto, Abrindo, Fundo, Imagem, Gravando_Imagem };
+enum class Etapa { Texto, Abrindo, Fundo, Fundo_Gravado, Imagem, Gravando_Imagem };
 
 QString Texto_Etapa(Etapa etapa, const QString& caminho) {
     switch (etapa) {
@@ -28,6 +29,8 @@ QString Texto_Etapa(Etapa etapa, const QString& caminho) {
             return QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") + caminho;
         case Etapa::Fundo:
             return QStringLiteral("Possivelmente não conseguiu salvar imagem de fundo temporaria.");
+        case Etapa::Fundo_Gravado:
+            return QStringLiteral("Possivelmente não conseguiu abrir imagem de fundo temporaria.");
         case Etapa::Imagem:
             return QStringLiteral("Possivelmente não conseguiu salvar imagem temporaria.");
         case Etapa::Gravando_Imagem:
@@ -41,7 +44,7 @@ void Mostra_Erro(Etapa etapa, const QString& caminho, const QString& descricao) 
         MsgBox(QStringLiteral("Erro ao tentar Salvar.\n") + descricao, Icone::Critico);
         return;
     }
-    MsgBox(QStringLiteral("Erro ao tentar Salvar. ") + descricao + QLatin1Char('\n') +
+    MsgBox(QStringLiteral("Erro ao tentar Salvar.") + descricao + QLatin1Char('\n') +
            Texto_Etapa(etapa, caminho) + QStringLiteral(" - ") + descricao);
 }
 
@@ -53,6 +56,11 @@ public:
 
     void Texto(const QString& texto, int largura) { Bruto(Texto_Fixo(texto, largura)); }
     void Numero(double valor, const QString& mascara) { Bruto(Numero_Fixo(valor, mascara)); }
+    // A record field: the mask follows the number's type (the width of the record layout).
+    void Campo(const QString& texto, int largura) { Texto(texto, largura); }
+    void Campo(int16_t valor, int) { Numero(valor, Mascara_Integer); }
+    void Campo(int32_t valor, int) { Numero(valor, Mascara_Long); }
+    void Campo(float valor, int) { Numero(valor, Mascara_Milimetros); }
     void Bruto(const QString& texto) {
         if (!Grava_Bytes(dados, texto) && ok) {
             ok = false;
@@ -70,43 +78,8 @@ public:
 };
 
 void Grava_Registro(Escritor& e, const Objeto_Cartao& o) {
-    e.Numero(o.Negrito, Mascara_Integer);
-    e.Numero(o.Espessura, Mascara_Integer);
-    e.Numero(o.Tipo_Moldura, Mascara_Integer);
-    e.Numero(o.Sequencia, Mascara_Integer);
-    e.Numero(o.Funcao, Mascara_Integer);
-    e.Numero(o.Cor_Barra, Mascara_Long);
-    e.Numero(o.Cor_Espaco, Mascara_Long);
-    e.Numero(o.Digitos, Mascara_Integer);
-    e.Numero(o.Barra_Grossa, Mascara_Milimetros);
-    e.Numero(o.Barra_Fina, Mascara_Milimetros);
-    e.Numero(o.Espaco_Grosso, Mascara_Milimetros);
-    e.Numero(o.Espaco_Fino, Mascara_Milimetros);
-    e.Numero(o.Tipo_Digito, Mascara_Integer);
-    e.Numero(o.Orientacao, Mascara_Integer);
-    e.Numero(o.Numero_Campo, Mascara_Integer);
-    e.Numero(o.Cor_Linha, Mascara_Long);
-    e.Numero(o.Cor, Mascara_Long);
-    e.Numero(o.Altura, Mascara_Integer);
-    e.Numero(o.Foto_Num, Mascara_Integer);
-    e.Numero(o.Italico, Mascara_Integer);
-    e.Texto(o.Texto_Ate, Largura_Texto_Ate);
-    e.Texto(o.Fonte, Largura_Fonte);
-    e.Numero(o.Forma, Mascara_Integer);
-    e.Numero(o.Tamanho_Fonte, Mascara_Integer);
-    e.Numero(o.Tipo, Mascara_Integer);
-    e.Numero(o.Negrito_Texto, Mascara_Integer);
-    e.Numero(o.Cor_Texto, Mascara_Long);
-    e.Numero(o.Italico_Texto, Mascara_Integer);
-    e.Texto(o.Fonte_Texto, Largura_Fonte);
-    e.Numero(o.Tamanho_Fonte_Texto, Mascara_Integer);
-    e.Texto(o.Texto, Largura_Texto);
-    e.Numero(o.Largura, Mascara_Integer);
-    e.Numero(o.X, Mascara_Integer);
-    e.Numero(o.Y, Mascara_Integer);
-    e.Numero(o.Centralizar, Mascara_Integer);
-    e.Numero(o.Dim_Automatico, Mascara_Integer);
-    e.Numero(o.Fundo_Transparente, Mascara_Integer);
+    Campos_Registro(o, Versao_Atual_Cartao,
+                    [&e](const auto& valor, int largura) { e.Campo(valor, largura); });
 }
 
 bool Para_BMP(const QImage& imagem, QByteArray& bytes) {
@@ -238,7 +211,12 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
                 temImagem =
                     temImagem || (cartao.Objeto_Vivo(i) && cartao.Objetos[i].Tipo == Tipo_Objeto::IMAGEM);
             }
-            Mostra_Erro(temImagem ? Etapa::Gravando_Imagem : Etapa::Fundo, caminho, descricao);
+            // The last step begun: an IMAGEM picture's bytes, else the background's bytes, else
+            // the fields before the first picture.
+            const Etapa ultima = temImagem                ? Etapa::Gravando_Imagem
+                                 : !cartao.Fundo.isNull() ? Etapa::Fundo_Gravado
+                                                          : Etapa::Fundo;
+            Mostra_Erro(ultima, caminho, descricao);
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Campos_Fixos.h"
+#include "designer/model/Campos_Registro.h"
 #include "designer/model/Fontes_Cartao.h"
 
 #include <QBuffer>
@@ -20,19 +21,12 @@ constexpr int Limite_Imagem_MB = 64;
 // The most missing-font entries listed in the message.
 constexpr int Maximo_Fontes_Listadas = 190;
 
-// Record size of each version.
+// Record size of each version: the widths of its layout.
 qsizetype Tamanho_Registro(int versao) {
-    switch (versao) {
-        case 1:
-            return 455;
-        case 2:
-        case 3:
-            return 467;
-        case 4:
-            return 482;
-        default:
-            return Tamanho_Registro_Objeto;
-    }
+    Objeto_Cartao o;
+    qsizetype total = 0;
+    Campos_Registro(o, versao, [&total](auto&, int largura) { total += largura; });
+    return total;
 }
 
 // The version a tag names: "v01.00" is 1, otherwise "v" and five digits. 0 when the tag is
@@ -100,54 +94,7 @@ bool Na_Faixa(T valor, int minimo, int maximo) {
 
 bool Le_Registro(Leitor_Fixo& l, int versao, Objeto_Cartao& o) {
     bool ok = true;
-    auto R = [&](auto& alvo, int largura) { ok = ok && Le_Campo_Fixo(l, alvo, largura); };
-    R(o.Negrito, 5);
-    R(o.Espessura, 5);
-    R(o.Tipo_Moldura, 5);
-    R(o.Sequencia, 5);
-    R(o.Funcao, 5);
-    R(o.Cor_Barra, 10);
-    R(o.Cor_Espaco, 10);
-    R(o.Digitos, 5);
-    if (versao == 1) {
-        float descartada = 0;
-        R(descartada, 5);
-        R(descartada, 5);
-    } else {
-        R(o.Barra_Grossa, 6);
-        R(o.Barra_Fina, 6);
-        if (versao >= 5) {
-            R(o.Espaco_Grosso, 6);
-            R(o.Espaco_Fino, 6);
-        }
-        R(o.Tipo_Digito, 5);
-        R(o.Orientacao, 5);
-    }
-    R(o.Numero_Campo, 5);
-    R(o.Cor_Linha, 10);
-    R(o.Cor, 10);
-    R(o.Altura, 5);
-    R(o.Foto_Num, 5);
-    R(o.Italico, 5);
-    R(o.Texto_Ate, Largura_Texto_Ate);
-    R(o.Fonte, Largura_Fonte);
-    R(o.Forma, 5);
-    R(o.Tamanho_Fonte, 5);
-    R(o.Tipo, 5);
-    R(o.Negrito_Texto, 5);
-    R(o.Cor_Texto, 10);
-    R(o.Italico_Texto, 5);
-    R(o.Fonte_Texto, Largura_Fonte);
-    R(o.Tamanho_Fonte_Texto, 5);
-    R(o.Texto, Largura_Texto);
-    R(o.Largura, 5);
-    R(o.X, 5);
-    R(o.Y, 5);
-    if (versao >= 4) {
-        R(o.Centralizar, 5);
-        R(o.Dim_Automatico, 5);
-        R(o.Fundo_Transparente, 5);
-    }
+    Campos_Registro(o, versao, [&](auto& alvo, int largura) { ok = ok && Le_Campo_Fixo(l, alvo, largura); });
     if (!ok) {
         return false;
     }
