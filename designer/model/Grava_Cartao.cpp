@@ -203,7 +203,8 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
             Mostra_Erro(Etapa::Abrindo, caminho, arquivo.errorString());
             return false;
         }
-        if (arquivo.write(dados) != dados.size() || !arquivo.commit()) {
+        // The flush is asked for on its own: a short write at commit time is not reported.
+        if (arquivo.write(dados) != dados.size() || !arquivo.flush() || !arquivo.commit()) {
             const QString descricao = arquivo.errorString();
             arquivo.cancelWriting();
             bool temImagem = false;

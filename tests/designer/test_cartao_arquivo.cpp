@@ -280,6 +280,62 @@ TEST_F(ArquivoCartao, RecusasDoGravadorNaoTocamOArquivo) {
     EXPECT_TRUE(svc.Mostrou(QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") +
                             cartao.Arquivo_Cartao));
     EXPECT_TRUE(cartao.Cartao_Alterado);
+    // The error's description follows the first sentence directly and ends the step's text.
+    const QString passo =
+        QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") + cartao.Arquivo_Cartao + " - ";
+    const QString texto = svc.UltimaMensagem();
+    const QString descricao = texto.mid(texto.lastIndexOf(passo) + passo.size());
+    EXPECT_FALSE(descricao.isEmpty());
+    EXPECT_EQ(texto, QStringLiteral("Erro ao tentar Salvar.") + descricao + "\n" + passo + descricao);
+}
+
+TEST_F(ArquivoCartao, FalhaAoGravarNomeiaOUltimoPassoEGuardaOArquivoAntigo) {
+    const QByteArray antigo("conteudo antigo");
+    struct Caso {
+        const char* nome;
+        bool fundo;
+        bool imagem;
+        QString passo;
+    };
+    const Caso casos[] = {
+        {"so campos", false, false,
+         QStringLiteral("Possivelmente não conseguiu salvar imagem de fundo temporaria.")},
+        {"com fundo", true, false,
+         QStringLiteral("Possivelmente não conseguiu abrir imagem de fundo temporaria.")},
+        {"com imagem", true, true, QStringLiteral("Possivelmente não conseguiu salvar imagem.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Cartao k;
+        k.Lado = QStringLiteral("F");
+        k.Arquivo_Cartao = Caminho("falha.vcb");
+        k.Modelo_Papel = modelo;
+        if (c.fundo) {
+            k.Fundo = Imagem_Teste(8, 8, qRgb(1, 2, 3));
+        }
+        Objeto_Cartao o = Objeto_Dourado();
+        if (c.imagem) {
+            o.Tipo = Tipo_Objeto::IMAGEM;
+            o.Imagem = Imagem_Teste(8, 8, qRgb(4, 5, 6));
+        }
+        k.Acrescenta_Objeto(o);
+        k.Cartao_Alterado = true;
+        ASSERT_TRUE(Gravar_Arquivo(k.Arquivo_Cartao, antigo));
+        svc.mensagens.clear();
+        bool gravou = true;
+        {
+            Limite_Arquivo limite(64);
+            gravou = Grava_dados_Cartao(k);
+        }
+        EXPECT_FALSE(gravou);
+        ASSERT_EQ(svc.mensagens.size(), 1);
+        const QString texto = svc.UltimaMensagem();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao tentar Salvar."))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("\n") + c.passo + QStringLiteral(" - ")))
+            << texto.toStdString();
+        EXPECT_TRUE(k.Cartao_Alterado);
+        EXPECT_EQ(Ler_Arquivo(k.Arquivo_Cartao), antigo);
+    }
 }
 
 TEST_F(ArquivoCartao, AvisaDoModeloDePapelDepoisDeSalvar) {
