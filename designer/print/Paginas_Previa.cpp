@@ -1,6 +1,7 @@
 #include "designer/print/Paginas_Previa.h"
 
 #include "core/Numeros.h"
+#include "designer/render/ModoImpressao.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -42,7 +43,9 @@ void Paginas_Previa::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
         return;
     const double fator = Largura_Pagina / paginaMm_.width();  // page pixels per mm
     QPainter p(&atual_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The card is shrunk onto the page in the print quality's stretch mode.
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
     const QRect alvo(static_cast<int>(Arredonda(mm.x() * fator)), static_cast<int>(Arredonda(mm.y() * fator)),
                      static_cast<int>(Arredonda(mm.width() * fator)),
                      static_cast<int>(Arredonda(mm.height() * fator)));

@@ -1,6 +1,7 @@
 // The preview window and its pages: page chooser, panning, Voltar; pages kept packed.
 
 #include "designer/print/Paginas_Previa.h"
+#include "designer/render/ModoImpressao.h"
 #include "designer/ui/frmPreview.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,37 @@ TEST(PaginasPrevia, ModeloDeitadoViraAPagina) {
     paginas.Prepara(true, false);
     EXPECT_EQ(paginas.Pagina_mm(), QSizeF(287, 200));
     EXPECT_EQ(paginas.Tamanho_Pagina(), QSize(1200, 836));
+}
+
+TEST(PaginasPrevia, CartaoReduzidoNoModoDaQualidadeDeImpressao) {
+    // One-pixel black and white columns shrunk onto the page: halftone (4) averages them into
+    // greys, the other stretch modes pick whole pixels.
+    QImage listras(100, 60, QImage::Format_RGB32);
+    for (int x = 0; x < listras.width(); ++x)
+        for (int y = 0; y < listras.height(); ++y)
+            listras.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    const int16_t antes = Modo_Impressao;
+    for (int16_t modo : {1, 3, 4}) {
+        SCOPED_TRACE(modo);
+        Modo_Impressao = modo;
+        Paginas_Previa paginas(QSizeF(200, 287));
+        paginas.Nova_Folha(1);
+        paginas.Desenha_Cartao(listras, QRectF(10, 10, 5, 3));  // 30 x 18 page pixels
+        paginas.Termina();
+        const QImage p = paginas.Pagina(1);
+        int cinzas = 0;
+        for (int x = 62; x < 88; ++x)
+            for (int y = 62; y < 76; ++y) {
+                const int v = p.pixelColor(x, y).red();
+                if (v > 40 && v < 215)
+                    ++cinzas;
+            }
+        if (modo == 4)
+            EXPECT_GT(cinzas, 100);
+        else
+            EXPECT_EQ(cinzas, 0);
+    }
+    Modo_Impressao = antes;
 }
 
 TEST(JanelaPreview, PaginasNoEscolhedorEPaginaNaOrigem) {
