@@ -1,13 +1,12 @@
 #include "designer/model/Modelo_Papel.h"
 
+#include "core/BancoAmpulheta.h"
 #include "core/Servicos.h"
 #include "designer/model/Campos_Fixos.h"
 #include "designer/model/Fontes_Cartao.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 
 namespace vestrel {
@@ -119,9 +118,6 @@ bool Grava_Modelo_Papel(const QString& caminho, Textos_Modelo_Papel& t) {
         return false;
     }
 
-    if (Ha_Interface()) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
     QByteArray dados;
     for (int i = 0; i < 8; ++i) {
         Grava_Bytes(dados, Numero_Fixo(valores[i], i < 2 ? Mascara_Integer : Mascara_Milimetros));
@@ -130,10 +126,12 @@ bool Grava_Modelo_Papel(const QString& caminho, Textos_Modelo_Papel& t) {
 
     // Replaced whole: a failed write leaves the old model as it was.
     QSaveFile arquivo(caminho);
-    const bool ok =
-        arquivo.open(QIODevice::WriteOnly) && arquivo.write(dados) == dados.size() && arquivo.commit();
-    if (Ha_Interface()) {
-        QGuiApplication::restoreOverrideCursor();
+    bool ok = false;
+    {
+        Ampulheta ampulheta;
+        ok = arquivo.open(QIODevice::WriteOnly) && arquivo.write(dados) == dados.size() &&
+             arquivo.flush() &&  // a short write at commit time alone is not reported
+             arquivo.commit();
     }
     if (!ok) {
         MsgBox(QStringLiteral("Erro ao tentar salvar o modelo de papel \"%1\".\n%2")

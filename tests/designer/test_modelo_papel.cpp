@@ -110,6 +110,23 @@ TEST_F(ModeloPapel, ChecagensListamTodasAsFalhasENadaGravam) {
     EXPECT_FALSE(QFile::exists(Caminho("c.vpm")));
 }
 
+TEST_F(ModeloPapel, GravacaoQueNaoCabeNoDiscoGuardaOModeloAntigo) {
+    const QString arq = Caminho("d.vpm");
+    const QByteArray antigo("modelo antigo");
+    ASSERT_TRUE(Gravar_Arquivo(arq, antigo));
+    Textos_Modelo_Papel t = Exemplo();
+    bool gravou = true;
+    {
+        Limite_Arquivo limite(20);  // the disk takes 20 of the 51 bytes
+        gravou = Grava_Modelo_Papel(arq, t);
+    }
+    EXPECT_FALSE(gravou);
+    ASSERT_EQ(svc.mensagens.size(), 1);
+    EXPECT_TRUE(svc.UltimaMensagem().startsWith(
+        QStringLiteral("Erro ao tentar salvar o modelo de papel \"%1\".").arg(arq)));
+    EXPECT_EQ(Ler_Arquivo(arq), antigo);
+}
+
 TEST_F(ModeloPapel, LeituraSoMudaOsValoresComArquivoInteiro) {
     Modelo_Papel padrao;
     padrao.Linhas = 3;
