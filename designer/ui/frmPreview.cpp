@@ -85,6 +85,11 @@ frmPreview::frmPreview(QWidget* desenho, QWidget* pai)
     coluna->addLayout(linhaBotoes);
 
     connect(cmbPagina, &QComboBox::currentIndexChanged, this, [this](int i) { cmbPagina_Click(i); });
+    // Choosing the page already shown puts it back at the corner too.
+    connect(cmbPagina, &QComboBox::activated, this, [this](int i) {
+        if (i + 1 == paginaMostrada_)
+            cmbPagina_Click(i);
+    });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { cmdVoltar_Click(); });
 
     // Colours: the scheme, the list colour behind the pages, a banner in the list colour.

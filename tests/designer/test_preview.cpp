@@ -114,6 +114,15 @@ TEST(JanelaPreview, PaginasNoEscolhedorEPaginaNaOrigem) {
     EXPECT_EQ(pagina->pixmap().toImage().pixelColor(200, 150), QColor(120, 0, 0));
     janela.cmbPagina->setCurrentIndex(0);
     EXPECT_EQ(janela.Posicao_Pagina(), QPoint(0, 0));
+
+    // Choosing the page already shown after panning it also puts it back at (0, 0).
+    Mouse(pagina, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(pagina, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::LeftButton);
+    Mouse(pagina, QEvent::MouseButtonRelease, {60, 80}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(janela.Posicao_Pagina(), QPoint(-40, -20));
+    emit janela.cmbPagina->activated(0);
+    EXPECT_EQ(janela.Pagina_Mostrada(), 1);
+    EXPECT_EQ(janela.Posicao_Pagina(), QPoint(0, 0));
 }
 
 TEST(JanelaPreview, ArrastoSoComOBotaoEsquerdoEForaDaOrigem) {
