@@ -7,6 +7,7 @@
 #include "core/Informacao.h"
 #include "core/Servicos.h"
 #include "core/ui/CaixaMascara.h"
+#include "designer/ui/frmModelos.h"
 #include "register/PainelMovel.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
@@ -393,7 +394,9 @@ void frmEntrada::mnu_listagem_Click() {
 }
 
 void frmEntrada::mnu_etiq_modelos_Click() {
-    Indisponivel(QStringLiteral("de modelos de papel"));
+    // The paper-model window works on files only: no database is needed and nothing is read back.
+    frmModelos janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_etiq_desenhos_Click() {

@@ -3,11 +3,13 @@
 // import/export program.
 
 #include "core/Informacao.h"
+#include "designer/ui/frmModelos.h"
 #include "test_entrada_apoio.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace vestrel::teste {
@@ -116,6 +118,48 @@ TEST_F(ComandosTeste, ToolbarKeysRunTheirCommands) {
     EXPECT_EQ(Rs_Clientes.RecordCount(), 8);
 }
 
+TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
+    const struct {
+        const char* nome;
+        std::function<void()> comando;
+    } casos[] = {
+        {"menu", [&] { J().mnu_etiq_modelos->trigger(); }},
+        {"Ctrl+1", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_1, Qt::ControlModifier, nullptr)); }},
+        {"MODELOSPAPEIS", [&] { J().tlb1_ButtonClick(QStringLiteral("MODELOSPAPEIS")); }},
+    };
+    for (const bool comBanco : {true, false}) {
+        if (!comBanco)
+            Fecha_Banco();
+        for (const auto& c : casos) {
+            // A pending change is neither asked about nor lost: the window needs no person.
+            if (comBanco) {
+                Mostra(2);
+                J().txtDesc->setText(QStringLiteral("alterado"));
+            }
+            svc_.mensagens.clear();
+            svc_.respostas.clear();
+            QString aberta;
+            bool modal = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (auto* m = qobject_cast<frmModelos*>(w)) {
+                    aberta = m->objectName();
+                    modal = m->isModal();
+                    m->reject();
+                }
+            });
+            c.comando();
+            EXPECT_EQ(aberta, QStringLiteral("frmModelos")) << c.nome;
+            EXPECT_TRUE(modal) << c.nome;
+            EXPECT_TRUE(svc_.mensagens.isEmpty()) << c.nome << " " << svc_.UltimaMensagem().toStdString();
+            if (comBanco) {
+                EXPECT_EQ(J().txtDesc->text(), QStringLiteral("alterado")) << c.nome;
+                EXPECT_TRUE(J().cmdGravar->isEnabled()) << c.nome;
+            }
+        }
+    }
+}
+
 TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
     const struct {
         const char* nome;
@@ -125,7 +169,6 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         {"FILTRAR", [&] { J().tlb1_ButtonClick("FILTRAR"); }, true},
         {"MARCAR", [&] { J().tlb1_ButtonClick("MARCAR"); }, true},
         {"CARTOES", [&] { J().tlb1_ButtonClick("CARTOES"); }, true},
-        {"MODELOSPAPEIS", [&] { J().tlb1_ButtonClick("MODELOSPAPEIS"); }, false},
         {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
         {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
         {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, true},
