@@ -82,7 +82,6 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 Form1::Resultado Form1::Carregar(bool iniciarPrograma) {
     if (iniciarPrograma) {
         QApplication::setApplicationName(Nome_Programa);
-        QApplication::setApplicationDisplayName(Nome_Programa);
         DefinirTituloPrograma(Nome_Programa);
         if (!Define_Pastas()) {
             MsgBox(QStringLiteral("Não foi possível criar a pasta de dados do programa."), Icone::Critico);
