@@ -274,6 +274,10 @@ void frmEntrada::Monta_Controles() {
     // Row 1 (62): name, birth date, sex.
     txtNome = caixa("txtNome", x0, 62, 250, 60);
     lblNome = rotulo("lblNome", QStringLiteral("Nome:"), x0, 62 + dy);
+    // The name's marker stands between the label and the box: keep the colon clear of it.
+    lblNome->setContentsMargins(0, 0, 3 + 3 + 2, 0);
+    lblNome->adjustSize();
+    lblNome->move(x0 - lblNome->width(), lblNome->y());
     shpNome = new QFrame(central);
     shpNome->setObjectName(QStringLiteral("shpNome"));
     shpNome->setFrameShape(QFrame::NoFrame);

@@ -91,6 +91,21 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     EXPECT_EQ(Pos(w.txtNome), nome);
 }
 
+TEST_F(EntradaTeste, LegendaDoNomeNaoFicaSobAMarcaDoNome) {
+    auto& w = Carrega(NovoBanco());
+    w.show();
+    // Beside and above: the marker in front of the name box never covers the label's text.
+    for (int volta = 0; volta < 3; ++volta) {
+        const QRect texto = w.lblNome->contentsRect().translated(w.lblNome->pos());
+        const int largura = w.lblNome->fontMetrics().horizontalAdvance(w.lblNome->text());
+        const QRect escrito(texto.right() - largura + 1, texto.top(), largura, texto.height());
+        EXPECT_FALSE(escrito.intersects(w.shpNome->geometry())) << volta;
+        if (volta == 0)
+            w.tlb1_ButtonClick("MOVERN");
+        w.tlb1_ButtonClick("CAPTION");
+    }
+}
+
 TEST_F(EntradaTeste, LegendasSobreGuardadasSaoAplicadasNaCarga) {
     Config_Gravar("config", "posy_ocorrencias", "242");
     Config_Gravar("config", "posx_ocorrencias", "4");
