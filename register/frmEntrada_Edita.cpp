@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace vestrel {
 
@@ -80,14 +81,26 @@ void frmEntrada::Liga_Eventos() {
     connect(cmbLogr, &QComboBox::currentIndexChanged, this, salvar);
     connect(chkSel, &QCheckBox::stateChanged, this, salvar);
 
-    for (QWidget* w : {static_cast<QWidget*>(txtNome), static_cast<QWidget*>(txtEstado),
-                       static_cast<QWidget*>(txtDDD), static_cast<QWidget*>(txtNascimento),
-                       static_cast<QWidget*>(txtdtAdmissao), static_cast<QWidget*>(txtEmail)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtNome), static_cast<QWidget*>(txtEstado), static_cast<QWidget*>(txtDDD),
+          static_cast<QWidget*>(txtNascimento), static_cast<QWidget*>(txtdtAdmissao),
+          static_cast<QWidget*>(txtEmail), static_cast<QWidget*>(txtCep)})
         w->installEventFilter(this);
 }
 
 // Key presses and focus changes of the person boxes (called from eventFilter).
 bool frmEntrada::Filtro_Caixas(QObject* obj, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress) {
+        // A click into a blank date or postal-code box starts the typing at its first place,
+        // wherever the click fell: otherwise the first digits would be lost past the caret.
+        auto* caixa = qobject_cast<CaixaMascara*>(obj);
+        if (caixa && caixa->Texto() == caixa->TextoVazio())
+            QTimer::singleShot(0, caixa, [caixa] {
+                if (caixa->Texto() == caixa->TextoVazio())
+                    caixa->setCursorPosition(0);
+            });
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString texto = tecla->text();

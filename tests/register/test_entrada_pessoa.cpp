@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace vestrel::teste {
 
@@ -516,6 +517,35 @@ TEST_F(PessoaTeste, FotoNaCaixaEscolhidaPelaConfiguracao) {
     Mostra(1);
     EXPECT_TRUE(w.picFoto->Imagem().isNull());
     EXPECT_FALSE(w.picFoto->isHidden());
+}
+
+TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
+    auto& w = CarregaComPessoas();
+    w.show();
+    w.cmdNovo_Click();
+    // A click anywhere in a blank box, then the digits typed: all of them are kept.
+    for (CaixaMascara* caixa : {w.txtCep, w.txtNascimento}) {
+        caixa->setFocus();
+        const QPoint meio(caixa->width() - 4, caixa->height() / 2);
+        QMouseEvent aperta(QEvent::MouseButtonPress, meio, caixa->mapToGlobal(meio), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, meio, caixa->mapToGlobal(meio), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &solta);
+        QCoreApplication::processEvents();
+        QTest_Tecla(caixa, QStringLiteral("01021980"));
+    }
+    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("01021-980"));
+    EXPECT_EQ(w.txtNascimento->Texto(), QStringLiteral("01/02/1980"));
+    // A box that holds something keeps the caret where the click put it.
+    const QPoint fim(w.txtCep->width() - 4, w.txtCep->height() / 2);
+    w.txtCep->setCursorPosition(0);
+    QMouseEvent aperta(QEvent::MouseButtonPress, fim, w.txtCep->mapToGlobal(fim), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.txtCep, &aperta);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.txtCep->cursorPosition(), 0);
 }
 
 }  // namespace vestrel::teste
