@@ -27,7 +27,7 @@ QString Dominio_Email(const QString& email);
 // "<" stays unchanged.
 void Separa_Nome_Email(QString& texto, QString& nome);
 
-// Shape check of an address (trimmed and lowered first).
+// Shape check of an address (the blanks around it taken off and lowered first).
 bool Email_Valido(const QString& email);
 // Checks the address as passed: one "@", sensible first and last characters and a known
 // top-level domain.
