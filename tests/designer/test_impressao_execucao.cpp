@@ -256,6 +256,66 @@ TEST(ExecucaoImpressao, LembreteDoVerso) {
     }
 }
 
+TEST(ExecucaoImpressao, TotaisDaJanelaDeProgressoContamOQueSeImprime) {
+    // People 1 to 5 on the 2 x 5 model; the totals shown match what the run fills.
+    struct Caso {
+        const char* nome;
+        int quem;
+        int64_t pessoas;
+        const char* atual;
+        int copias;
+        int64_t posicao;
+        bool aoLado, duplex;
+        const char *cartoes, *folhas, *copiasTot;
+    } casos[] = {
+        {"três pessoas", 2, 3, "1", 1, 1, false, false, "/3", "/1", "/1"},
+        {"verso ao lado", 2, 3, "1", 1, 1, true, false, "/6", "/1", "/1"},
+        {"duplex", 2, 3, "1", 1, 1, false, true, "/6", "/2", "/1"},
+        {"da célula 7", 1, 0, "", 1, 7, false, false, "/5", "/2", "/1"},
+        {"pessoa atual, 3 cópias", 0, 1, "2", 3, 1, false, false, "/3", "/1", "/3"},
+        {"4 pedidas, 3 restantes", 2, 4, "3", 2, 1, false, false, "/6", "/1", "/2"},
+        {"4 pedidas, 3 restantes, célula 6", 2, 4, "3", 2, 6, false, false, "/6", "/2", "/2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FakeServicos svc;
+        QTemporaryDir dir;
+        Parametros_Impressao par;
+        par.Modelo_Papel = Grava_Modelo(dir.path(), Modelo_2x5());
+        par.Pessoas = c.pessoas;
+        par.Numero_Atual = QString::fromUtf8(c.atual);
+        par.Copias = c.copias;
+        par.Posicao = c.posicao;
+        par.Verso_ao_lado = c.aoLado;
+        par.Duplex = c.duplex;
+        struct Saida_Contagem final : Saida_Impressao {
+            int64_t cartoes = 0;
+            void Prepara(bool, bool) override {}
+            QSizeF Pagina_mm() const override { return {210, 297}; }
+            void Nova_Folha(int64_t) override {}
+            void Desenha_Cartao(const QImage&, const QRectF&) override { ++cartoes; }
+            void Termina() override {}
+        } saida;
+        frmImpressao progresso;
+        Pessoas_Teste pessoas({1, 2, 3, 4, 5});
+        Cartao_Teste cartao;
+        Motor_Impressao motor(cartao);
+        Cancela_Impressao = false;
+        motor.Imprimir_Cartao(2, c.quem, pessoas, par, saida, &progresso);
+
+        EXPECT_EQ(Status_Impressao, 0) << svc.UltimaMensagem().toStdString();
+        EXPECT_EQ(progresso.lblImCartTot->text(), QString::fromUtf8(c.cartoes));
+        EXPECT_EQ(progresso.lblImPagTot->text(), QString::fromUtf8(c.folhas));
+        EXPECT_EQ(progresso.lblImCopTot->text(), QString::fromUtf8(c.copiasTot));
+        // The counters end on the totals: the run filled exactly what it announced.
+        EXPECT_EQ(QStringLiteral("/") + progresso.lblImCart->text(), progresso.lblImCartTot->text());
+        EXPECT_EQ(QStringLiteral("/") + progresso.lblImPag->text(), progresso.lblImPagTot->text());
+        EXPECT_EQ(QStringLiteral("/") + progresso.lblImCop->text(), progresso.lblImCopTot->text());
+        EXPECT_EQ(QStringLiteral("/%1").arg(motor.Tot_Pag()), progresso.lblImPagTot->text());
+    }
+    Status_Impressao = 0;
+}
+
 TEST(ExecucaoImpressao, CemMilPessoasComBarraNaFaixaDasCelulas) {
     // A small card so that the run stays quick; the counters are what matter.
     FakeServicos svc;
