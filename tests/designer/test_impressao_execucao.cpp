@@ -159,19 +159,25 @@ TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
 }
 
 TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
-    for (int origem : {2, 3}) {
+    // The designer is disabled while the print-options window that starts the run is open; the
+    // progress window's Cancel works all the same.
+    for (const auto& [origem, desenhoHabilitado] : {std::pair{2, true}, {3, true}, {2, false}, {3, false}}) {
         SCOPED_TRACE(origem);
+        SCOPED_TRACE(desenhoHabilitado);
         Bancada b;
+        b.desenho.setEnabled(desenhoHabilitado);
         b.cartao.antes = [&b](int desenho) {
-            if (desenho == 3)
+            if (desenho == 3) {
+                EXPECT_TRUE(b.impressao.Janela_Progresso()->cmdCancelar->isEnabled());
                 b.impressao.Janela_Progresso()->cmdCancelar->click();
+            }
         };
         b.Roda(origem, Motor_Impressao::Quem_Todos, b.Numeros(6));
         EXPECT_EQ(Status_Impressao, 4);
         EXPECT_EQ(b.cartao.desenhos, 3);
         EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
         EXPECT_EQ(b.impressao.Janela_Previa(), nullptr);  // the preview is dropped
-        EXPECT_TRUE(b.desenho.isEnabled());
+        EXPECT_EQ(b.desenho.isEnabled(), desenhoHabilitado);
         EXPECT_TRUE(b.Cursor_Normal());
         if (origem == 2) {  // the cards already sent stay in the document
             EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).join(' '),
