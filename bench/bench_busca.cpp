@@ -2,6 +2,7 @@
 // anywhere, search-next, marking the shown person (F9), "Marcar Todos" and the selection of the
 // marked people. Each runs the window's own command, as a click would.
 
+#include "apoio_bench.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
@@ -35,26 +36,6 @@ const char* const kSobrenomes[] = {
     "Silva", "Santos", "Oliveira", "Souza",     "Rodrigues", "Ferreira",  "Alves", "Pereira", "Lima",
     "Gomes", "Costa",  "Ribeiro",  "Martins",   "Carvalho",  "Araújo",    "Melo",  "Barbosa", "Cardoso",
     "Rocha", "Dias",   "Simões",   "Gonçalves", "Brandão",   "Magalhães", "Falcão"};
-
-// Quiet services: no window opens and no banner waits.
-class ServicosMudos final : public Servicos {
-public:
-    Resposta Mensagem(const QString&, Botoes b, Icone, const QString&) override {
-        return b == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
-    }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
-    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
-    bool DialogoImpressora(QPrinter&) override { return false; }
-    bool AbrirComPrograma(const QUrl&) override { return true; }
-    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return true; }
-    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
-    void Dormir(int) override {}
-    QDateTime Agora() override { return QDateTime::currentDateTime(); }
-    bool ImpressoraPresente() override { return false; }
-};
 
 struct Ambiente {
     QTemporaryDir pasta;
@@ -179,14 +160,11 @@ BENCHMARK(BM_Desfiltrar)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir casa;
-    qputenv("HOME", casa.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (casa.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Casa_Temporaria casa;
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    ServicosMudos servicos;
+    // Questions answer No: no search or marking asks anything the run should go on with.
+    bench::Servicos_Mudos servicos(Resposta::Nao);
     DefinirServicos(&servicos);
     Carrega_Configuracao();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // Speed of the main window on 100,000 people: from opening the database to the first person
 // shown, saving a new person, and deleting a person.
 
+#include "apoio_bench.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
@@ -22,28 +23,11 @@ namespace {
 
 constexpr int kPessoas = 100000;
 
-// Services that answer Yes, never sleep and show nothing.
-class ServicosMudos final : public Servicos {
-public:
-    Resposta Mensagem(const QString&, Botoes, Icone, const QString&) override { return Resposta::Sim; }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
-    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
-    bool DialogoImpressora(QPrinter&) override { return false; }
-    bool AbrirComPrograma(const QUrl&) override { return false; }
-    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
-    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
-    void Dormir(int) override {}
-    QDateTime Agora() override { return QDateTime(QDate(2026, 12, 14), QTime(10, 0)); }
-    bool ImpressoraPresente() override { return false; }
-};
-
 struct Ambiente {
     QTemporaryDir pasta;
     QString banco;
-    ServicosMudos servicos;
+    // Every question answers Yes: the deletion goes through.
+    bench::Servicos_Mudos servicos{Resposta::Sim};
     std::unique_ptr<frmEntrada> janela;
 
     Ambiente() {
@@ -152,12 +136,7 @@ BENCHMARK(BM_ExcluirPessoa)->Unit(benchmark::kMillisecond)->Iterations(50);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir casa;
-    qputenv("HOME", casa.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (casa.path() + QStringLiteral("/data")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Casa_Temporaria casa;
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     benchmark::Initialize(&argc, argv);

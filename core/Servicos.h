@@ -61,8 +61,33 @@ public:
     virtual bool ImpressoraPresente() = 0;
 };
 
-// The services in force. Never null: until one is installed, a plain headless
-// implementation answers (messages go to stderr, questions answer their default).
+// Services for a program without windows (benchmarks, fuzzing), and the default until a
+// program installs its own: no dialog opens, nothing starts, there is no network and no
+// printer. A question answers `resposta_pergunta`, or its default when that is unset
+// (Ok/Cancelar and Sim/Não/Cancelar: Cancelar; Sim/Não: Não); a plain message answers Ok.
+class ServicosSemJanela : public Servicos {
+public:
+    std::optional<Resposta> resposta_pergunta;
+    bool mostra_mensagens = true;  // messages and questions are written to stderr
+    bool dorme = true;             // Dormir really waits
+    int mensagens = 0;             // messages and questions seen so far
+
+    Resposta Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) override;
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
+    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
+    bool DialogoImpressora(QPrinter&) override { return false; }
+    bool AbrirComPrograma(const QUrl&) override { return false; }
+    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
+    RespostaHttp BaixarHttp(const QUrl&, int) override;
+    void Dormir(int ms) override;
+    QDateTime Agora() override { return QDateTime::currentDateTime(); }
+    bool ImpressoraPresente() override { return false; }
+};
+
+// The services in force. Never null: until one is installed, a ServicosSemJanela answers.
 Servicos& Svc();
 // Installs the services (not owned); null restores the headless default.
 void DefinirServicos(Servicos* servicos);

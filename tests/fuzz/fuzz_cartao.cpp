@@ -15,36 +15,17 @@
 
 namespace {
 
-// Services that show nothing and answer every question with its default.
-class Silencio final : public vestrel::Servicos {
-public:
-    int mensagens = 0;
-    vestrel::Resposta Mensagem(const QString&, vestrel::Botoes, vestrel::Icone, const QString&) override {
-        ++mensagens;
-        return vestrel::Resposta::Ok;
-    }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    std::optional<uint32_t> EscolherCor(uint32_t) override { return std::nullopt; }
-    std::optional<QFont> EscolherFonte(const QFont&) override { return std::nullopt; }
-    bool DialogoImpressora(QPrinter&) override { return false; }
-    bool AbrirComPrograma(const QUrl&) override { return false; }
-    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
-    vestrel::RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
-    void Dormir(int) override {}
-    QDateTime Agora() override { return {}; }
-    bool ImpressoraPresente() override { return false; }
-};
-
 QTemporaryDir* pasta = nullptr;
-Silencio* silencio = nullptr;
+// Shows nothing and counts the messages; questions answer their default.
+vestrel::ServicosSemJanela* silencio = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
-    silencio = new Silencio;
+    silencio = new vestrel::ServicosSemJanela;
+    silencio->mostra_mensagens = false;
+    silencio->dorme = false;
     vestrel::DefinirServicos(silencio);
     pasta = new QTemporaryDir;
     return 0;

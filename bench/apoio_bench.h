@@ -1,0 +1,38 @@
+#pragma once
+// Set-up shared by the benchmark programs that drive the windows: a throw-away home, the
+// offscreen platform and services that show nothing and never wait.
+
+#include "core/Servicos.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+namespace vestrel::bench {
+
+// Points HOME and the XDG folders at a throw-away folder and chooses the offscreen platform
+// unless another is asked for. Made before the QApplication; lives for the whole run.
+class Casa_Temporaria {
+public:
+    Casa_Temporaria() {
+        qputenv("HOME", casa_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (casa_.path() + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (casa_.path() + QStringLiteral("/data")).toUtf8());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+private:
+    QTemporaryDir casa_;
+};
+
+// Headless services that write nothing and never sleep; every question answers `resposta`.
+class Servicos_Mudos final : public ServicosSemJanela {
+public:
+    explicit Servicos_Mudos(Resposta resposta) {
+        resposta_pergunta = resposta;
+        mostra_mensagens = false;
+        dorme = false;
+    }
+};
+
+}  // namespace vestrel::bench
