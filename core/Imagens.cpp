@@ -37,27 +37,20 @@ bool Grava_Jpeg(const QImage& imagem, const QString& caminho, QString* erro, boo
         p.drawImage(0, 0, imagem);
     }
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        DefineErro(
-            erro,
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    auto falha = [&](const QString& motivo) {
+        DefineErro(erro, QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, motivo));
         return false;
-    }
+    };
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return falha(arquivo.errorString());
     QImageWriter escritor(&arquivo, "jpeg");
     escritor.setQuality(80);
     if (!escritor.write(opaca)) {
         arquivo.cancelWriting();
-        DefineErro(
-            erro,
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, escritor.errorString()));
-        return false;
+        return falha(escritor.errorString());
     }
-    if (!arquivo.commit()) {
-        DefineErro(
-            erro,
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-        return false;
-    }
+    if (!arquivo.commit())
+        return falha(arquivo.errorString());
     return true;
 }
 
