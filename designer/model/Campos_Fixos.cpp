@@ -150,20 +150,21 @@ bool Converte_Real(const QString& texto, double& valor) {
 
 namespace {
 
-bool Le_Numero(Leitor_Fixo& leitor, int largura, bool simples, double& valor) {
+// Widths 5 and 10 hold plain numbers; any other width a real.
+bool Le_Numero(Leitor_Fixo& leitor, int largura, double& valor) {
     QByteArray bytes;
     if (!leitor.Le_Bytes(std::abs(largura), bytes)) {
         return false;
     }
     const QString texto = DeWin1252(bytes);
+    const bool simples = largura == 5 || largura == 10;
     return simples ? Converte_Numero_Simples(texto, valor) : Converte_Real(texto, valor);
 }
 
 template <typename Inteiro>
 bool Le_Inteiro(Leitor_Fixo& leitor, Inteiro& alvo, int largura) {
     double v = 0;
-    const bool simples = largura == 5 || largura == 10;
-    if (!Le_Numero(leitor, largura, simples, v)) {
+    if (!Le_Numero(leitor, largura, v)) {
         return false;
     }
     // A whole number that fits the target; anything else is refused.
@@ -206,7 +207,7 @@ bool Le_Campo_Fixo(Leitor_Fixo& leitor, int32_t& alvo, int largura) {
 
 bool Le_Campo_Fixo(Leitor_Fixo& leitor, float& alvo, int largura) {
     double v = 0;
-    if (!Le_Numero(leitor, largura, largura == 5 || largura == 10, v)) {
+    if (!Le_Numero(leitor, largura, v)) {
         return false;
     }
     if (std::fabs(v) > std::numeric_limits<float>::max()) {
