@@ -1,16 +1,14 @@
 // The card file writer.
 
+#include "core/BancoAmpulheta.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Campos_Fixos.h"
 #include "designer/model/Campos_Registro.h"
-#include "designer/model/Fontes_Cartao.h"
 
 #include <QBuffer>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -146,20 +144,6 @@ bool Monta(const Cartao& c, QByteArray& saida, Etapa& etapa, QString& erro) {
     saida = e.dados;
     return true;
 }
-
-class Ampulheta {
-public:
-    Ampulheta() {
-        if (Ha_Interface()) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
-    }
-    ~Ampulheta() {
-        if (Ha_Interface()) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "core/BancoAmpulheta.h"
 #include "core/Servicos.h"
 #include "designer/model/Campos_Fixos.h"
-#include "designer/model/Fontes_Cartao.h"
 
 #include <QFile>
 #include <QFileInfo>
