@@ -14,14 +14,6 @@ namespace {
 
 constexpr int Pontos_Por_Metro = 3780;  // 96 pixels per inch
 
-QImage Imagem_Branca(int largura, int altura) {
-    QImage img(std::max(largura, 1), std::max(altura, 1), QImage::Format_RGB32);
-    img.setDotsPerMeterX(Pontos_Por_Metro);
-    img.setDotsPerMeterY(Pontos_Por_Metro);
-    img.fill(CorParaQColor(Buffer_Texto::Cor_Fundo));
-    return img;
-}
-
 QPen Caneta(uint32_t cor, int largura, Qt::PenCapStyle ponta = Qt::SquareCap) {
     QPen p(CorParaQColor(cor));
     p.setWidth(std::max(largura, 1));
@@ -87,6 +79,14 @@ void Garante_32bits(QImage& img) {
 }
 
 }  // namespace
+
+QImage Imagem_Branca(int largura, int altura) {
+    QImage img(std::max(largura, 1), std::max(altura, 1), QImage::Format_RGB32);
+    img.setDotsPerMeterX(Pontos_Por_Metro);
+    img.setDotsPerMeterY(Pontos_Por_Metro);
+    img.fill(CorParaQColor(Buffer_Texto::Cor_Fundo));
+    return img;
+}
 
 void Deixa_Eventos_Rodarem() {
     if (QCoreApplication::instance())

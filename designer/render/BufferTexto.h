@@ -32,6 +32,9 @@ inline double Pixels_Para_Mm(double px) {
     return px * 25.4 / Pixels_Por_Polegada;
 }
 
+// A white 32-bit picture at 96 pixels per inch, at least 1 x 1 pixels.
+QImage Imagem_Branca(int largura, int altura);
+
 class Buffer_Texto {
 public:
     static constexpr uint32_t Cor_Fundo = 0xFFFFFF;

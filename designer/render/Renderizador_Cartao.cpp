@@ -106,11 +106,7 @@ void Renderizador_Cartao::Fim_Execucao() {
 }
 
 QImage Renderizador_Cartao::Nova_Imagem_Cartao(int largura, int altura) {
-    QImage img(std::max(largura, 1), std::max(altura, 1), QImage::Format_RGB32);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    img.fill(Qt::white);
-    return img;
+    return Imagem_Branca(largura, altura);
 }
 
 bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool verso, bool semFundo,
@@ -181,6 +177,12 @@ void Renderizador_Cartao::Objeto_Errado() {
 
 int Renderizador_Cartao::Tamanho_Impressao(int pontos) const {
     return static_cast<int>(Arredonda(pontos * Escala_X));
+}
+
+void Renderizador_Cartao::Prepara_Fonte_Texto(const Objeto_Cartao& obj) {
+    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
+                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
+                                 static_cast<uint32_t>(obj.Cor_Texto));
 }
 
 void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const {
@@ -292,9 +294,7 @@ void Renderizador_Cartao::Desenha_Texto(QImage& cartao, const Objeto_Cartao& obj
         return;
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     Moldura_Objeto(buffer_, obj, Escala_X);
-    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
-                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
-                                 static_cast<uint32_t>(obj.Cor_Texto));
+    Prepara_Fonte_Texto(obj);
     const QString texto = Texto_Objeto(obj);
     buffer_.Pos_X = 2 * Escala_X;
     buffer_.Pos_Y = (buffer_.Altura() - buffer_.Altura_Texto(QStringLiteral("H"))) / 2;
@@ -348,9 +348,7 @@ void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     Moldura_Objeto(buffer_, obj, Escala_X);
     if (!obj.Texto.isEmpty()) {
-        buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
-                                     obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
-                                     static_cast<uint32_t>(obj.Cor_Texto));
+        Prepara_Fonte_Texto(obj);
         buffer_.Pos_X = 10 * Escala_X;
         buffer_.Pos_Y = -buffer_.Altura_Texto(QStringLiteral("H")) / 4;
         buffer_.Escreve(obj.Texto);
@@ -384,9 +382,7 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
         return;
     const QString texto = Texto_Barras_Objeto(obj, pessoa);
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
-    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
-                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
-                                 static_cast<uint32_t>(obj.Cor_Texto));
+    Prepara_Fonte_Texto(obj);
     const double barraGrossa = Mm_Para_Pixels(obj.Barra_Grossa) * Escala_X;
     const double espacoGrosso = Mm_Para_Pixels(obj.Espaco_Grosso) * Escala_X;
     const double barraFina = Mm_Para_Pixels(obj.Barra_Fina) * Escala_Y;

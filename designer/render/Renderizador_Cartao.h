@@ -95,6 +95,8 @@ private:
                         double Yo);
     void Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const;
     int Tamanho_Impressao(int pontos) const;
+    // The text font of an object (TEXTO text, CAMPO title, barcode digits) into the buffer.
+    void Prepara_Fonte_Texto(const Objeto_Cartao& obj);
     // False for a box under one pixel or absurdly large at print scale: nothing is composed.
     bool Caixa_Compoe(const Objeto_Cartao& obj) const;
     void Objeto_Errado();
