@@ -68,9 +68,10 @@ QString Somente_Digitos(const QString& texto) {
 QString Texto_Codigo39(const QString& texto) {
     QString r;
     r.reserve(texto.size());
-    for (QChar c : texto.toUpper())
-        if (Caractere_Codigo39(c))
-            r += c;
+    // Letter by letter: a letter without a capital of its own ("ß") stays as it is and is dropped.
+    for (QChar c : texto)
+        if (Caractere_Codigo39(c.toUpper()))
+            r += c.toUpper();
     return r;
 }
 

@@ -31,8 +31,25 @@ QString NomeCampo(int campo_numero, const QStringList& listaCampos, const Catalo
 
 int Indice_Seleciona_Combo(const QStringList& entradas, const QVariant& valor, int modo) {
     const QString texto = valor.toString();
+    // Only a numeric value compares as a number; a text must equal the entry.
     bool valorNumerico = false;
-    const double numero = LerReal(texto, &valorNumerico);
+    double numero = 0.0;
+    switch (valor.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            numero = valor.toDouble(&valorNumerico);
+            break;
+        default:
+            break;
+    }
     for (int i = 0; i < entradas.size(); ++i) {
         const QString& e = entradas[i];
         if (modo == 2) {
@@ -43,7 +60,7 @@ int Indice_Seleciona_Combo(const QStringList& entradas, const QVariant& valor, i
             if (valorNumerico && entradaNumerica && n == numero)
                 return i;
         } else if (modo == 1) {
-            if (!e.isEmpty() && !texto.isEmpty() && e.front() == texto.front())
+            if (e.left(1) == texto.left(1))
                 return i;
         } else if (modo > 10) {
             const int n = modo - 10;

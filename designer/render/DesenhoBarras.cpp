@@ -95,8 +95,8 @@ void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, do
         }
     };
     desenhaPadrao(Inicio_Fim39);
-    for (QChar c : texto.toUpper()) {
-        const char* p = Padrao_Codigo39(c);
+    for (QChar c : texto) {
+        const char* p = Padrao_Codigo39(c.toUpper());
         if (*p)
             desenhaPadrao(p);
     }

@@ -54,6 +54,8 @@ TEST(Barras, FiltrosEAjuste) {
     EXPECT_EQ(Somente_Digitos(QStringLiteral("abc")), QString());
     EXPECT_EQ(Texto_Codigo39(QStringLiteral("ab-12ç!")), QStringLiteral("AB-12"));
     EXPECT_EQ(Texto_Codigo39(QStringLiteral("x #$%+/.*@")), QStringLiteral("X #$%+/.*@"));
+    // Upper case letter by letter: "ß" has no capital of its own and is dropped, never "SS".
+    EXPECT_EQ(Texto_Codigo39(QStringLiteral("Straße")), QStringLiteral("STRAE"));
     EXPECT_EQ(Ajusta_Digitos(QStringLiteral("12345"), QStringLiteral("000000")), QStringLiteral("012345"));
     EXPECT_EQ(Ajusta_Digitos(QStringLiteral("1234567"), QStringLiteral("000000")), QStringLiteral("234567"));
     EXPECT_EQ(Ajusta_Digitos(QStringLiteral("123"), QString()), QString());
@@ -124,6 +126,7 @@ TEST(Barras, Codigo39CaracteresSemPadraoEMinusculas) {
     };
     EXPECT_EQ(desenha(QStringLiteral("A#*@")), desenha(QStringLiteral("A")));
     EXPECT_EQ(desenha(QStringLiteral("abc")), desenha(QStringLiteral("ABC")));
+    EXPECT_EQ(desenha(QStringLiteral("Aß")), desenha(QStringLiteral("A")));
     EXPECT_NE(desenha(QStringLiteral("A")), desenha(QStringLiteral("B")));
 }
 

@@ -95,11 +95,16 @@ TEST(CamposCartao, SelecionaCombo) {
     EXPECT_EQ(Indice_Seleciona_Combo(digitos, 6, 2), 2);
     EXPECT_EQ(Indice_Seleciona_Combo(digitos, QStringLiteral("8"), 2), 3);
     EXPECT_EQ(Indice_Seleciona_Combo(digitos, 7, 2), -1);
+    EXPECT_EQ(Indice_Seleciona_Combo(digitos, 6.0, 2), 2);
+    // Only a numeric value is compared as a number; a text must equal the entry.
+    EXPECT_EQ(Indice_Seleciona_Combo(digitos, QStringLiteral("06"), 2), -1);
     const QStringList nomes = {QStringLiteral("Arial"), QStringLiteral("Courier New"),
                                QStringLiteral("Courier")};
     EXPECT_EQ(Indice_Seleciona_Combo(nomes, QStringLiteral("Cambria"), 1), 1);
     EXPECT_EQ(Indice_Seleciona_Combo(nomes, QStringLiteral("Courier Bold"), 18), 1);
     EXPECT_EQ(Indice_Seleciona_Combo(nomes, QStringLiteral("Verdana"), 1), -1);
+    // An empty value matches an empty entry by its (empty) first character.
+    EXPECT_EQ(Indice_Seleciona_Combo({QStringLiteral("A"), QString()}, QString(), 1), 1);
 }
 
 }  // namespace
