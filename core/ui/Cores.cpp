@@ -30,6 +30,16 @@ QList<QWidget*> Controles(QWidget* janela) {
     return lista;
 }
 
+// Fills the control's background. Buttons (check boxes, option buttons) and toolbars fill
+// with their own background role rather than Window, so both are set.
+void Define_Fundo(QWidget* controle, const QBrush& fundo) {
+    QPalette p = controle->palette();
+    p.setBrush(QPalette::Window, fundo);
+    p.setBrush(controle->backgroundRole(), fundo);
+    controle->setPalette(p);
+    controle->setAutoFillBackground(true);
+}
+
 // The kinds whose text takes cor_frente.
 constexpr TipoControle Com_Texto[] = {TipoControle::Moldura, TipoControle::Rotulo, TipoControle::CaixaSelecao,
                                       TipoControle::BotaoOpcao};
@@ -74,12 +84,7 @@ TipoControle Tipo_Controle(const QWidget* controle) {
 }
 
 void Define_Cor_Fundo(QWidget* controle, uint32_t cor) {
-    // Buttons (check boxes, option buttons) and toolbars fill with the Button role.
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, CorParaQColor(cor));
-    p.setColor(controle->backgroundRole(), CorParaQColor(cor));
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
+    Define_Fundo(controle, CorParaQColor(cor));
 }
 
 void Define_Cor_Texto(QWidget* controle, uint32_t cor) {
@@ -131,13 +136,8 @@ void Cores_Tela_Principal(QWidget* janela) {
         const QPixmap figura = QPixmap::fromImage(gradiente);
         if (auto* copia = janela->findChild<QLabel*>(QStringLiteral("picTlbFundo")))
             copia->setPixmap(figura);
-        if (barra) {
-            QPalette p = barra->palette();
-            p.setBrush(QPalette::Window, QBrush(figura));
-            p.setBrush(barra->backgroundRole(), QBrush(figura));
-            barra->setPalette(p);
-            barra->setAutoFillBackground(true);
-        }
+        if (barra)
+            Define_Fundo(barra, QBrush(figura));
     }
 
     if (QWidget* mens = janela->findChild<QWidget*>(QStringLiteral("picMens")))
