@@ -288,14 +288,15 @@ private:
     void Preenche_Grupos_Pessoa();
     void Limpa_Fotos();
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
+    enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
+    void Passo_Selecao(Passo passo);
 
     bool carregando_ = false;
     bool carregado_ = false;
     bool fechando_ = false;
-    bool selecaoAberta_ = false;
-    QString cepExibido_;
-    QString mensagemAtual_;  // what the postal-code box showed for the stored value  // a selection of people
-                             // has been opened in this run
+    bool selecaoAberta_ = false;  // a selection of people has been opened in this run
+    QString cepExibido_;          // what the postal-code box showed for the stored value
+    QString mensagemAtual_;
     QHash<QString, QAction*> botoes_;
 
 public:

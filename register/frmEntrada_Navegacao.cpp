@@ -81,46 +81,48 @@ void Erro_Banco(const QString& contexto, const db::ErroBanco& e) {
 // Navigation
 
 void frmEntrada::CmdNavegPri_Click() {
-    if (!Verifica_Alteracoes())
-        return;
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Bof() || rs.RecordCount() == 0)
-        return;
-    rs.MoveFirst();
-    Mostra_Pessoa();
+    Passo_Selecao(Passo::Primeiro);
 }
 
 void frmEntrada::CmdNavegAnt_Click() {
-    if (!Verifica_Alteracoes())
-        return;
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Bof() || rs.RecordCount() == 0)
-        return;
-    rs.MovePrevious();
-    if (rs.Bof())
-        rs.MoveFirst();
-    Mostra_Pessoa();
+    Passo_Selecao(Passo::Anterior);
 }
 
 void frmEntrada::CmdNavegProx_Click() {
-    if (!Verifica_Alteracoes())
-        return;
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Eof() || rs.RecordCount() == 0)
-        return;
-    rs.MoveNext();
-    if (rs.Eof())
-        rs.MoveLast();
-    Mostra_Pessoa();
+    Passo_Selecao(Passo::Proximo);
 }
 
 void frmEntrada::CmdNavegUlt_Click() {
+    Passo_Selecao(Passo::Ultimo);
+}
+
+// One step through the selection: the guard, nothing when the selection is empty or already
+// past the end the step goes to, the move (Previous and Next stop at the ends), the person shown.
+void frmEntrada::Passo_Selecao(Passo passo) {
     if (!Verifica_Alteracoes())
         return;
     auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Eof() || rs.RecordCount() == 0)
+    const bool paraTras = passo == Passo::Primeiro || passo == Passo::Anterior;
+    if (!rs.Aberto() || (paraTras ? rs.Bof() : rs.Eof()) || rs.RecordCount() == 0)
         return;
-    rs.MoveLast();
+    switch (passo) {
+        case Passo::Primeiro:
+            rs.MoveFirst();
+            break;
+        case Passo::Anterior:
+            rs.MovePrevious();
+            if (rs.Bof())
+                rs.MoveFirst();
+            break;
+        case Passo::Proximo:
+            rs.MoveNext();
+            if (rs.Eof())
+                rs.MoveLast();
+            break;
+        case Passo::Ultimo:
+            rs.MoveLast();
+            break;
+    }
     Mostra_Pessoa();
 }
 
