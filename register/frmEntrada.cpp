@@ -264,6 +264,12 @@ void frmEntrada::Monta_Controles() {
     const int x0 = EsquerdaCampos;
     // Labels beside sit 4 pixels below their field's top.
     const int dy = 4;
+    // A text box with its label beside it, the label ending where the box begins.
+    auto campo = [&](QLineEdit*& t, const char* nomeCaixa, int x, int y, int w, int max, QLabel*& l,
+                     const char* nomeRotulo, const QString& texto) {
+        t = caixa(nomeCaixa, x, y, w, max);
+        l = rotulo(nomeRotulo, texto, x, y + dy);
+    };
 
     // Row 0 (40): number and registration date.
     lblNseq = mostrador("lblNseq", x0, 40, 64);
@@ -298,8 +304,7 @@ void frmEntrada::Monta_Controles() {
     lblSexo = rotuloSobre("lblSexo", QStringLiteral("Sexo"), cmbSexo);
 
     // Row 2 (86): observation.
-    txtDesc = caixa("txtDesc", x0, 86, 254, 40);
-    lblObs = rotulo("lblObs", QStringLiteral("Observação:"), x0, 86 + dy);
+    campo(txtDesc, "txtDesc", x0, 86, 254, 40, lblObs, "lblObs", QStringLiteral("Observação:"));
 
     // Row 3 (110): street type, street, house number, complement.
     cmbLogr = new QComboBox(central);
@@ -313,34 +318,24 @@ void frmEntrada::Monta_Controles() {
     lblCompl = rotuloSobre("lblCompl", QStringLiteral("Compl."), txtComplemento);
 
     // Row 4 (136): city, district.
-    txtCidade = caixa("txtCidade", x0, 136, 190, 60);
-    lblCidade = rotulo("lblCidade", QStringLiteral("Cidade:"), x0, 136 + dy);
-    txtBairro = caixa("txtBairro", 318, 136, 150, 50);
-    lblBairro = rotulo("lblBairro", QStringLiteral("Bairro:"), 318, 136 + dy);
+    campo(txtCidade, "txtCidade", x0, 136, 190, 60, lblCidade, "lblCidade", QStringLiteral("Cidade:"));
+    campo(txtBairro, "txtBairro", 318, 136, 150, 50, lblBairro, "lblBairro", QStringLiteral("Bairro:"));
 
     // Row 5 (160): postal code, state, country, area code.
     txtCep = mascara("txtCep", QStringLiteral("99999-999"), x0, 160, 70);
     lblCep = rotulo("lblCep", QStringLiteral("CEP:"), x0, 160 + dy);
-    txtEstado = caixa("txtEstado", 184, 160, 28, 2);
-    lblUf = rotulo("lblUf", QStringLiteral("UF:"), 184, 160 + dy);
-    txtPais = caixa("txtPais", 250, 160, 118, 20);
-    lblPais = rotulo("lblPais", QStringLiteral("País:"), 250, 160 + dy);
-    txtDDD = caixa("txtDDD", 418, 160, 50, 5);
-    lblDdd = rotulo("lblDdd", QStringLiteral("DDD:"), 418, 160 + dy);
+    campo(txtEstado, "txtEstado", 184, 160, 28, 2, lblUf, "lblUf", QStringLiteral("UF:"));
+    campo(txtPais, "txtPais", 250, 160, 118, 20, lblPais, "lblPais", QStringLiteral("País:"));
+    campo(txtDDD, "txtDDD", 418, 160, 50, 5, lblDdd, "lblDdd", QStringLiteral("DDD:"));
 
     // Rows 6 and 7 (184, 208): phones.
-    txtTel = caixa("txtTel", x0, 184, 150, 16);
-    lblTel1 = rotulo("lblTel1", QStringLiteral("Telefone 1:"), x0, 184 + dy);
-    txttel2 = caixa("txttel2", 318, 184, 150, 16);
-    lblTel2 = rotulo("lblTel2", QStringLiteral("Telefone 2:"), 318, 184 + dy);
-    txtFax = caixa("txtFax", x0, 208, 150, 16);
-    lblFax = rotulo("lblFax", QStringLiteral("Fax:"), x0, 208 + dy);
-    txtCelular = caixa("txtCelular", 318, 208, 150, 16);
-    lblCel = rotulo("lblCel", QStringLiteral("Celular:"), 318, 208 + dy);
+    campo(txtTel, "txtTel", x0, 184, 150, 16, lblTel1, "lblTel1", QStringLiteral("Telefone 1:"));
+    campo(txttel2, "txttel2", 318, 184, 150, 16, lblTel2, "lblTel2", QStringLiteral("Telefone 2:"));
+    campo(txtFax, "txtFax", x0, 208, 150, 16, lblFax, "lblFax", QStringLiteral("Fax:"));
+    campo(txtCelular, "txtCelular", 318, 208, 150, 16, lblCel, "lblCel", QStringLiteral("Celular:"));
 
     // Row 8 (232): e-mail and its button.
-    txtEmail = caixa("txtEmail", x0, 232, 358, 50);
-    lblEmail = rotulo("lblEmail", QStringLiteral("E-mail:"), x0, 232 + dy);
+    campo(txtEmail, "txtEmail", x0, 232, 358, 50, lblEmail, "lblEmail", QStringLiteral("E-mail:"));
     cmdContatoEnvEmail = new QPushButton(central);
     cmdContatoEnvEmail->setObjectName(QStringLiteral("cmdContatoEnvEmail"));
     cmdContatoEnvEmail->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -348,8 +343,8 @@ void frmEntrada::Monta_Controles() {
     cmdContatoEnvEmail->setGeometry(442, 232, 26, AlturaCaixa);
 
     // Row 9 (256): registration number, admission date, mark.
-    txtMatricula = caixa("txtMatricula", x0, 256, 110, 15);
-    lblMatricula = rotulo("lblMatricula", QStringLiteral("Matrícula:"), x0, 256 + dy);
+    campo(txtMatricula, "txtMatricula", x0, 256, 110, 15, lblMatricula, "lblMatricula",
+          QStringLiteral("Matrícula:"));
     txtdtAdmissao = mascara("txtdtAdmissao", QStringLiteral("99/99/9999"), 262, 256, 74);
     lblAdesao = rotulo("lblAdesao", QStringLiteral("Dt.Adesão:"), 262, 256 + dy);
     chkSel = new QCheckBox(central);
@@ -365,13 +360,8 @@ void frmEntrada::Monta_Controles() {
         const int linha = (k - 1) / 2;
         const int y = 304 + 24 * linha;
         const int x = (k % 2 == 1) ? x0 + 20 : 318;
-        txtCampo[k] = caixa(qPrintable(QStringLiteral("txtCampo%1").arg(k)), x, y, 150, 30);
-        auto* l = new QLabel(QStringLiteral("Campo%1").arg(k), central);
-        l->setObjectName(QStringLiteral("lblCampo%1").arg(k));
-        l->setContentsMargins(0, 0, 3, 0);
-        l->adjustSize();
-        l->move(x - l->width(), y + dy);
-        lblCampo[k] = l;
+        campo(txtCampo[k], qPrintable(QStringLiteral("txtCampo%1").arg(k)), x, y, 150, 30, lblCampo[k],
+              qPrintable(QStringLiteral("lblCampo%1").arg(k)), QStringLiteral("Campo%1").arg(k));
     }
 
     // Hidden work boxes.
