@@ -26,10 +26,6 @@ int Numero(const QString& texto, qsizetype inicio, qsizetype qtd) {
     return n;
 }
 
-bool Nulo(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
-
 bool TipoData(const QVariant& v) {
     const int id = v.metaType().id();
     return id == QMetaType::QDate || id == QMetaType::QDateTime;
@@ -136,6 +132,10 @@ bool CabeNaMascara(const QString& texto, const QString& mascara) {
 
 }  // namespace
 
+bool Valor_Nulo(const QVariant& valor) {
+    return !valor.isValid() || valor.isNull();
+}
+
 bool Data_Valida(QString& texto) {
     const QString t = texto.trimmed();
     const qsizetype n = t.size();
@@ -172,20 +172,20 @@ QString Data_Americana(const QString& data) {
 
 QString Texto_Campo(const QVariant& valor, TipoCampo tipo) {
     if (EhData(valor, tipo)) {
-        if (Nulo(valor))
+        if (Valor_Nulo(valor))
             return Data_Vazia;
         const QDate d = DataDoValor(valor);
         if (!d.isValid())
             return valor.toString().trimmed().isEmpty() ? Data_Vazia : valor.toString();
         return d.toString(QStringLiteral("dd/MM/yyyy"));
     }
-    if (Nulo(valor))
+    if (Valor_Nulo(valor))
         return QString();
     return TextoSimples(valor, tipo);
 }
 
 QString Formata_Campo(const QVariant& valor, const QString& formato, TipoCampo tipo) {
-    const bool nulo = Nulo(valor);
+    const bool nulo = Valor_Nulo(valor);
     if (formato == QLatin1String("dd/mm/yyyy")) {
         if (nulo)
             return Data_Vazia;

@@ -19,6 +19,9 @@ bool Data_Valida(QString& texto);
 // "dd/mm/yyyy" -> "mm/dd/yyyy", keeping the input's own separator.
 QString Data_Americana(const QString& data);
 
+// True for a field value that is missing or null.
+bool Valor_Nulo(const QVariant& valor);
+
 // Declared kind of a column, for values that carry no type of their own (a null).
 enum class TipoCampo { Automatico, Texto, Numero, Data };
 

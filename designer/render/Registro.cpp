@@ -1,17 +1,12 @@
 #include "designer/render/Registro.h"
 
+#include "core/ProcedimentosData.h"
 #include "core/db/Recordset.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace vestrel {
-
-namespace {
-bool Nulo(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
-}  // namespace
 
 QVariant Registro_Mapa::Campo(const QString& nome) const {
     return valores_.value(nome.toLower());
@@ -30,7 +25,7 @@ bool Eh_Coluna_Data(const QString& nome) {
 }
 
 QDate Data_Do_Valor(const QVariant& valor) {
-    if (Nulo(valor))
+    if (Valor_Nulo(valor))
         return {};
     if (valor.typeId() == QMetaType::QDate)
         return valor.toDate();
@@ -42,21 +37,24 @@ QDate Data_Do_Valor(const QVariant& valor) {
 }
 
 QString Texto_Campo_Registro(const Registro& pessoa, const QString& nome) {
-    const QVariant v = pessoa.Campo(nome);
+    return Texto_Valor_Campo(nome, pessoa.Campo(nome));
+}
+
+QString Texto_Valor_Campo(const QString& nome, const QVariant& v) {
     const bool data =
         Eh_Coluna_Data(nome) || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
     if (data) {
         const QDate d = Data_Do_Valor(v);
         if (d.isValid())
             return d.toString(QStringLiteral("dd/MM/yyyy"));
-        return Nulo(v) ? QStringLiteral("  /  /    ") : v.toString();
+        return Valor_Nulo(v) ? Data_Vazia : v.toString();
     }
-    return Nulo(v) ? QString() : v.toString();
+    return Valor_Nulo(v) ? QString() : v.toString();
 }
 
 QString Valor_Campo(const Registro& pessoa, const QString& nome) {
     const QVariant v = pessoa.Campo(nome);
-    if (Nulo(v))
+    if (Valor_Nulo(v))
         return {};
     const QDate d = Data_Do_Valor(v);
     if (d.isValid() && (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime))

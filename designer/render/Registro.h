@@ -63,6 +63,8 @@ QDate Data_Do_Valor(const QVariant& valor);
 // Display text of a field: a date column "dd/mm/yyyy" ("  /  /    " when null), any other field
 // its value as text ("" when null).
 QString Texto_Campo_Registro(const Registro& pessoa, const QString& nome);
+// The same for a value already read from the field `nome`.
+QString Texto_Valor_Campo(const QString& nome, const QVariant& valor);
 // The field's value as text with leading and trailing blanks removed; "" when null.
 QString Valor_Campo(const Registro& pessoa, const QString& nome);
 

@@ -2,6 +2,7 @@
 
 #include "core/Globais.h"
 #include "core/Numeros.h"
+#include "core/ProcedimentosData.h"
 #include "core/Servicos.h"
 #include "designer/render/Barras.h"
 #include "designer/render/DesenhoBarras.h"
@@ -16,10 +17,6 @@
 namespace vestrel {
 
 namespace {
-
-bool Nulo(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
 
 // A whole number with at least `digitos` digits, zeros in front (0: written plainly).
 QString Numero_Com_Digitos(long long n, int digitos) {
@@ -197,7 +194,7 @@ void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRe
 
 QString Renderizador_Cartao::Arquivo_Foto(const Objeto_Cartao& obj, const Registro& pessoa) const {
     const QVariant numero = pessoa.Campo(QStringLiteral("numero"));
-    if (Nulo(numero))
+    if (Valor_Nulo(numero))
         return {};
     bool ok = false;
     const long long n = numero.toLongLong(&ok);
@@ -329,14 +326,9 @@ QString Renderizador_Cartao::Valor_Objeto(const Objeto_Cartao& obj, const Regist
     const QString coluna = NomeCampo(n, Lista_Campos, Catalogo);
     if (coluna.isEmpty())
         return {};
+    // As the field shows it, but a null date is no text to draw.
     const QVariant v = pessoa.Campo(coluna);
-    if (Nulo(v))
-        return {};
-    const QDate d = Data_Do_Valor(v);
-    if (d.isValid() &&
-        (Eh_Coluna_Data(coluna) || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime))
-        return d.toString(QStringLiteral("dd/MM/yyyy"));
-    return v.toString();
+    return Valor_Nulo(v) ? QString() : Texto_Valor_Campo(coluna, v);
 }
 
 void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
