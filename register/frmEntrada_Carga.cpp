@@ -111,8 +111,12 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         Aviso_Tela();
 
         const int campo = Config().campo_buscar;
-        if (campo >= 0 && campo <= 3)
-            optProcurarCampo[campo]->click();
+        if (campo >= 0 && campo <= 3) {
+            // Chosen from code: a click would be lost while the search panel is disabled
+            // (no database at start-up).
+            optProcurarCampo[campo]->setChecked(true);
+            optProcurarCampo_Click(campo);
+        }
         if (Config().readonly)
             Modo_Somente_Leitura(true);
         Posiciao_Objetos_Tela(QStringLiteral("Gravadas"));

@@ -187,6 +187,14 @@ TEST_F(EntradaTeste, OpcaoDeProcuraGuardadaESelecionadaNaCarga) {
         auto& w = Carrega(banco);
         EXPECT_TRUE(w.optProcurarCampo[c.esperado]->isChecked()) << c.campo;
     }
+    // Also when the start-up database is missing and the search panel is disabled: the saved
+    // field is shown with its mode, so the field kept at closing is the one on screen.
+    Config().campo_buscar = 3;
+    auto& w = Carrega(Caminho(QStringLiteral("nao_existe.dbk")));
+    ASSERT_FALSE(w.picProcurar->isEnabled());
+    EXPECT_TRUE(w.optProcurarCampo[3]->isChecked());
+    EXPECT_TRUE(w.optProcurar[1]->isChecked());
+    EXPECT_FALSE(w.optProcurar[0]->isEnabledTo(w.picProcurar));
 }
 
 TEST_F(EntradaTeste, FechamentoGravaConfiguracoes) {
