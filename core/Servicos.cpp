@@ -5,6 +5,19 @@
 
 namespace vestrel {
 
+Resposta Resposta_Padrao(Botoes botoes) {
+    switch (botoes) {
+        case Botoes::Ok:
+            return Resposta::Ok;
+        case Botoes::SimNao:
+            return Resposta::Nao;
+        case Botoes::OkCancelar:
+        case Botoes::SimNaoCancelar:
+            break;
+    }
+    return Resposta::Cancelar;
+}
+
 Resposta ServicosSemJanela::Mensagem(const QString& texto, Botoes botoes, Icone, const QString& titulo) {
     ++mensagens;
     if (mostra_mensagens)
@@ -12,9 +25,7 @@ Resposta ServicosSemJanela::Mensagem(const QString& texto, Botoes botoes, Icone,
                      qUtf8Printable(texto));
     if (botoes == Botoes::Ok)
         return Resposta::Ok;
-    if (resposta_pergunta)
-        return *resposta_pergunta;
-    return botoes == Botoes::SimNao ? Resposta::Nao : Resposta::Cancelar;
+    return resposta_pergunta.value_or(Resposta_Padrao(botoes));
 }
 
 RespostaHttp ServicosSemJanela::BaixarHttp(const QUrl&, int) {

@@ -61,10 +61,14 @@ public:
     virtual bool ImpressoraPresente() = 0;
 };
 
+// What a message answers when it is closed without a choice: Ok, or Cancelar where there is
+// that button, otherwise Não where there is that one.
+Resposta Resposta_Padrao(Botoes botoes);
+
 // Services for a program without windows (benchmarks, fuzzing), and the default until a
 // program installs its own: no dialog opens, nothing starts, there is no network and no
-// printer. A question answers `resposta_pergunta`, or its default when that is unset
-// (Ok/Cancelar and Sim/Não/Cancelar: Cancelar; Sim/Não: Não); a plain message answers Ok.
+// printer. A question answers `resposta_pergunta`, or Resposta_Padrao when that is unset;
+// a plain message answers Ok.
 class ServicosSemJanela : public Servicos {
 public:
     std::optional<Resposta> resposta_pergunta;

@@ -23,7 +23,10 @@ namespace vestrel {
 Resposta ServicosQt::Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setWindowTitle(titulo.isEmpty() ? Titulo_Programa() : titulo);
-    caixa.setText(texto);
+    // The system's texts break lines with a carriage return; a Qt label breaks on "\n".
+    QString mostrado = texto;
+    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    caixa.setText(mostrado);
     switch (icone) {
     case Icone::Nenhum: caixa.setIcon(QMessageBox::NoIcon); break;
     case Icone::Informacao: caixa.setIcon(QMessageBox::Information); break;
@@ -60,7 +63,7 @@ Resposta ServicosQt::Mensagem(const QString& texto, Botoes botoes, Icone icone, 
         return Resposta::Nao;
     if (clicado == ok && ok)
         return Resposta::Ok;
-    return cancelar ? Resposta::Cancelar : (nao ? Resposta::Nao : Resposta::Ok);
+    return Resposta_Padrao(botoes);
 }
 
 QString ServicosQt::AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) {
