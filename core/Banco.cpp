@@ -1,5 +1,6 @@
 #include "core/Banco.h"
 
+#include "core/ArquivoSeguro.h"
 #include "core/BancoAmpulheta.h"
 #include "core/BancoEsquema.h"
 #include "core/Configuracao.h"
@@ -51,11 +52,7 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos) {
             return {};
     } else {
         banco_padrao = Pasta_Dados + Nome_Programa + QStringLiteral(".dbk");
-        QSaveFile arquivo(dbTxt);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            return {};
-        arquivo.write(banco_padrao.toUtf8() + "\r\n");
-        if (!arquivo.commit())
+        if (!Grava_Arquivo_Seguro(dbTxt, banco_padrao.toUtf8() + "\r\n"))
             return {};
         if (!QFileInfo::exists(banco_padrao)) {
             Cria_Banco(banco_padrao);

@@ -2,6 +2,7 @@
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
+#include "core/ArquivoSeguro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -36,7 +37,7 @@ void CopiaArquivo(const QString& de, const QString& para) {
     }
     if (origem.error() != QFile::NoError)
         throw db::ErroBanco(QStringLiteral("Não foi possível ler %1: %2").arg(de, origem.errorString()));
-    if (!destino.commit())
+    if (!Conclui_Gravacao(destino))
         throw db::ErroBanco(
             QStringLiteral("Não foi possível gravar %1: %2").arg(para, destino.errorString()));
 }

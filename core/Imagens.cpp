@@ -1,5 +1,6 @@
 #include "core/Imagens.h"
 
+#include "core/ArquivoSeguro.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
 
@@ -49,7 +50,7 @@ bool Grava_Jpeg(const QImage& imagem, const QString& caminho, QString* erro, boo
         arquivo.cancelWriting();
         return falha(escritor.errorString());
     }
-    if (!arquivo.commit())
+    if (!Conclui_Gravacao(arquivo))
         return falha(arquivo.errorString());
     return true;
 }

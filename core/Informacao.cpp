@@ -1,5 +1,6 @@
 #include "core/Informacao.h"
 
+#include "core/ArquivoSeguro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -169,11 +170,7 @@ bool Visualizou_hoje() {
                           t.toString(QStringLiteral("ss")) + agora.date().toString(QStringLiteral("yy"));
     static_assert(kMarcaPosDia == 5 && kMarcaPosMes == 13 && kMarcaPosAno == 17 && kMarcaTamanhoPlano == 18);
     const QString escondido = Segr(plano, QStringLiteral("C"), Info_Tamanho_Marca);
-    QSaveFile nova(caminho);
-    if (nova.open(QIODevice::WriteOnly)) {
-        nova.write(escondido.toLatin1() + "\r\n");
-        nova.commit();
-    }
+    Grava_Arquivo_Seguro(caminho, escondido.toLatin1() + "\r\n");
     return false;
 }
 

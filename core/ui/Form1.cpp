@@ -1,5 +1,6 @@
 #include "core/ui/Form1.h"
 
+#include "core/ArquivoSeguro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Informacao.h"
@@ -140,7 +141,7 @@ bool Form1::Baixar_Foto(const QString& caminho) {
         arquivo.cancelWriting();
         return false;
     }
-    return arquivo.commit();
+    return Conclui_Gravacao(arquivo);
 }
 
 void Form1::Mostrar_e_Aguardar() {

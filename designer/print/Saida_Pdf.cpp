@@ -1,5 +1,7 @@
 #include "designer/print/Saida_Pdf.h"
 
+#include "core/ArquivoSeguro.h"
+
 #include <QThread>
 #include <algorithm>
 #include <cstring>
@@ -257,7 +259,7 @@ void Saida_Pdf::Encerra() {
         arquivo_.commit();
         throw;
     }
-    if (!arquivo_.commit())
+    if (!Conclui_Gravacao(arquivo_))
         throw std::runtime_error("Não foi possível gravar o arquivo PDF: " +
                                  arquivo_.errorString().toStdString());
 }

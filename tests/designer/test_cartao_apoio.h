@@ -3,14 +3,13 @@
 
 #include "core/Texto1252.h"
 #include "designer/model/Objeto_Cartao.h"
+#include "support/LimiteArquivo.h"
 
-#include <sys/resource.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <csignal>
 
 namespace vestrel::teste {
 
@@ -86,25 +85,5 @@ inline Objeto_Cartao Objeto_Completo() {
     o.Negrito_Texto = -1;
     return o;
 }
-
-// Writes fail past `limite` bytes of any file while it lives.
-class Limite_Arquivo {
-public:
-    explicit Limite_Arquivo(rlim_t limite) {
-        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        rlimit novo = antes_;
-        novo.rlim_cur = limite;
-        setrlimit(RLIMIT_FSIZE, &novo);
-    }
-    ~Limite_Arquivo() {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, sinal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*sinal_)(int) = nullptr;
-};
 
 }  // namespace vestrel::teste

@@ -1,0 +1,41 @@
+// Saving over an existing file: a write cut short keeps the old file whole.
+
+#include "core/ArquivoSeguro.h"
+#include "support/LimiteArquivo.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vestrel;
+
+namespace {
+QByteArray Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+}  // namespace
+
+TEST(ArquivoSeguro, ReplacesWholeOrKeepsTheOldFile) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("Db.txt");
+    ASSERT_TRUE(Grava_Arquivo_Seguro(caminho, QByteArray(100, 'a')));
+    EXPECT_EQ(Le(caminho), QByteArray(100, 'a'));
+    // A shorter file leaves no bytes of the old one.
+    ASSERT_TRUE(Grava_Arquivo_Seguro(caminho, "bb"));
+    EXPECT_EQ(Le(caminho), "bb");
+
+    // A full disk in the middle of the save: failure reported, old file whole, no work file left.
+    QString erro;
+    {
+        teste::Limite_Arquivo limite(64);
+        EXPECT_FALSE(Grava_Arquivo_Seguro(caminho, QByteArray(4096, 'c'), &erro));
+    }
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(Le(caminho), "bb");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"Db.txt"});
+
+    // A folder that does not exist.
+    EXPECT_FALSE(Grava_Arquivo_Seguro(pasta.filePath("nao/existe.txt"), "x", &erro));
+}
