@@ -1,8 +1,8 @@
 // Repair and compaction of the open person database.
 
+#include "core/ArquivoSeguro.h"
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
-#include "core/ArquivoSeguro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -152,7 +152,7 @@ void Compacta(const QString& origem, const QString& destino) {
 }  // namespace
 
 void Repara_Banco() {
-    if (Svc().Mensagem(QStringLiteral("Reparar Banco de Dados agora ?"), Botoes::SimNao, Icone::Pergunta) !=
+    if (Svc().Pergunta(QStringLiteral("Reparar Banco de Dados agora ?"), Botoes::SimNao, Resposta::Nao) !=
         Resposta::Sim)
         return;
     const QString caminho = Caminho_Banco;

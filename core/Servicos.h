@@ -22,10 +22,10 @@ enum class Icone { Nenhum, Informacao, Exclamacao, Critico, Pergunta };
 enum class Resposta { Ok, Cancelar, Sim, Nao };
 
 struct RespostaHttp {
-    bool ok = false;      // transfer finished with a 2xx status inside the time limit
-    int status = 0;       // HTTP status, 0 when none arrived
-    QByteArray corpo;     // body of the answer
-    QString erro;         // description of the failure, when not ok
+    bool ok = false;   // transfer finished with a 2xx status inside the time limit
+    int status = 0;    // HTTP status, 0 when none arrived
+    QByteArray corpo;  // body of the answer
+    QString erro;      // description of the failure, when not ok
 };
 
 class Servicos {
@@ -33,12 +33,18 @@ public:
     virtual ~Servicos() = default;
 
     // Modal message box; an empty title means the program's name (Titulo_Programa()).
-    virtual Resposta Mensagem(const QString& texto, Botoes botoes = Botoes::Ok,
-                              Icone icone = Icone::Nenhum, const QString& titulo = {}) = 0;
+    virtual Resposta Mensagem(const QString& texto, Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum,
+                              const QString& titulo = {}) = 0;
+
+    // A question whose default button (the one Enter presses) is `padrao` rather than the first.
+    virtual Resposta Pergunta(const QString& texto, Botoes botoes, Resposta padrao,
+                              Icone icone = Icone::Pergunta, const QString& titulo = {}) {
+        (void)padrao;
+        return Mensagem(texto, botoes, icone, titulo);
+    }
 
     // Common dialogs. An empty result / nullopt means the user cancelled.
-    virtual QString AbrirArquivo(const QString& titulo, const QString& pasta,
-                                 const QString& filtro) = 0;
+    virtual QString AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) = 0;
     virtual QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
                                   const QString& filtro) = 0;
     virtual QString EscolherPasta(const QString& titulo, const QString& pasta) = 0;

@@ -21,36 +21,63 @@
 namespace vestrel {
 
 Resposta ServicosQt::Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+    // The first button is the default one.
+    const Resposta primeira =
+        botoes == Botoes::SimNao || botoes == Botoes::SimNaoCancelar ? Resposta::Sim : Resposta::Ok;
+    return Pergunta(texto, botoes, primeira, icone, titulo);
+}
+
+Resposta ServicosQt::Pergunta(const QString& texto, Botoes botoes, Resposta padrao, Icone icone,
+                              const QString& titulo) {
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setWindowTitle(titulo.isEmpty() ? Titulo_Programa() : titulo);
     // The system's texts break lines with a carriage return; a Qt label breaks on "\n".
     QString mostrado = texto;
-    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     caixa.setText(mostrado);
     switch (icone) {
-    case Icone::Nenhum: caixa.setIcon(QMessageBox::NoIcon); break;
-    case Icone::Informacao: caixa.setIcon(QMessageBox::Information); break;
-    case Icone::Exclamacao: caixa.setIcon(QMessageBox::Warning); break;
-    case Icone::Critico: caixa.setIcon(QMessageBox::Critical); break;
-    case Icone::Pergunta: caixa.setIcon(QMessageBox::Question); break;
+        case Icone::Nenhum:
+            caixa.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icone::Informacao:
+            caixa.setIcon(QMessageBox::Information);
+            break;
+        case Icone::Exclamacao:
+            caixa.setIcon(QMessageBox::Warning);
+            break;
+        case Icone::Critico:
+            caixa.setIcon(QMessageBox::Critical);
+            break;
+        case Icone::Pergunta:
+            caixa.setIcon(QMessageBox::Question);
+            break;
     }
     QAbstractButton *ok = nullptr, *cancelar = nullptr, *sim = nullptr, *nao = nullptr;
     switch (botoes) {
-    case Botoes::Ok: ok = caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
-    case Botoes::OkCancelar:
-        ok = caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-        break;
-    case Botoes::SimNao:
-        sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-        break;
-    case Botoes::SimNaoCancelar:
-        sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-        cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-        break;
+        case Botoes::Ok:
+            ok = caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            break;
+        case Botoes::OkCancelar:
+            ok = caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            break;
+        case Botoes::SimNao:
+            sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+            nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+            break;
+        case Botoes::SimNaoCancelar:
+            sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+            nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+            cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            break;
     }
+    QAbstractButton* botaoPadrao = padrao == Resposta::Sim        ? sim
+                                   : padrao == Resposta::Nao      ? nao
+                                   : padrao == Resposta::Cancelar ? cancelar
+                                                                  : ok;
+    if (auto* b = qobject_cast<QPushButton*>(botaoPadrao))
+        caixa.setDefaultButton(b);
     if (cancelar)
         caixa.setEscapeButton(cancelar);
     else if (nao)
@@ -70,7 +97,8 @@ QString ServicosQt::AbrirArquivo(const QString& titulo, const QString& pasta, co
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, pasta, filtro);
 }
 
-QString ServicosQt::SalvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) {
+QString ServicosQt::SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
+                                  const QString& filtro) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, caminhoInicial, filtro);
 }
 
@@ -98,7 +126,9 @@ bool ServicosQt::DialogoImpressora(QPrinter& impressora) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
-bool ServicosQt::AbrirComPrograma(const QUrl& alvo) { return QDesktopServices::openUrl(alvo); }
+bool ServicosQt::AbrirComPrograma(const QUrl& alvo) {
+    return QDesktopServices::openUrl(alvo);
+}
 
 bool ServicosQt::IniciarPrograma(const QString& programa, const QStringList& argumentos,
                                  const QString& pastaTrabalho) {
@@ -128,9 +158,13 @@ RespostaHttp ServicosQt::BaixarHttp(const QUrl& endereco, int limiteMs) {
     return r;
 }
 
-void ServicosQt::Dormir(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void ServicosQt::Dormir(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
-QDateTime ServicosQt::Agora() { return QDateTime::currentDateTime(); }
+QDateTime ServicosQt::Agora() {
+    return QDateTime::currentDateTime();
+}
 
 bool ServicosQt::ImpressoraPresente() {
     // A CUPS printer counts, and so does PDF output, which Qt's printer always offers;

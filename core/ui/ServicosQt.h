@@ -9,8 +9,11 @@ namespace vestrel {
 class ServicosQt final : public Servicos {
 public:
     Resposta Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) override;
+    Resposta Pergunta(const QString& texto, Botoes botoes, Resposta padrao, Icone icone,
+                      const QString& titulo) override;
     QString AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) override;
-    QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) override;
+    QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
+                          const QString& filtro) override;
     QString EscolherPasta(const QString& titulo, const QString& pasta) override;
     std::optional<uint32_t> EscolherCor(uint32_t corInicial) override;
     std::optional<QFont> EscolherFonte(const QFont& inicial) override;

@@ -239,6 +239,7 @@ TEST_F(AberturaTest, RepairKeepsBothWorkFilesAndReopens) {
     Repara_Banco();
     EXPECT_EQ(svc_.UltimaMensagem(), "Reparar Banco de Dados agora ?");
     EXPECT_EQ(svc_.mensagens.last().botoes, Botoes::SimNao);
+    EXPECT_EQ(svc_.mensagens.last().padrao, Resposta::Nao);  // Enter does not start a repair
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "bk.bak"));
 

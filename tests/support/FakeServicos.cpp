@@ -14,7 +14,7 @@ bool FakeServicos::Mostrou(const QString& trecho) const {
 }
 
 Resposta FakeServicos::Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
-    mensagens.append({texto, titulo.isEmpty() ? Titulo_Programa() : titulo, botoes, icone});
+    mensagens.append({texto, titulo.isEmpty() ? Titulo_Programa() : titulo, botoes, icone, std::nullopt});
     if (botoes == Botoes::Ok)
         return Resposta::Ok;
     Resposta r = respostas.isEmpty() ? respostaPadrao : respostas.dequeue();

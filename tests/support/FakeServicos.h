@@ -14,6 +14,7 @@ struct MensagemRegistrada {
     QString titulo;  // as shown: the program name when none was given
     Botoes botoes;
     Icone icone;
+    std::optional<Resposta> padrao;  // the default button, when the question names one
 };
 
 class FakeServicos final : public Servicos {
@@ -31,7 +32,7 @@ public:
     // Script.
     QQueue<Resposta> respostas;  // answers to questions, in order; empty: the default below
     Resposta respostaPadrao = Resposta::Sim;
-    QQueue<QString> caminhos;    // answers to file and folder dialogs; empty: cancelled
+    QQueue<QString> caminhos;  // answers to file and folder dialogs; empty: cancelled
     std::optional<uint32_t> cor;
     std::optional<QFont> fonte;
     bool impressoraAceita = true;
@@ -43,8 +44,16 @@ public:
     bool Mostrou(const QString& trecho) const;
 
     Resposta Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) override;
+    Resposta Pergunta(const QString& texto, Botoes botoes, Resposta padrao, Icone icone,
+                      const QString& titulo) override {
+        const Resposta r = Mensagem(texto, botoes, icone, titulo);
+        mensagens.last().padrao = padrao;
+        return r;
+    }
     QString AbrirArquivo(const QString&, const QString&, const QString&) override { return ProximoCaminho(); }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return ProximoCaminho(); }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override {
+        return ProximoCaminho();
+    }
     QString EscolherPasta(const QString&, const QString&) override { return ProximoCaminho(); }
     std::optional<uint32_t> EscolherCor(uint32_t) override { return cor; }
     std::optional<QFont> EscolherFonte(const QFont&) override { return fonte; }
