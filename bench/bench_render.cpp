@@ -5,6 +5,7 @@
 //
 // Set VESTREL_BENCH_CARTAO=<file.png> to keep the last card drawn.
 
+#include "apoio_cartao.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "designer/model/Objeto_Cartao.h"
@@ -12,11 +13,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -51,39 +49,15 @@ struct Ambiente {
                                   "printf('%08d', i * 7), 'N' FROM n"));
 
         // Photos of the people drawn.
-        QDir().mkpath(dir.filePath(QStringLiteral("fotos")));
-        for (int i = 1; i <= Pessoas_Por_Passada; ++i) {
-            QImage foto(240, 320, QImage::Format_RGB32);
-            foto.fill(QColor::fromHsv((i * 37) % 360, 120, 200));
-            QPainter p(&foto);
-            p.setBrush(QColor(250, 220, 190));
-            p.drawEllipse(60, 60, 120, 150);
-            p.end();
-            foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(i, 5, 10, QLatin1Char('0'))), "JPG",
-                      85);
-        }
+        bench::Gera_Fotos(dir.filePath(QStringLiteral("fotos")), Pessoas_Por_Passada);
 
         lista = Lista_Campos({});
-        lado.Fundo = QImage(1004, 638, QImage::Format_RGB32);
-        QPainter p(&lado.Fundo);
-        QLinearGradient g(0, 0, 1004, 638);
-        g.setColorAt(0, QColor(230, 240, 255));
-        g.setColorAt(1, QColor(180, 200, 240));
-        p.fillRect(lado.Fundo.rect(), g);
-        p.end();
+        lado.Fundo = bench::Fundo_Degrade();
 
         lado.Objetos.resize(1);
         auto novo = [&](int16_t tipo, int x, int y, int w, int h) {
-            Objeto_Cartao o;
-            o.Tipo = tipo;
+            Objeto_Cartao o = bench::Novo_Objeto(tipo, x, y, w, h);
             o.Sequencia = static_cast<int16_t>(lado.Objetos.size());
-            o.X = static_cast<int16_t>(x);
-            o.Y = static_cast<int16_t>(y);
-            o.Largura = static_cast<int16_t>(w);
-            o.Altura = static_cast<int16_t>(h);
-            o.Espessura = 1;
-            o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
-            o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
             return o;
         };
         Objeto_Cartao foto = novo(Tipo_Objeto::FOTO, 10, 40, 80, 100);
