@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     QWidget janela;
     janela.setWindowTitle(titulo);
     auto* layout = new QVBoxLayout(&janela);
-    auto* aviso = new QLabel(QStringLiteral("A importação e a exportação de dados ainda não estão disponíveis nesta versão."));
+    auto* aviso = new QLabel(
+        QStringLiteral("A importação e a exportação de dados ainda não estão disponíveis nesta versão."));
     aviso->setWordWrap(true);
     layout->addWidget(aviso);
     janela.resize(480, 160);

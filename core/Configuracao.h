@@ -27,7 +27,9 @@ QString Config_Arquivo();
 
 // Text conversions of the store, exposed for the readers that need them.
 bool TextoParaBool(const QString& texto, bool* ok);
-inline QString BoolParaTexto(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+inline QString BoolParaTexto(bool v) {
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // The built-in database password that existing files carry; the default of senha_banco.
 // Held here only; never written to the store, logged or shown.

@@ -2,9 +2,13 @@
 
 namespace vestrel::teste {
 
-FakeServicos::FakeServicos() : anterior_(&Svc()) { DefinirServicos(this); }
+FakeServicos::FakeServicos() : anterior_(&Svc()) {
+    DefinirServicos(this);
+}
 
-FakeServicos::~FakeServicos() { DefinirServicos(nullptr); }
+FakeServicos::~FakeServicos() {
+    DefinirServicos(nullptr);
+}
 
 bool FakeServicos::Mostrou(const QString& trecho) const {
     for (const auto& m : mensagens)

@@ -1,12 +1,12 @@
 // Every test program runs with a throw-away home, settings, data and temporary folder,
 // offscreen, with pt_BR number conventions: tests never touch the real home.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
