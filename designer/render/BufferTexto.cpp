@@ -169,12 +169,8 @@ void Inicializa_picVertical(Buffer_Texto& buffer, int larguraCaixa, int alturaCa
 
 void Inicializa_picVertical2(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X,
                              double Escala_Y) {
-    const double larg = obj.Largura * Escala_X;
-    const double alt = obj.Altura * Escala_Y;
-    if (obj.Orientacao == Orientacao_Texto::Horizontal)
-        buffer.Dimensiona(static_cast<int>(Arredonda(larg)), static_cast<int>(Arredonda(alt)));
-    else
-        buffer.Dimensiona(static_cast<int>(Arredonda(alt)), static_cast<int>(Arredonda(larg)));
+    Inicializa_picVertical(buffer, static_cast<int>(Arredonda(obj.Largura * Escala_X)),
+                           static_cast<int>(Arredonda(obj.Altura * Escala_Y)), obj.Orientacao);
 }
 
 void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X) {
@@ -200,13 +196,12 @@ void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escal
     p.setBrush(Qt::NoBrush);
     switch (obj.Tipo_Moldura) {
         case Moldura::Retangular:
-            p.setPen(Caneta(buffer.Cor_Texto, buffer.Largura_Caneta));
-            Desenha_Retangulo(p, Retangulo_Exclusivo(esquerda, topo, direita, base), 0);
-            break;
         case Moldura::Arredondada1:
         case Moldura::Arredondada2:
         case Moldura::Arredondada3: {
-            const double k = obj.Tipo_Moldura == Moldura::Arredondada1   ? 0.21
+            // The corner's share of the height: none for the plain rectangle.
+            const double k = obj.Tipo_Moldura == Moldura::Retangular     ? 0.0
+                             : obj.Tipo_Moldura == Moldura::Arredondada1 ? 0.21
                              : obj.Tipo_Moldura == Moldura::Arredondada2 ? 0.42
                                                                          : 0.84;
             const int canto = static_cast<int>(Arredonda(k * base));
