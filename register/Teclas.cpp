@@ -37,7 +37,8 @@ AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoC
                 return Faz(ComandoTecla::Sair);
             break;
         case Qt::Key_Delete:
-            if (!textoSimples)
+            // Any text box, one line or several, keeps Delete for its text.
+            if (!textoSimples && foco != TipoControle::TextoMultilinha)
                 return FazSe(e.cmdExcluir, ComandoTecla::Excluir);
             break;
         case Qt::Key_F2:

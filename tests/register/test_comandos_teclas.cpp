@@ -47,6 +47,7 @@ TEST(TabelaTeclas, EachRowActsConsumesOrLetsTheKeyGo) {
         {"Delete, button disabled: swallowed", Qt::Key_Delete, N, T::Mascara,
          [](auto& e) { e.cmdExcluir = false; }, C::Nenhum, true},
         {"Delete in the name box", Qt::Key_Delete, N, T::TextoSimples, Nada, C::Nenhum, false},
+        {"Delete in a multi-line box", Qt::Key_Delete, N, T::TextoMultilinha, Nada, C::Nenhum, false},
         {"Alt+F2", Qt::Key_F2, A, T::Botao, Nada, C::Atalhos, true},
         {"F4", Qt::Key_F4, N, T::TextoSimples, Nada, C::FocoGrupos, true},
         {"F4, combo hidden", Qt::Key_F4, N, T::TextoSimples, [](auto& e) { e.cmbGrupos = false; }, C::Nenhum,
