@@ -61,6 +61,7 @@ Form1::Form1(std::function<void()> entregar, QWidget* parent)
 
     txtMaisInfo = CaixaBotao(this, "txtMaisInfo", QStringLiteral("Clique Aqui para mais informações"),
                              QRect(152, 576, 201, 20));
+    txtMaisInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // only OK is centred
     txtOk = CaixaBotao(this, "txtOk", kAguarde, QRect(448, 576, 130, 20));
     txtMaisInfo->installEventFilter(this);
     txtOk->installEventFilter(this);
