@@ -76,6 +76,29 @@ EstadoConexao& Con(const Conexao& conexao) {
     return *conexao.Estado();
 }
 
+// Reads the rows: the keyset of a dynaset, every row of a snapshot.
+void Carrega(DadosRecordset& d) {
+    if (d.tipo == Recordset::Tipo::Dynaset)
+        CarregaChaves(d);
+    else
+        CarregaLinhas(d);
+}
+
+// The data of a new recordset of the kind asked for, read from the connection.
+std::shared_ptr<DadosRecordset> Abre(const Conexao& conexao, Recordset::Tipo tipo, const QString& sql,
+                                     const QVariantList& parametros) {
+    Con(conexao);
+    auto d = std::make_shared<DadosRecordset>();
+    d->con = conexao.Estado();
+    d->tipo = tipo;
+    d->sql = sql;
+    d->parametros = parametros;
+    if (tipo == Recordset::Tipo::Dynaset)
+        DefineDynaset(*d);
+    Carrega(*d);
+    return d;
+}
+
 }  // namespace
 
 Recordset::Recordset() = default;
@@ -84,16 +107,8 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 Recordset Recordset::Dynaset(const Conexao& conexao, const QString& sql, const QVariantList& parametros) {
-    Con(conexao);
-    auto d = std::make_shared<DadosRecordset>();
-    d->con = conexao.Estado();
-    d->tipo = Tipo::Dynaset;
-    d->sql = sql;
-    d->parametros = parametros;
-    DefineDynaset(*d);
-    CarregaChaves(*d);
     Recordset rs;
-    rs.dados_ = std::move(d);
+    rs.dados_ = Abre(conexao, Tipo::Dynaset, sql, parametros);
     rs.posicao_ = rs.dados_->Tamanho() > 0 ? 0 : -1;
     return rs;
 }
@@ -103,15 +118,8 @@ Recordset Recordset::Tabela(const Conexao& conexao, const QString& tabela) {
 }
 
 Recordset Recordset::Snapshot(const Conexao& conexao, const QString& sql, const QVariantList& parametros) {
-    Con(conexao);
-    auto d = std::make_shared<DadosRecordset>();
-    d->con = conexao.Estado();
-    d->tipo = Tipo::Snapshot;
-    d->sql = sql;
-    d->parametros = parametros;
-    CarregaLinhas(*d);
     Recordset rs;
-    rs.dados_ = std::move(d);
+    rs.dados_ = Abre(conexao, Tipo::Snapshot, sql, parametros);
     rs.posicao_ = rs.dados_->Tamanho() > 0 ? 0 : -1;
     return rs;
 }
@@ -568,10 +576,7 @@ Recordset Recordset::Clone() const {
 void Recordset::Requery() {
     Exigir();
     auto d = std::make_shared<DadosRecordset>(*dados_);
-    if (d->tipo == Tipo::Dynaset)
-        CarregaChaves(*d);
-    else
-        CarregaLinhas(*d);
+    Carrega(*d);
     dados_ = std::move(d);
     modo_ = ModoEdicao::Nenhum;
     noMatch_ = false;
