@@ -37,8 +37,11 @@ int PulaCitacao(const QString& s, int i) {
     return j;
 }
 
-// Position of a keyword (or two, like "order by") at the top level of s, from `de`; -1 if none.
-int Palavra(const QString& s, const QString& palavra, int de = 0, const QString& segunda = {}) {
+// Walks s from `de`, past quoted and bracketed runs, keeping count of parentheses. At each other
+// character outside parentheses calls `visita(i)`, which returns the index to go on from, or -1
+// to stop.
+template <typename Visita>
+void PercorreNivelZero(const QString& s, int de, Visita visita) {
     int nivel = 0;
     int i = de;
     while (i < s.size()) {
@@ -48,32 +51,45 @@ int Palavra(const QString& s, const QString& palavra, int de = 0, const QString&
             i = PulaCitacao(s, i);
             continue;
         }
-        if (c == QLatin1Char('('))
+        if (c == QLatin1Char('(')) {
             ++nivel;
-        else if (c == QLatin1Char(')'))
+        } else if (c == QLatin1Char(')')) {
             --nivel;
-        else if (nivel == 0 && Letra(c) && (i == 0 || !Letra(s.at(i - 1)))) {
-            int f = i;
-            while (f < s.size() && Letra(s.at(f)))
-                ++f;
-            if (s.mid(i, f - i).compare(palavra, Qt::CaseInsensitive) == 0) {
-                if (segunda.isEmpty())
-                    return i;
-                int g = f;
-                while (g < s.size() && s.at(g).isSpace())
-                    ++g;
-                int h = g;
-                while (h < s.size() && Letra(s.at(h)))
-                    ++h;
-                if (s.mid(g, h - g).compare(segunda, Qt::CaseInsensitive) == 0)
-                    return i;
-            }
-            i = f;
+        } else if (nivel == 0) {
+            i = visita(i);
+            if (i < 0)
+                return;
             continue;
         }
         ++i;
     }
-    return -1;
+}
+
+// Position of a keyword (or two, like "order by") at the top level of s, from `de`; -1 if none.
+int Palavra(const QString& s, const QString& palavra, int de = 0, const QString& segunda = {}) {
+    int achado = -1;
+    PercorreNivelZero(s, de, [&](int i) {
+        if (!Letra(s.at(i)) || (i > 0 && Letra(s.at(i - 1))))
+            return i + 1;
+        int f = i;
+        while (f < s.size() && Letra(s.at(f)))
+            ++f;
+        if (s.mid(i, f - i).compare(palavra, Qt::CaseInsensitive) != 0)
+            return f;
+        if (!segunda.isEmpty()) {
+            int g = f;
+            while (g < s.size() && s.at(g).isSpace())
+                ++g;
+            int h = g;
+            while (h < s.size() && Letra(s.at(h)))
+                ++h;
+            if (s.mid(g, h - g).compare(segunda, Qt::CaseInsensitive) != 0)
+                return f;
+        }
+        achado = i;
+        return -1;
+    });
+    return achado;
 }
 
 // Reads a name (plain, "quoted", [bracketed] or `quoted`) at i; returns it unquoted.
@@ -100,24 +116,14 @@ QString LeNome(const QString& s, int& i) {
 // Splits a column list at its top-level commas.
 QStringList Divide(const QString& s) {
     QStringList partes;
-    int nivel = 0, ini = 0, i = 0;
-    while (i < s.size()) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
-            c == QLatin1Char('[')) {
-            i = PulaCitacao(s, i);
-            continue;
-        }
-        if (c == QLatin1Char('('))
-            ++nivel;
-        else if (c == QLatin1Char(')'))
-            --nivel;
-        else if (c == QLatin1Char(',') && nivel == 0) {
+    int ini = 0;
+    PercorreNivelZero(s, 0, [&](int i) {
+        if (s.at(i) == QLatin1Char(',')) {
             partes << s.mid(ini, i - ini).trimmed();
             ini = i + 1;
         }
-        ++i;
-    }
+        return i + 1;
+    });
     partes << s.mid(ini).trimmed();
     return partes;
 }
