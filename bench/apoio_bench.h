@@ -26,6 +26,7 @@ private:
 };
 
 // Headless services that write nothing and never sleep; every question answers `resposta`.
+// With `impressora` set, a printer is present and the printer dialog is confirmed.
 class Servicos_Mudos final : public ServicosSemJanela {
 public:
     explicit Servicos_Mudos(Resposta resposta) {
@@ -33,6 +34,11 @@ public:
         mostra_mensagens = false;
         dorme = false;
     }
+
+    bool impressora = false;
+
+    bool DialogoImpressora(QPrinter&) override { return impressora; }
+    bool ImpressoraPresente() override { return impressora; }
 };
 
 }  // namespace vestrel::bench

@@ -6,6 +6,8 @@
 //
 // Set VESTREL_BENCH_PDF=<file.pdf> to keep the PDF of the last run.
 
+#include "apoio_bench.h"
+#include "apoio_cartao.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
@@ -20,12 +22,9 @@
 #include "designer/render/Renderizador_Cartao.h"
 
 #include <benchmark/benchmark.h>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -35,26 +34,6 @@ using namespace vestrel;
 namespace {
 
 constexpr int Total_Pessoas = 4000;
-
-// Quiet services: no pauses, every question answered Yes.
-class Servicos_Bench final : public Servicos {
-public:
-    Resposta Mensagem(const QString&, Botoes b, Icone, const QString&) override {
-        return b == Botoes::Ok ? Resposta::Ok : Resposta::Sim;
-    }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    std::optional<uint32_t> EscolherCor(uint32_t) override { return {}; }
-    std::optional<QFont> EscolherFonte(const QFont&) override { return {}; }
-    bool DialogoImpressora(QPrinter&) override { return true; }
-    bool AbrirComPrograma(const QUrl&) override { return false; }
-    bool IniciarPrograma(const QString&, const QStringList&, const QString&) override { return false; }
-    RespostaHttp BaixarHttp(const QUrl&, int) override { return {}; }
-    void Dormir(int) override {}
-    QDateTime Agora() override { return QDateTime::currentDateTime(); }
-    bool ImpressoraPresente() override { return true; }
-};
 
 struct Ambiente {
     QTemporaryDir dir;
@@ -78,17 +57,7 @@ struct Ambiente {
                            "'N' FROM n"));
         pessoas = db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero"));
 
-        QDir().mkpath(dir.filePath(QStringLiteral("fotos")));
-        for (int i = 1; i <= Total_Pessoas; ++i) {
-            QImage foto(240, 320, QImage::Format_RGB32);
-            foto.fill(QColor::fromHsv((i * 37) % 360, 120, 200));
-            QPainter p(&foto);
-            p.setBrush(QColor(250, 220, 190));
-            p.drawEllipse(60, 60, 120, 150);
-            p.end();
-            foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(i, 5, 10, QLatin1Char('0'))), "JPG",
-                      85);
-        }
+        bench::Gera_Fotos(dir.filePath(QStringLiteral("fotos")), Total_Pessoas);
 
         Modelo_Papel m;
         m.Linhas = 5;
@@ -107,47 +76,29 @@ struct Ambiente {
 
         cartao.Lado = QStringLiteral("F");
         cartao.Modelo_Papel = modelo;
-        cartao.Fundo = QImage(1004, 638, QImage::Format_RGB32);
-        QPainter p(&cartao.Fundo);
-        QLinearGradient g(0, 0, 1004, 638);
-        g.setColorAt(0, QColor(230, 240, 255));
-        g.setColorAt(1, QColor(180, 200, 240));
-        p.fillRect(cartao.Fundo.rect(), g);
-        p.end();
-        auto novo = [](int16_t tipo, int x, int y, int w, int h) {
-            Objeto_Cartao o;
-            o.Tipo = tipo;
-            o.X = static_cast<int16_t>(x);
-            o.Y = static_cast<int16_t>(y);
-            o.Largura = static_cast<int16_t>(w);
-            o.Altura = static_cast<int16_t>(h);
-            o.Espessura = 1;
-            o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
-            o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
-            return o;
-        };
-        Objeto_Cartao foto = novo(Tipo_Objeto::FOTO, 10, 40, 80, 100);
+        cartao.Fundo = bench::Fundo_Degrade();
+        Objeto_Cartao foto = bench::Novo_Objeto(Tipo_Objeto::FOTO, 10, 40, 80, 100);
         foto.Foto_Num = 1;
-        Objeto_Cartao titulo = novo(Tipo_Objeto::TEXTO, 10, 8, 300, 24);
+        Objeto_Cartao titulo = bench::Novo_Objeto(Tipo_Objeto::TEXTO, 10, 8, 300, 24);
         titulo.Texto = QStringLiteral("CARTÃO DE IDENTIFICAÇÃO");
         titulo.Tamanho_Fonte_Texto = 12;
         titulo.Negrito_Texto = -1;
         titulo.Fundo_Transparente = 1;
-        Objeto_Cartao serial = novo(Tipo_Objeto::TEXTO, 240, 180, 70, 18);
+        Objeto_Cartao serial = bench::Novo_Objeto(Tipo_Objeto::TEXTO, 240, 180, 70, 18);
         serial.Funcao = Funcao_Texto::Serial;
         serial.Cor = 1;
         serial.Texto_Ate = QStringLiteral("1");
-        Objeto_Cartao nome = novo(Tipo_Objeto::CAMPO, 100, 45, 200, 34);
+        Objeto_Cartao nome = bench::Novo_Objeto(Tipo_Objeto::CAMPO, 100, 45, 200, 34);
         nome.Numero_Campo = 2;
         nome.Texto = QStringLiteral("Nome");
         nome.Tamanho_Fonte = 11;
         nome.Tipo_Moldura = 2;
         nome.Dim_Automatico = 1;
-        Objeto_Cartao nascimento = novo(Tipo_Objeto::CAMPO, 300, 40, 18, 110);
+        Objeto_Cartao nascimento = bench::Novo_Objeto(Tipo_Objeto::CAMPO, 300, 40, 18, 110);
         nascimento.Numero_Campo = 20;
         nascimento.Orientacao = 1;
         nascimento.Fundo_Transparente = 1;
-        Objeto_Cartao barras = novo(Tipo_Objeto::CAMPO, 100, 100, 190, 40);
+        Objeto_Cartao barras = bench::Novo_Objeto(Tipo_Objeto::CAMPO, 100, 100, 190, 40);
         barras.Numero_Campo = 23;
         barras.Funcao = 25;
         barras.Digitos = 10;
@@ -182,30 +133,51 @@ Parametros_Impressao Parametros(int pessoas) {
     return par;
 }
 
+// The printing engine over the sample card, the photos taken from the throw-away folder.
+struct Impressao {
+    Renderizador_Cartao renderizador;
+    Cartao_Renderizado fonte;
+    Motor_Impressao motor;
+
+    explicit Impressao(Ambiente& a) : fonte(a.cartao, renderizador), motor(fonte), pessoas_(a.pessoas) {
+        renderizador.Lista_Campos = Lista_Campos({});
+        renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    }
+
+    // Prints the first par.Pessoas people of the sample database to `saida`; the cards printed.
+    int64_t Imprime(int origem, const Parametros_Impressao& par, Saida_Impressao& saida) {
+        Pessoas_Recordset pessoas(pessoas_);
+        motor.Imprimir_Cartao(origem, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
+        return motor.Celulas_Impressas();
+    }
+
+private:
+    db::Recordset& pessoas_;
+};
+
+// The figures of a run to a PDF file: cards per second, the file's size and the peak memory.
+void Conta_Pdf(benchmark::State& state, int64_t cartoes, const QString& pdf) {
+    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
+    state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+}
+
 // state.range(0) people printed to a PDF file, as a print to a PDF file runs: the file
 // written directly, the card pictures compressed losslessly on worker threads.
 void BM_Impressao_Pdf(benchmark::State& state) {
     Ambiente& a = Amb();
-    Renderizador_Cartao renderizador;
-    renderizador.Lista_Campos = Lista_Campos({});
-    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
-    Cartao_Renderizado fonte(a.cartao, renderizador);
-    Motor_Impressao motor(fonte);
+    Impressao imp(a);
     const QString pdf = a.dir.filePath(QStringLiteral("cartoes.pdf"));
     const auto par = Parametros(static_cast<int>(state.range(0)));
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                          QPageLayout::Millimeter);
     int64_t cartoes = 0;
     for (auto _ : state) {
-        Pessoas_Recordset pessoas(a.pessoas);
         Saida_Pdf saida(pdf, a4);
-        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
+        cartoes += imp.Imprime(2, par, saida);
         saida.Encerra();
-        cartoes += motor.Celulas_Impressas();
     }
-    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
-    state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
-    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+    Conta_Pdf(state, cartoes, pdf);
     if (const char* destino = std::getenv("VESTREL_BENCH_PDF")) {
         QFile::remove(QString::fromLocal8Bit(destino));
         QFile::copy(pdf, QString::fromLocal8Bit(destino));
@@ -221,25 +193,17 @@ BENCHMARK(BM_Impressao_Pdf)
 // The same run through Qt's own PDF engine (QPdfWriter, lossless pictures), for comparison.
 void BM_Impressao_QPdfWriter(benchmark::State& state) {
     Ambiente& a = Amb();
-    Renderizador_Cartao renderizador;
-    renderizador.Lista_Campos = Lista_Campos({});
-    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
-    Cartao_Renderizado fonte(a.cartao, renderizador);
-    Motor_Impressao motor(fonte);
+    Impressao imp(a);
     const QString pdf = a.dir.filePath(QStringLiteral("cartoes_qt.pdf"));
     const auto par = Parametros(static_cast<int>(state.range(0)));
     int64_t cartoes = 0;
     for (auto _ : state) {
-        Pessoas_Recordset pessoas(a.pessoas);
         QPdfWriter escritor(pdf);
         escritor.setPageSize(QPageSize(QPageSize::A4));
         Saida_Paginada saida(escritor);
-        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
-        cartoes += motor.Celulas_Impressas();
+        cartoes += imp.Imprime(2, par, saida);
     }
-    state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
-    state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
-    state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
+    Conta_Pdf(state, cartoes, pdf);
 }
 BENCHMARK(BM_Impressao_QPdfWriter)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -252,18 +216,11 @@ void BM_Impressao_Sem_Saida(benchmark::State& state) {
         void Desenha_Cartao(const QImage&, const QRectF&) override {}
         void Termina() override {}
     } saida;
-    Ambiente& a = Amb();
-    Renderizador_Cartao renderizador;
-    renderizador.Lista_Campos = Lista_Campos({});
-    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
-    Cartao_Renderizado fonte(a.cartao, renderizador);
-    Motor_Impressao motor(fonte);
+    Impressao imp(Amb());
     const auto par = Parametros(static_cast<int>(state.range(0)));
     int64_t cartoes = 0;
     for (auto _ : state) {
-        Pessoas_Recordset pessoas(a.pessoas);
-        motor.Imprimir_Cartao(2, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
-        cartoes += motor.Celulas_Impressas();
+        cartoes += imp.Imprime(2, par, saida);
     }
     state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
 }
@@ -271,18 +228,12 @@ BENCHMARK(BM_Impressao_Sem_Saida)->Arg(1000)->Unit(benchmark::kMillisecond)->Use
 
 // A preview of 100 sheets (1,000 people, 10 cards a sheet).
 void BM_Previa_100_Folhas(benchmark::State& state) {
-    Ambiente& a = Amb();
-    Renderizador_Cartao renderizador;
-    renderizador.Lista_Campos = Lista_Campos({});
-    renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
-    Cartao_Renderizado fonte(a.cartao, renderizador);
-    Motor_Impressao motor(fonte);
+    Impressao imp(Amb());
     const auto par = Parametros(1000);
     int64_t guardado = 0, paginas = 0;
     for (auto _ : state) {
-        Pessoas_Recordset pessoas(a.pessoas);
         Paginas_Previa previa(QSizeF(200, 287));
-        motor.Imprimir_Cartao(3, Motor_Impressao::Quem_N_Pessoas, pessoas, par, previa);
+        imp.Imprime(3, par, previa);
         guardado = previa.Bytes_Guardados();
         paginas = previa.Paginas();
     }
@@ -295,9 +246,10 @@ BENCHMARK(BM_Previa_100_Folhas)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::Casa_Temporaria casa;
     QGuiApplication app(argc, argv);
-    Servicos_Bench servicos;
+    bench::Servicos_Mudos servicos(Resposta::Sim);
+    servicos.impressora = true;
     DefinirServicos(&servicos);
     Amb();  // the database, photos and card are made before timing
     benchmark::Initialize(&argc, argv);
