@@ -5,6 +5,7 @@
 #include "core/Servicos.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace vestrel::bench {
@@ -40,5 +41,16 @@ public:
     bool DialogoImpressora(QPrinter&) override { return impressora; }
     bool ImpressoraPresente() override { return impressora; }
 };
+
+// The process's peak resident memory in KiB (VmHWM of /proc/self/status); 0 where unreadable.
+inline long Pico_Memoria_KiB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
 
 }  // namespace vestrel::bench

@@ -116,13 +116,7 @@ Ambiente& Amb() {
 }
 
 double Pico_Memoria_MiB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return static_cast<double>(bench::Pico_Memoria_KiB()) / 1024.0;
 }
 
 Parametros_Impressao Parametros(int pessoas) {
