@@ -99,7 +99,9 @@ void frmEntrada::Posiciao_Objetos_Tela(const QString& layout) {
 }
 
 void frmEntrada::Grava_Posicoes() {
-    const QLocale local;
+    // The locale's decimal sign, but no thousands separator: "1.024" would read back as 1.
+    QLocale local;
+    local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
     for (const Posicao_Painel& p : Paineis) {
         const PainelMovel* painel = this->*(p.painel);
         Config_Gravar(QStringLiteral("config"), QLatin1String(p.chaveX),

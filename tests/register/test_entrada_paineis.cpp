@@ -32,10 +32,14 @@ TEST_F(EntradaTeste, PrimeiraCargaUsaLayoutPadraoEFechamentoGuardaOMesmo) {
     // Moved panels come back where they were left.
     w.picProcurar->move(300, 200);
     w.picGrupos->move(-20, 600);
+    // Wide screens: four-digit places are written without a thousands separator.
+    w.picTotal->move(1100, 1024);
     w.Grava_Posicoes();
+    EXPECT_EQ(Config_Ler("config", "posx_total"), QStringLiteral("1100"));
     auto& outra = Carrega(Caminho_Banco);
     EXPECT_EQ(Pos(outra.picProcurar), QPoint(300, 200));
     EXPECT_EQ(Pos(outra.picGrupos), QPoint(-20, 600));
+    EXPECT_EQ(Pos(outra.picTotal), QPoint(1100, 1024));
     EXPECT_EQ(Pos(outra.picFotoGrande), Pos(outra.txtDesc));
 }
 
