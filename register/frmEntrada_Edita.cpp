@@ -9,6 +9,7 @@
 #include "core/Numeros.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
+#include "core/Texto1252.h"
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Cores.h"
 #include "register/PainelMovel.h"
@@ -112,9 +113,14 @@ bool frmEntrada::Filtro_Caixas(QObject* obj, QEvent* evento) {
             return codigo == 0;
         }
         const bool maiuscula = obj == txtEstado || (obj == txtNome && Config().nome_maiusculo);
-        if (maiuscula && texto.toUpper() != texto &&
-            !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            static_cast<QLineEdit*>(obj)->insert(texto.toUpper());
+        // Only a one-character capital of the program's character set replaces the letter
+        // ("ß" and "µ" stay as typed, as they have none there).
+        const QString alta = texto.toUpper();
+        bool temAlta = alta.size() == 1 && alta != texto;
+        if (temAlta)
+            ParaWin1252(alta, &temAlta);
+        if (maiuscula && temAlta && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            static_cast<QLineEdit*>(obj)->insert(alta);
             return true;
         }
         return false;

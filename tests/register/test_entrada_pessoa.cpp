@@ -422,8 +422,8 @@ TEST_F(PessoaTeste, FiltrosDeTeclaEVerificacoesAoSair) {
     Config().nome_maiusculo = true;
     w.txtNome->clear();
     w.txtNome->setFocus();
-    QTest_Tecla(w.txtNome, QStringLiteral("jô"));
-    EXPECT_EQ(w.txtNome->text(), QStringLiteral("JÔ"));
+    QTest_Tecla(w.txtNome, QStringLiteral("jôßµ"));
+    EXPECT_EQ(w.txtNome->text(), QStringLiteral("JÔßµ"));
     w.txtDDD->clear();
     QTest_Tecla(w.txtDDD, QStringLiteral("8a1,"));
     EXPECT_EQ(w.txtDDD->text(), QStringLiteral("81"));
