@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vestrel {
 
 namespace {
@@ -33,6 +35,18 @@ const QString CepVazio = QStringLiteral("     -   ");
 
 QString Texto(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
+}
+
+// A stored text into its box whole: the box's length limits typing, but a longer stored
+// value (the column may hold more) must not be cut, or the next save would cut it too.
+void Poe_Texto(QLineEdit* caixa, const QString& texto) {
+    QVariant projeto = caixa->property("comprimento_projeto");
+    if (!projeto.isValid()) {
+        projeto = caixa->maxLength();
+        caixa->setProperty("comprimento_projeto", projeto);
+    }
+    caixa->setMaxLength(std::max(projeto.toInt(), static_cast<int>(texto.size())));
+    caixa->setText(texto);
 }
 
 }  // namespace
@@ -85,19 +99,19 @@ void frmEntrada::Mostra_Pessoa() {
     const QVariant dtcadastro = rs.Campo(QStringLiteral("dtcadastro"));
     lblDtCadastro->setText(dtcadastro.isNull() ? QString() : Texto_Campo(dtcadastro, TipoCampo::Data));
     txtNascimento->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtnascimento")), TipoCampo::Data));
-    txtNome->setText(Texto(nome));
+    Poe_Texto(txtNome, Texto(nome));
     cmbSexo->setCurrentIndex(-1);
     const QString sexo = Texto(rs.Campo(QStringLiteral("sexo")));
     if (sexo == QLatin1String("M"))
         cmbSexo->setCurrentIndex(1);
     else if (sexo == QLatin1String("F"))
         cmbSexo->setCurrentIndex(2);
-    txtTel->setText(Texto(rs.Campo(QStringLiteral("telefone1"))));
-    txttel2->setText(Texto(rs.Campo(QStringLiteral("telefone2"))));
-    txtFax->setText(Texto(rs.Campo(QStringLiteral("fax"))));
-    txtDDD->setText(Texto(rs.Campo(QStringLiteral("ddd"))));
-    txtCelular->setText(Texto(rs.Campo(QStringLiteral("celular"))));
-    txtEmail->setText(Texto(rs.Campo(QStringLiteral("email"))));
+    Poe_Texto(txtTel, Texto(rs.Campo(QStringLiteral("telefone1"))));
+    Poe_Texto(txttel2, Texto(rs.Campo(QStringLiteral("telefone2"))));
+    Poe_Texto(txtFax, Texto(rs.Campo(QStringLiteral("fax"))));
+    Poe_Texto(txtDDD, Texto(rs.Campo(QStringLiteral("ddd"))));
+    Poe_Texto(txtCelular, Texto(rs.Campo(QStringLiteral("celular"))));
+    Poe_Texto(txtEmail, Texto(rs.Campo(QStringLiteral("email"))));
     // Street type: the last entry with the same text, letter case aside.
     cmbLogr->setCurrentIndex(-1);
     const QVariant logr = rs.Campo(QStringLiteral("logradouro"));
@@ -110,16 +124,16 @@ void frmEntrada::Mostra_Pessoa() {
         if (escolhido >= 0)
             cmbLogr->setCurrentIndex(escolhido);
     }
-    txtEnder->setText(Texto(rs.Campo(QStringLiteral("rua"))));
-    txtNumeroCasa->setText(Texto(rs.Campo(QStringLiteral("numero_casa"))));
-    txtComplemento->setText(Texto(rs.Campo(QStringLiteral("complemento"))));
-    txtCidade->setText(Texto(rs.Campo(QStringLiteral("cidade"))));
-    txtEstado->setText(Texto(rs.Campo(QStringLiteral("estado"))));
+    Poe_Texto(txtEnder, Texto(rs.Campo(QStringLiteral("rua"))));
+    Poe_Texto(txtNumeroCasa, Texto(rs.Campo(QStringLiteral("numero_casa"))));
+    Poe_Texto(txtComplemento, Texto(rs.Campo(QStringLiteral("complemento"))));
+    Poe_Texto(txtCidade, Texto(rs.Campo(QStringLiteral("cidade"))));
+    Poe_Texto(txtEstado, Texto(rs.Campo(QStringLiteral("estado"))));
     txtCep->DefinirTexto(Cep_Para_Exibir(rs.Campo(QStringLiteral("cep"))));
     cepExibido_ = txtCep->Texto();
-    txtBairro->setText(Texto(rs.Campo(QStringLiteral("bairro"))));
-    txtPais->setText(Texto(rs.Campo(QStringLiteral("pais"))));
-    txtDesc->setText(Texto(rs.Campo(QStringLiteral("observacao"))));
+    Poe_Texto(txtBairro, Texto(rs.Campo(QStringLiteral("bairro"))));
+    Poe_Texto(txtPais, Texto(rs.Campo(QStringLiteral("pais"))));
+    Poe_Texto(txtDesc, Texto(rs.Campo(QStringLiteral("observacao"))));
     chkSel->setChecked(Texto(rs.Campo(QStringLiteral("sel"))) == QLatin1String("S"));
 
     // 6. Groups of the person, in the order the database gives them.
@@ -127,8 +141,8 @@ void frmEntrada::Mostra_Pessoa() {
 
     // 7. Free fields, registration number, admission date.
     for (int k = 1; k <= 12; ++k)
-        txtCampo[k]->setText(Texto(rs.Campo(QStringLiteral("campo%1").arg(k))));
-    txtMatricula->setText(Texto(rs.Campo(QStringLiteral("matricula"))));
+        Poe_Texto(txtCampo[k], Texto(rs.Campo(QStringLiteral("campo%1").arg(k))));
+    Poe_Texto(txtMatricula, Texto(rs.Campo(QStringLiteral("matricula"))));
     txtdtAdmissao->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtadesao")), TipoCampo::Data));
 
     // 8. First photo.

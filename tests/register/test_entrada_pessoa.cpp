@@ -129,6 +129,26 @@ TEST_F(PessoaTeste, CepExibidoEGravadoSemInventarNemApagar) {
     EXPECT_TRUE(w.cmdGravar->isEnabled());
 }
 
+TEST_F(PessoaTeste, TextoGuardadoMaiorQueACaixaNaoECortado) {
+    auto& w = CarregaComPessoas();
+    // The remark and e-mail columns hold more than their boxes let one type.
+    const QString obs = QString(45, QLatin1Char('o'));
+    const QString email = QString(50, QLatin1Char('e')) + QStringLiteral("@x.com.br");
+    Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao=?, email=? WHERE numero=1"),
+                      {obs, email});
+    Mostra(0);
+    EXPECT_EQ(w.txtDesc->text(), obs);
+    EXPECT_EQ(w.txtEmail->text(), email);
+    w.txtCidade->setText(QStringLiteral("Recife"));
+    w.cmdGravar_Click();
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(Valor(QStringLiteral("select observacao from CLIENTES where numero=1")).toString(), obs);
+    EXPECT_EQ(Valor(QStringLiteral("select email from CLIENTES where numero=1")).toString(), email);
+    // The next person gets the box's own limit back.
+    Mostra(1);
+    EXPECT_EQ(w.txtDesc->maxLength(), 40);
+}
+
 TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
     auto& w = CarregaComPessoas();
     Mostra(2);  // stored "avenida"
