@@ -5,6 +5,7 @@
 //
 // Set VESTREL_BENCH_CARTAO=<file.png> to keep the last card drawn.
 
+#include "apoio_bench.h"
 #include "apoio_cartao.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
@@ -34,8 +35,6 @@ struct Ambiente {
 
     Ambiente() {
         const QString arquivo = dir.filePath(QStringLiteral("bench.dbk"));
-        if (Config().senha_banco.isEmpty())
-            Config().senha_banco = Senha_Banco_Padrao();
         Cria_Banco_Arquivo(arquivo);
         banco = db::Conexao::Abrir(arquivo, Config().senha_banco);
         const QString gera =
@@ -106,16 +105,6 @@ Ambiente& Amb() {
     return a;
 }
 
-long Pico_Memoria_KiB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 void BM_Cartoes(benchmark::State& state) {
     Ambiente& a = Amb();
     Renderizador_Cartao r;
@@ -139,7 +128,7 @@ void BM_Cartoes(benchmark::State& state) {
     }
     state.counters["cartoes_por_s"] =
         benchmark::Counter(static_cast<double>(cartoes), benchmark::Counter::kIsRate);
-    state.counters["pico_memoria_MiB"] = static_cast<double>(Pico_Memoria_KiB()) / 1024.0;
+    state.counters["pico_memoria_MiB"] = static_cast<double>(bench::Pico_Memoria_KiB()) / 1024.0;
     if (const char* png = std::getenv("VESTREL_BENCH_CARTAO"))
         cartao.save(QString::fromLocal8Bit(png));
 }
