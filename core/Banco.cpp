@@ -109,7 +109,6 @@ void Fecha_Banco() {
 
 void Atualiza_Banco() {
     Ampulheta ampulheta;
-    bool atualizou = false;
     try {
         if (Existe_Campo(QStringLiteral("CLIENTES"), QStringLiteral("status"), Db_Atual))
             return;
@@ -142,21 +141,15 @@ void Atualiza_Banco() {
                 QStringLiteral("UPDATE CLIENTES SET nome_sem_acento = ?, dominio = ? WHERE rowid = ?"),
                 {p.semAcento, p.dominio, p.rowid});
         transacao.Confirmar();
-        atualizou = true;
-    } catch (const db::ErroBanco& e) {
-        ampulheta.Restaura();
-        MsgBox(e.Descricao() + QStringLiteral("  -  ") +
-               QStringLiteral("Erro na Atualização do banco de dados."));
-        return;
     } catch (const std::exception& e) {
+        // db::ErroBanco keeps its description as UTF-8 in what().
         ampulheta.Restaura();
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("  -  ") +
+        MsgBox(QString::fromUtf8(e.what()) + QStringLiteral("  -  ") +
                QStringLiteral("Erro na Atualização do banco de dados."));
         return;
     }
     ampulheta.Restaura();
-    if (atualizou)
-        MsgBox(QStringLiteral("Banco de dados atualizado para nova versão."));
+    MsgBox(QStringLiteral("Banco de dados atualizado para nova versão."));
 }
 
 bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao& banco) {
