@@ -136,7 +136,7 @@ void Recordset::Fechar() {
     cache_.clear();
 }
 
-void Recordset::Exigir(bool) const {
+void Recordset::Exigir() const {
     if (!dados_)
         throw ErroBanco(QStringLiteral("O conjunto de registros está fechado."));
     if (!dados_->con->db)
@@ -383,8 +383,6 @@ QVariant Recordset::Campo(int indice) const {
     if (rowid == kApagado)
         throw ErroBanco(kExcluido);
     if (cacheRowid_ != rowid || cacheVersao_ != d.con->versao) {
-        if (!d.con->db)
-            throw ErroBanco(QStringLiteral("O banco de dados está fechado."));
         Comando c(*d.con, d.sqlLinha, {rowid}, true);
         if (!c.Passo())
             throw ErroBanco(kExcluido);

@@ -131,7 +131,7 @@ public:
     qint64 RowidAtual() const;
 
 private:
-    void Exigir(bool aberto = true) const;
+    void Exigir() const;
     bool Procura(const QString& criterio, const QVariantList& parametros, int inicio, int passo);
     std::shared_ptr<detalhe::DadosRecordset> dados_;
     int posicao_ = -1;  // keyset index; -1 BOF, size() EOF
