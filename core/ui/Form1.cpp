@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace vestrel {
@@ -135,14 +134,7 @@ bool Form1::Baixar_Foto(const QString& caminho) {
     if (!resposta.ok || resposta.corpo.size() - 1 <= Info_Maior_Indice_Minimo ||
         !Imagem_Valida_Dados(resposta.corpo))
         return false;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    if (arquivo.write(resposta.corpo) != resposta.corpo.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return Conclui_Gravacao(arquivo);
+    return Grava_Arquivo_Seguro(caminho, resposta.corpo);
 }
 
 void Form1::Mostrar_e_Aguardar() {
