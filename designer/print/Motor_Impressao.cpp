@@ -1,17 +1,17 @@
 #include "designer/print/Motor_Impressao.h"
 
+#include "core/BancoAmpulheta.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QList>
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace vestrel {
 
@@ -57,9 +57,9 @@ struct Motor_Impressao::Execucao {
     Modelo_Papel modelo;
     Modo_Verso modoVerso = Modo_Verso::Nenhum;
     bool versoAnexado = false;
-    bool cursor = false;
-    QImage cartao;       // the card picture, reused for every cell
-    QImage fundoFrente;  // each side's background alone, when the card can draw it apart
+    std::optional<Ampulheta> ampulheta;  // the wait pointer, from the model read to the end
+    QImage cartao;                       // the card picture, reused for every cell
+    QImage fundoFrente;                  // each side's background alone, when the card can draw it apart
     QImage fundoVerso;
     QSizeF desenhoFrente;  // design card size of each side, in screen pixels
     QSizeF desenhoVerso;
@@ -116,8 +116,7 @@ void Motor_Impressao::Imprimir_Cartao(int Origem, int Quem_Imprimir, Pessoas_Imp
     }
     if (progresso)
         progresso->Fecha();
-    if (e.cursor)
-        QGuiApplication::restoreOverrideCursor();
+    e.ampulheta.reset();
     escalaX_ = 1.0;
     escalaY_ = 1.0;
     emExecucao_ = false;
@@ -160,10 +159,7 @@ void Motor_Impressao::Executa(Execucao& e) {
         Status_Impressao = 1;
         return;
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        e.cursor = true;
-    }
+    e.ampulheta.emplace();
     const int64_t celulasFolha = Celulas_Por_Folha(e.modelo);
     if (par.Posicao < 1 || par.Posicao > celulasFolha) {
         MsgBox(Mensagem_Posicao_Invalida(celulasFolha), Icone::Exclamacao);

@@ -8,8 +8,6 @@
 #include "designer/ui/frmImpressao.h"
 #include "designer/ui/frmPreview.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -44,8 +42,6 @@ Impressao::Impressao(Cartao_Impressao& cartao, QWidget* desenho) : motor_(cartao
 
 Impressao::~Impressao() {
     Fecha_Progresso();
-    if (cursor_)
-        QApplication::restoreOverrideCursor();
     delete previa_.data();
 }
 
@@ -84,13 +80,10 @@ void Impressao::Tela_Impressao(const QString& modo) {
         progresso_->show();
         progresso_->raise();
         Cancela_Impressao = false;
-        if (!cursor_) {
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            cursor_ = true;
-        }
-    } else if (cursor_) {
-        QApplication::restoreOverrideCursor();
-        cursor_ = false;
+        if (!ampulheta_)
+            ampulheta_.emplace();
+    } else {
+        ampulheta_.reset();
     }
 }
 

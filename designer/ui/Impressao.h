@@ -3,12 +3,14 @@
 // window, the engine, the preview window and the back-side reminder. The designer window owns
 // one, fills its parameters and calls Pre_Impressao; the outcome is left in Status_Impressao.
 
+#include "core/BancoAmpulheta.h"
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Paginas_Previa.h"
 
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<frmImpressao> progresso_;
     QPointer<frmPreview> previa_;
     bool emExecucao_ = false;
-    bool cursor_ = false;
+    std::optional<Ampulheta> ampulheta_;  // the wait pointer while the progress window is up
     QString descricaoErro_;
 };
 

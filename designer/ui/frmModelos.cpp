@@ -1,5 +1,6 @@
 #include "designer/ui/frmModelos.h"
 
+#include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -8,13 +9,12 @@
 #include "designer/model/Recentes.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -451,9 +451,9 @@ void frmModelos::cmdExcluir_Click() {
                        Botoes::SimNao, Icone::Pergunta) != Resposta::Sim) {
         return;
     }
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    Ampulheta ampulheta;
     if (!modelo_.isEmpty() && QFileInfo(modelo_).isFile() && !QFile::remove(modelo_)) {
-        QApplication::restoreOverrideCursor();
+        ampulheta.Restaura();
         MsgBox(QStringLiteral("Não foi possível excluir o modelo de papel \"%1\".").arg(modelo_),
                Icone::Critico);
         return;
@@ -465,7 +465,6 @@ void frmModelos::cmdExcluir_Click() {
     cmdNovo->setEnabled(true);
     cmdAbrir->setEnabled(true);
     lblModelo->setVisible(false);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmModelos::cmdPag_Click() {
