@@ -8,23 +8,13 @@
 
 namespace vestrel {
 
-int16_t Plataforma_Windows() {
-    // Every platform this program runs on behaves as the newer family: pictures are stretched
-    // with averaging.
-    return 2;
-}
-
 int Verifica_Tipo_Impressao() {
     auto& cfg = Config();
     if (cfg.tipo_impressao == 0) {
-        const int16_t plataforma = Plataforma_Windows();
-        if (plataforma == 2)
-            cfg.tipo_impressao = 4;
-        else if (plataforma != 0)
-            cfg.tipo_impressao = 1;
-        if (cfg.tipo_impressao != 0)
-            Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"),
-                                cfg.tipo_impressao);
+        // Never chosen: halftone, which stretches pictures with averaging on every platform this
+        // program runs on.
+        cfg.tipo_impressao = 4;
+        Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), cfg.tipo_impressao);
     }
     Modo_Impressao = cfg.tipo_impressao;
     return (cfg.tipo_impressao >= 1 && cfg.tipo_impressao <= 4) ? cfg.tipo_impressao - 1 : -1;

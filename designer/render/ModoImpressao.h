@@ -14,14 +14,9 @@ namespace vestrel {
 // The stretch mode in force; set from tipo_impressao when the designer loads.
 inline int16_t Modo_Impressao = 0;
 
-// The platform family as the quality choice knows it: 0 16-bit extension, 1 the old consumer
-// family, 2 the newer family (-1 unknown). This platform answers as the newer family.
-int16_t Plataforma_Windows();
-
 // Decides the print quality when the designer loads: a tipo_impressao of 0 (never chosen) becomes
-// 4 on the newer platform family (1 on any other known or unknown one) and is saved in the settings
-// store; then Modo_Impressao takes it. Returns the entry of the quality list to select
-// (tipo_impressao - 1), or -1 when none is to be selected.
+// 4 (halftone) and is saved in the settings store; then Modo_Impressao takes it. Returns the entry of the
+// quality list to select (tipo_impressao - 1), or -1 when none is to be selected.
 int Verifica_Tipo_Impressao();
 
 // How a picture is stretched in the given mode.
