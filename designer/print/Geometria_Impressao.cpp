@@ -69,9 +69,7 @@ int Pixels_Tela(double mm) {
 }
 
 QSize Tamanho_Cartao_Impressao(const Modelo_Papel& modelo) {
-    const int w = static_cast<int>(Arredonda(2.0 * double(modelo.Largura) * 96.0 / 25.4));
-    const int h = static_cast<int>(Arredonda(2.0 * double(modelo.Altura) * 96.0 / 25.4));
-    return {w, h};
+    return {Pixels_Tela(2.0 * double(modelo.Largura)), Pixels_Tela(2.0 * double(modelo.Altura))};
 }
 
 QString Pergunta_Paginas_Previa(int64_t folhas) {
