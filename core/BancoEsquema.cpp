@@ -231,11 +231,9 @@ void Cria_Banco_Arquivo(const QString& caminho) {
 void Cria_Banco(const QString& caminho) {
     try {
         Cria_Banco_Arquivo(caminho);
-    } catch (const db::ErroBanco& e) {
-        MsgBox(QStringLiteral("Erro ao tentar criar novo banco de dados - ") + e.Descricao());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Erro ao tentar criar novo banco de dados - ") +
-               QString::fromLocal8Bit(e.what()));
+        // db::ErroBanco keeps its description as UTF-8 in what().
+        MsgBox(QStringLiteral("Erro ao tentar criar novo banco de dados - ") + QString::fromUtf8(e.what()));
     }
 }
 
