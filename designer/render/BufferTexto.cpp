@@ -23,7 +23,7 @@ QPen Caneta(uint32_t cor, int largura, Qt::PenCapStyle ponta = Qt::SquareCap) {
 }
 
 // A rectangle given by its bounds with the right and bottom bounds exclusive (the rounded
-// rectangle rule of the original drawing calls), as the outline Qt strokes.
+// rectangle rule of the card drawing), as the outline Qt strokes.
 QRect Retangulo_Exclusivo(int esquerda, int topo, int direita, int base) {
     return QRect(esquerda, topo, direita - 1 - esquerda, base - 1 - topo);
 }

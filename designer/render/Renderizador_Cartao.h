@@ -108,7 +108,7 @@ private:
     QImage foto_;  // the last photo loaded in the run
 };
 
-// Reads a number at the start of a text as the original's Val does: blanks ignored, a point as
+// Reads a number at the start of a text as a plain numeric conversion does: blanks ignored, a point as
 // the decimal separator, reading stops at the first character that cannot continue the number;
 // a text that does not start with a number reads as 0 ("0,5" reads 0).
 double Valor_Numerico(const QString& texto);
