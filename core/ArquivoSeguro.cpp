@@ -2,28 +2,38 @@
 
 namespace vestrel {
 
-bool Conclui_Gravacao(QSaveFile& arquivo) {
-    if (!arquivo.flush()) {
-        arquivo.cancelWriting();
-        arquivo.commit();  // drops the temporary file
-        return false;
+QString Conclui_Gravacao(QSaveFile& arquivo) {
+    // The reason is taken before the temporary file is dropped, which replaces it.
+    if (!arquivo.flush() || !arquivo.commit()) {
+        QString erro = arquivo.errorString();
+        if (erro.isEmpty())
+            erro = QStringLiteral("erro desconhecido");
+        if (arquivo.isOpen()) {
+            arquivo.cancelWriting();
+            arquivo.commit();  // drops the temporary file
+        }
+        return erro;
     }
-    return arquivo.commit();
+    return {};
 }
 
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro) {
     QSaveFile arquivo(caminho);
-    const bool ok = arquivo.open(QIODevice::WriteOnly) && arquivo.write(dados) == dados.size() &&
-                    Conclui_Gravacao(arquivo);
-    if (!ok) {
-        if (erro)
-            *erro = arquivo.errorString();
-        if (arquivo.isOpen()) {
-            arquivo.cancelWriting();
-            arquivo.commit();
-        }
+    QString motivo;
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        motivo = arquivo.errorString();
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("erro desconhecido");
+    } else if (arquivo.write(dados) != dados.size()) {
+        motivo = arquivo.errorString();
+        arquivo.cancelWriting();
+        arquivo.commit();  // drops the temporary file
+    } else {
+        motivo = Conclui_Gravacao(arquivo);
     }
-    return ok;
+    if (erro)
+        *erro = motivo;
+    return motivo.isEmpty();
 }
 
 }  // namespace vestrel

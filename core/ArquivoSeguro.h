@@ -10,8 +10,9 @@ namespace vestrel {
 
 // Finishes a save: the buffered data is flushed and checked before the rename, because a
 // write cut short at commit time alone (a full disk) is not reported. On failure the
-// temporary file is dropped and the old file stays whole.
-bool Conclui_Gravacao(QSaveFile& arquivo);
+// temporary file is dropped, the old file stays whole and the reason is returned.
+// Returns the empty text on success.
+QString Conclui_Gravacao(QSaveFile& arquivo);
 
 // Writes the whole content to the path that way; *erro gets the reason on failure.
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);

@@ -37,9 +37,8 @@ void CopiaArquivo(const QString& de, const QString& para) {
     }
     if (origem.error() != QFile::NoError)
         throw db::ErroBanco(QStringLiteral("Não foi possível ler %1: %2").arg(de, origem.errorString()));
-    if (!Conclui_Gravacao(destino))
-        throw db::ErroBanco(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(para, destino.errorString()));
+    if (const QString erro = Conclui_Gravacao(destino); !erro.isEmpty())
+        throw db::ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(para, erro));
 }
 
 void Remove(const QString& caminho) {

@@ -50,8 +50,8 @@ bool Grava_Jpeg(const QImage& imagem, const QString& caminho, QString* erro, boo
         arquivo.cancelWriting();
         return falha(escritor.errorString());
     }
-    if (!Conclui_Gravacao(arquivo))
-        return falha(arquivo.errorString());
+    if (const QString erro = Conclui_Gravacao(arquivo); !erro.isEmpty())
+        return falha(erro);
     return true;
 }
 

@@ -259,9 +259,8 @@ void Saida_Pdf::Encerra() {
         arquivo_.commit();
         throw;
     }
-    if (!Conclui_Gravacao(arquivo_))
-        throw std::runtime_error("Não foi possível gravar o arquivo PDF: " +
-                                 arquivo_.errorString().toStdString());
+    if (const QString erro = Conclui_Gravacao(arquivo_); !erro.isEmpty())
+        throw std::runtime_error("Não foi possível gravar o arquivo PDF: " + erro.toStdString());
 }
 
 }  // namespace vestrel

@@ -33,6 +33,7 @@ TEST(ArquivoSeguro, ReplacesWholeOrKeepsTheOldFile) {
         EXPECT_FALSE(Grava_Arquivo_Seguro(caminho, QByteArray(4096, 'c'), &erro));
     }
     EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(erro.contains("cancel", Qt::CaseInsensitive)) << qPrintable(erro);  // the real reason
     EXPECT_EQ(Le(caminho), "bb");
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"Db.txt"});
 
