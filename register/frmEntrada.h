@@ -67,6 +67,8 @@ public:
     // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
     // selection on its first row. (Here because Save, Delete and the database load use it.)
     void Verif_tot_reg();
+    // The totals banner: the given row number over Total_Registros.
+    void Mostra_Total(int registro);
     // Brings the mark box and the group list of the shown person up to date with the
     // database, without marking anything as changed (after commands that change marks).
     void Atualiza_Marca_e_Grupos();

@@ -274,8 +274,8 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
 void frmEntrada::Verif_tot_reg() {
     auto& rs = Rs_Clientes;
     if (!rs.Aberto() || rs.Eof()) {
-        pwbTotal->setText(QStringLiteral("         0 / 0"));
         Total_Registros = 0;
+        Mostra_Total(0);
         return;
     }
     const int p = rs.Bof() ? 0 : std::max(0, rs.AbsolutePosition());
@@ -283,7 +283,12 @@ void frmEntrada::Verif_tot_reg() {
     rs.MoveFirst();
     const int c = rs.RecordCount();
     Total_Registros = c;
-    pwbTotal->setText(QStringLiteral("%1 / %2").arg(p + 1).arg(c).rightJustified(14, QLatin1Char(' ')));
+    Mostra_Total(p + 1);
+}
+
+void frmEntrada::Mostra_Total(int registro) {
+    pwbTotal->setText(
+        QStringLiteral("%1 / %2").arg(registro).arg(Total_Registros).rightJustified(14, QLatin1Char(' ')));
 }
 
 // ---------------------------------------------------------------------------------------

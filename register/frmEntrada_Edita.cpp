@@ -336,10 +336,7 @@ void frmEntrada::cmdGravar_Click() {
         const db::Marcador atual = rs.Bookmark();
         Verif_tot_reg();
         rs.DefinirBookmark(atual);
-        pwbTotal->setText(QStringLiteral("%1 / %2")
-                              .arg(rs.AbsolutePosition() + 1)
-                              .arg(Total_Registros)
-                              .rightJustified(14, QLatin1Char(' ')));
+        Mostra_Total(rs.AbsolutePosition() + 1);
     } catch (const std::exception& e) {
         if (rs.Aberto() && rs.EditMode() != db::Recordset::ModoEdicao::Nenhum)
             rs.CancelUpdate();

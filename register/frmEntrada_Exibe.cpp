@@ -87,10 +87,7 @@ void frmEntrada::Mostra_Pessoa() {
         return;
 
     // 2. Totals banner.
-    pwbTotal->setText(QStringLiteral("%1 / %2")
-                          .arg(rs.AbsolutePosition() + 1)
-                          .arg(Total_Registros)
-                          .rightJustified(14, QLatin1Char(' ')));
+    Mostra_Total(rs.AbsolutePosition() + 1);
     Mostra_Campos(true);
     lstgrupos->clear();
 
