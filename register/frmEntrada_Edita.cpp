@@ -33,8 +33,6 @@ namespace vestrel {
 
 namespace {
 
-const QString CepVazio = QStringLiteral("     -   ");
-
 // The error text of an exception (the engine's description for database errors).
 QString Descricao(const std::exception& e) {
     if (auto* b = dynamic_cast<const db::ErroBanco*>(&e))
@@ -232,7 +230,8 @@ bool frmEntrada::Verifica_Dados_Salvar() {
         return false;
     }
     // A postal code is stored whole or not at all.
-    if (txtCep->Texto() != CepVazio && txtCep->Texto() != cepExibido_ && !Cep_Completo(txtCep->Texto())) {
+    if (txtCep->Texto() != txtCep->TextoVazio() && txtCep->Texto() != cepExibido_ &&
+        !Cep_Completo(txtCep->Texto())) {
         MsgBox(QStringLiteral("CEP inválido."));
         return false;
     }

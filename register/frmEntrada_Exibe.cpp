@@ -268,7 +268,7 @@ void frmEntrada::Limpa_Campos() {
     Mostra_Campos(true);
     for (QWidget* w : central->findChildren<QWidget*>()) {
         if (auto* m = qobject_cast<CaixaMascara*>(w)) {
-            m->DefinirTexto(m == txtCep ? CepVazio : Data_Vazia);
+            m->DefinirTexto(m->TextoVazio());
         } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
             if (!qobject_cast<QComboBox*>(t->parentWidget()))
                 t->clear();
