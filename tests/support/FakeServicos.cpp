@@ -7,7 +7,7 @@ FakeServicos::FakeServicos() : anterior_(&Svc()) {
 }
 
 FakeServicos::~FakeServicos() {
-    DefinirServicos(nullptr);
+    DefinirServicos(anterior_);
 }
 
 bool FakeServicos::Mostrou(const QString& trecho) const {
