@@ -1,0 +1,76 @@
+#pragma once
+// What the other windows of the program may use of the main window of the person register.
+// The main window implements this class and registers itself at construction; the designer,
+// the print-options window and the dialogs reach it only through Principal(), never through
+// the main window's own header. Tests register a fake.
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace vestrel {
+
+namespace db {
+class Recordset;
+}
+
+class Janela_Principal {
+public:
+    virtual ~Janela_Principal() = default;
+
+    // The window itself: owner of the modal windows opened over it.
+    virtual QWidget* Janela() = 0;
+
+    // ---- the shown person ----
+    // Number (`numero`) of the person shown; none while no person is shown.
+    virtual std::optional<int> Numero_Atual() const = 0;
+    // Number (1 upwards) of the shown person's photo on display.
+    virtual int Foto_Atual() const = 0;
+    // The name in the name box.
+    virtual QString Nome_Atual() const = 0;
+    // People in the current selection as last counted.
+    virtual int Total_Registros() const = 0;
+
+    // ---- the configured logo ----
+    // The logo fitted with its proportions kept (a null image when none is configured).
+    virtual QImage Logo() const = 0;
+    // Reloads the logo from the setting `arquivo_logo` (empty or missing: no logo).
+    virtual void Carrega_Logo() = 0;
+
+    // ---- lists kept by the main window ----
+    // Refills the active groups (after the group editor closes).
+    virtual void Recarrega_Grupos() = 0;
+    // Refills the street types, blank entry first (after the street-type editor closes).
+    virtual void Recarrega_Logradouros() = 0;
+
+    // ---- the current selection ----
+    // Makes `selecao` (an updatable recordset over CLIENTES) the current selection, shows or
+    // hides the filter icon, recounts, and shows its first person or hides the person boxes
+    // when it is empty. Asks the name chooser to reload its list.
+    virtual void Troca_Selecao(db::Recordset selecao, bool filtrada) = 0;
+    // Shows the current row of the selection.
+    virtual void Mostra_Pessoa() = 0;
+
+    // ---- guards and state ----
+    // The pending-changes guard: false when the user chose to save and the save was refused.
+    virtual bool Verifica_Alteracoes() = 0;
+    // Shows and enables (true) or hides and disables (false) the person boxes and the commands
+    // that need a shown person.
+    virtual void Mostra_Campos(bool mostrar) = 0;
+    // Re-applies what the settings window changed: caption, free-field labels and the field
+    // catalogue, defaults for new people, colours, read-only mode and the webcam box size.
+    virtual void Aplica_Configuracao() = 0;
+    // Enables or disables the whole window (while the designer or a print owns it).
+    virtual void Habilita(bool habilitar) = 0;
+    // Brings the window to the front without touching the other windows.
+    virtual void Traz_para_Frente() = 0;
+};
+
+// The registered main window, or null when there is none (tests, the import/export program).
+Janela_Principal* Principal();
+// Registers the main window (not owned); null removes it.
+void Registra_Principal(Janela_Principal* janela);
+
+}  // namespace vestrel
