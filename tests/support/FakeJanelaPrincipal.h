@@ -1,0 +1,72 @@
+#pragma once
+// A main window for tests of the other windows: answers from its fields, records every call,
+// and registers itself for its lifetime (restoring the previous registration when it goes).
+
+#include "core/db/Recordset.h"
+#include "core/ui/Janela_Principal.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace vestrel::teste {
+
+class FakeJanelaPrincipal final : public Janela_Principal {
+public:
+    FakeJanelaPrincipal() : anterior_(Principal()) { Registra_Principal(this); }
+    ~FakeJanelaPrincipal() override { Registra_Principal(anterior_); }
+    FakeJanelaPrincipal(const FakeJanelaPrincipal&) = delete;
+    FakeJanelaPrincipal& operator=(const FakeJanelaPrincipal&) = delete;
+
+    // Answers.
+    QWidget janela;
+    std::optional<int> numero;
+    int foto = 1;
+    QString nome;
+    int total = 0;
+    QImage logo;
+    bool guardaAceita = true;
+
+    // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
+    QStringList chamadas;
+    // The last selection handed over and whether it was a filter's.
+    db::Recordset selecao;
+    bool filtrada = false;
+    bool habilitada = true;
+    bool camposVisiveis = true;
+
+    QWidget* Janela() override { return &janela; }
+    std::optional<int> Numero_Atual() const override { return numero; }
+    int Foto_Atual() const override { return foto; }
+    QString Nome_Atual() const override { return nome; }
+    int Total_Registros() const override { return total; }
+    QImage Logo() const override { return logo; }
+    void Carrega_Logo() override { chamadas << QStringLiteral("Carrega_Logo"); }
+    void Recarrega_Grupos() override { chamadas << QStringLiteral("Recarrega_Grupos"); }
+    void Recarrega_Logradouros() override { chamadas << QStringLiteral("Recarrega_Logradouros"); }
+    void Troca_Selecao(db::Recordset s, bool f) override {
+        selecao = std::move(s);
+        filtrada = f;
+        total = selecao.Aberto() ? selecao.RecordCount() : 0;
+        chamadas << QStringLiteral("Troca_Selecao(%1)").arg(f ? 1 : 0);
+    }
+    void Mostra_Pessoa() override { chamadas << QStringLiteral("Mostra_Pessoa"); }
+    bool Verifica_Alteracoes() override {
+        chamadas << QStringLiteral("Verifica_Alteracoes");
+        return guardaAceita;
+    }
+    void Mostra_Campos(bool m) override {
+        camposVisiveis = m;
+        chamadas << QStringLiteral("Mostra_Campos(%1)").arg(m ? 1 : 0);
+    }
+    void Aplica_Configuracao() override { chamadas << QStringLiteral("Aplica_Configuracao"); }
+    void Habilita(bool h) override {
+        habilitada = h;
+        chamadas << QStringLiteral("Habilita(%1)").arg(h ? 1 : 0);
+    }
+    void Traz_para_Frente() override { chamadas << QStringLiteral("Traz_para_Frente"); }
+
+private:
+    Janela_Principal* anterior_;
+};
+
+}  // namespace vestrel::teste
