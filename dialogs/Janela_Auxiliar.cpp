@@ -1,0 +1,97 @@
+#include "dialogs/Janela_Auxiliar.h"
+
+#include "core/Configuracao.h"
+#include "core/ui/Cores.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace vestrel {
+
+Janela_Auxiliar::Janela_Auxiliar(const char* nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
+    setObjectName(QLatin1String(nome));
+    setModal(true);
+    // A fixed window without a control box; the banner carries the title.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const QString texto = Nome_Programa + QStringLiteral(" - ") + titulo;
+    setWindowTitle(texto);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 10);
+    coluna->setSpacing(8);
+    lblFormCaption = new QLabel(texto, this);
+    lblFormCaption->setObjectName(QStringLiteral("lblFormCaption"));
+    lblFormCaption->setFixedHeight(30);
+    lblFormCaption->setIndent(10);
+    lblFormCaption->setAutoFillBackground(true);
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPointSize(12);
+    fonte.setBold(true);
+    lblFormCaption->setFont(fonte);
+    lblFormCaption->setProperty("tipo_controle", QStringLiteral("outro"));
+    coluna->addWidget(lblFormCaption);
+
+    corpo_ = new QVBoxLayout;
+    corpo_->setContentsMargins(12, 0, 12, 0);
+    corpo_->setSpacing(8);
+    coluna->addLayout(corpo_);
+}
+
+QPushButton* Janela_Auxiliar::Botao_Icone(const char* nome, QStyle::StandardPixmap icone, const QString& dica,
+                                          const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    b->setIcon(style()->standardIcon(icone));
+    b->setIconSize(QSize(24, 24));
+    b->setMinimumSize(40, 36);
+    return b;
+}
+
+void Janela_Auxiliar::Pinta_Banner(bool branco) {
+    Define_Cor_Fundo(lblFormCaption, Config().cor_lista);
+    Define_Cor_Texto(lblFormCaption, branco ? 0xFFFFFFu : static_cast<uint32_t>(Config().cor_frente));
+}
+
+void Janela_Auxiliar::Liga_Clique_Lista(QListWidget* lista, const bool* carregando,
+                                        std::function<void()> clique) {
+    // A press on another line changes the current row first; the press itself must then not
+    // run the click a second time.
+    auto mudou = std::make_shared<bool>(false);
+    connect(lista, &QListWidget::currentRowChanged, this, [=](int linha) {
+        if (*carregando || linha < 0)
+            return;
+        *mudou = true;
+        QTimer::singleShot(0, lista, [mudou] { *mudou = false; });
+        clique();
+    });
+    connect(lista, &QListWidget::itemPressed, this, [=](QListWidgetItem*) {
+        if (!*mudou && !*carregando && lista->currentRow() >= 0)
+            clique();
+        *mudou = false;
+    });
+}
+
+void Janela_Auxiliar::Fixa_e_Centra() {
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void Janela_Auxiliar::done(int resultado) {
+    if (!descarregada_) {
+        descarregada_ = true;
+        Descarrega();
+    }
+    QDialog::done(resultado);
+}
+
+}  // namespace vestrel

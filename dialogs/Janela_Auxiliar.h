@@ -1,0 +1,52 @@
+#pragma once
+// Common frame of the auxiliary windows opened from the main window: a fixed modal dialog
+// without a control box, centred on the screen, with the title banner `lblFormCaption`
+// ("Vestrel - TITLE") across the top. Every way of closing it (its own button, Esc, the window
+// manager) runs the window's unload procedure once, which cannot refuse.
+
+#include <QDialog>
+#include <QStyle>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vestrel {
+
+class Janela_Auxiliar : public QDialog {
+    Q_OBJECT
+public:
+    // The banner.
+    QLabel* lblFormCaption = nullptr;
+
+public slots:
+    void done(int resultado) override;
+
+protected:
+    Janela_Auxiliar(const char* nome, const QString& titulo, QWidget* pai);
+
+    // Area below the banner where the window lays out its controls.
+    QVBoxLayout* Corpo() const { return corpo_; }
+    // An icon button with its tool tip (and a caption, when given).
+    QPushButton* Botao_Icone(const char* nome, QStyle::StandardPixmap icone, const QString& dica,
+                             const QString& texto = {});
+    // Banner colours: white text on the list colour (or the given background).
+    void Pinta_Banner(bool branco = true);
+    // Runs `clique` as the old list's click did: when the chosen line changes (by mouse, keys or
+    // code, unless `*carregando` is set) and when the line already chosen is pressed again.
+    void Liga_Clique_Lista(QListWidget* lista, const bool* carregando, std::function<void()> clique);
+    // Fixes the size to the laid-out contents and centres the window on the screen.
+    void Fixa_e_Centra();
+
+    // The unload procedure; runs once, whatever closes the window.
+    virtual void Descarrega() {}
+
+private:
+    QVBoxLayout* corpo_ = nullptr;
+    bool descarregada_ = false;
+};
+
+}  // namespace vestrel
