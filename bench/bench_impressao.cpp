@@ -13,10 +13,9 @@
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "designer/model/Objeto_Cartao.h"
-#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Montador_Impressao.h"
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Paginas_Previa.h"
-#include "designer/print/Pessoas_Recordset.h"
 #include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/Renderizador_Cartao.h"
@@ -28,6 +27,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 using namespace vestrel;
 
@@ -123,30 +124,32 @@ Parametros_Impressao Parametros(int pessoas) {
     Parametros_Impressao par;
     par.Modelo_Papel = Amb().modelo;
     par.Pessoas = pessoas;
-    par.Numero_Atual = QStringLiteral("1");
+    par.Quem = Quem_Imprimir::Varias;
+    par.Numero_Atual = 1;
     return par;
 }
 
 // The printing engine over the sample card, the photos taken from the throw-away folder.
 struct Impressao {
-    Renderizador_Cartao renderizador;
-    Cartao_Renderizado fonte;
+    std::unique_ptr<Execucao_Impressao> execucao;
     Motor_Impressao motor;
 
-    explicit Impressao(Ambiente& a) : fonte(a.cartao, renderizador), motor(fonte), pessoas_(a.pessoas) {
-        renderizador.Lista_Campos = Lista_Campos({});
-        renderizador.Pasta_Fotos = a.dir.filePath(QStringLiteral("fotos"));
+    explicit Impressao(Ambiente& a) {
+        Resultado_Impressao falha;
+        execucao = Montador_Impressao()
+                       .Cartao_Do_Desenho(a.cartao)
+                       .Pasta_Fotos(a.dir.filePath(QStringLiteral("fotos")))
+                       .Pessoas(a.pessoas)
+                       .Monta(falha);
+        if (!execucao)
+            throw std::runtime_error("a execução de impressão não foi montada");
     }
 
     // Prints the first par.Pessoas people of the sample database to `saida`; the cards printed.
-    int64_t Imprime(int origem, const Parametros_Impressao& par, Saida_Impressao& saida) {
-        Pessoas_Recordset pessoas(pessoas_);
-        motor.Imprimir_Cartao(origem, Motor_Impressao::Quem_N_Pessoas, pessoas, par, saida);
-        return motor.Celulas_Impressas();
+    int64_t Imprime(int origem, Parametros_Impressao par, Saida_Impressao& saida) {
+        par.Origem = static_cast<Origem_Impressao>(origem);
+        return motor.Imprimir_Cartao(execucao->Fonte(), execucao->Pessoas(), par, saida).Celulas;
     }
-
-private:
-    db::Recordset& pessoas_;
 };
 
 // The figures of a run to a PDF file: cards per second, the file's size and the peak memory.

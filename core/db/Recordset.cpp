@@ -413,19 +413,7 @@ void Recordset::DefinirCampo(int indice, const QVariant& valor) {
         throw ErroBanco(kSemEdicao);
     if (indice < 0 || indice >= dados_->campos.size())
         throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção. (%1)").arg(indice));
-    QVariant v = valor;
-    // A date typed as dd/mm/yyyy is stored as a date; the empty date box "  /  /    " as null.
-    if (dados_->campos[indice].tipo == TipoCampo::Date && v.typeId() == QMetaType::QString) {
-        QString texto = v.toString();
-        if (texto.remove(QLatin1Char('/')).trimmed().isEmpty()) {
-            v = QVariant();
-        } else {
-            const QDate data = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
-            if (data.isValid())
-                v = data;
-        }
-    }
-    edicao_[indice] = v;
+    edicao_[indice] = valor;
     alterado_[indice] = true;
 }
 

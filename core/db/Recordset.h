@@ -21,7 +21,9 @@
 // Field access by name (case-insensitive, as the old engine): Campo("nome") returns a QVariant
 // (see Conexao.h for the value kinds, null = invalid QVariant); DefinirCampo("nome", valor)
 // between AddNew()/Edit() and Update(). A text longer than its field's size, or a number out of
-// its field's range, is refused by the database at Update() with an ErroBanco.
+// its field's range, is refused by the database at Update() with an ErroBanco. A date field
+// takes a QDate (or QDateTime) or null; turning a date box's text into one is the form's work,
+// and any text on a date field is refused at Update().
 //
 // Recordset is movable, not copyable; Clone() gives a second recordset sharing the keyset.
 

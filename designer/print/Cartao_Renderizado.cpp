@@ -20,13 +20,11 @@ QSizeF Cartao_Renderizado::Tamanho_Desenho(bool verso) const {
 }
 
 bool Cartao_Renderizado::Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX,
-                                      double escalaY, const Pessoas_Impressao& pessoa,
+                                      double escalaY, const Registro& pessoa,
                                       const std::function<bool()>& antesDoObjeto) {
     renderizador_.Escala_X = escalaX;
     renderizador_.Escala_Y = escalaY;
-    const Registro_Funcao registro([&pessoa](const QString& nome) { return pessoa.Campo(nome); });
-    const bool completo =
-        renderizador_.Desenha_Lado(cartao, cartao_, verso, semFundo, registro, antesDoObjeto);
+    const bool completo = renderizador_.Desenha_Lado(cartao, cartao_, verso, semFundo, pessoa, antesDoObjeto);
     renderizador_.Escala_X = 1.0;
     renderizador_.Escala_Y = 1.0;
     return completo;

@@ -20,10 +20,13 @@ public:
     void Carrega_conteudo_Verso() override;
     void DesCarrega_conteudo_Verso() override;
     QSizeF Tamanho_Desenho(bool verso) const override;
+    bool Sem_Fundo(bool verso) const override {
+        return (verso ? cartao_.Verso.Nao_Imprimir_Fundo : cartao_.Nao_Imprimir_Fundo) != 0;
+    }
     void Inicio_Execucao() override { renderizador_.Inicio_Execucao(); }
     void Fim_Execucao() override { renderizador_.Fim_Execucao(); }
     bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
-                      const Pessoas_Impressao& pessoa, const std::function<bool()>& antesDoObjeto) override;
+                      const Registro& pessoa, const std::function<bool()>& antesDoObjeto) override;
     bool Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) override;
 
 private:
@@ -33,11 +36,10 @@ private:
 };
 
 // Copies the card's print flags, its paper model and the side loaded into the parameters of a
-// run (the designer calls it before Pre_Impressao; copies, start cell and people are its own).
+// run (the run builder does; copies, start cell and people are the caller's).
 inline void Copia_Opcoes_Do_Cartao(const Cartao& cartao, Parametros_Impressao& parametros) {
     parametros.Verso_ao_lado = cartao.Verso_ao_lado != 0;
     parametros.Duplex = cartao.Duplex != 0;
-    parametros.Nao_Imprimir_Fundo = cartao.Nao_Imprimir_Fundo != 0;
     parametros.Modelo_Papel = cartao.Modelo_Papel;
     parametros.Verso_Carregado = !cartao.Editando_Frente();
 }

@@ -4,6 +4,8 @@
 // PDF or preview pages) and the progress window. The designer and the run set-up give the
 // real ones; tests give plain ones.
 
+#include "designer/render/Registro.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -14,10 +16,11 @@
 
 namespace vestrel {
 
-// The people of a run: a clone of the caller's recordset that the engine positions itself.
-class Pessoas_Impressao {
+// The people of a run: a clone of the caller's recordset that the engine positions itself. Its
+// current row is the person the card is drawn for (Registro::Campo: a field by column name,
+// null when the field is null or the column is not there).
+class Pessoas_Impressao : public Registro {
 public:
-    virtual ~Pessoas_Impressao() = default;
     virtual void Primeiro() = 0;          // MoveFirst (EOF when empty)
     virtual void Proximo() = 0;           // MoveNext
     virtual bool Fim() const = 0;         // EOF
@@ -26,8 +29,6 @@ public:
     // Positions on the first row whose numero is the given one (FindFirst "numero = ?");
     // false when there is none.
     virtual bool Localiza_Numero(int32_t numero) = 0;
-    // A field of the current row by column name; null when the field is null.
-    virtual QVariant Campo(const QString& nome) const = 0;
 };
 
 // The card loaded in the designer, as the engine draws it.
@@ -42,17 +43,20 @@ public:
     virtual void DesCarrega_conteudo_Verso() = 0;
     // The design's card size in mm of one side (the back's own when it is appended).
     virtual QSizeF Tamanho_Desenho(bool verso) const = 0;
+    // True when the side is printed without its background (the side's own "Não Imprimir
+    // Imagem de fundo"; the back's once it is appended).
+    virtual bool Sem_Fundo(bool verso) const = 0;
     // Start and end of a run: the serial counter becomes unset; at the end the photo box is
     // emptied.
     virtual void Inicio_Execucao() = 0;
     virtual void Fim_Execucao() = 0;
-    // Draws one side for the person at the current row of `pessoa` into the card picture, which
+    // Draws one side for the person `pessoa` (the current row of the run's people) into the card picture, which
     // the engine has cleared: the side's background (unless semFundo) and then its objects, at
     // the print scale. `antesDoObjeto` is called before each object (it lets window events run
     // and tests the cancel flag); when it returns false, drawing stops and the function returns
     // false. Errors of the platform (an unreadable picture, a database error) are thrown.
     virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
-                              const Pessoas_Impressao& pessoa,
+                              const Registro& pessoa,
                               const std::function<bool()>& antesDoObjeto) = 0;
     // Draws only the side's background (unless semFundo) into the cleared card picture. False
     // when the card cannot tell its background apart (the output then stores whole pictures).

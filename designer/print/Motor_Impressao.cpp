@@ -17,17 +17,8 @@ namespace vestrel {
 
 namespace {
 
-const QString Msg_Escolher_Modelo = QStringLiteral("Escolher um Modelo de papel.");
-const QString Msg_Modelo_Nao_Encontrado = QStringLiteral("Modelo de papel não encontrado.");
-const QString Msg_Modelo_Invalido = QStringLiteral(
-    "Modelo de papel inválido: é preciso ao menos uma linha e uma coluna de cartões e um tamanho de "
-    "cartão.");
-const QString Msg_Em_Andamento = QStringLiteral("Já existe uma impressão em andamento.");
 const QString Msg_Sem_Memoria =
     QStringLiteral("Não há memória suficiente para montar a imagem do cartão. Nada foi impresso.");
-const QString Msg_Pessoa_Nao_Encontrada =
-    QStringLiteral("A pessoa atual não foi encontrada entre as pessoas a imprimir.");
-const QString Msg_Sem_Pessoas = QStringLiteral("Não há pessoas para imprimir.");
 
 // A back drawn in duplex, waiting for the page of backs behind its sheet.
 struct Verso_Pendente {
@@ -47,12 +38,12 @@ QImage Fundo_Do_Lado(Cartao_Impressao& cartao, QSize tamanho, bool verso, bool s
 }  // namespace
 
 struct Motor_Impressao::Execucao {
-    int Origem = 1;
-    int Quem = 1;
+    Cartao_Impressao& fonte;  // the card being printed
     Pessoas_Impressao& pessoas;
     const Parametros_Impressao& par;
     Saida_Impressao& saida;
     Progresso_Impressao* progresso = nullptr;
+    Resultado_Impressao resultado;
 
     Modelo_Papel modelo;
     Modo_Verso modoVerso = Modo_Verso::Nenhum;
@@ -67,38 +58,36 @@ struct Motor_Impressao::Execucao {
     bool primeiraCelula = true;
     QList<Verso_Pendente> versosPendentes;
 
-    Execucao(Pessoas_Impressao& p, const Parametros_Impressao& pr, Saida_Impressao& s)
-        : pessoas(p), par(pr), saida(s) {}
+    Execucao(Cartao_Impressao& c, Pessoas_Impressao& p, const Parametros_Impressao& pr, Saida_Impressao& s)
+        : fonte(c), pessoas(p), par(pr), saida(s) {}
+
+    void Recusa(Recusa_Impressao recusa) {
+        const int64_t folhas = resultado.Folhas;
+        const int64_t celulas = resultado.Celulas;
+        resultado = Resultado_Impressao::Recusado(std::move(recusa));
+        resultado.Folhas = folhas;
+        resultado.Celulas = celulas;
+    }
 };
 
-Motor_Impressao::Motor_Impressao(Cartao_Impressao& cartao) : cartao_(cartao) {}
-
-void Motor_Impressao::Imprimir_Cartao(int Origem, int Quem_Imprimir, Pessoas_Impressao& pessoas,
-                                      const Parametros_Impressao& parametros, Saida_Impressao& saida,
-                                      Progresso_Impressao* progresso) {
-    if (emExecucao_) {
-        MsgBox(Msg_Em_Andamento, Icone::Exclamacao);
-        return;
-    }
+Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, Pessoas_Impressao& pessoas,
+                                                     const Parametros_Impressao& parametros,
+                                                     Saida_Impressao& saida, Progresso_Impressao* progresso) {
+    if (emExecucao_)
+        return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     emExecucao_ = true;
-    Status_Impressao = 0;
-    descricaoErro_.clear();
-    totPag_ = 0;
-    celulas_ = 0;
 
-    Execucao e(pessoas, parametros, saida);
-    e.Origem = Origem;
-    e.Quem = Quem_Imprimir;
+    Execucao e(cartao, pessoas, parametros, saida);
     e.progresso = progresso;
 
     try {
         Executa(e);
     } catch (const std::exception& erro) {
-        Status_Impressao = 1;
-        descricaoErro_ = QString::fromUtf8(erro.what());
+        e.resultado.Estado = Estado_Impressao::Erro;
+        e.resultado.Descricao_Erro = QString::fromUtf8(erro.what());
     } catch (...) {
-        Status_Impressao = 1;
-        descricaoErro_ = QStringLiteral("Erro desconhecido.");
+        e.resultado.Estado = Estado_Impressao::Erro;
+        e.resultado.Descricao_Erro = QStringLiteral("Erro desconhecido.");
     }
 
     // Clean-up, at every end of the run.
@@ -106,12 +95,12 @@ void Motor_Impressao::Imprimir_Cartao(int Origem, int Quem_Imprimir, Pessoas_Imp
     e.versosPendentes.clear();
     if (e.versoAnexado) {
         try {
-            cartao_.DesCarrega_conteudo_Verso();
+            cartao.DesCarrega_conteudo_Verso();
         } catch (...) {
         }
     }
     try {
-        cartao_.Fim_Execucao();
+        cartao.Fim_Execucao();
     } catch (...) {
     }
     if (progresso)
@@ -120,31 +109,13 @@ void Motor_Impressao::Imprimir_Cartao(int Origem, int Quem_Imprimir, Pessoas_Imp
     escalaX_ = 1.0;
     escalaY_ = 1.0;
     emExecucao_ = false;
-
-    if (Status_Impressao == 1 && !descricaoErro_.isEmpty())
-        MsgBox(QStringLiteral("Erro na impressão. ") + descricaoErro_, Icone::Critico);
+    return e.resultado;
 }
 
-bool Motor_Impressao::Le_Modelo(const Parametros_Impressao& par, Modelo_Papel& modelo) {
-    if (par.Modelo_Papel.trimmed().isEmpty()) {
-        MsgBox(Msg_Escolher_Modelo);
-        return false;
-    }
-    if (!QFileInfo(par.Modelo_Papel).isFile()) {
-        MsgBox(Msg_Modelo_Nao_Encontrado);
-        return false;
-    }
-    if (Le_Modelo_Papel(par.Modelo_Papel, modelo) != Leitura_Modelo::Lido || !Modelo_Utilizavel(modelo)) {
-        MsgBox(Msg_Modelo_Invalido);
-        return false;
-    }
-    return true;
-}
-
-bool Motor_Impressao::Eventos_e_Cancelamento(Execucao&) {
+bool Motor_Impressao::Eventos_e_Cancelamento(Execucao& e) {
     QCoreApplication::processEvents();
     if (Cancela_Impressao) {
-        Status_Impressao = 4;
+        e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;
     }
     return true;
@@ -152,47 +123,23 @@ bool Motor_Impressao::Eventos_e_Cancelamento(Execucao&) {
 
 void Motor_Impressao::Executa(Execucao& e) {
     const Parametros_Impressao& par = e.par;
-    Cartao_Impressao& cartao = cartao_;
+    Cartao_Impressao& cartao = e.fonte;
 
-    // Paper model.
-    if (!Le_Modelo(par, e.modelo)) {
-        Status_Impressao = 1;
+    // Paper model, then the check of the run.
+    if (auto recusa = Le_Modelo_Execucao(par.Modelo_Papel, e.modelo)) {
+        e.Recusa(*recusa);
         return;
     }
     e.ampulheta.emplace();
-    const int64_t celulasFolha = Celulas_Por_Folha(e.modelo);
-    if (par.Posicao < 1 || par.Posicao > celulasFolha) {
-        MsgBox(Mensagem_Posicao_Invalida(celulasFolha), Icone::Exclamacao);
-        Status_Impressao = 1;
+    std::optional<int64_t> posicaoAtual;
+    if (par.Quem != Quem_Imprimir::Todos && par.Numero_Atual && e.pessoas.Localiza_Numero(*par.Numero_Atual))
+        posicaoAtual = e.pessoas.Posicao();
+    if (auto recusa = Recusa_Execucao(par, e.modelo, e.pessoas.Total(), posicaoAtual)) {
+        e.Recusa(*recusa);
         return;
     }
     const int32_t copias = std::max<int32_t>(par.Copias, 1);
-
-    // The people of one copy.
-    int32_t numeroAtual = 0;
-    if (e.Quem != Quem_Todos) {
-        bool ok = false;
-        numeroAtual = par.Numero_Atual.trimmed().toInt(&ok);
-        if (!ok || !e.pessoas.Localiza_Numero(numeroAtual)) {
-            MsgBox(Msg_Pessoa_Nao_Encontrada, Icone::Exclamacao);
-            Status_Impressao = 1;
-            return;
-        }
-    }
-    int64_t pessoasCopia = 0;
-    if (e.Quem == Quem_Atual) {
-        pessoasCopia = 1;
-    } else if (e.Quem == Quem_Todos) {
-        pessoasCopia = e.pessoas.Total();
-    } else {
-        const int64_t restantes = std::max<int64_t>(e.pessoas.Total() - e.pessoas.Posicao(), 0);
-        pessoasCopia = par.Pessoas > 0 ? std::min(par.Pessoas, restantes) : restantes;
-    }
-    if (pessoasCopia <= 0) {
-        MsgBox(Msg_Sem_Pessoas, Icone::Exclamacao);
-        Status_Impressao = 1;
-        return;
-    }
+    const int64_t pessoasCopia = Pessoas_Por_Copia(par, e.pessoas.Total(), posicaoAtual);
 
     // The back side.
     if (par.Verso_ao_lado)
@@ -209,11 +156,6 @@ void Motor_Impressao::Executa(Execucao& e) {
     // The card picture: twice the model's card at screen resolution, lowered in steps of 0.1
     // when memory is short.
     const QSize tamanho = Tamanho_Cartao_Impressao(e.modelo);
-    if (tamanho.isEmpty()) {
-        MsgBox(Msg_Modelo_Invalido);
-        Status_Impressao = 1;
-        return;
-    }
     float divisor = 1.0f;
     for (;;) {
         const int w = std::max(1, static_cast<int>(Arredonda(tamanho.width() / double(divisor))));
@@ -222,8 +164,7 @@ void Motor_Impressao::Executa(Execucao& e) {
         if (!e.cartao.isNull())
             break;
         if (divisor >= 7.0f) {
-            MsgBox(Msg_Sem_Memoria, Icone::Critico);
-            Status_Impressao = 1;
+            e.Recusa({Msg_Sem_Memoria, Icone::Critico});
             return;
         }
         divisor += 0.1f;
@@ -234,9 +175,10 @@ void Motor_Impressao::Executa(Execucao& e) {
     };
     e.desenhoFrente = pixelsDesenho(cartao.Tamanho_Desenho(false));
     e.desenhoVerso = e.versoAnexado ? pixelsDesenho(cartao.Tamanho_Desenho(true)) : e.desenhoFrente;
-    e.fundoFrente = Fundo_Do_Lado(cartao, e.cartao.size(), false, par.Nao_Imprimir_Fundo);
+    // Each side follows its own "Não Imprimir Imagem de fundo".
+    e.fundoFrente = Fundo_Do_Lado(cartao, e.cartao.size(), false, cartao.Sem_Fundo(false));
     if (e.versoAnexado)
-        e.fundoVerso = Fundo_Do_Lado(cartao, e.cartao.size(), true, par.Nao_Imprimir_Fundo);
+        e.fundoVerso = Fundo_Do_Lado(cartao, e.cartao.size(), true, cartao.Sem_Fundo(true));
     escalaX_ = e.cartao.width() / e.desenhoFrente.width();
     escalaY_ = e.cartao.height() / e.desenhoFrente.height();
 
@@ -244,12 +186,10 @@ void Motor_Impressao::Executa(Execucao& e) {
     const int64_t cartoes = int64_t(copias) * pessoasCopia;
     const int64_t folhas = Total_Folhas(cartoes, par.Posicao, e.modelo, e.modoVerso);
     const int64_t celulasRun = Total_Celulas(cartoes, e.modoVerso);
-    if (e.Origem == Origem_Previa && folhas > 4) {
-        if (Svc().Mensagem(Pergunta_Paginas_Previa(folhas), Botoes::SimNao, Icone::Pergunta) !=
-            Resposta::Sim) {
-            Status_Impressao = 3;
-            return;
-        }
+    if (par.Origem == Origem_Impressao::Previa && folhas > 4 && Confirma_Previa &&
+        !Confirma_Previa(Pergunta_Paginas_Previa(folhas))) {
+        e.resultado.Estado = Estado_Impressao::Previa_Recusada;
+        return;
     }
     if (e.progresso) {
         e.progresso->Totais(celulasRun, folhas, copias, celulasRun);
@@ -257,15 +197,15 @@ void Motor_Impressao::Executa(Execucao& e) {
     }
 
     // First sheet.
-    totPag_ = 1;
-    e.saida.Nova_Folha(totPag_);
+    e.resultado.Folhas = 1;
+    e.saida.Nova_Folha(e.resultado.Folhas);
     if (e.progresso)
-        e.progresso->Folha(totPag_);
+        e.progresso->Folha(e.resultado.Folhas);
 
     for (int32_t copia = 1; copia <= copias; ++copia) {
-        if (e.Quem == Quem_Todos)
+        if (par.Quem == Quem_Imprimir::Todos)
             e.pessoas.Primeiro();
-        else if (!e.pessoas.Localiza_Numero(numeroAtual))
+        else if (!e.pessoas.Localiza_Numero(*par.Numero_Atual))
             break;
         int64_t feitas = 0;
         while (!e.pessoas.Fim()) {
@@ -281,7 +221,7 @@ void Motor_Impressao::Executa(Execucao& e) {
             }
             e.pessoas.Proximo();
             ++feitas;
-            if (e.Quem == Quem_Atual || feitas >= pessoasCopia)
+            if (par.Quem == Quem_Imprimir::Atual || feitas >= pessoasCopia)
                 break;
         }
         if (e.progresso)
@@ -291,11 +231,11 @@ void Motor_Impressao::Executa(Execucao& e) {
     Escreve_Versos_Pendentes(e);
 
     if (e.progresso) {
-        e.progresso->Folha(totPag_);
+        e.progresso->Folha(e.resultado.Folhas);
         e.progresso->Copia(copias);
     }
     Svc().Dormir(150);
-    if (celulas_ > 0)
+    if (e.resultado.Celulas > 0)
         e.saida.Termina();
 }
 
@@ -311,9 +251,9 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
             e.celula = Proxima_Celula(e.celula, e.modelo, novaFolha);
             if (novaFolha) {
                 Escreve_Versos_Pendentes(e);
-                e.saida.Nova_Folha(++totPag_);
+                e.saida.Nova_Folha(++e.resultado.Folhas);
                 if (e.progresso)
-                    e.progresso->Folha(totPag_);
+                    e.progresso->Folha(e.resultado.Folhas);
             }
         }
     }
@@ -321,7 +261,7 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
     // The card starts as the side's background alone when the card gives it (copied, not
     // stretched again for every card), else white with the background drawn by the card.
     const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
-    bool semFundo = e.par.Nao_Imprimir_Fundo;
+    bool semFundo = e.fonte.Sem_Fundo(verso);
     if (!fundo.isNull()) {
         memcpy(e.cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
         semFundo = true;
@@ -331,10 +271,10 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
     const QSizeF& desenho = verso ? e.desenhoVerso : e.desenhoFrente;
     const double ex = e.cartao.width() / desenho.width();
     const double ey = e.cartao.height() / desenho.height();
-    const bool desenhou = cartao_.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
+    const bool desenhou = e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
                                                [this, &e] { return Eventos_e_Cancelamento(e); });
     if (!desenhou || Cancela_Impressao) {
-        Status_Impressao = 4;
+        e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;
     }
     if (pendente) {
@@ -343,10 +283,10 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
         const QPointF canto = Posicao_Celula(e.modelo, e.celula, espelhado);
         Copia_Cartao(e, e.cartao, verso, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
     }
-    ++celulas_;
+    ++e.resultado.Celulas;
     if (e.progresso) {
-        e.progresso->Cartao(celulas_);
-        e.progresso->Barra(celulas_);
+        e.progresso->Cartao(e.resultado.Celulas);
+        e.progresso->Barra(e.resultado.Celulas);
     }
     return true;
 }
@@ -364,9 +304,9 @@ void Motor_Impressao::Copia_Cartao(Execucao& e, const QImage& imagem, bool verso
 void Motor_Impressao::Escreve_Versos_Pendentes(Execucao& e) {
     if (e.versosPendentes.isEmpty())
         return;
-    e.saida.Nova_Folha(++totPag_);
+    e.saida.Nova_Folha(++e.resultado.Folhas);
     if (e.progresso)
-        e.progresso->Folha(totPag_);
+        e.progresso->Folha(e.resultado.Folhas);
     for (const Verso_Pendente& v : std::as_const(e.versosPendentes)) {
         const QPointF canto = Posicao_Celula(e.modelo, v.celula, !e.par.Verso_Carregado);
         Copia_Cartao(e, v.imagem, true, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));

@@ -1,11 +1,10 @@
 #pragma once
 // The person a card is drawn for, as the renderer reads it: one field at a time by column name.
-// The print run reads through its recordset; tests feed a fixed person.
+// The people of a print run are one (Pessoas_Impressao); tests feed a fixed person.
 
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <functional>
 
 namespace vestrel {
 
@@ -34,16 +33,6 @@ public:
 
 private:
     QVariantMap valores_;
-};
-
-// A person read through a function (for instance the print engine's recordset interface).
-class Registro_Funcao final : public Registro {
-public:
-    explicit Registro_Funcao(std::function<QVariant(const QString&)> leitor) : leitor_(std::move(leitor)) {}
-    QVariant Campo(const QString& nome) const override { return leitor_ ? leitor_(nome) : QVariant(); }
-
-private:
-    std::function<QVariant(const QString&)> leitor_;
 };
 
 // The current row of a recordset over CLIENTES. A column the recordset lacks reads as null.

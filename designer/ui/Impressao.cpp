@@ -2,7 +2,6 @@
 
 #include "core/Globais.h"
 #include "core/Servicos.h"
-#include "designer/print/Pessoas_Recordset.h"
 #include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/ui/frmImpressao.h"
@@ -38,7 +37,11 @@ private:
 
 }  // namespace
 
-Impressao::Impressao(Cartao_Impressao& cartao, QWidget* desenho) : motor_(cartao), desenho_(desenho) {}
+Impressao::Impressao(QWidget* desenho) : desenho_(desenho) {
+    motor_.Confirma_Previa = [](const QString& pergunta) {
+        return Svc().Mensagem(pergunta, Botoes::SimNao, Icone::Pergunta) == Resposta::Sim;
+    };
+}
 
 Impressao::~Impressao() {
     Fecha_Progresso();
@@ -53,24 +56,6 @@ QPrinter& Impressao::Impressora() {
     if (!impressora_)
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *impressora_;
-}
-
-void Impressao::Pre_Impressao(const db::Recordset& recImp, int Origem, int Quem_Imprimir) {
-    if (emExecucao_ || motor_.Em_Execucao()) {
-        MsgBox(QStringLiteral("Já existe uma impressão em andamento."), Icone::Exclamacao);
-        return;
-    }
-    std::unique_ptr<Pessoas_Impressao> clone;
-    try {
-        clone = std::make_unique<Pessoas_Recordset>(recImp);
-    } catch (const std::exception& erro) {
-        // A recordset that cannot be cloned (closed, or the database gone).
-        Status_Impressao = 1;
-        descricaoErro_ = QString::fromUtf8(erro.what());
-        MsgBox(QStringLiteral("Erro na impressão. ") + descricaoErro_, Icone::Critico);
-        return;
-    }
-    Pre_Impressao(std::move(clone), Origem, Quem_Imprimir);
 }
 
 void Impressao::Tela_Impressao(const QString& modo) {
@@ -94,84 +79,85 @@ void Impressao::Fecha_Progresso() {
     }
 }
 
-void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Origem, int Quem_Imprimir) {
+Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
     if (emExecucao_ || motor_.Em_Execucao()) {
-        MsgBox(QStringLiteral("Já existe uma impressão em andamento."), Icone::Exclamacao);
-        return;
+        MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
+        return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
     emExecucao_ = true;
-    descricaoErro_.clear();
     Status_Impressao = 0;
-    const bool imprimindo = Origem != Motor_Impressao::Origem_Previa;
+    const Parametros_Impressao& par = execucao.Parametros;
+    const bool imprimindo = par.Imprimindo();
+    // Every end leaves the outcome in the shared Status_Impressao as well.
+    auto termina = [this](const Resultado_Impressao& r) {
+        Status_Impressao = r.Codigo();
+        emExecucao_ = false;
+        return r;
+    };
 
     if (!Svc().ImpressoraPresente()) {
         MsgBox(
             QStringLiteral("É necessário ter uma impressora configurada para poder imprimir ou visualizar."));
-        Status_Impressao = 5;
-        emExecucao_ = false;
-        return;
+        Resultado_Impressao r;
+        r.Estado = Estado_Impressao::Sem_Impressora;
+        return termina(r);
     }
-    recImp_ = std::move(pessoas);
 
     QPrinter& impressora = Impressora();
     if (imprimindo) {
         if (!Svc().DialogoImpressora(impressora)) {
             Fecha_Progresso();
             Tela_Impressao(QStringLiteral("FIM"));
-            Status_Impressao = 2;
-            recImp_.reset();
-            emExecucao_ = false;
-            return;
+            Resultado_Impressao r;
+            r.Estado = Estado_Impressao::Dialogo_Cancelado;
+            return termina(r);
         }
         if (!impressora.isValid()) {
             Fecha_Progresso();
             Tela_Impressao(QStringLiteral("FIM"));
-            Status_Impressao = 1;
-            descricaoErro_ = QStringLiteral("A impressora escolhida não está disponível.");
-            MsgBox(descricaoErro_, Icone::Critico);
-            recImp_.reset();
-            emExecucao_ = false;
-            return;
+            const Resultado_Impressao r =
+                Resultado_Impressao::Erro(QStringLiteral("A impressora escolhida não está disponível."));
+            MsgBox(r.Descricao_Erro, Icone::Critico);
+            return termina(r);
         }
     }
 
     Tela_Impressao(QStringLiteral("INI"));
+    Resultado_Impressao resultado;
     std::shared_ptr<Paginas_Previa> paginas;
     if (imprimindo && impressora.outputFormat() == QPrinter::PdfFormat &&
         !impressora.outputFileName().isEmpty()) {
         // Printing to a PDF file: the file is written directly, the pictures compressed in
         // parallel.
         Saida_Pdf saida(impressora.outputFileName(), impressora.pageLayout());
-        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.get());
+        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
         try {
             saida.Encerra();  // the document ends whatever the end of the run
         } catch (const std::exception& erro) {
-            if (Status_Impressao != 1) {
-                Status_Impressao = 1;
-                MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()),
-                       Icone::Critico);
-                descricaoErro_ = QString::fromUtf8(erro.what());
+            if (resultado.Estado != Estado_Impressao::Erro) {
+                const Resultado_Impressao feito = resultado;
+                resultado = Resultado_Impressao::Erro(QString::fromUtf8(erro.what()));
+                resultado.Folhas = feito.Folhas;
+                resultado.Celulas = feito.Celulas;
             }
         }
     } else if (imprimindo) {
         Saida_Impressora saida(impressora);
-        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, saida, progresso_.get());
+        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
         // The document ends and the printer gets its orientation back, whatever the end.
         saida.Encerra();
     } else {
         QPageLayout pagina = impressora.pageLayout();
         pagina.setOrientation(QPageLayout::Portrait);
         paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size());
-        motor_.Imprimir_Cartao(Origem, Quem_Imprimir, *recImp_, Parametros, *paginas, progresso_.get());
+        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, *paginas, progresso_.get());
     }
-    if (descricaoErro_.isEmpty())
-        descricaoErro_ = motor_.Descricao_Erro();
     Fecha_Progresso();
-    recImp_.reset();
+    if (resultado.Recusa)
+        MsgBox(resultado.Recusa->Texto, resultado.Recusa->Icone_Texto);
 
     // A preview with at least one card: the preview window, over the disabled designer.
-    if (!imprimindo && Status_Impressao == 0 && paginas && paginas->Paginas() > 0 &&
-        motor_.Celulas_Impressas() > 0) {
+    if (!imprimindo && resultado.Feita() && paginas && paginas->Paginas() > 0 && resultado.Celulas > 0) {
         delete previa_.data();
         previa_ = new frmPreview(desenho_);
         previa_->setAttribute(Qt::WA_DeleteOnClose);
@@ -185,18 +171,20 @@ void Impressao::Pre_Impressao(std::unique_ptr<Pessoas_Impressao> pessoas, int Or
 
     Tela_Impressao(QStringLiteral("FIM"));
     Svc().Dormir(500);
-    Lembrete_Verso(Origem);
-    emExecucao_ = false;
+    Lembrete_Verso(execucao, resultado);
+    return termina(resultado);
 }
 
 // A front run whose card has a back that was not printed with it.
-void Impressao::Lembrete_Verso(int Origem) {
-    if (Parametros.Verso_Carregado || Parametros.Verso_ao_lado || Parametros.Duplex || Status_Impressao != 0)
+void Impressao::Lembrete_Verso(const Execucao_Impressao& execucao, const Resultado_Impressao& resultado) {
+    const Parametros_Impressao& par = execucao.Parametros;
+    if (par.Verso_Carregado || par.Verso_ao_lado || par.Duplex || !resultado.Feita())
         return;
-    if (ArqCartaoVerso.isEmpty() || !QFileInfo(ArqCartaoVerso).isFile())
+    const QString& verso = execucao.ArqCartaoVerso;
+    if (verso.isEmpty() || !QFileInfo(verso).isFile())
         return;
     QString texto = QStringLiteral("Este cartão possui verso.\n");
-    if (Origem == Motor_Impressao::Origem_Previa)
+    if (par.Origem == Origem_Impressao::Previa)
         texto += QStringLiteral("Para visualizar, clique em Verso e mande visualizar de novo.");
     else
         texto += QStringLiteral(

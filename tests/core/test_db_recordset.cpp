@@ -73,9 +73,9 @@ TEST_F(RecordsetTest, ValuesAreReadFreshAndChangesElsewhereAreSeen) {
     EXPECT_FALSE(rs.Campo("bairro").isValid());
     rs.Edit();
     rs.DefinirCampo("bairro", QString(""));
-    rs.DefinirCampo("dtnascimento", QStringLiteral("29/02/1980"));
+    rs.DefinirCampo("dtnascimento", QDate(1980, 2, 29));
     rs.DefinirCampo("dtcadastro", QDate(2026, 12, 14));
-    rs.DefinirCampo("dtadesao", QStringLiteral("  /  /    "));  // the empty date box
+    rs.DefinirCampo("dtadesao", QVariant());
     rs.Update();
     EXPECT_FALSE(rs.Campo("dtadesao").isValid());
     EXPECT_TRUE(rs.Campo("bairro").isValid());
@@ -83,6 +83,15 @@ TEST_F(RecordsetTest, ValuesAreReadFreshAndChangesElsewhereAreSeen) {
     EXPECT_EQ(rs.Campo("dtnascimento").toDate(), QDate(1980, 2, 29));
     EXPECT_EQ(con_.Valor("SELECT dtcadastro FROM CLIENTES WHERE numero = 1").toDate(), QDate(2026, 12, 14));
     EXPECT_EQ(rs.LastModified(), rs.Bookmark());
+
+    // Screen text is the form's to convert: a date column refuses it whole, whatever it reads.
+    for (const QString& tela : {QStringLiteral("29/02/1980"), QStringLiteral("  /  /    ")}) {
+        rs.Edit();
+        rs.DefinirCampo("dtadesao", tela);
+        EXPECT_THROW(rs.Update(), ErroBanco) << tela.toStdString();
+        rs.CancelUpdate();
+    }
+    EXPECT_FALSE(rs.Campo("dtadesao").isValid());
 }
 
 TEST_F(RecordsetTest, AddDeleteAndClonesShareTheKeyset) {

@@ -66,9 +66,10 @@ public:
     void Carrega_conteudo_Verso() override { ++anexacoes; }
     void DesCarrega_conteudo_Verso() override { ++liberacoes; }
     QSizeF Tamanho_Desenho(bool) const override { return {85, 54}; }
+    bool Sem_Fundo(bool) const override { return false; }
     void Inicio_Execucao() override { ++inicios; }
     void Fim_Execucao() override { ++fins; }
-    bool Desenha_Lado(QImage& cartao, bool verso, bool, double, double, const Pessoas_Impressao& pessoa,
+    bool Desenha_Lado(QImage& cartao, bool verso, bool, double, double, const Registro& pessoa,
                       const std::function<bool()>& antesDoObjeto) override {
         ++desenhos;
         if (antes)

@@ -5,8 +5,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "designer/model/Arquivo_Cartao.h"
-#include "designer/print/Cartao_Renderizado.h"
-#include "designer/print/Motor_Impressao.h"
+#include "designer/print/Montador_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
@@ -53,10 +52,9 @@ protected:
         cartao.Acrescenta_Objeto(foto);
         modelo = Modelo_2x5();
         cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
-        renderizador.Pasta_Fotos = dir.filePath(QStringLiteral("fotos"));
     }
 
-    void Grava_Verso_So_Fundo() {
+    void Grava_Verso_So_Fundo(int naoImprimirFundo = 0) {
         Cartao verso;
         verso.Lado = QStringLiteral("V");
         verso.Arquivo_Cartao = cartao.Arquivo_Cartao;
@@ -64,24 +62,30 @@ protected:
         verso.Modelo_Papel = cartao.Modelo_Papel;
         verso.Fundo = QImage(200, 130, QImage::Format_RGB32);
         verso.Fundo.fill(Cor_Celula(9, true));
+        verso.Nao_Imprimir_Fundo = naoImprimirFundo;
         ASSERT_TRUE(Grava_dados_Cartao(verso));
     }
 
-    QStringList Imprime(int quem, const QString& atual, bool aoLado) {
-        Cartao_Renderizado fonte(cartao, renderizador);
-        Impressao impressao(fonte);
+    QStringList Imprime(Quem_Imprimir quem, std::optional<int32_t> atual, bool aoLado) {
+        Impressao impressao;
         const QString pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
         QPrinter& p = impressao.Impressora();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        impressao.Parametros.Modelo_Papel = cartao.Modelo_Papel;
-        impressao.Parametros.Numero_Atual = atual;
-        impressao.Parametros.Pessoas = 3;
-        impressao.Parametros.Verso_ao_lado = aoLado;
-        impressao.ArqCartaoVerso = cartao.ArqCartaoVerso;
-        impressao.Pre_Impressao(pessoas, 2, quem);
+        cartao.Verso_ao_lado = aoLado ? 1 : 0;
+        Resultado_Impressao falha;
+        auto execucao = Montador_Impressao()
+                            .Cartao_Do_Desenho(cartao)
+                            .Pasta_Fotos(dir.filePath(QStringLiteral("fotos")))
+                            .Pessoas(pessoas)
+                            .Pedido(Origem_Impressao::Desenho, quem, atual)
+                            .Quantidades(1, 1, 3)
+                            .Monta(falha);
+        if (!execucao)
+            return {falha.Mensagem_Erro()};
+        resultado = impressao.Pre_Impressao(*execucao);
         return Celulas_Impressas(Le_Paginas_Pdf(pdf), modelo);
     }
 
@@ -90,27 +94,47 @@ protected:
     db::Conexao con;
     db::Recordset pessoas;
     Cartao cartao;
-    Renderizador_Cartao renderizador;
     Modelo_Papel modelo;
+    Resultado_Impressao resultado;
 };
 
 }  // namespace
 
 TEST_F(ImpressaoBanco, UmCartaoPorPessoaNasCelulasDoPdf) {
     pessoas.MoveLast();
-    EXPECT_EQ(Imprime(Motor_Impressao::Quem_Todos, {}, false).join(' '),
+    EXPECT_EQ(Imprime(Quem_Imprimir::Todos, {}, false).join(' '),
               QStringLiteral("p1 1,1=F1 p1 1,2=F2 p1 1,3=F3 p1 1,4=F4 p1 1,5=F5"));
+    EXPECT_TRUE(resultado.Feita());
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_EQ(pessoas.Campo(QStringLiteral("numero")).toInt(), 5);  // the caller's row did not move
 }
 
 TEST_F(ImpressaoBanco, VersoSoComFundoSaiAoLado) {
     Grava_Verso_So_Fundo();
-    EXPECT_EQ(Imprime(Motor_Impressao::Quem_N_Pessoas, QStringLiteral("2"), true).join(' '),
+    EXPECT_EQ(Imprime(Quem_Imprimir::Varias, 2, true).join(' '),
               QStringLiteral("p1 1,1=F2 p1 1,2=V9 p1 1,3=F3 p1 1,4=V9 p1 1,5=F4 p1 2,1=V9"));
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_EQ(cartao.Total_Objetos, 1);  // the back was released
     EXPECT_FALSE(cartao.Verso.Anexado);
+}
+
+TEST_F(ImpressaoBanco, CadaLadoSegueSeuProprioNaoImprimirFundo) {
+    // Backgrounds alone, printed side by side: a side prints its background unless its own flag
+    // says not to, whatever the other side's flag.
+    struct Caso {
+        int frente, verso;
+        const char* esperado;
+    } casos[] = {{0, 1, "p1 1,1=F8"}, {1, 0, "p1 1,2=V9"}, {0, 0, "p1 1,1=F8 p1 1,2=V9"}, {1, 1, ""}};
+    cartao.Exclui_Objeto(1);
+    cartao.Fundo = QImage(200, 130, QImage::Format_RGB32);
+    cartao.Fundo.fill(Cor_Celula(8, false));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        cartao.Nao_Imprimir_Fundo = c.frente;
+        Grava_Verso_So_Fundo(c.verso);
+        EXPECT_EQ(Imprime(Quem_Imprimir::Atual, 1, true).join(' ').toStdString(), c.esperado);
+        EXPECT_TRUE(resultado.Feita());
+    }
 }
 
 TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
@@ -118,19 +142,17 @@ TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("isto não é um cartão");
     f.close();
-    EXPECT_EQ(Imprime(Motor_Impressao::Quem_Atual, QStringLiteral("4"), true).join(' '),
+    EXPECT_EQ(Imprime(Quem_Imprimir::Atual, 4, true).join(' '),
               QStringLiteral("p1 1,1=F4"));
     EXPECT_EQ(Status_Impressao, 0);
 }
 
-TEST_F(ImpressaoBanco, RecordsetFechadoTerminaComErroSemImprimir) {
-    Cartao_Renderizado fonte(cartao, renderizador);
-    QWidget desenho;
-    Impressao impressao(fonte, &desenho);
+TEST_F(ImpressaoBanco, RecordsetFechadoNaoMontaAExecucao) {
     db::Recordset fechado;
-    impressao.Pre_Impressao(fechado, 2, Motor_Impressao::Quem_Todos);
-    EXPECT_EQ(Status_Impressao, 1);
-    EXPECT_TRUE(svc.UltimaMensagem().startsWith(QStringLiteral("Erro na impressão. ")));
-    EXPECT_EQ(impressao.Janela_Progresso(), nullptr);
-    EXPECT_TRUE(desenho.isEnabled());
+    Resultado_Impressao falha;
+    const auto execucao = Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoas(fechado).Monta(falha);
+    EXPECT_FALSE(execucao);
+    EXPECT_EQ(falha.Estado, Estado_Impressao::Erro);
+    EXPECT_FALSE(falha.Descricao_Erro.isEmpty());
+    EXPECT_TRUE(svc.mensagens.isEmpty());
 }

@@ -2,6 +2,7 @@
 // clean-up that leaves every window usable, the back reminder, long runs.
 
 #include "core/Globais.h"
+#include "designer/print/Montador_Impressao.h"
 #include "designer/print/Motor_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/frmImpressao.h"
@@ -28,7 +29,10 @@ struct Bancada {
     Modelo_Papel modelo = Modelo_2x5();
     QWidget desenho;
     Cartao_Teste cartao;
-    Impressao impressao{cartao, &desenho};
+    Impressao impressao{&desenho};
+    Parametros_Impressao par;  // origin and choice come with each run
+    QString arqVerso;
+    Resultado_Impressao resultado;
     QString pdf;
 
     Bancada() {
@@ -38,16 +42,25 @@ struct Bancada {
         p.setOutputFileName(pdf);
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        impressao.Parametros.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
-        impressao.Parametros.Numero_Atual = QStringLiteral("1");
+        par.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
+        par.Numero_Atual = 1;
         desenho.show();
     }
     ~Bancada() {
         Cancela_Impressao = false;
         Status_Impressao = 0;
     }
-    void Roda(int origem, int quem, QList<int> numeros = {1, 2, 3}) {
-        impressao.Pre_Impressao(std::make_unique<Pessoas_Teste>(numeros), origem, quem);
+    void Roda(Origem_Impressao origem, Quem_Imprimir quem, QList<int> numeros = {1, 2, 3}) {
+        Resultado_Impressao falha;
+        auto execucao = Montador_Impressao()
+                            .Cartao_Desenhado_Por(cartao, arqVerso)
+                            .Pessoas(std::make_unique<Pessoas_Teste>(numeros))
+                            .Monta(falha);
+        ASSERT_TRUE(execucao);
+        execucao->Parametros = par;
+        execucao->Parametros.Origem = origem;
+        execucao->Parametros.Quem = quem;
+        resultado = impressao.Pre_Impressao(*execucao);
     }
     QList<int> Numeros(int n) {
         QList<int> r;
@@ -65,8 +78,8 @@ TEST(ExecucaoImpressao, ImprimeEmPdfEDeixaTudoComoEstava) {
     b.impressao.Impressora().setPageOrientation(QPageLayout::Portrait);
     b.modelo.Paisagem = 1;
     b.modelo.Largura = 50;
-    b.impressao.Parametros.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
-    b.Roda(2, Motor_Impressao::Quem_Todos);
+    b.par.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
+    b.Roda(Origem_Impressao::Desenho, Quem_Imprimir::Todos);
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
     const QList<QImage> paginas = Le_Paginas_Pdf(b.pdf);
@@ -91,31 +104,31 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
         QString mensagem;  // part of the last message ("" none)
     };
     const QList<Caso> casos = {
-        {"sem modelo", [](Bancada& b) { b.impressao.Parametros.Modelo_Papel.clear(); }, 2, 1,
+        {"sem modelo", [](Bancada& b) { b.par.Modelo_Papel.clear(); }, 2, 1,
          "Escolher um Modelo de papel."},
         {"modelo ausente",
-         [](Bancada& b) { b.impressao.Parametros.Modelo_Papel = b.dir.filePath(QStringLiteral("x.vpm")); }, 2,
+         [](Bancada& b) { b.par.Modelo_Papel = b.dir.filePath(QStringLiteral("x.vpm")); }, 2,
          1, "Modelo de papel não encontrado."},
         {"modelo sem linhas",
          [](Bancada& b) {
              b.modelo.Linhas = 0;
-             b.impressao.Parametros.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
+             b.par.Modelo_Papel = Grava_Modelo(b.dir.path(), b.modelo);
          },
          3, 1, "Modelo de papel inválido"},
         {"modelo ilegível",
          [](Bancada& b) {
-             QFile f(b.impressao.Parametros.Modelo_Papel);
+             QFile f(b.par.Modelo_Papel);
              f.open(QIODevice::WriteOnly);
              f.write("lixo");
          },
          2, 1, "Modelo de papel inválido"},
-        {"célula inicial 0", [](Bancada& b) { b.impressao.Parametros.Posicao = 0; }, 2, 1, "de 1 a 10."},
-        {"célula inicial 11", [](Bancada& b) { b.impressao.Parametros.Posicao = 11; }, 3, 1, "de 1 a 10."},
+        {"célula inicial 0", [](Bancada& b) { b.par.Posicao = 0; }, 2, 1, "de 1 a 10."},
+        {"célula inicial 11", [](Bancada& b) { b.par.Posicao = 11; }, 3, 1, "de 1 a 10."},
         {"diálogo cancelado", [](Bancada& b) { b.svc.impressoraAceita = false; }, 2, 2, ""},
         {"prévia recusada",
          [](Bancada& b) {
-             b.impressao.Parametros.Copias = 4;
-             b.impressao.Parametros.Posicao = 7;  // 4 x 9 cards from cell 7: 5 sheets, not 4
+             b.par.Copias = 4;
+             b.par.Posicao = 7;  // 4 x 9 cards from cell 7: 5 sheets, not 4
              b.svc.respostas.enqueue(Resposta::Nao);
          },
          3, 3, "prévusualizar 5 páginas ?"},
@@ -126,8 +139,9 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
         SCOPED_TRACE(c.nome);
         Bancada b;
         c.prepara(b);
-        b.Roda(c.origem, Motor_Impressao::Quem_Todos, b.Numeros(9));
+        b.Roda(static_cast<Origem_Impressao>(c.origem), Quem_Imprimir::Todos, b.Numeros(9));
         EXPECT_EQ(Status_Impressao, c.status);
+        EXPECT_EQ(b.resultado.Codigo(), c.status);
         if (c.mensagem.isEmpty())
             EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
         else
@@ -143,9 +157,9 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
 
 TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
     Bancada b;
-    b.impressao.Parametros.Copias = 4;  // 4 x 10 cards: 4 sheets
+    b.par.Copias = 4;  // 4 x 10 cards: 4 sheets
     b.svc.impressoraAceita = false;     // a preview never shows the printer dialog
-    b.Roda(3, Motor_Impressao::Quem_Todos, b.Numeros(10));
+    b.Roda(Origem_Impressao::Previa, Quem_Imprimir::Todos, b.Numeros(10));
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
     frmPreview* previa = b.impressao.Janela_Previa();
@@ -172,7 +186,7 @@ TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
                 b.impressao.Janela_Progresso()->cmdCancelar->click();
             }
         };
-        b.Roda(origem, Motor_Impressao::Quem_Todos, b.Numeros(6));
+        b.Roda(static_cast<Origem_Impressao>(origem), Quem_Imprimir::Todos, b.Numeros(6));
         EXPECT_EQ(Status_Impressao, 4);
         EXPECT_EQ(b.cartao.desenhos, 3);
         EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
@@ -188,15 +202,17 @@ TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
 
 TEST(ExecucaoImpressao, ErroDuranteAExecucaoTerminaComResultado1ELimpa) {
     Bancada b;
-    b.impressao.Parametros.Verso_ao_lado = true;
+    b.par.Verso_ao_lado = true;
     b.cartao.antes = [](int desenho) {
         if (desenho == 4)
             throw std::runtime_error("Imagem ilegível.");
     };
-    b.Roda(2, Motor_Impressao::Quem_Todos);
+    b.Roda(Origem_Impressao::Desenho, Quem_Imprimir::Todos);
     EXPECT_EQ(Status_Impressao, 1);
-    EXPECT_EQ(b.svc.UltimaMensagem(), QStringLiteral("Erro na impressão. Imagem ilegível."));
-    EXPECT_EQ(b.impressao.Descricao_Erro(), QStringLiteral("Imagem ilegível."));
+    // The caller shows the error; the set-up and the engine show nothing.
+    EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();
+    EXPECT_EQ(b.resultado.Mensagem_Erro(), QStringLiteral("Erro na impressão. Imagem ilegível."));
+    EXPECT_FALSE(b.resultado.Recusa);
     EXPECT_EQ(b.cartao.liberacoes, 1);  // back released
     EXPECT_EQ(b.cartao.fins, 1);        // photo box emptied
     EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
@@ -209,7 +225,7 @@ TEST(ExecucaoImpressao, ErroDuranteAExecucaoTerminaComResultado1ELimpa) {
     // The next run works.
     b.cartao.antes = nullptr;
     b.svc.mensagens.clear();
-    b.Roda(2, Motor_Impressao::Quem_Todos);
+    b.Roda(Origem_Impressao::Desenho, Quem_Imprimir::Todos);
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).size(), 6);
 }
@@ -219,11 +235,11 @@ TEST(ExecucaoImpressao, SegundoInicioDuranteUmaExecucaoERecusado) {
     int statusDentro = -1;
     b.cartao.antes = [&b, &statusDentro](int desenho) {
         if (desenho == 2) {
-            b.Roda(2, Motor_Impressao::Quem_Todos);
+            b.Roda(Origem_Impressao::Desenho, Quem_Imprimir::Todos);
             statusDentro = Status_Impressao;
         }
     };
-    b.Roda(2, Motor_Impressao::Quem_Todos);
+    b.Roda(Origem_Impressao::Desenho, Quem_Imprimir::Todos);
     EXPECT_EQ(statusDentro, 0);
     EXPECT_TRUE(b.svc.Mostrou(QStringLiteral("Já existe uma impressão em andamento.")));
     EXPECT_EQ(Status_Impressao, 0);
@@ -253,10 +269,10 @@ TEST(ExecucaoImpressao, LembreteDoVerso) {
             QFile f(verso);
             f.open(QIODevice::WriteOnly);
         }
-        b.impressao.ArqCartaoVerso = verso;
-        b.impressao.Parametros.Verso_ao_lado = c.aoLado;
-        b.impressao.Parametros.Verso_Carregado = c.versoCarregado;
-        b.Roda(c.origem, Motor_Impressao::Quem_Todos);
+        b.arqVerso = verso;
+        b.par.Verso_ao_lado = c.aoLado;
+        b.par.Verso_Carregado = c.versoCarregado;
+        b.Roda(static_cast<Origem_Impressao>(c.origem), Quem_Imprimir::Todos);
         EXPECT_EQ(Status_Impressao, 0);
         EXPECT_EQ(b.svc.UltimaMensagem(), c.texto);
     }
@@ -289,7 +305,9 @@ TEST(ExecucaoImpressao, TotaisDaJanelaDeProgressoContamOQueSeImprime) {
         Parametros_Impressao par;
         par.Modelo_Papel = Grava_Modelo(dir.path(), Modelo_2x5());
         par.Pessoas = c.pessoas;
-        par.Numero_Atual = QString::fromUtf8(c.atual);
+        if (*c.atual)
+            par.Numero_Atual = QString::fromUtf8(c.atual).toInt();
+        par.Quem = static_cast<Quem_Imprimir>(c.quem);
         par.Copias = c.copias;
         par.Posicao = c.posicao;
         par.Verso_ao_lado = c.aoLado;
@@ -305,11 +323,12 @@ TEST(ExecucaoImpressao, TotaisDaJanelaDeProgressoContamOQueSeImprime) {
         frmImpressao progresso;
         Pessoas_Teste pessoas({1, 2, 3, 4, 5});
         Cartao_Teste cartao;
-        Motor_Impressao motor(cartao);
+        Motor_Impressao motor;
         Cancela_Impressao = false;
-        motor.Imprimir_Cartao(2, c.quem, pessoas, par, saida, &progresso);
+        const Resultado_Impressao r = motor.Imprimir_Cartao(cartao, pessoas, par, saida, &progresso);
 
-        EXPECT_EQ(Status_Impressao, 0) << svc.UltimaMensagem().toStdString();
+        EXPECT_TRUE(r.Feita());
+        EXPECT_TRUE(svc.mensagens.isEmpty()) << svc.UltimaMensagem().toStdString();
         EXPECT_EQ(progresso.lblImCartTot->text(), QString::fromUtf8(c.cartoes));
         EXPECT_EQ(progresso.lblImPagTot->text(), QString::fromUtf8(c.folhas));
         EXPECT_EQ(progresso.lblImCopTot->text(), QString::fromUtf8(c.copiasTot));
@@ -317,9 +336,8 @@ TEST(ExecucaoImpressao, TotaisDaJanelaDeProgressoContamOQueSeImprime) {
         EXPECT_EQ(QStringLiteral("/") + progresso.lblImCart->text(), progresso.lblImCartTot->text());
         EXPECT_EQ(QStringLiteral("/") + progresso.lblImPag->text(), progresso.lblImPagTot->text());
         EXPECT_EQ(QStringLiteral("/") + progresso.lblImCop->text(), progresso.lblImCopTot->text());
-        EXPECT_EQ(QStringLiteral("/%1").arg(motor.Tot_Pag()), progresso.lblImPagTot->text());
+        EXPECT_EQ(QStringLiteral("/%1").arg(r.Folhas), progresso.lblImPagTot->text());
     }
-    Status_Impressao = 0;
 }
 
 TEST(ExecucaoImpressao, CemMilPessoasComBarraNaFaixaDasCelulas) {
@@ -349,13 +367,14 @@ TEST(ExecucaoImpressao, CemMilPessoasComBarraNaFaixaDasCelulas) {
     Pessoas_Teste pessoas(numeros);
     Cartao_Teste cartao;
     cartao.antes = [&](int) { maiorBarra = std::max(maiorBarra, progresso.Largura_Barra()); };
-    Motor_Impressao motor(cartao);
+    Motor_Impressao motor;
     Cancela_Impressao = false;
-    motor.Imprimir_Cartao(2, Motor_Impressao::Quem_Todos, pessoas, par, saida, &progresso);
+    const Resultado_Impressao r = motor.Imprimir_Cartao(cartao, pessoas, par, saida, &progresso);
 
-    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_TRUE(r.Feita());
     EXPECT_EQ(saida.cartoes, 200000);
-    EXPECT_EQ(motor.Tot_Pag(), 20000);
+    EXPECT_EQ(r.Folhas, 20000);
+    EXPECT_EQ(r.Celulas, 200000);
     EXPECT_EQ(progresso.lblImCartTot->text(), QStringLiteral("/200000"));
     EXPECT_EQ(progresso.lblImPagTot->text(), QStringLiteral("/20000"));
     EXPECT_EQ(progresso.lblImCart->text(), QStringLiteral("200000"));

@@ -65,6 +65,52 @@ TEST(GeometriaImpressao, TamanhoDaImagemDoCartaoEPergunta) {
     EXPECT_TRUE(Pergunta_Paginas_Previa(5).endsWith(QStringLiteral("prévusualizar 5 páginas ?")));
 }
 
+TEST(VerificacaoImpressao, RecusaAntesDeDesenharEPessoasPorCopia) {
+    // Five people; the current one, when found, at position `atual`.
+    const Modelo_Papel m = Modelo_2x5();
+    Modelo_Papel semColunas = m;
+    semColunas.Colunas = 0;
+    const std::optional<int64_t> nenhuma;
+    struct Caso {
+        const char* nome;
+        const Modelo_Papel* modelo;
+        Quem_Imprimir quem;
+        int64_t posicao, pessoas, total;
+        std::optional<int64_t> atual;
+        const char* recusa;  // part of the refusal; "" none
+        int64_t porCopia;
+    } casos[] = {
+        {"todos", &m, Quem_Imprimir::Todos, 1, 1, 5, nenhuma, "", 5},
+        {"todos sem pessoa atual ainda valem", &m, Quem_Imprimir::Todos, 10, 1, 5, nenhuma, "", 5},
+        {"nenhuma pessoa", &m, Quem_Imprimir::Todos, 1, 1, 0, nenhuma, "Não há pessoas para imprimir.", 0},
+        {"modelo sem colunas", &semColunas, Quem_Imprimir::Todos, 1, 1, 5, nenhuma, "Modelo de papel inválido", 5},
+        {"célula 0", &m, Quem_Imprimir::Todos, 0, 1, 5, nenhuma, "de 1 a 10.", 5},
+        {"célula 11", &m, Quem_Imprimir::Atual, 11, 1, 5, 0, "de 1 a 10.", 1},
+        {"atual não encontrada", &m, Quem_Imprimir::Atual, 1, 1, 5, nenhuma,
+         "A pessoa atual não foi encontrada", 0},
+        {"várias sem atual", &m, Quem_Imprimir::Varias, 1, 3, 5, nenhuma, "A pessoa atual não foi encontrada", 0},
+        {"atual", &m, Quem_Imprimir::Atual, 1, 3, 5, 4, "", 1},
+        {"três da segunda", &m, Quem_Imprimir::Varias, 1, 3, 5, 1, "", 3},
+        {"além do fim", &m, Quem_Imprimir::Varias, 1, 9, 5, 3, "", 2},
+        {"zero vai ao fim", &m, Quem_Imprimir::Varias, 1, 0, 5, 1, "", 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Parametros_Impressao par;
+        par.Quem = c.quem;
+        par.Posicao = c.posicao;
+        par.Pessoas = c.pessoas;
+        const auto recusa = Recusa_Execucao(par, *c.modelo, c.total, c.atual);
+        if (*c.recusa) {
+            ASSERT_TRUE(recusa);
+            EXPECT_TRUE(recusa->Texto.contains(QString::fromUtf8(c.recusa))) << recusa->Texto.toStdString();
+        } else {
+            EXPECT_FALSE(recusa) << recusa->Texto.toStdString();
+        }
+        EXPECT_EQ(Pessoas_Por_Copia(par, c.total, c.atual), c.porCopia);
+    }
+}
+
 namespace {
 
 struct Caso_Pdf {
@@ -73,7 +119,7 @@ struct Caso_Pdf {
     int copias;
     int64_t posicao;
     int64_t pessoas;
-    QString atual;
+    std::optional<int32_t> atual;
     bool aoLado;
     bool duplex;
     bool versoCarregado;
@@ -95,23 +141,27 @@ TEST_P(ImpressaoPdf, CartoesNasCelulasCertas) {
     par.Posicao = caso.posicao;
     par.Pessoas = caso.pessoas;
     par.Numero_Atual = caso.atual;
+    par.Origem = Origem_Impressao::Principal;
+    par.Quem = static_cast<Quem_Imprimir>(caso.quem);
     par.Verso_ao_lado = caso.aoLado;
     par.Duplex = caso.duplex;
     par.Verso_Carregado = caso.versoCarregado;
 
     const QString pdf = dir.filePath(QStringLiteral("saida.pdf"));
     Cartao_Teste cartao;
-    Motor_Impressao motor(cartao);
+    Motor_Impressao motor;
     Pessoas_Teste pessoas({1, 2, 3, 4, 5});
+    Resultado_Impressao resultado;
     {
         QPdfWriter escritor(pdf);
         escritor.setPageSize(QPageSize(QPageSize::A4));
         escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
         Saida_Paginada saida(escritor);
         Cancela_Impressao = false;
-        motor.Imprimir_Cartao(1, caso.quem, pessoas, par, saida);
+        resultado = motor.Imprimir_Cartao(cartao, pessoas, par, saida);
     }
-    EXPECT_EQ(Status_Impressao, 0) << svc.UltimaMensagem().toStdString();
+    EXPECT_TRUE(resultado.Feita());
+    EXPECT_TRUE(svc.mensagens.isEmpty()) << svc.UltimaMensagem().toStdString();
     EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(pdf), m).join("; ").toStdString(),
               caso.esperado.join("; ").toStdString());
     EXPECT_EQ(cartao.anexacoes, caso.aoLado || caso.duplex ? 1 : 0);
@@ -126,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  1,
-                 "",
+                 std::nullopt,
                  false,
                  false,
                  false,
@@ -136,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  7,
                  1,
-                 "",
+                 std::nullopt,
                  false,
                  false,
                  false,
@@ -146,18 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  3,
-                 "1",
+                 1,
                  true,
                  false,
                  false,
                  {"p1 1,1=F1", "p1 1,2=V1", "p1 1,3=F2", "p1 1,4=V2", "p1 1,5=F3", "p1 2,1=V3"}},
-        Caso_Pdf{"VersoCarregadoEspelhado", 2, 1, 1, 2, "1", false, false, true, {"p1 1,4=F2", "p1 1,5=F1"}},
+        Caso_Pdf{"VersoCarregadoEspelhado", 2, 1, 1, 2, 1, false, false, true, {"p1 1,4=F2", "p1 1,5=F1"}},
         Caso_Pdf{"CopiasDaPessoaAtual",
                  0,
                  3,
                  1,
                  1,
-                 "2",
+                 2,
                  false,
                  false,
                  false,
@@ -167,18 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  1,
                  4,
-                 "3",
+                 3,
                  false,
                  false,
                  false,
                  {"p1 1,1=F3", "p1 1,2=F4", "p1 1,3=F5", "p1 1,4=F3", "p1 1,5=F4", "p1 2,1=F5"}},
-        Caso_Pdf{"NPessoasZeroVaiAoFim", 2, 1, 1, 0, "4", false, false, false, {"p1 1,1=F4", "p1 1,2=F5"}},
+        Caso_Pdf{"NPessoasZeroVaiAoFim", 2, 1, 1, 0, 4, false, false, false, {"p1 1,1=F4", "p1 1,2=F5"}},
         Caso_Pdf{"DuplexVersosAtrasDasFrentes",
                  1,
                  1,
                  9,
                  1,
-                 "",
+                 std::nullopt,
                  false,
                  true,
                  false,

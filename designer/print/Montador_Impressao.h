@@ -1,0 +1,108 @@
+#pragma once
+// Assembling a card print run, the one way every caller starts one:
+//
+//     Resultado_Impressao falha;
+//     auto execucao = Montador_Impressao()
+//                         .Cartao_Do_Arquivo(arquivo)             // or Cartao_Do_Desenho(cartao)
+//                         .Campos(listaCampos, catalogo)
+//                         .Pasta_Fotos(pasta)
+//                         .Pessoas(rsClientes)                    // a clone is kept
+//                         .Pedido(Origem_Impressao::Principal, Quem_Imprimir::Atual, numero)
+//                         .Quantidades(copias, posicao, pessoas)
+//                         .Monta(falha);
+//     if (!execucao) ... falha tells why;
+//     Resultado_Impressao r = impressao.Pre_Impressao(*execucao);
+//
+// The run holds the card (opened for the run or the designer's own), the renderer that draws it
+// with the field list, catalogue and photo folder, the people and the parameters, the card's
+// print flags and paper model already copied in. Widget-free.
+
+#include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Interfaces_Impressao.h"
+#include "designer/print/Tipos_Impressao.h"
+#include "designer/render/Campos_Cartao.h"
+#include "designer/render/Renderizador_Cartao.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace vestrel {
+
+namespace db {
+class Recordset;
+}
+
+// One assembled run.
+class Execucao_Impressao {
+public:
+    // What Pre_Impressao and the engine read; the caller may still change it.
+    Parametros_Impressao Parametros;
+    // The card's back file (the reminder after a front run reads it); "" when there is none.
+    QString ArqCartaoVerso;
+
+    Cartao_Impressao& Fonte() { return *fonte_; }
+    Pessoas_Impressao& Pessoas() { return *pessoas_; }
+    // The card model printed; null for a card drawn by other means.
+    Cartao* Modelo_Cartao() { return cartao_; }
+    Renderizador_Cartao& Renderizador() { return renderizador_; }
+
+private:
+    friend class Montador_Impressao;
+    Execucao_Impressao() = default;
+
+    std::unique_ptr<Cartao> cartaoProprio_;
+    Cartao* cartao_ = nullptr;
+    Renderizador_Cartao renderizador_;
+    std::unique_ptr<Cartao_Renderizado> renderizado_;
+    Cartao_Impressao* fonte_ = nullptr;
+    std::unique_ptr<Pessoas_Impressao> pessoas_;
+};
+
+class Montador_Impressao {
+public:
+    Montador_Impressao();
+    ~Montador_Impressao();
+
+    // The card: the side loaded in the designer (the run appends its back and releases it
+    // again; `eventos` lets the designer hide the back's controls), a front card file opened for
+    // this run alone, or a card drawn by other means with its back file.
+    Montador_Impressao& Cartao_Do_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos = nullptr);
+    Montador_Impressao& Cartao_Do_Arquivo(const QString& arquivo);
+    Montador_Impressao& Cartao_Desenhado_Por(Cartao_Impressao& fonte, const QString& arqCartaoVerso = {});
+
+    // What the renderer needs of the open database and the designer: the field list of CAMPO
+    // objects (positions 0 to 39), the field catalogue, the photo folder. Left out: the list
+    // without free-field labels, the catalogue with campo1..campo12, the open database's folder.
+    Montador_Impressao& Campos(const QStringList& listaCampos, const Catalogo_Campos& catalogo);
+    Montador_Impressao& Pasta_Fotos(const QString& pasta);
+
+    // The people: a clone of the recordset (the caller's row never moves), or any source.
+    Montador_Impressao& Pessoas(const db::Recordset& rs);
+    Montador_Impressao& Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas);
+
+    // Whom and how many: origin, choice and the person shown in the main window; copies, start
+    // cell and the number of people from the current one (Quem_Imprimir::Varias).
+    Montador_Impressao& Pedido(Origem_Impressao origem, Quem_Imprimir quem,
+                               std::optional<int32_t> numeroAtual = std::nullopt);
+    Montador_Impressao& Quantidades(int32_t copias, int64_t posicao, int64_t pessoas = 1);
+    // Prints the front alone whatever the card's "Verso ao lado" and "Duplex" say.
+    Montador_Impressao& Sem_Verso();
+
+    // The run; null when it cannot be assembled, with `falha` telling why (outcome Erro: a card
+    // file that cannot be read, whose reader has shown its message, or people that cannot be
+    // read, with the database's description). A builder assembles one run.
+    std::unique_ptr<Execucao_Impressao> Monta(Resultado_Impressao& falha);
+
+private:
+    std::unique_ptr<Execucao_Impressao> e_;
+    QString arquivo_;
+    Eventos_Leitura_Cartao* eventos_ = nullptr;
+    std::optional<QString> erroPessoas_;
+    bool semVerso_ = false;
+};
+
+}  // namespace vestrel
