@@ -1,6 +1,7 @@
 #include "designer/render/Barras.h"
 
 #include "core/Numeros.h"
+#include "designer/render/Tipos_Barras.h"
 
 #include <initializer_list>
 
@@ -112,10 +113,8 @@ bool Numero_Valido(const QString& texto) {
 
 QString Prepara_Texto_Barras(const QString& texto, int16_t Funcao, int16_t Digitos, int16_t Tipo_Digito) {
     QString t = texto;
-    if (Funcao == 25)
-        t = Somente_Digitos(t);
-    else if (Funcao == 39)
-        t = Texto_Codigo39(t);
+    if (const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Funcao))
+        t = tipo->Filtra(t);
 
     const bool comDigito = Tipo_Digito >= 1 && Tipo_Digito <= 3;
     if (Digitos > 0)

@@ -1,6 +1,7 @@
 #include "designer/render/BufferTexto.h"
 
 #include "core/Numeros.h"
+#include "designer/model/Vistas_Objeto.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -169,41 +170,45 @@ void Inicializa_picVertical(Buffer_Texto& buffer, int larguraCaixa, int alturaCa
 
 void Inicializa_picVertical2(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X,
                              double Escala_Y) {
-    Inicializa_picVertical(buffer, static_cast<int>(Arredonda(obj.Largura * Escala_X)),
-                           static_cast<int>(Arredonda(obj.Altura * Escala_Y)), obj.Orientacao);
+    const Caixa_Objeto caixa = Le_Caixa(obj);
+    Inicializa_picVertical(buffer, static_cast<int>(Arredonda(caixa.Largura * Escala_X)),
+                           static_cast<int>(Arredonda(caixa.Altura * Escala_Y)), Le_Aparencia(obj).Orientacao);
 }
 
 void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X) {
-    if (obj.Tipo_Moldura == Moldura::Sem_Moldura)
+    const Moldura_Objeto_Vista moldura = Le_Aparencia(obj).Moldura;
+    if (moldura.Tipo == Moldura::Sem_Moldura)
         return;
     const int direita = buffer.Largura() - 1;
     int topo = 0;
     if (obj.Tipo == Tipo_Objeto::CAMPO) {
-        if (!obj.Fonte_Texto.trimmed().isEmpty())
-            buffer.Nome_Fonte = obj.Fonte_Texto.trimmed();
-        const long long tamanho = Arredonda(obj.Tamanho_Fonte_Texto * Escala_X);
+        // The frame starts a quarter of the title's height down.
+        const Fonte_Objeto titulo = Le_Fonte_Texto(obj);
+        if (!titulo.Nome.trimmed().isEmpty())
+            buffer.Nome_Fonte = titulo.Nome.trimmed();
+        const long long tamanho = Arredonda(titulo.Tamanho * Escala_X);
         if (tamanho > 0)
             buffer.Tamanho_Fonte = static_cast<int>(tamanho);
         topo = static_cast<int>(Arredonda(buffer.Altura_Texto(QStringLiteral("H")) / 4.0));
     }
     const int base = buffer.Altura() - 1;
-    buffer.Cor_Texto = static_cast<uint32_t>(obj.Cor_Linha);
-    buffer.Largura_Caneta = std::max<int>(obj.Espessura, 1);
-    const int esquerda = obj.Espessura - 1;
+    buffer.Cor_Texto = moldura.Cor;
+    buffer.Largura_Caneta = std::max<int>(moldura.Espessura, 1);
+    const int esquerda = moldura.Espessura - 1;
 
     QPainter p(&buffer.Imagem());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    switch (obj.Tipo_Moldura) {
+    switch (moldura.Tipo) {
         case Moldura::Retangular:
         case Moldura::Arredondada1:
         case Moldura::Arredondada2:
         case Moldura::Arredondada3: {
             // The corner's share of the height: none for the plain rectangle.
-            const double k = obj.Tipo_Moldura == Moldura::Retangular     ? 0.0
-                             : obj.Tipo_Moldura == Moldura::Arredondada1 ? 0.21
-                             : obj.Tipo_Moldura == Moldura::Arredondada2 ? 0.42
-                                                                         : 0.84;
+            const double k = moldura.Tipo == Moldura::Retangular     ? 0.0
+                             : moldura.Tipo == Moldura::Arredondada1 ? 0.21
+                             : moldura.Tipo == Moldura::Arredondada2 ? 0.42
+                                                                     : 0.84;
             const int canto = static_cast<int>(Arredonda(k * base));
             p.setPen(Caneta(buffer.Cor_Texto, buffer.Largura_Caneta));
             Desenha_Retangulo(p, Retangulo_Exclusivo(esquerda, topo, direita, base), canto);
@@ -258,7 +263,8 @@ void Vertical_Horizontal(const Buffer_Texto& buffer, QImage& caixa, int16_t Orie
 
 void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
                           double Yp, const Bomba_Eventos& bomba) {
-    if (obj.Orientacao < Orientacao_Texto::Horizontal || obj.Orientacao > Orientacao_Texto::Desce)
+    const Aparencia_Texto aparencia = Le_Aparencia(obj);
+    if (aparencia.Orientacao < Orientacao_Texto::Horizontal || aparencia.Orientacao > Orientacao_Texto::Desce)
         return;
     Garante_32bits(destino);
     const QImage& origem = buffer.Imagem();
@@ -266,8 +272,8 @@ void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Obj
     const int b = static_cast<int>(std::floor(Yp));
     const int W = origem.width();
     const int H = origem.height();
-    const bool transparente = obj.Fundo_Transparente == 1;
-    switch (obj.Orientacao) {
+    const bool transparente = aparencia.Fundo_Transparente;
+    switch (aparencia.Orientacao) {
         case Orientacao_Texto::Horizontal:
             Copia_Pixels(origem, destino, transparente, bomba, [a, b](int i, int j, int& tx, int& ty) {
                 tx = a + i;
@@ -291,13 +297,14 @@ void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Obj
 
 void Desenha_Moldura(QImage& destino, const Objeto_Cartao& obj, double Xo, double Yo, double Escala_X,
                      double Escala_Y) {
+    const Vista_Forma forma = Le_Forma(obj);
     // The outline's size is quantised to whole millimetres of the scaled design.
-    const double wmm = static_cast<double>(Arredonda(Pixels_Para_Mm(obj.Largura - 1) * Escala_X));
-    const double hmm = static_cast<double>(Arredonda(Pixels_Para_Mm(obj.Altura - 1) * Escala_Y));
+    const double wmm = static_cast<double>(Arredonda(Pixels_Para_Mm(forma.Caixa.Largura - 1) * Escala_X));
+    const double hmm = static_cast<double>(Arredonda(Pixels_Para_Mm(forma.Caixa.Altura - 1) * Escala_Y));
     const double w = static_cast<double>(Arredonda(Mm_Para_Pixels(wmm)));
     const double h = static_cast<double>(Arredonda(Mm_Para_Pixels(hmm)));
     int canto = 0;
-    switch (obj.Tipo_Moldura) {
+    switch (forma.Tipo_Moldura) {
         case 2:
             canto = static_cast<int>(Arredonda(0.2 * h));
             break;
@@ -317,7 +324,7 @@ void Desenha_Moldura(QImage& destino, const Objeto_Cartao& obj, double Xo, doubl
     const int base = static_cast<int>(Arredonda(h + Yo));
     QPainter p(&destino);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Caneta(static_cast<uint32_t>(obj.Cor_Linha), obj.Espessura));
+    p.setPen(Caneta(forma.Cor, forma.Espessura));
     p.setBrush(Qt::NoBrush);
     Desenha_Retangulo(p,
                       Retangulo_Exclusivo(static_cast<int>(Arredonda(Xo)),

@@ -6,7 +6,9 @@
 #include "core/Servicos.h"
 #include "designer/render/Barras.h"
 #include "designer/render/DesenhoBarras.h"
+#include "designer/model/Vistas_Objeto.h"
 #include "designer/render/ModoImpressao.h"
+#include "designer/render/Tipos_Barras.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -132,8 +134,9 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
 void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa) {
     if (cartao.format() != QImage::Format_RGB32)
         cartao.convertTo(QImage::Format_RGB32);
-    const double Xo = obj.X * Escala_X;
-    const double Yo = obj.Y * Escala_Y;
+    const Caixa_Objeto caixa = Le_Caixa(obj);
+    const double Xo = caixa.X * Escala_X;
+    const double Yo = caixa.Y * Escala_Y;
     switch (obj.Tipo) {
         case Tipo_Objeto::FOTO:
             Desenha_Foto(cartao, obj, pessoa, Xo, Yo);
@@ -152,9 +155,9 @@ void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& ob
             Desenha_Texto(cartao, obj, Xo, Yo);
             break;
         case Tipo_Objeto::CAMPO:
-            if (obj.Funcao == Tipo_Barras::Nenhum)
+            if (!Le_Campo(obj).E_Codigo_Barras())
                 Desenha_Campo(cartao, obj, pessoa, Xo, Yo);
-            else if (obj.Funcao == Tipo_Barras::I2x5 || obj.Funcao == Tipo_Barras::Code39)
+            else if (Tipo_Codigo_Barras_De(Le_Barras(obj).Tipo))
                 Desenha_Barras(cartao, obj, pessoa, Xo, Yo);
             else
                 Objeto_Errado();
@@ -177,9 +180,9 @@ int Renderizador_Cartao::Tamanho_Impressao(int pontos) const {
 }
 
 void Renderizador_Cartao::Prepara_Fonte_Texto(const Objeto_Cartao& obj) {
-    buffer_.Prepara_picVertical2(obj.Fonte_Texto, Tamanho_Impressao(obj.Tamanho_Fonte_Texto),
-                                 obj.Negrito_Texto, obj.Italico_Texto, obj.Fundo_Transparente,
-                                 static_cast<uint32_t>(obj.Cor_Texto));
+    const Fonte_Objeto f = Le_Fonte_Texto(obj);
+    buffer_.Prepara_picVertical2(f.Nome, Tamanho_Impressao(f.Tamanho), f.Negrito, f.Italico,
+                                 Le_Aparencia(obj).Fundo_Transparente, f.Cor);
 }
 
 void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const {
@@ -202,7 +205,7 @@ QString Renderizador_Cartao::Arquivo_Foto(const Objeto_Cartao& obj, const Regist
         return {};
     const QString pasta = Pasta_Fotos.isEmpty() ? vestrel::Pasta_Fotos : Pasta_Fotos;
     return pasta + QLatin1Char('/') + Numero_Com_Digitos(n, 5) + QLatin1Char('P') +
-           Numero_Com_Digitos(obj.Foto_Num, 2) + QStringLiteral(".jpg");
+           Numero_Com_Digitos(Le_Imagem(obj).Foto_Num, 2) + QStringLiteral(".jpg");
 }
 
 void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
@@ -218,8 +221,9 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
         return;
     foto_ = foto;
 
-    const double bw = obj.Largura * Escala_X;
-    const double bh = obj.Altura * Escala_Y;
+    const Caixa_Objeto caixa = Le_Imagem(obj).Caixa;
+    const double bw = caixa.Largura * Escala_X;
+    const double bh = caixa.Altura * Escala_Y;
     const double pw = foto_.width();
     const double ph = foto_.height();
     double fw = bw;
@@ -238,42 +242,46 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
 void Renderizador_Cartao::Desenha_Imagem(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
     if (obj.Imagem.isNull())
         return;
+    const Caixa_Objeto caixa = Le_Imagem(obj).Caixa;
     const QRect alvo(static_cast<int>(Arredonda(Xo)), static_cast<int>(Arredonda(Yo)),
-                     static_cast<int>(Arredonda(obj.Largura * Escala_X)),
-                     static_cast<int>(Arredonda(obj.Altura * Escala_Y)));
+                     static_cast<int>(Arredonda(caixa.Largura * Escala_X)),
+                     static_cast<int>(Arredonda(caixa.Altura * Escala_Y)));
     Estica(cartao, obj.Imagem, alvo);
 }
 
 void Renderizador_Cartao::Desenha_Reta(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
+    const Vista_Reta reta = Le_Reta(obj);
     QPainter p(&cartao);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen caneta(CorParaQColor(static_cast<uint32_t>(obj.Cor_Linha)));
-    caneta.setWidth(std::max<int>(obj.Espessura, 1));
+    QPen caneta(CorParaQColor(reta.Cor));
+    caneta.setWidth(std::max<int>(reta.Espessura, 1));
     caneta.setCapStyle(Qt::RoundCap);
     p.setPen(caneta);
     const QPoint de(static_cast<int>(Arredonda(Xo)), static_cast<int>(Arredonda(Yo)));
-    const QPoint ate(static_cast<int>(Arredonda((obj.X + obj.Largura) * Escala_X)),
-                     static_cast<int>(Arredonda((obj.Y + obj.Altura) * Escala_Y)));
+    const QPoint ate(static_cast<int>(Arredonda(reta.Fim.x() * Escala_X)),
+                     static_cast<int>(Arredonda(reta.Fim.y() * Escala_Y)));
     p.drawLine(de, ate);
 }
 
 QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
-    switch (obj.Funcao) {
+    const Vista_Texto texto = Le_Texto(obj);
+    const Vista_Numeracao numeracao = Le_Numeracao(obj);
+    switch (texto.Funcao) {
         case Funcao_Texto::Texto_Fixo:
-            return obj.Texto;
+            return texto.Texto;
         case Funcao_Texto::Serial: {
             if (serial_ == Serial_Indefinido)
-                serial_ = obj.Cor;
-            const QString t = Numero_Com_Digitos(serial_, obj.Tamanho_Fonte);
-            serial_ = Inteiro_Limitado(static_cast<double>(serial_) + Valor_Numerico(obj.Texto_Ate));
+                serial_ = numeracao.Inicio;
+            const QString t = Numero_Com_Digitos(serial_, numeracao.Digitos);
+            serial_ = Inteiro_Limitado(static_cast<double>(serial_) + Valor_Numerico(numeracao.Passo_Ou_Limite));
             return t;
         }
         case Funcao_Texto::Aleatorio: {
             std::uniform_real_distribution<double> uniforme(0.0, 1.0);
             const double r = uniforme(aleatorio_);
-            const double ate = Valor_Numerico(obj.Texto_Ate);
-            const double n = std::floor((ate - obj.Cor + 1.0) * r + obj.Cor);
-            return Numero_Com_Digitos(Inteiro_Limitado(n), obj.Tamanho_Fonte);
+            const double ate = Valor_Numerico(numeracao.Passo_Ou_Limite);
+            const double n = std::floor((ate - numeracao.Inicio + 1.0) * r + numeracao.Inicio);
+            return Numero_Com_Digitos(Inteiro_Limitado(n), numeracao.Digitos);
         }
         default:
             return {};
@@ -281,8 +289,9 @@ QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
 }
 
 bool Renderizador_Cartao::Caixa_Compoe(const Objeto_Cartao& obj) const {
-    const double w = std::fabs(obj.Largura * Escala_X);
-    const double h = std::fabs(obj.Altura * Escala_Y);
+    const Caixa_Objeto caixa = Le_Caixa(obj);
+    const double w = std::fabs(caixa.Largura * Escala_X);
+    const double h = std::fabs(caixa.Altura * Escala_Y);
     return Arredonda(w) >= 1 && Arredonda(h) >= 1 && w <= Maior_Caixa && h <= Maior_Caixa;
 }
 
@@ -300,7 +309,7 @@ void Renderizador_Cartao::Desenha_Texto(QImage& cartao, const Objeto_Cartao& obj
 }
 
 QString Renderizador_Cartao::Valor_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const {
-    const int n = obj.Numero_Campo;
+    const int n = Le_Campo(obj).Numero_Campo;
     auto valor = [&](const char* nome) { return Valor_Campo(pessoa, QLatin1String(nome)); };
     // The composite forms are known by their place in the list, never by their caption.
     switch (n) {
@@ -337,56 +346,55 @@ void Renderizador_Cartao::Desenha_Campo(QImage& cartao, const Objeto_Cartao& obj
     if (v.isEmpty() || !Caixa_Compoe(obj))
         return;  // neither frame nor title reaches the card
 
+    const Vista_Campo campo = Le_Campo(obj);
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     Moldura_Objeto(buffer_, obj, Escala_X);
-    if (!obj.Texto.isEmpty()) {
+    if (!campo.Titulo.isEmpty()) {
         Prepara_Fonte_Texto(obj);
         buffer_.Pos_X = 10 * Escala_X;
         buffer_.Pos_Y = -buffer_.Altura_Texto(QStringLiteral("H")) / 4;
-        buffer_.Escreve(obj.Texto);
+        buffer_.Escreve(campo.Titulo);
     }
 
-    buffer_.Prepara_picVertical2(obj.Fonte, Tamanho_Impressao(obj.Tamanho_Fonte), obj.Negrito, obj.Italico,
-                                 obj.Fundo_Transparente, static_cast<uint32_t>(obj.Cor));
-    if (obj.Dim_Automatico != 0) {
-        const double sobra = buffer_.Largura() - 2.0 * obj.Espessura - 2.0 * Escala_X;
+    const Fonte_Objeto& f = campo.Fonte_Valor;
+    buffer_.Prepara_picVertical2(f.Nome, Tamanho_Impressao(f.Tamanho), f.Negrito, f.Italico,
+                                 Le_Aparencia(obj).Fundo_Transparente, f.Cor);
+    if (campo.Dim_Automatico) {
+        const double sobra = buffer_.Largura() - 2.0 * Le_Aparencia(obj).Moldura.Espessura - 2.0 * Escala_X;
         // The requested size drops by 2 points every turn (scalable fonts take any size), so the
         // loop always ends, at the latest below 6 points.
         while (buffer_.Tamanho_Fonte > 5 && sobra < buffer_.Largura_Texto(v))
             buffer_.Tamanho_Fonte -= 2;
     }
-    buffer_.Pos_X = obj.Centralizar != 0 ? (buffer_.Largura() - buffer_.Largura_Texto(v)) / 2 : 2 * Escala_X;
+    buffer_.Pos_X = campo.Centralizar ? (buffer_.Largura() - buffer_.Largura_Texto(v)) / 2 : 2 * Escala_X;
     buffer_.Pos_Y = (buffer_.Altura() - buffer_.Altura_Texto(QStringLiteral("Ó"))) / 2;
     buffer_.Escreve(v);
     Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
 }
 
 QString Renderizador_Cartao::Texto_Barras_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const {
-    const QString coluna = NomeCampo(obj.Numero_Campo, Lista_Campos, Catalogo);
-    const QString texto =
-        obj.Numero_Campo >= 1 && !coluna.isEmpty() ? Texto_Campo_Registro(pessoa, coluna) : QString();
-    return Prepara_Texto_Barras(texto, obj.Funcao, obj.Digitos, obj.Tipo_Digito);
+    const int16_t numero = Le_Campo(obj).Numero_Campo;
+    const QString coluna = NomeCampo(numero, Lista_Campos, Catalogo);
+    const QString texto = numero >= 1 && !coluna.isEmpty() ? Texto_Campo_Registro(pessoa, coluna) : QString();
+    const Vista_Barras barras = Le_Barras(obj);
+    return Prepara_Texto_Barras(texto, barras.Tipo, barras.Digitos, barras.Tipo_Digito);
 }
 
 void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
                                          double Xo, double Yo) {
-    if (!Caixa_Compoe(obj))
+    const Vista_Barras barras = Le_Barras(obj);
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(barras.Tipo);
+    if (!tipo || !Caixa_Compoe(obj))
         return;
     const QString texto = Texto_Barras_Objeto(obj, pessoa);
     Inicializa_picVertical2(buffer_, obj, Escala_X, Escala_Y);
     Prepara_Fonte_Texto(obj);
-    const double barraGrossa = Mm_Para_Pixels(obj.Barra_Grossa) * Escala_X;
-    const double espacoGrosso = Mm_Para_Pixels(obj.Espaco_Grosso) * Escala_X;
-    const double barraFina = Mm_Para_Pixels(obj.Barra_Fina) * Escala_Y;
-    const double espacoFino = Mm_Para_Pixels(obj.Espaco_Fino) * Escala_Y;
-    const auto corBarra = static_cast<uint32_t>(obj.Cor_Barra);
-    const auto corEspaco = static_cast<uint32_t>(obj.Cor_Espaco);
-    if (obj.Funcao == Tipo_Barras::I2x5)
-        Desenha_2de5(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), corBarra, corEspaco, barraGrossa,
-                     barraFina, espacoGrosso, espacoFino);
-    else
-        Desenha_Codigo39(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), corBarra, corEspaco, barraGrossa,
-                         barraFina, espacoGrosso, espacoFino);
+    const double barraGrossa = Mm_Para_Pixels(barras.Barra_Grossa) * Escala_X;
+    const double espacoGrosso = Mm_Para_Pixels(barras.Espaco_Grosso) * Escala_X;
+    const double barraFina = Mm_Para_Pixels(barras.Barra_Fina) * Escala_Y;
+    const double espacoFino = Mm_Para_Pixels(barras.Espaco_Fino) * Escala_Y;
+    tipo->Desenha(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), barras.Cor_Barra, barras.Cor_Espaco,
+                  barraGrossa, barraFina, espacoGrosso, espacoFino);
     Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
 }
 
