@@ -1,5 +1,7 @@
 #include "core/ArquivoSeguro.h"
 
+#include <QFileInfo>
+
 namespace vestrel {
 
 QString Conclui_Gravacao(QSaveFile& arquivo) {
@@ -15,6 +17,23 @@ QString Conclui_Gravacao(QSaveFile& arquivo) {
         return erro;
     }
     return {};
+}
+
+QString Descricao_Falha_Gravacao(const QFileDevice& arquivo, const QString& caminho) {
+    const QFileInfo info(caminho);
+    const QFileInfo pasta(info.absolutePath());
+    if (caminho.trimmed().isEmpty())
+        return QStringLiteral("Nenhum arquivo foi informado.");
+    if (!pasta.isDir())
+        return QStringLiteral("A pasta do arquivo não existe.");
+    if (info.isDir())
+        return QStringLiteral("Já existe uma pasta com o nome do arquivo.");
+    if (!pasta.isWritable() || (info.exists() && !info.isWritable()) ||
+        arquivo.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("Não há permissão para gravar o arquivo.");
+    if (arquivo.error() == QFileDevice::ResourceError || arquivo.error() == QFileDevice::WriteError)
+        return QStringLiteral("Não foi possível gravar o arquivo; o disco pode estar cheio.");
+    return QStringLiteral("Não foi possível gravar o arquivo.");
 }
 
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro) {

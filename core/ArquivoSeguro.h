@@ -14,6 +14,11 @@ namespace vestrel {
 // Returns the empty text on success.
 QString Conclui_Gravacao(QSaveFile& arquivo);
 
+// Why writing `caminho` through `arquivo` failed, as one Portuguese sentence for the user (the
+// device's own text is the system's English): the folder is missing, writing is not allowed,
+// the disk is full, or the file could not be written.
+QString Descricao_Falha_Gravacao(const QFileDevice& arquivo, const QString& caminho);
+
 // Writes the whole content to the path that way; *erro gets the reason on failure.
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);
 

@@ -1,5 +1,6 @@
 // The card file writer.
 
+#include "core/ArquivoSeguro.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -184,12 +185,12 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
         // whole, and a shorter new card leaves nothing of the old one behind.
         QSaveFile arquivo(caminho);
         if (caminho.trimmed().isEmpty() || !arquivo.open(QIODevice::WriteOnly)) {
-            Mostra_Erro(Etapa::Abrindo, caminho, arquivo.errorString());
+            Mostra_Erro(Etapa::Abrindo, caminho, Descricao_Falha_Gravacao(arquivo, caminho));
             return false;
         }
         // The flush is asked for on its own: a short write at commit time is not reported.
         if (arquivo.write(dados) != dados.size() || !arquivo.flush() || !arquivo.commit()) {
-            const QString descricao = arquivo.errorString();
+            const QString descricao = Descricao_Falha_Gravacao(arquivo, caminho);
             arquivo.cancelWriting();
             bool temImagem = false;
             for (int i = 1; i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "designer/model/Campos_Fixos.h"
 #include "designer/model/Campos_Registro.h"
 #include "designer/model/Fontes_Cartao.h"
+#include "designer/model/Imagem_Completa.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -49,6 +50,10 @@ int Versao_Da_Etiqueta(const QByteArray& etiqueta) {
 }
 
 bool Le_Imagem(const QByteArray& bytes, QImage& imagem) {
+    // A picture cut short is damage: its decoder would make up the missing pixels.
+    if (!Imagem_Completa(bytes)) {
+        return false;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

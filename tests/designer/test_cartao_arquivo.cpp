@@ -285,7 +285,7 @@ TEST_F(ArquivoCartao, RecusasDoGravadorNaoTocamOArquivo) {
         QStringLiteral("Não conseguiu abrir arquivo para salvar - arquivo: ") + cartao.Arquivo_Cartao + " - ";
     const QString texto = svc.UltimaMensagem();
     const QString descricao = texto.mid(texto.lastIndexOf(passo) + passo.size());
-    EXPECT_FALSE(descricao.isEmpty());
+    EXPECT_EQ(descricao, QStringLiteral("A pasta do arquivo não existe."));  // not the system's English
     EXPECT_EQ(texto, QStringLiteral("Erro ao tentar Salvar.") + descricao + "\n" + passo + descricao);
 }
 
@@ -333,6 +333,7 @@ TEST_F(ArquivoCartao, FalhaAoGravarNomeiaOUltimoPassoEGuardaOArquivoAntigo) {
         EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao tentar Salvar."))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("\n") + c.passo + QStringLiteral(" - ")))
             << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("o disco pode estar cheio."))) << texto.toStdString();
         EXPECT_TRUE(k.Cartao_Alterado);
         EXPECT_EQ(Ler_Arquivo(k.Arquivo_Cartao), antigo);
     }

@@ -326,6 +326,74 @@ TEST(CartaoImagens, FundoEmBmpJpegOuGifEOutrosFormatosRecusados) {
     }
 }
 
+// An 8-bit BMP of the given size with a grey palette and the pixel bytes given (RLE8 when rle).
+QByteArray Bmp_8_Bits(int largura, int altura, bool rle, const QByteArray& pixels) {
+    auto p32 = [](QByteArray& b, qsizetype i, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b[i + k] = char((v >> (8 * k)) & 0xFF);
+    };
+    QByteArray b(54 + 256 * 4, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    p32(b, 2, uint32_t(b.size() + pixels.size()));
+    p32(b, 10, uint32_t(b.size()));
+    p32(b, 14, 40);
+    p32(b, 18, uint32_t(largura));
+    p32(b, 22, uint32_t(altura));
+    b[26] = 1;
+    b[28] = 8;
+    p32(b, 30, rle ? 1 : 0);
+    p32(b, 34, uint32_t(pixels.size()));
+    for (int i = 0; i < 256; ++i)
+        b[54 + 4 * i] = b[55 + 4 * i] = b[56 + 4 * i] = char(i);
+    return b + pixels;
+}
+
+TEST(CartaoImagens, FiguraQueNaoTrazTodaAImagemERecusada) {
+    // The decoders take a cut picture as good and make up the missing pixels from whatever the
+    // memory held; a card holding one is damaged.
+    const QByteArray bmp = Bmp(Imagem_Teste(40, 30, qRgb(10, 200, 30)));
+    const QByteArray jpeg = Salva_Como(Imagem_Teste(40, 30, qRgb(10, 200, 30)), "JPEG");
+    // RLE8, 4 x 2: each row a run of 4 then its end of line, then the end of the bitmap.
+    const QByteArray rle("\x04\x07\x00\x00\x04\x09\x00\x00\x00\x01", 10);
+    struct Caso {
+        const char* nome;
+        QByteArray figura;
+        bool lida;
+    };
+    const Caso casos[] = {
+        {"bmp inteiro", bmp, true},
+        {"bmp sem o último byte", bmp.left(bmp.size() - 1), false},
+        {"bmp só com o cabeçalho", bmp.left(54), false},
+        {"1000 x 1000 com duas linhas", Bmp_8_Bits(1000, 1000, false, QByteArray(2000, '\x05')), false},
+        {"rle inteiro", Bmp_8_Bits(4, 2, true, rle), true},
+        {"rle sem a marca de fim", Bmp_8_Bits(4, 2, true, rle.left(8)), false},
+        {"rle com linha curta", Bmp_8_Bits(4, 2, true, QByteArray("\x04\x07\x00\x00\x02\x09\x00\x01", 8)),
+         false},
+        {"rle com salto", Bmp_8_Bits(4, 2, true, QByteArray("\x04\x07\x00\x02\x00\x01\x00\x01", 8)), false},
+        {"jpeg inteiro", jpeg, true},
+        {"jpeg cortado", jpeg.left(jpeg.size() * 2 / 3), false},
+    };
+    for (const Caso& c : casos) {
+        if (c.lida) {
+            SCOPED_TRACE(c.nome);
+            FakeServicos svc;
+            Cartao cartao;
+            QString fv;
+            EXPECT_TRUE(Le_dados_Cartao_Bytes(Cartao_Com_Fundo(c.figura), QStringLiteral("f.vcb"), fv, false, cartao));
+            EXPECT_FALSE(cartao.Fundo.isNull());
+        } else {
+            Espera_Ilegivel(Cartao_Com_Fundo(c.figura), std::string("fundo: ") + c.nome);
+        }
+    }
+    // The same in an IMAGEM block, the count shorter than the picture.
+    QByteArray imagem = Cartao_Versao(6);
+    imagem.replace(29 + 108 + 254, 5, "00002");
+    const QByteArray cortado = bmp.left(bmp.size() - 40);
+    Espera_Ilegivel(imagem + QByteArray::number(cortado.size()).rightJustified(10, '0') + cortado + '\0',
+                    "imagem com contagem curta");
+}
+
 TEST(CartaoImagens, TextoComBrancosEspeciaisVoltaIgual) {
     // Only blanks are trimmed: tabs, no-break spaces and the code page's holes come back.
     QByteArray b = Cartao_Versao(6);
