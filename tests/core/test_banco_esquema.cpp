@@ -65,8 +65,9 @@ QString Sqlcipher(const QString& arquivo, const QString& script) {
 class EsquemaTest : public BancoTeste {};
 
 TEST_F(EsquemaTest, NewFileHasEveryTableFieldAndIndexAsTheCommandLineToolSeesThem) {
-    if (QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
-        GTEST_SKIP() << "sqlcipher command-line tool not installed";
+    // scripts/deps.sh installs the tool: its absence is a fault of the machine, not a pass.
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
+        << "sqlcipher command-line tool not installed";
     const QString arquivo = NovoBanco();
 
     QStringList tabelas;

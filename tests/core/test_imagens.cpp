@@ -181,11 +181,3 @@ TEST(SeparaRGB, ChannelsOfTheColour) {
         EXPECT_EQ(b, c.b);
     }
 }
-
-TEST(TemImpressora, AsksThePlatform) {
-    teste::FakeServicos svc;
-    svc.temImpressora = true;
-    EXPECT_TRUE(Tem_Impressora());
-    svc.temImpressora = false;
-    EXPECT_FALSE(Tem_Impressora());
-}

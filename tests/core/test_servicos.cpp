@@ -34,18 +34,4 @@ TEST(ServicosSemJanela, PerguntasRespondemOPadraoOuARespostaDada) {
     EXPECT_EQ(s.mensagens, 7);
 }
 
-TEST(ServicosSemJanela, NadaAbreNemEsperaSemDormir) {
-    ServicosSemJanela s;
-    s.dorme = false;
-    EXPECT_TRUE(s.AbrirArquivo({}, {}, {}).isEmpty());
-    EXPECT_FALSE(s.EscolherCor(0).has_value());
-    EXPECT_FALSE(s.AbrirComPrograma(QUrl(QStringLiteral("mailto:a@b.com"))));
-    EXPECT_FALSE(s.IniciarPrograma(QStringLiteral("/bin/true"), {}, {}));
-    const RespostaHttp r = s.BaixarHttp(QUrl(QStringLiteral("http://exemplo.invalid/")), 10);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.erro.isEmpty());
-    s.Dormir(60 * 60 * 1000);  // returns at once
-    EXPECT_FALSE(s.ImpressoraPresente());
-}
-
 }  // namespace

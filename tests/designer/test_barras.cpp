@@ -191,8 +191,8 @@ Objeto_Cartao Barras(int16_t funcao, int16_t digitos, int16_t tipoDigito, int16_
 }
 
 TEST(Barras, DecodificadosPeloZbarimg) {
-    if (Zbarimg().isEmpty())
-        GTEST_SKIP() << "zbarimg não instalado";
+    // scripts/deps.sh installs the reader: its absence is a fault of the machine, not a pass.
+    ASSERT_FALSE(Zbarimg().isEmpty()) << "zbarimg não instalado";
     struct Caso {
         int funcao, digitos, tipoDigito, orientacao;
         const char* valor;

@@ -6,11 +6,13 @@
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/print/Interfaces_Impressao.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -107,8 +109,13 @@ inline Modelo_Papel Modelo_2x5() {
 
 inline constexpr int Dpi_Leitura = 30;
 
-// The pages of a PDF, rendered at Dpi_Leitura.
+// The pages of a PDF, rendered at Dpi_Leitura. A missing pdftoppm (scripts/deps.sh installs
+// it) fails the test.
 inline QList<QImage> Le_Paginas_Pdf(const QString& pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        ADD_FAILURE() << "pdftoppm não instalado";
+        return {};
+    }
     QTemporaryDir dir;
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi_Leitura),
