@@ -39,6 +39,14 @@ QList<Linha_Auxiliar> Le_Grupos(const db::Conexao& banco) {
                      true);
 }
 
+QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco) {
+    return Le_Linhas(banco,
+                     QStringLiteral("select numero, nome, situacao from GRUPOS where situacao <> 'd' "
+                                    "order by nome COLLATE %1")
+                         .arg(QLatin1String(db::kColacao)),
+                     true);
+}
+
 QList<Linha_Auxiliar> Le_Logradouros(const db::Conexao& banco) {
     return Le_Linhas(banco, QStringLiteral("select numero, nome from LOGRADOUROS"), false);
 }

@@ -33,6 +33,9 @@ struct Linha_Auxiliar {
 
 // Every group with a name, ordered by name (the old engine's text order).
 QList<Linha_Auxiliar> Le_Grupos(const db::Conexao& banco);
+// The active groups (situacao other than "d") with a name, ordered by name: what the main window
+// and the filter offer.
+QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco);
 // Every street type with a name, in the order the table gives them.
 QList<Linha_Auxiliar> Le_Logradouros(const db::Conexao& banco);
 
