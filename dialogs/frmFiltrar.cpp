@@ -4,6 +4,7 @@
 #include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Numeros.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "core/ui/CaixaMascara.h"
@@ -70,7 +71,9 @@ frmFiltrar::frmFiltrar(QWidget* pai) : Janela_Auxiliar("frmFiltrar", QStringLite
     Cores_Janela(this, Label1);
     for (QFrame* p : {asxPanel1, pnlOutras, asxPanel3, asxPanel4})
         Define_Cor_Fundo(p, Config().cor_lista);
-    Define_Cor_Fundo(lstGrupos3, Config().cor_lista);
+    QPalette lista = lstGrupos3->palette();
+    lista.setColor(QPalette::Base, CorParaQColor(static_cast<uint32_t>(Config().cor_lista)));
+    lstGrupos3->setPalette(lista);
     Pinta_Banner();
     Fixa_e_Centra();
 }
