@@ -43,6 +43,16 @@ public:
         return Mensagem(texto, botoes, icone, titulo);
     }
 
+    // The input box: a prompt (lines broken by a carriage return) and one entry line that
+    // starts with `inicial`. Cancel answers an empty text, as the old input box did. Without
+    // windows no box opens: the answer is that of Cancel.
+    virtual QString PedirTexto(const QString& prompt, const QString& titulo = {}, const QString& inicial = {}) {
+        (void)prompt;
+        (void)titulo;
+        (void)inicial;
+        return {};
+    }
+
     // Common dialogs. An empty result / nullopt means the user cancelled.
     virtual QString AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) = 0;
     virtual QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial,

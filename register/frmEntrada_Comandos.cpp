@@ -7,8 +7,10 @@
 #include "core/Informacao.h"
 #include "core/Servicos.h"
 #include "core/ui/CaixaMascara.h"
+#include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
 #include "register/PainelMovel.h"
+#include "register/Tabela_Campos.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
 
@@ -402,7 +404,11 @@ void frmEntrada::mnu_etiq_modelos_Click() {
 void frmEntrada::mnu_etiq_desenhos_Click() {
     if (!Verifica_Alteracoes())
         return;
-    Indisponivel(QStringLiteral("de desenho de cartões"));
+    // The one designer, modeless; the free-field labels go into its field list when it loads.
+    QStringList titulos;
+    for (int k = 1; k <= 12; ++k)
+        titulos << Titulos_Campos[k];
+    frmDesenho::Carrega(titulos)->Mostra();
 }
 
 void frmEntrada::mnu_help_help_Click() {

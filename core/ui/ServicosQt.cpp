@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -91,6 +93,16 @@ Resposta ServicosQt::Pergunta(const QString& texto, Botoes botoes, Resposta padr
     if (clicado == ok && ok)
         return Resposta::Ok;
     return Resposta_Padrao(botoes);
+}
+
+QString ServicosQt::PedirTexto(const QString& prompt, const QString& titulo, const QString& inicial) {
+    QString mostrado = prompt;
+    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bool ok = false;
+    const QString texto = QInputDialog::getText(QApplication::activeWindow(),
+                                                titulo.isEmpty() ? Titulo_Programa() : titulo, mostrado,
+                                                QLineEdit::Normal, inicial, &ok);
+    return ok ? texto : QString();
 }
 
 QString ServicosQt::AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) {

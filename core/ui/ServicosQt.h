@@ -11,6 +11,7 @@ public:
     Resposta Mensagem(const QString& texto, Botoes botoes, Icone icone, const QString& titulo) override;
     Resposta Pergunta(const QString& texto, Botoes botoes, Resposta padrao, Icone icone,
                       const QString& titulo) override;
+    QString PedirTexto(const QString& prompt, const QString& titulo, const QString& inicial) override;
     QString AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) override;
     QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
                           const QString& filtro) override;

@@ -3,6 +3,7 @@
 // import/export program.
 
 #include "core/Informacao.h"
+#include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
 #include "test_entrada_apoio.h"
 
@@ -168,7 +169,6 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
     } casos[] = {
         {"FILTRAR", [&] { J().tlb1_ButtonClick("FILTRAR"); }, true},
         {"MARCAR", [&] { J().tlb1_ButtonClick("MARCAR"); }, true},
-        {"CARTOES", [&] { J().tlb1_ButtonClick("CARTOES"); }, true},
         {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
         {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
         {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, true},
@@ -198,6 +198,36 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
         EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")))
             << c.nome;
+    }
+}
+
+TEST_F(ComandosTeste, CardCommandShowsTheOneDesignerAfterItsGuard) {
+    const std::function<void()> comandos[] = {
+        [&] { J().tlb1_ButtonClick("CARTOES"); },
+        [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_2, Qt::ControlModifier, nullptr)); },
+    };
+    for (const auto& comando : comandos) {
+        // A pending change whose save is refused: no designer.
+        Mostra(3);
+        J().txtNome->setText(QString());
+        svc_.respostas.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+        comando();
+        EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+        // Without pending changes the designer opens, and a second command shows the same one.
+        Mostra(2);
+        svc_.mensagens.clear();
+        comando();
+        frmDesenho* desenho = frmDesenho::Carregado();
+        ASSERT_NE(desenho, nullptr);
+        EXPECT_TRUE(desenho->isVisible());
+        comando();
+        EXPECT_EQ(frmDesenho::Carregado(), desenho);
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+        // Closing it (nothing pending) unloads it.
+        EXPECT_TRUE(desenho->Descarrega());
+        EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     QQueue<Resposta> respostas;  // answers to questions, in order; empty: the default below
     Resposta respostaPadrao = Resposta::Sim;
     QQueue<QString> caminhos;  // answers to file and folder dialogs; empty: cancelled
+    QQueue<QString> textos;    // answers to input boxes; empty: cancelled ("")
+    QStringList promptsTexto;  // the prompts of the input boxes shown
     std::optional<uint32_t> cor;
     std::optional<QFont> fonte;
     bool impressoraAceita = true;
@@ -49,6 +51,10 @@ public:
         const Resposta r = Mensagem(texto, botoes, icone, titulo);
         mensagens.last().padrao = padrao;
         return r;
+    }
+    QString PedirTexto(const QString& prompt, const QString&, const QString&) override {
+        promptsTexto << prompt;
+        return textos.isEmpty() ? QString() : textos.dequeue();
     }
     QString AbrirArquivo(const QString&, const QString&, const QString&) override { return ProximoCaminho(); }
     QString SalvarArquivo(const QString&, const QString&, const QString&) override {

@@ -1,0 +1,254 @@
+#pragma once
+// The card designer window. It holds one side of a card (front or back) as the card model
+// (`Cartao`) and is a view of it: the design surface paints the model, the panels show it, the
+// file commands open, save, create and delete card files through the card library.
+//
+// There is one designer in the program (Carregado()). The main window shows it for designing;
+// the print-options window and the direct print load it hidden as card loader and print owner
+// and unload it afterwards (Descarrega()). Every unload that the pending-changes guard lets
+// through enables the main window again.
+//
+// The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
+// closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and both
+// property panels), frmDesenho_Superficie.cpp (the design surface, rulers and scroll bars),
+// frmDesenho_Arquivo.cpp (the card file commands and the dispatch of the toolbar and menu).
+
+#include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Objeto_Cartao.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
+
+namespace vestrel {
+
+class Superficie_Desenho;
+
+class frmDesenho : public QWidget, private Eventos_Leitura_Cartao {
+    Q_OBJECT
+public:
+    // Loads the window (hidden). `titulosCampos`: the twelve free-field labels as they are now;
+    // they go into the field list once, at load.
+    explicit frmDesenho(const QStringList& titulosCampos = {}, QWidget* pai = nullptr);
+    ~frmDesenho() override;
+
+    // The one designer: loads it (hidden, deleted when it unloads) unless it is loaded already.
+    static frmDesenho* Carrega(const QStringList& titulosCampos = {});
+    // The loaded designer, or null.
+    static frmDesenho* Carregado();
+    // Shows the loaded designer for designing (maximised, in front).
+    void Mostra();
+    // Unloads through the pending-changes guard; false when the user's save failed and the
+    // window stays.
+    bool Descarrega();
+
+    // ---- the document ----
+    Cartao& Cartao_Atual() { return cartao_; }
+    const Cartao& Cartao_Atual() const { return cartao_; }
+    Superficie_Desenho* Superficie() const { return picFundo; }
+    bool Cartao_Alterado() const { return cartao_.Cartao_Alterado; }
+
+    // ---- window procedures ----
+    void Alterou_Cartao(bool b);
+    bool Atualizou_Dados();
+    void Habilita_campos(bool b);
+    void limpa_Quadro();
+    void Limpa_Campos_Desenho();
+    void Fecha_Desenho();
+    // Redraws object c from its record; At also marks the card changed. Nothing happens while
+    // Sem_Redesenho is set.
+    void Escreve_Objeto(int c, bool At);
+
+    // ---- the surface ----
+    void Ajusta_tamanho();
+    void Ajusta_Imagem_Fundo();
+    int Largura_Visivel() const { return larguraVisivel_; }
+    int Altura_Visivel() const { return alturaVisivel_; }
+    void hscr_Change();
+    void vscr_Change();
+
+    // ---- file commands ----
+    // Opens a card: FV "" the Open dialog, "F" the front, "V" the back, anything else a path.
+    // False when the pending-changes save failed, the path names no file, or the card file was
+    // refused; callers stop then.
+    bool tb_Abrir(const QString& FV);
+    void cmdVerso_Click();
+    void mn_Arquivo_Salvar_Como_Click();
+    void Exclui_Cartao();
+    void Novo_Cartao();
+    void Muda_Tamanho_Cartao();
+    bool Salva_Cartao();
+    void tlbArquivo_ButtonClick(const QString& chave);
+    void tlb1_ButtonClick(const QString& chave);
+    void mn_Arquivo_Recente_Click(int indice);
+    void cmdPag_Click();
+    // Deletes the selected object (the Delete key while the contour shows).
+    void Exclui_Objeto_Selecionado();
+    // The side being edited: "F" front or "V" back (the side button leads to the other).
+    QString Lado_Editado() const { return cartao_.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V"); }
+
+    // ---- print parameters (read by the print engine of a run) ----
+    void cmbTipoImpressao_Click();
+
+    // ---- controls (named as the system names them) ----
+    QFrame* picTlbArquivo = nullptr;
+    QPushButton* cmdPag = nullptr;
+    QToolBar* tlbArquivo = nullptr;
+    QFrame* picTlbEdicao = nullptr;
+    QToolBar* tlb1 = nullptr;
+    QLabel* picReguaHoriz = nullptr;
+    QLabel* picReguaVert = nullptr;
+    QLabel* lblReguas = nullptr;
+    QWidget* picGrande = nullptr;
+    Superficie_Desenho* picFundo = nullptr;
+    QScrollBar* hscr = nullptr;
+    QScrollBar* vscr = nullptr;
+    QLabel* lblScroll = nullptr;
+
+    QFrame* picPropriedades = nullptr;
+    QLabel* lblTituloObjeto = nullptr;
+    QGroupBox* fraObjeto = nullptr;
+    QComboBox* cmbObjeto = nullptr;
+    std::array<QLineEdit*, 6> txtX{};  // 0..3 the object, 4 and 5 the card size
+    QGroupBox* fraFoto = nullptr;
+    QLabel* lblFotoNum = nullptr;
+    QGroupBox* fraPropriedadeImagem = nullptr;
+    QGroupBox* fraTexto = nullptr;
+    QComboBox* cmbFuncao = nullptr;
+    QLineEdit* txtTexto = nullptr;
+    QLineEdit* txtTextoDe = nullptr;
+    QLineEdit* txtTextoAte = nullptr;
+    QLineEdit* txtTextoDigitos = nullptr;
+    QCheckBox* chkZerosEsquerda = nullptr;
+    QCheckBox* chkRepetir = nullptr;
+    QCheckBox* chkFundoTransparente2 = nullptr;
+    QGroupBox* fraCampo = nullptr;
+    QComboBox* cmbCampos = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+    QCheckBox* chkCentralizar = nullptr;
+    QCheckBox* chkDimiFonte = nullptr;
+    QCheckBox* chkFundoTransparente = nullptr;
+    QComboBox* cmbCodBarra = nullptr;
+    QPushButton* cmdCodBarrasProp = nullptr;
+    QGroupBox* fraCodBarr1 = nullptr;
+    QLabel* lblCorBarra = nullptr;
+    QLabel* lblCorEspaco = nullptr;
+    QComboBox* cmbDigitos = nullptr;
+    QLineEdit* txtNumTeste = nullptr;
+    QLineEdit* txtFina = nullptr;
+    QLineEdit* txtBarras = nullptr;
+    QLineEdit* txtEspFina = nullptr;
+    QLineEdit* txtEspGross = nullptr;
+    QComboBox* cmbTipoDigito = nullptr;
+    QGroupBox* fraForma = nullptr;
+    QComboBox* cmbForma = nullptr;
+    std::array<QComboBox*, 2> cmbMoldura{};
+    std::array<QComboBox*, 2> cmbOrientacao{};
+    std::array<QLabel*, 3> lblFonte{};
+    std::array<QLabel*, 3> lblCor{};
+    std::array<QLabel*, 3> lblGrossura{};
+    QGroupBox* fraImpressao = nullptr;
+    QLabel* lblCopias = nullptr;
+    QLabel* lblPosicao = nullptr;
+    QLabel* lblPessoas = nullptr;
+    QComboBox* cmbTipoImpressao = nullptr;
+    QLabel* Label1 = nullptr;  // the colour scheme's reference label
+
+    QFrame* picPropriedadesCartao = nullptr;
+    QLabel* lblTituloCartao = nullptr;
+    QLabel* lblNomeCartao = nullptr;
+    QLineEdit* txtModeloPapel = nullptr;
+    QPushButton* cmdModeloPapel = nullptr;
+    QPushButton* cmdModeloPapelEditar = nullptr;
+    QPushButton* cmdMudar = nullptr;
+    QPushButton* cmdEditar = nullptr;
+    QPushButton* cmdEditarAtualizar = nullptr;
+    QPushButton* cmdExcluirFundo = nullptr;
+    QPushButton* cmdVerso = nullptr;
+    QCheckBox* chkVerso_ao_lado = nullptr;
+    QCheckBox* chkDuplex = nullptr;
+    QCheckBox* chkNaoImagemFundo = nullptr;
+
+    QMenu* mn_Arquivo = nullptr;
+    QAction* mn_Arquivo_Novo = nullptr;
+    QAction* mn_Arquivo_Abrir = nullptr;
+    QAction* mn_Arquivo_Salvar = nullptr;
+    QAction* mn_Arquivo_Salvar_Como = nullptr;
+    QAction* mn_Arquivo_Imprimir = nullptr;
+    QAction* mn_Arquivo_Visualizar = nullptr;
+    QAction* mn_Arquivo_Excluir = nullptr;
+    QAction* mn_Arquivo_Ajuda = nullptr;
+    QAction* mn_Arquivo_Fechar = nullptr;
+    std::array<QAction*, 5> mn_Arquivo_Recente{};
+
+    // A file toolbar or object toolbar button by its key (null when there is none).
+    QAction* Botao_Arquivo(const QString& chave) const;
+    QAction* Botao_Objeto(const QString& chave) const;
+
+    // The field list (positions 0 to 39) as loaded.
+    const QStringList& Lista_Campos() const { return listaCampos_; }
+
+    // Box colours read from section "cores".
+    uint32_t Cor_Marca_Texto = 15790280;
+    uint32_t Cor_Marca_Campo = 15790280;
+    uint32_t Cor_Marca_Foto = 15790280;
+    uint32_t Cor_Marca_Logo = 15790280;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    // Eventos_Leitura_Cartao: the card reader tells the window what it loaded.
+    void Tamanho_Lido(Cartao& cartao) override;
+    void Fundo_Lido(Cartao& cartao) override;
+    void Objeto_Lido(Cartao& cartao, int indice, bool soVerso) override;
+
+    void Monta_Barras();
+    void Monta_Menu();
+    void Monta_Painel_Objeto();
+    void Monta_Painel_Cartao();
+    void Monta_Superficie();
+    void Preenche_Listas();
+    void Desenha_Reguas();
+    void Posiciona_Paineis();
+    void Posiciona_Area();
+    void Ajusta_Cores_Tela3(QLabel* lbl);
+    void Le_Cores_Caixas();
+    void Mostra_Recentes(const QStringList& entradas);
+    void Atualiza_Recentes(const QString& arq);
+    void Marca_Lado(bool frente);
+    void Mostra_Nome_Cartao(const QString& caminho);
+    void Mostra_Cartao();
+    void Marca_Opcao_Cartao(QCheckBox* marca);
+    QString Dialogo_Cartao(bool salvar);
+    bool Key_Down(QKeyEvent* tecla);
+
+    Cartao cartao_;
+    QStringList listaCampos_;
+    int larguraVisivel_ = 0;
+    int alturaVisivel_ = 0;
+    bool contornoVisivel_ = false;  // the selection contour (or a line's end handle) shows
+    bool temEtchedPanels_ = false;  // the colour scheme drew the etched frames of the panels
+    bool fechando_ = false;
+
+    static QPointer<frmDesenho> carregado_;
+};
+
+}  // namespace vestrel

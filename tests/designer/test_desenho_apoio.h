@@ -1,0 +1,134 @@
+#pragma once
+// Helpers of the designer window tests: a throw-away data folder, the scripted services and
+// main window, and sample cards written through the card writer.
+
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "designer/editor/frmDesenho.h"
+#include "designer/model/Arquivo_Cartao.h"
+#include "support/FakeJanelaPrincipal.h"
+#include "support/FakeServicos.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vestrel::teste {
+
+// A card side with one object of every kind (and a background when asked), as a user would
+// have drawn it.
+inline Cartao Cartao_Exemplo(const QImage& fundo = {}) {
+    Cartao c;
+    c.Lado = QStringLiteral("F");
+    c.Largura_Cartao = 85;
+    c.Altura_Cartao = 54;
+    c.Fundo = fundo;
+    auto base = [] {
+        Objeto_Cartao o;
+        o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
+        o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
+        o.Espessura = 1;
+        o.Cor_Espaco = 0xFFFFFF;
+        o.Barra_Grossa = o.Espaco_Grosso = 1.0f;
+        o.Barra_Fina = o.Espaco_Fino = 0.4f;
+        return o;
+    };
+    Objeto_Cartao foto = base();
+    foto.Tipo = Tipo_Objeto::FOTO;
+    foto.X = 12, foto.Y = 40, foto.Largura = 80, foto.Altura = 100, foto.Foto_Num = 1;
+    c.Acrescenta_Objeto(foto);
+    Objeto_Cartao texto = base();
+    texto.Tipo = Tipo_Objeto::TEXTO;
+    texto.X = 12, texto.Y = 8, texto.Largura = 296, texto.Altura = 24;
+    texto.Texto = QStringLiteral("CLUBE VESTREL");
+    texto.Tamanho_Fonte_Texto = 14;
+    texto.Negrito_Texto = -1;
+    texto.Cor_Texto = 0x7A3A10;
+    c.Acrescenta_Objeto(texto);
+    Objeto_Cartao nome = base();
+    nome.Tipo = Tipo_Objeto::CAMPO;
+    nome.X = 104, nome.Y = 44, nome.Largura = 200, nome.Altura = 30, nome.Numero_Campo = 2;
+    nome.Texto = QStringLiteral("Nome");
+    nome.Tamanho_Fonte_Texto = 7;
+    nome.Tipo_Moldura = Moldura::Retangular;
+    nome.Cor_Linha = 0x808080;
+    c.Acrescenta_Objeto(nome);
+    Objeto_Cartao nasc = nome;
+    nasc.Y = 80, nasc.Numero_Campo = 20, nasc.Texto = QStringLiteral("Nascimento"), nasc.Largura = 120;
+    c.Acrescenta_Objeto(nasc);
+    Objeto_Cartao serial = base();
+    serial.Tipo = Tipo_Objeto::TEXTO;
+    serial.Funcao = Funcao_Texto::Serial;
+    serial.X = 230, serial.Y = 80, serial.Largura = 74, serial.Altura = 20;
+    c.Acrescenta_Objeto(serial);
+    Objeto_Cartao barras = base();
+    barras.Tipo = Tipo_Objeto::CAMPO;
+    barras.Funcao = Tipo_Barras::I2x5;
+    barras.Numero_Campo = 1;
+    barras.Digitos = 6;
+    barras.X = 104, barras.Y = 150, barras.Largura = 200, barras.Altura = 40;
+    c.Acrescenta_Objeto(barras);
+    Objeto_Cartao reta = base();
+    reta.Tipo = Tipo_Objeto::RETA;
+    reta.X = 12, reta.Y = 36, reta.Largura = 296, reta.Altura = 0, reta.Espessura = 2;
+    reta.Cor_Linha = 0x7A3A10;
+    c.Acrescenta_Objeto(reta);
+    Objeto_Cartao forma = base();
+    forma.Tipo = Tipo_Objeto::FORMAS;
+    forma.Forma = 4;
+    forma.X = 4, forma.Y = 4, forma.Largura = 313, forma.Altura = 196, forma.Espessura = 2;
+    forma.Cor_Linha = 0x7A3A10;
+    c.Acrescenta_Objeto(forma);
+    Objeto_Cartao imagem = base();
+    imagem.Tipo = Tipo_Objeto::IMAGEM;
+    imagem.X = 12, imagem.Y = 150, imagem.Largura = 80, imagem.Altura = 40;
+    imagem.Imagem = QImage(40, 20, QImage::Format_RGB32);
+    imagem.Imagem.fill(QColor(30, 120, 200));
+    c.Acrescenta_Objeto(imagem);
+    return c;
+}
+
+// Writes a side to `caminho` as side "F" or "V" through the card writer.
+inline void Grava_Exemplo(Cartao c, const QString& caminho, const QString& lado = QStringLiteral("F")) {
+    c.Lado = lado;
+    if (lado == QLatin1String("F"))
+        c.Arquivo_Cartao = caminho;
+    else
+        c.ArqCartaoVerso = caminho;
+    c.Modelo_Papel.clear();
+    ASSERT_TRUE(Grava_dados_Cartao(c)) << caminho.toStdString();
+}
+
+class DesenhoTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Pasta_Dados = dir_.path() + QLatin1Char('/');
+        QDir().mkpath(Pasta_Dados + QStringLiteral("cartoes"));
+        Config() = Configuracao();
+        // Every test starts from an empty settings store.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config).clear();
+        svc_.respostaPadrao = Resposta::Nao;
+    }
+    void TearDown() override {
+        janela_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmDesenho& Abre_Janela() {
+        janela_ = std::make_unique<frmDesenho>();
+        return *janela_;
+    }
+    frmDesenho& J() { return *janela_; }
+    QString Caminho(const QString& nome) const { return dir_.filePath(nome); }
+
+    FakeServicos svc_;
+    FakeJanelaPrincipal principal_;
+    QTemporaryDir dir_;
+    std::unique_ptr<frmDesenho> janela_;
+};
+
+}  // namespace vestrel::teste
