@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QScreen>
 #include <QToolBar>
 
 namespace vestrel {
@@ -66,9 +67,12 @@ frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget
     Desenha_Reguas();
     Marca_Lado(true);
     Habilita_campos(false);
-    resize(1024, 768);
+    // The designed size; shown maximised, the design area takes the room the screen gives.
+    resize(800, 554);
     Posiciona_Paineis();
+    Cores_Projetadas();
     Ajusta_Cores_Tela3(Label1);
+    Cores_Banners();
     for (QLabel* l : {lblCopias, lblPosicao, lblGrossura[0], lblGrossura[1]})
         Define_Cor_Texto(l, 0x000000);
     Define_Cor_Fundo(picTlbArquivo, static_cast<uint32_t>(Config().cor_fundo));
@@ -112,6 +116,9 @@ frmDesenho* frmDesenho::Carregado() {
 }
 
 void frmDesenho::Mostra() {
+    // Maximised also where no window manager does it.
+    if (QScreen* tela = screen())
+        setGeometry(tela->availableGeometry());
     showMaximized();
     raise();
     activateWindow();
@@ -329,7 +336,13 @@ void frmDesenho::paintEvent(QPaintEvent*) {
 
 void frmDesenho::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
+    if (!picPropriedades || !picGrande)
+        return;
     Posiciona_Paineis();
+    Posiciona_Area();
+    if (!picGrande->isHidden())
+        Ajusta_Area();
+    update();
 }
 
 void frmDesenho::closeEvent(QCloseEvent* evento) {

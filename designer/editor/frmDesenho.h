@@ -76,6 +76,9 @@ public:
     // ---- the surface ----
     void Ajusta_tamanho();
     void Ajusta_Imagem_Fundo();
+    // Sizes the surface from the card size and sets up the viewport and the scroll bars (the
+    // part of Ajusta_tamanho that also runs when the window changes size).
+    void Ajusta_Area();
     int Largura_Visivel() const { return larguraVisivel_; }
     int Altura_Visivel() const { return alturaVisivel_; }
     void hscr_Change();
@@ -230,6 +233,8 @@ private:
     void Posiciona_Paineis();
     void Posiciona_Area();
     void Ajusta_Cores_Tela3(QLabel* lbl);
+    void Cores_Projetadas();
+    void Cores_Banners();
     void Le_Cores_Caixas();
     void Mostra_Recentes(const QStringList& entradas);
     void Atualiza_Recentes(const QString& arq);

@@ -4,6 +4,7 @@
 #include "designer/editor/frmDesenho.h"
 
 #include "core/Configuracao.h"
+#include "core/Numeros.h"
 #include "core/ui/Cores.h"
 #include "designer/model/Recentes.h"
 
@@ -572,6 +573,48 @@ void frmDesenho::Monta_Painel_Cartao() {
     marcas->addStretch(1);
     g->addLayout(marcas, 2, 1, 1, 10);
     g->setColumnStretch(7, 1);
+}
+
+void frmDesenho::Cores_Projetadas() {
+    // White texts on black frames over the panels' greys; the samples and value boxes in black.
+    for (QFrame* painel : {picPropriedades, picPropriedadesCartao}) {
+        for (QWidget* w : painel->findChildren<QWidget*>()) {
+            if (qobject_cast<QGroupBox*>(w)) {
+                Define_Cor_Fundo(w, 0x000000);
+                Define_Cor_Texto(w, 0xFFFFFF);
+            } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QLabel*>(w)) {
+                Define_Cor_Texto(w, 0xFFFFFF);
+            }
+        }
+    }
+    for (QLabel* l : {lblNomeCartao, lblFonte[0], lblFonte[1], lblFonte[2], lblGrossura[0], lblGrossura[1],
+                      lblGrossura[2], lblCopias, lblPosicao, lblPessoas})
+        Define_Cor_Texto(l, 0x000000);
+    Define_Cor_Fundo(picTlbArquivo, 0x000000);
+    Define_Cor_Fundo(picTlbEdicao, 0x000000);
+    // The toolbar buttons stand on light tiles, whatever the strips' colour.
+    const QString botoes = QStringLiteral(
+        "QToolButton { background: rgba(255,255,255,215); border: 1px solid rgba(0,0,0,60); border-radius: 5px;"
+        " margin: 2px; padding: 2px; }"
+        "QToolButton:hover { background: white; border-color: rgba(0,0,0,140); }"
+        "QToolButton:pressed { background: #d8e4f4; }"
+        "QToolButton:disabled { background: rgba(255,255,255,90); }"
+        "QToolBar { background: transparent; border: none; spacing: 2px; }"
+        "QToolBar::separator { width: 10px; height: 10px; }");
+    tlbArquivo->setStyleSheet(botoes);
+    tlb1->setStyleSheet(botoes);
+}
+
+// The title banners: the panel's name in bold on a band from the list colour to the background.
+void frmDesenho::Cores_Banners() {
+    const QColor de = CorParaQColor(Config().cor_lista);
+    const QColor ate = CorParaQColor(static_cast<uint32_t>(Config().cor_fundo));
+    const QColor texto = CorParaQColor(static_cast<uint32_t>(Config().cor_frente));
+    const QString estilo = QStringLiteral("QLabel { color: %1; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                          "stop:0 %2, stop:1 %3); border-bottom: 1px solid rgba(0,0,0,90); }")
+                               .arg(texto.name(), de.name(), ate.name());
+    lblTituloObjeto->setStyleSheet(estilo);
+    lblTituloCartao->setStyleSheet(estilo);
 }
 
 void frmDesenho::Preenche_Listas() {

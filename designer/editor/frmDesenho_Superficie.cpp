@@ -23,8 +23,13 @@ namespace {
 
 constexpr int Espessura_Regua = 25;
 constexpr int Espessura_Rolagem = 17;
+// The designed places of the panels (the smallest screen the designer is laid out for). On a
+// larger window the panels keep their designed sizes against the right and bottom edges, so the
+// design area grows with the window.
 constexpr int Esquerda_Painel_Objeto = 588;
 constexpr int Topo_Painel_Cartao = 450;
+constexpr int Largura_Painel_Objeto = 214;
+constexpr int Altura_Painel_Cartao = 104;
 constexpr uint32_t Cinza_Regua = 0xE0E0E0;
 
 int Px(double mm) {
@@ -154,10 +159,13 @@ void frmDesenho::Desenha_Reguas() {
 void frmDesenho::Posiciona_Paineis() {
     if (!picPropriedades)
         return;
-    picPropriedades->setGeometry(Esquerda_Painel_Objeto, 0, std::max(width() - Esquerda_Painel_Objeto, 214),
-                                 std::max(height(), Topo_Painel_Cartao));
-    picPropriedadesCartao->setGeometry(0, Topo_Painel_Cartao, std::max(width(), 803),
-                                       std::max(height() - Topo_Painel_Cartao, 100));
+    const int esquerda = std::max(Esquerda_Painel_Objeto, width() - Largura_Painel_Objeto);
+    const int topo = std::max(Topo_Painel_Cartao, height() - Altura_Painel_Cartao);
+    picPropriedades->setGeometry(esquerda, 0, std::max(width() - esquerda, Largura_Painel_Objeto),
+                                 std::max(height(), topo));
+    picPropriedadesCartao->setGeometry(0, topo, std::max(width(), 803), std::max(height() - topo, 100));
+    picTlbEdicao->resize(picTlbEdicao->width(), topo - picTlbEdicao->y());
+    picTlbArquivo->resize(std::max(width(), 800), picTlbArquivo->height());
     lblTituloObjeto->resize(picPropriedades->width(), lblTituloObjeto->height());
     lblTituloCartao->resize(picPropriedadesCartao->width(), lblTituloCartao->height());
     // The panels lie over the toolbar strips and the rulers; the card panel over the object panel.
@@ -171,8 +179,8 @@ void frmDesenho::Posiciona_Area() {
     picReguaVert->move(direitaBarra, baseBarra + Espessura_Regua);
     picReguaHoriz->move(direitaBarra + Espessura_Regua, baseBarra);
     picGrande->move(picReguaHoriz->x(), picReguaVert->y());
-    hscr->setGeometry(picReguaHoriz->x(), Topo_Painel_Cartao - Espessura_Rolagem, 0, Espessura_Rolagem);
-    vscr->setGeometry(Esquerda_Painel_Objeto - Espessura_Rolagem, picReguaVert->y(), Espessura_Rolagem, 0);
+    hscr->setGeometry(picReguaHoriz->x(), picPropriedadesCartao->y() - Espessura_Rolagem, 0, Espessura_Rolagem);
+    vscr->setGeometry(picPropriedades->x() - Espessura_Rolagem, picReguaVert->y(), Espessura_Rolagem, 0);
     hscr->resize(vscr->x() - hscr->x(), Espessura_Rolagem);
     vscr->resize(Espessura_Rolagem, hscr->y() - vscr->y());
     lblReguas->setGeometry(picReguaVert->x(), picReguaHoriz->y(), Espessura_Regua, Espessura_Regua);
@@ -190,6 +198,10 @@ void frmDesenho::Ajusta_tamanho() {
     txtX[4]->setText(Texto_Milimetros(cartao_.Largura_Cartao));
     txtX[5]->setText(Texto_Milimetros(cartao_.Altura_Cartao));
     limpa_Quadro();
+    Ajusta_Area();
+}
+
+void frmDesenho::Ajusta_Area() {
     const int w = std::max(Px(cartao_.Largura_Cartao), 1);
     const int h = std::max(Px(cartao_.Altura_Cartao), 1);
     picFundo->setGeometry(0, 0, w, h);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +133,20 @@ TEST_F(JanelaDesenho, SurfaceSizeAndScrollBarsFollowTheCardSize) {
     j.Ajusta_tamanho();
     EXPECT_EQ(j.picFundo->x(), 0);
     EXPECT_EQ(j.picReguaHoriz->x(), reguaZero);
+
+    // A larger window keeps the panels' sizes against its edges: the design area grows and an
+    // open card is fitted again.
+    j.Cartao_Atual().Largura_Cartao = 200;
+    j.Ajusta_tamanho();
+    j.resize(1280, 1000);
+    QResizeEvent evento(QSize(1280, 1000), QSize(800, 554));
+    QApplication::sendEvent(&j, &evento);
+    EXPECT_EQ(j.picPropriedades->x(), 1280 - 214);
+    EXPECT_EQ(j.picPropriedadesCartao->y(), 1000 - 104);
+    EXPECT_EQ(j.Largura_Visivel(), 1280 - 214 - 17 - 69);
+    EXPECT_EQ(j.Altura_Visivel(), 1000 - 104 - 17 - 69);
+    EXPECT_EQ(j.picGrande->size(), QSize(756, 364));
+    EXPECT_TRUE(j.hscr->isHidden());
 }
 
 TEST_F(JanelaDesenho, BackgroundIsStretchedOverTheWholeSurface) {
