@@ -1,5 +1,7 @@
 #include "designer/editor/Superficie_Desenho.h"
 
+#include "designer/model/Vistas_Objeto.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -71,7 +73,7 @@ void Superficie_Desenho::Pinta(QPainter& p, const QRect& area) {
             Desenha_Objeto_Tela(p, o, QImage());
             continue;
         }
-        if (!area.intersects(QRect(o.X, o.Y, o.Largura, o.Altura)))
+        if (!area.intersects(Le_Caixa(o).Retangulo()))
             continue;
         Desenha_Objeto_Tela(p, o, Imagem_Objeto(i));
     }

@@ -7,6 +7,7 @@
 #include "core/Numeros.h"
 #include "core/ui/Cores.h"
 #include "designer/model/Recentes.h"
+#include "designer/render/Tipos_Barras.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -638,7 +639,7 @@ void frmDesenho::Preenche_Listas() {
                              QStringLiteral("Usar Módulo 10"), QStringLiteral("Usar Módulo 11")});
     cmbTipoImpressao->addItems({QStringLiteral("1 - Sistemas antigos"), QStringLiteral("2 "), QStringLiteral("3 "),
                                 QStringLiteral("4 - Sistemas modernos")});
-    cmbCodBarra->addItems({QStringLiteral("Não Usar"), QStringLiteral("i2x5"), QStringLiteral("3 9")});
+    cmbCodBarra->addItems(Lista_Tipos_Codigo_Barras());
     cmbCampos->setVisible(false);
     cmbCampos->setCurrentIndex(0);
     cmbCodBarra->setCurrentIndex(0);

@@ -2,7 +2,8 @@
 
 #include "core/Numeros.h"
 #include "designer/render/Barras.h"
-#include "designer/render/DesenhoBarras.h"
+#include "designer/model/Vistas_Objeto.h"
+#include "designer/render/Tipos_Barras.h"
 #include "designer/render/ModoImpressao.h"
 
 #include <algorithm>
@@ -52,53 +53,54 @@ void Copia_Para_Caixa(const Buffer_Texto& buffer, QImage& caixa, int16_t Orienta
     Vertical_Horizontal(buffer, caixa, Orientacao, Bomba_Eventos());
 }
 
+// Sets the buffer's font from a font of the object.
+void Prepara_Fonte(Buffer_Texto& buffer, const Fonte_Objeto& f, bool transparente) {
+    buffer.Prepara_picVertical2(f.Nome, f.Tamanho, f.Negrito, f.Italico, transparente, f.Cor);
+}
+
 QImage Texto_Para_Caixa(const Objeto_Cartao& obj, Buffer_Texto& buffer) {
-    QImage caixa = Caixa_Cor(obj.Largura, obj.Altura, Buffer_Texto::Cor_Fundo);
-    Inicializa_picVertical(buffer, obj.Largura, obj.Altura, obj.Orientacao);
+    const Caixa_Objeto caixaObj = Le_Caixa(obj);
+    const Aparencia_Texto aparencia = Le_Aparencia(obj);
+    QImage caixa = Caixa_Cor(caixaObj.Largura, caixaObj.Altura, Buffer_Texto::Cor_Fundo);
+    Inicializa_picVertical(buffer, caixaObj.Largura, caixaObj.Altura, aparencia.Orientacao);
     Moldura_Objeto(buffer, obj, 1.0);
-    buffer.Prepara_picVertical2(obj.Fonte_Texto, obj.Tamanho_Fonte_Texto, obj.Negrito_Texto, obj.Italico_Texto,
-                                obj.Fundo_Transparente, static_cast<uint32_t>(obj.Cor_Texto));
+    Prepara_Fonte(buffer, Le_Texto(obj).Fonte, aparencia.Fundo_Transparente);
     buffer.Pos_X = 5;
     buffer.Pos_Y = (buffer.Altura() - buffer.Altura_Texto(QStringLiteral("Ó"))) / 2;
     buffer.Escreve(Texto_Tela(obj));
-    Copia_Para_Caixa(buffer, caixa, obj.Orientacao);
+    Copia_Para_Caixa(buffer, caixa, aparencia.Orientacao);
     return caixa;
 }
 
 QImage Campo_Para_Caixa(const Objeto_Cartao& obj, const Contexto_Tela& contexto, Buffer_Texto& buffer) {
-    QImage caixa = Caixa_Cor(obj.Largura, obj.Altura, Buffer_Texto::Cor_Fundo);
-    Inicializa_picVertical(buffer, obj.Largura, obj.Altura, obj.Orientacao);
+    const Caixa_Objeto caixaObj = Le_Caixa(obj);
+    const Aparencia_Texto aparencia = Le_Aparencia(obj);
+    const Vista_Campo campo = Le_Campo(obj);
+    QImage caixa = Caixa_Cor(caixaObj.Largura, caixaObj.Altura, Buffer_Texto::Cor_Fundo);
+    Inicializa_picVertical(buffer, caixaObj.Largura, caixaObj.Altura, aparencia.Orientacao);
     Moldura_Objeto(buffer, obj, 1.0);
-    if (!obj.Texto.isEmpty()) {
-        buffer.Prepara_picVertical2(obj.Fonte_Texto, obj.Tamanho_Fonte_Texto, obj.Negrito_Texto,
-                                    obj.Italico_Texto, obj.Fundo_Transparente,
-                                    static_cast<uint32_t>(obj.Cor_Texto));
+    if (!campo.Titulo.isEmpty()) {
+        Prepara_Fonte(buffer, campo.Fonte_Titulo, aparencia.Fundo_Transparente);
         buffer.Pos_X = 14;
         buffer.Pos_Y = -buffer.Altura_Texto(QStringLiteral("Ó")) / 4;
-        buffer.Escreve(obj.Texto);
+        buffer.Escreve(campo.Titulo);
     }
-    buffer.Prepara_picVertical2(obj.Fonte, obj.Tamanho_Fonte, obj.Negrito, obj.Italico, obj.Fundo_Transparente,
-                                static_cast<uint32_t>(obj.Cor));
+    Prepara_Fonte(buffer, campo.Fonte_Valor, aparencia.Fundo_Transparente);
     buffer.Pos_X = 5;
     buffer.Pos_Y = (buffer.Altura() - buffer.Altura_Texto(QStringLiteral("Ó"))) / 2;
-    const int n = obj.Numero_Campo;
+    const int n = campo.Numero_Campo;
     buffer.Escreve(n >= 0 && n < contexto.Lista_Campos.size() ? contexto.Lista_Campos[n] : QString());
-    Copia_Para_Caixa(buffer, caixa, obj.Orientacao);
+    Copia_Para_Caixa(buffer, caixa, aparencia.Orientacao);
 
-    if (obj.Funcao == Tipo_Barras::I2x5 || obj.Funcao == Tipo_Barras::Code39) {
+    const Vista_Barras barras = Le_Barras(obj);
+    if (const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(barras.Tipo)) {
         // The bars of the test number go over the title and the field name.
         const Larguras_Barras_Tela l = Larguras_Tela(obj);
         const QString texto =
-            Prepara_Texto_Barras(contexto.Numero_Teste, obj.Funcao, obj.Digitos, obj.Tipo_Digito);
-        const auto barra = static_cast<uint32_t>(obj.Cor_Barra);
-        const auto espaco = static_cast<uint32_t>(obj.Cor_Espaco);
-        if (obj.Funcao == Tipo_Barras::I2x5)
-            Desenha_2de5(texto, buffer.Imagem(), 0, 0, obj.Altura, barra, espaco, l.Barra_Grossa, l.Barra_Fina,
-                         l.Espaco_Grosso, l.Espaco_Fino);
-        else
-            Desenha_Codigo39(texto, buffer.Imagem(), 0, 0, obj.Altura, barra, espaco, l.Barra_Grossa,
-                             l.Barra_Fina, l.Espaco_Grosso, l.Espaco_Fino);
-        Copia_Para_Caixa(buffer, caixa, obj.Orientacao);
+            Prepara_Texto_Barras(contexto.Numero_Teste, barras.Tipo, barras.Digitos, barras.Tipo_Digito);
+        tipo->Desenha(texto, buffer.Imagem(), 0, 0, caixaObj.Altura, barras.Cor_Barra, barras.Cor_Espaco,
+                      l.Barra_Grossa, l.Barra_Fina, l.Espaco_Grosso, l.Espaco_Fino);
+        Copia_Para_Caixa(buffer, caixa, aparencia.Orientacao);
     }
     return caixa;
 }
@@ -106,9 +108,10 @@ QImage Campo_Para_Caixa(const Objeto_Cartao& obj, const Contexto_Tela& contexto,
 }  // namespace
 
 QString Texto_Tela(const Objeto_Cartao& obj) {
-    switch (obj.Funcao) {
+    const Vista_Texto texto = Le_Texto(obj);
+    switch (texto.Funcao) {
         case Funcao_Texto::Texto_Fixo:
-            return obj.Texto;
+            return texto.Texto;
         case Funcao_Texto::Serial:
             return QStringLiteral("SERIAL");
         case Funcao_Texto::Aleatorio:
@@ -120,12 +123,14 @@ QString Texto_Tela(const Objeto_Cartao& obj) {
 
 Larguras_Barras_Tela Larguras_Tela(const Objeto_Cartao& obj) {
     auto px = [](float mm) { return static_cast<int>(Arredonda(Mm_Para_Pixels(mm))); };
-    return {px(obj.Barra_Grossa), px(obj.Barra_Fina), px(obj.Espaco_Grosso), px(obj.Espaco_Fino)};
+    const Vista_Barras b = Le_Barras(obj);
+    return {px(b.Barra_Grossa), px(b.Barra_Fina), px(b.Espaco_Grosso), px(b.Espaco_Fino)};
 }
 
 QImage Imagem_Objeto_Tela(const Objeto_Cartao& obj, const Contexto_Tela& contexto, Buffer_Texto& buffer) {
-    const int w = obj.Largura;
-    const int h = obj.Altura;
+    const Caixa_Objeto caixa = Le_Caixa(obj);
+    const int w = caixa.Largura;
+    const int h = caixa.Altura;
     if (w < 1 || h < 1 || w > Maior_Caixa_Tela || h > Maior_Caixa_Tela)
         return {};
     switch (obj.Tipo) {
@@ -149,32 +154,34 @@ QImage Imagem_Objeto_Tela(const Objeto_Cartao& obj, const Contexto_Tela& context
 void Desenha_Objeto_Tela(QPainter& p, const Objeto_Cartao& obj, const QImage& imagemCaixa) {
     switch (obj.Tipo) {
         case Tipo_Objeto::RETA: {
-            QPen caneta(CorParaQColor(static_cast<uint32_t>(obj.Cor_Linha)));
-            caneta.setWidth(std::max<int>(obj.Espessura, 1));
+            const Vista_Reta reta = Le_Reta(obj);
+            QPen caneta(CorParaQColor(reta.Cor));
+            caneta.setWidth(std::max<int>(reta.Espessura, 1));
             caneta.setCapStyle(Qt::RoundCap);
             p.setPen(caneta);
             p.setBrush(Qt::NoBrush);
             p.setRenderHint(QPainter::Antialiasing, false);
-            p.drawLine(obj.X, obj.Y, obj.X + obj.Largura, obj.Y + obj.Altura);
+            p.drawLine(reta.Inicio, reta.Fim);
             break;
         }
         case Tipo_Objeto::FORMAS: {
-            if (obj.Largura < 1 || obj.Altura < 1)
+            const Vista_Forma forma = Le_Forma(obj);
+            const QRect r = forma.Caixa.Retangulo();
+            if (r.width() < 1 || r.height() < 1)
                 break;
-            const int e = std::max<int>(obj.Espessura, 1);
-            QPen caneta(CorParaQColor(static_cast<uint32_t>(obj.Cor_Linha)));
+            const int e = std::max<int>(forma.Espessura, 1);
+            QPen caneta(CorParaQColor(forma.Cor));
             caneta.setWidth(e);
             caneta.setJoinStyle(Qt::MiterJoin);
             p.setPen(caneta);
             p.setBrush(Qt::NoBrush);
             // The border lies inside the box.
-            const QRectF caixa = QRectF(obj.X, obj.Y, obj.Largura, obj.Altura).adjusted(e / 2.0, e / 2.0, -e / 2.0,
-                                                                                      -e / 2.0);
+            const QRectF caixa = QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0);
             const double menor = std::min(caixa.width(), caixa.height());
             const QRectF quadrado(caixa.center().x() - menor / 2, caixa.center().y() - menor / 2, menor, menor);
             const double raio = menor / 8.0;
-            p.setRenderHint(QPainter::Antialiasing, obj.Forma != 0);
-            switch (obj.Forma) {
+            p.setRenderHint(QPainter::Antialiasing, forma.Forma != 0);
+            switch (forma.Forma) {
                 case 1:  // rounded rectangle
                 case 4:
                     p.drawRoundedRect(caixa, raio, raio);
@@ -195,7 +202,7 @@ void Desenha_Objeto_Tela(QPainter& p, const Objeto_Cartao& obj, const QImage& im
         }
         default:
             if (!imagemCaixa.isNull())
-                p.drawImage(obj.X, obj.Y, imagemCaixa);
+                p.drawImage(Le_Caixa(obj).Retangulo().topLeft(), imagemCaixa);
             break;
     }
 }

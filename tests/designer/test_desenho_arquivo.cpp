@@ -42,7 +42,7 @@ protected:
     QString frente_, verso_;
 };
 
-TEST_F(ArquivoDesenho, OpenOutcomes) {
+TEST_F(ArquivoDesenho, ResultadosDeAbrir) {
     // A path that names no file: said, and no.
     EXPECT_FALSE(J().tb_Abrir(Caminho(QStringLiteral("sumiu.vcb"))));
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Arquivo não existe mais."));
@@ -92,7 +92,7 @@ TEST_F(ArquivoDesenho, OpenOutcomes) {
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, frente_);
 }
 
-TEST_F(ArquivoDesenho, BackOpenedDirectlyIsEditedAsTheBack) {
+TEST_F(ArquivoDesenho, VersoAbertoDiretoEditaOVerso) {
     ASSERT_TRUE(J().tb_Abrir(verso_));
     EXPECT_EQ(J().Lado_Editado(), QStringLiteral("V"));
     EXPECT_EQ(Tag(), QStringLiteral("F"));
@@ -112,7 +112,7 @@ TEST_F(ArquivoDesenho, BackOpenedDirectlyIsEditedAsTheBack) {
     EXPECT_EQ(Arquivo_Frente_De(QStringLiteral("/a/b_Verso.vcb")), QStringLiteral("/a/b.vcb"));
 }
 
-TEST_F(ArquivoDesenho, SideSwitchStartsAnUnsavedBackEmptyAndSavingCreatesIt) {
+TEST_F(ArquivoDesenho, TrocaDeLadoComecaVersoVazio) {
     const QString so = Caminho(QStringLiteral("so.vcb"));
     Grava_Exemplo(Cartao_Exemplo(), so);
     ASSERT_TRUE(J().tb_Abrir(so));
@@ -135,7 +135,7 @@ TEST_F(ArquivoDesenho, SideSwitchStartsAnUnsavedBackEmptyAndSavingCreatesIt) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
-TEST_F(ArquivoDesenho, SaveAsWritesTheFrontAndTakesTheBackAlong) {
+TEST_F(ArquivoDesenho, SalvarComoLevaOVerso) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     const QString y = Caminho(QStringLiteral("y.vcb"));
     const QString yVerso = Caminho(QStringLiteral("y_Verso.vcb"));
@@ -173,7 +173,7 @@ TEST_F(ArquivoDesenho, SaveAsWritesTheFrontAndTakesTheBackAlong) {
     EXPECT_EQ(Ler_Arquivo(y), antes);
 }
 
-TEST_F(ArquivoDesenho, SaveAsThatWritesNothingStaysOutOfTheRecentList) {
+TEST_F(ArquivoDesenho, SalvarComoSemGravarForaDosRecentes) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     Objeto_Cartao sem;
     sem.Tipo = Tipo_Objeto::CAMPO;  // refused by the writer
@@ -186,7 +186,7 @@ TEST_F(ArquivoDesenho, SaveAsThatWritesNothingStaysOutOfTheRecentList) {
     EXPECT_TRUE(svc_.Mostrou(QStringLiteral("Todos os objetos CAMPO devem ter o nome do campo informado.")));
 }
 
-TEST_F(ArquivoDesenho, DeleteRemovesOnlyTheSideBeingEdited) {
+TEST_F(ArquivoDesenho, ExcluirApagaSoOLadoEditado) {
     const struct {
         const char* abre;
         bool apagaFrente;
@@ -213,7 +213,7 @@ TEST_F(ArquivoDesenho, DeleteRemovesOnlyTheSideBeingEdited) {
     }
 }
 
-TEST(TamanhoCartao, AnswersOfTheSizeQuestion) {
+TEST(TamanhoCartao, RespostasDaPerguntaDeTamanho) {
     const struct {
         const char* resposta;
         Resultado_Tamanho resultado;
@@ -243,7 +243,7 @@ TEST(TamanhoCartao, AnswersOfTheSizeQuestion) {
     }
 }
 
-TEST_F(ArquivoDesenho, NewCardAsksItsSize) {
+TEST_F(ArquivoDesenho, NovoCartaoPedeOTamanho) {
     const QString novo = Caminho(QStringLiteral("novo.vcb"));
     // Cancelled size question in a fresh window: the design area stays hidden, nothing written.
     svc_.caminhos.enqueue(novo);
@@ -285,7 +285,7 @@ TEST_F(ArquivoDesenho, NewCardAsksItsSize) {
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 1);
 }
 
-TEST_F(ArquivoDesenho, RecentListKeepsTheLastCardsOnTop) {
+TEST_F(ArquivoDesenho, RecentesComOsUltimosNoTopo) {
     const QString a = Caminho(QStringLiteral("a.vcb"));
     const QString b = Caminho(QStringLiteral("b.vcb"));
     Grava_Exemplo(Cartao_Exemplo(), a);
@@ -308,7 +308,7 @@ TEST_F(ArquivoDesenho, RecentListKeepsTheLastCardsOnTop) {
     EXPECT_EQ(Recentes()[0], frente_);
 }
 
-TEST_F(ArquivoDesenho, PrintAndObjectKeysSayTheyAreNotAvailableYet) {
+TEST_F(ArquivoDesenho, ImprimirEObjetosAindaIndisponiveis) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     for (const char* chave : {"IMPRIMIR", "VISUALIZAR"}) {
         svc_.mensagens.clear();

@@ -34,7 +34,7 @@ void Tecla(QWidget* w, int tecla) {
 
 using JanelaDesenho = DesenhoTeste;
 
-TEST_F(JanelaDesenho, FirstLoadSetsUpAnEmptyDesignerWithOnlyTheFileCommands) {
+TEST_F(JanelaDesenho, PrimeiraCargaSoComComandosDeArquivo) {
     Config_Gravar(QStringLiteral("recentes"), QStringLiteral("cartao_aberto01"), QStringLiteral("/x/a.vcb"));
     Config_Gravar(QStringLiteral("recentes"), QStringLiteral("cartao_aberto02"), QStringLiteral("/x/b.vcb"));
     Config_Gravar(QStringLiteral("cores"), QStringLiteral("texto"), QStringLiteral("255"));
@@ -77,7 +77,7 @@ TEST_F(JanelaDesenho, FirstLoadSetsUpAnEmptyDesignerWithOnlyTheFileCommands) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
-TEST_F(JanelaDesenho, LoadWritesTheChosenPrintQualityBack) {
+TEST_F(JanelaDesenho, CargaGravaAQualidadeDeImpressao) {
     Config().tipo_impressao = 2;
     Config_Gravar(QStringLiteral("config"), QStringLiteral("tipo_impressao"), QStringLiteral("lixo"));
     frmDesenho& j = Abre_Janela();
@@ -85,7 +85,7 @@ TEST_F(JanelaDesenho, LoadWritesTheChosenPrintQualityBack) {
     EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("tipo_impressao")), QStringLiteral("2"));
 }
 
-TEST_F(JanelaDesenho, SurfaceSizeAndScrollBarsFollowTheCardSize) {
+TEST_F(JanelaDesenho, SuperficieEBarrasSeguemOTamanho) {
     frmDesenho& j = Abre_Janela();
     // 132,817 mm is exactly the visible width of 502 pixels.
     const struct {
@@ -149,7 +149,7 @@ TEST_F(JanelaDesenho, SurfaceSizeAndScrollBarsFollowTheCardSize) {
     EXPECT_TRUE(j.hscr->isHidden());
 }
 
-TEST_F(JanelaDesenho, BackgroundIsStretchedOverTheWholeSurface) {
+TEST_F(JanelaDesenho, FundoEsticadoSobreTodaASuperficie) {
     frmDesenho& j = Abre_Janela();
     QImage fundo(300, 50, QImage::Format_RGB32);
     fundo.fill(Qt::red);
@@ -164,7 +164,7 @@ TEST_F(JanelaDesenho, BackgroundIsStretchedOverTheWholeSurface) {
 }
 
 // Every way out of a changed card asks to save; No goes on, a failed save stops.
-TEST_F(JanelaDesenho, SavePromptOnEveryWayOut) {
+TEST_F(JanelaDesenho, PerguntaDeSalvarEmTodaSaida) {
     const QString pergunta = QStringLiteral("Deseja salvar as alterações ?");
     const struct {
         const char* nome;
@@ -209,7 +209,7 @@ TEST_F(JanelaDesenho, SavePromptOnEveryWayOut) {
     }
 }
 
-TEST_F(JanelaDesenho, KeysOfTheWindow) {
+TEST_F(JanelaDesenho, TeclasDaJanela) {
     frmDesenho& j = Abre_Janela();
     j.show();
     // Esc closes only with tecla_esc.
@@ -231,7 +231,7 @@ TEST_F(JanelaDesenho, KeysOfTheWindow) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
-TEST_F(JanelaDesenho, RedrawingMarksTheCardOnlyWhenAskedAndNeverWhileFilling) {
+TEST_F(JanelaDesenho, RedesenhoSoMarcaQuandoPedido) {
     frmDesenho& j = Abre_Janela();
     j.Cartao_Atual() = Cartao_Exemplo();
     j.Ajusta_tamanho();
@@ -248,7 +248,7 @@ TEST_F(JanelaDesenho, RedrawingMarksTheCardOnlyWhenAskedAndNeverWhileFilling) {
     EXPECT_TRUE(j.mn_Arquivo_Salvar->isEnabled());
 }
 
-TEST_F(JanelaDesenho, ClearingTheDesignForgetsTheSelection) {
+TEST_F(JanelaDesenho, LimparDesenhoEsqueceASelecao) {
     frmDesenho& j = Abre_Janela();
     j.Cartao_Atual() = Cartao_Exemplo();
     j.Cartao_Atual().Objeto_Atual = 3;
@@ -280,7 +280,7 @@ bool Tem_Tinta(const QImage& img) {
     return false;
 }
 
-TEST(DesenhoTela, PlaceholdersStandForTheContent) {
+TEST(DesenhoTela, MarcadoresNoLugarDoConteudo) {
     Objeto_Cartao t;
     t.Tipo = Tipo_Objeto::TEXTO;
     t.Largura = 120, t.Altura = 24;
@@ -311,7 +311,7 @@ TEST(DesenhoTela, PlaceholdersStandForTheContent) {
     EXPECT_EQ(Tela(campo), Tela(comoTexto));
 }
 
-TEST(DesenhoTela, BarcodeShowsTheBarsOfThePreparedTestNumber) {
+TEST(DesenhoTela, BarrasDoNumeroDeTestePreparado) {
     for (int16_t funcao : {Tipo_Barras::I2x5, Tipo_Barras::Code39}) {
         Objeto_Cartao b;
         b.Tipo = Tipo_Objeto::CAMPO;
@@ -340,7 +340,7 @@ TEST(DesenhoTela, BarcodeShowsTheBarsOfThePreparedTestNumber) {
     EXPECT_EQ(l.Espaco_Fino, 1);
 }
 
-TEST(DesenhoTela, ShapesLinesAndPictureBoxes) {
+TEST(DesenhoTela, FormasRetasEImagens) {
     auto pinta = [](const Objeto_Cartao& o, const QImage& caixa = {}) {
         QImage img(60, 60, QImage::Format_RGB32);
         img.fill(Qt::white);
@@ -379,7 +379,7 @@ TEST(DesenhoTela, ShapesLinesAndPictureBoxes) {
     EXPECT_TRUE(Tela(img).isNull());
 }
 
-TEST_F(JanelaDesenho, SurfacePaintsEveryLiveObjectInIndexOrder) {
+TEST_F(JanelaDesenho, SuperficiePintaObjetosVivosEmOrdem) {
     frmDesenho& j = Abre_Janela();
     j.Cartao_Atual() = Cartao_Exemplo();
     j.Ajusta_tamanho();

@@ -201,7 +201,7 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
     }
 }
 
-TEST_F(ComandosTeste, CardCommandShowsTheOneDesignerAfterItsGuard) {
+TEST_F(ComandosTeste, CartoesMostraODesenhoDepoisDaGuarda) {
     const std::function<void()> comandos[] = {
         [&] { J().tlb1_ButtonClick("CARTOES"); },
         [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_2, Qt::ControlModifier, nullptr)); },
