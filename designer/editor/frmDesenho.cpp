@@ -89,6 +89,7 @@ frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget
     if (tipo >= 0)
         cmbTipoImpressao_Click();
     picFundo->Define_Cartao(&cartao_);
+    picFundo->Define_Ouvinte(this);
 
     // The keys of the window: every control passes on the keys it has no use for (a text box
     // keeps Delete), so they all reach the window's own handler.
@@ -172,17 +173,9 @@ void frmDesenho::Habilita_campos(bool b) {
 void frmDesenho::limpa_Quadro() {
     for (int i = 0; i < 4; ++i)
         txtX[i]->clear();
-    contornoVisivel_ = false;
+    Mostra_Esconde_Contorno(false);
     cartao_.Sem_Redesenho = true;
-    // The object panel with no object: the kind frames closed, "Nenhum objeto".
-    for (QWidget* w : {static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraFoto),
-                       static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraForma),
-                       static_cast<QWidget*>(fraCodBarr1), static_cast<QWidget*>(fraPropriedadeImagem)})
-        w->setVisible(false);
-    {
-        const QSignalBlocker b(cmbObjeto);
-        cmbObjeto->setCurrentIndex(0);
-    }
+    Mostra_Propriedades(true);
     cartao_.Sem_Redesenho = false;
 }
 
@@ -190,10 +183,13 @@ void frmDesenho::Limpa_Campos_Desenho() {
     picFundo->Remove_Fundo();
     cartao_.Limpa();
     picFundo->Redesenha_Tudo();
-    contornoVisivel_ = false;
+    Mostra_Esconde_Contorno(false);
     cartao_.Arquivo_Fundo.clear();
     limpa_Quadro();
+    Mostra_Alcas_Reta(false);
     cartao_.Objeto_Atual = 0;
+    controleAtual_ = 0;
+    Arrastando = false;
     txtModeloPapel->clear();
     txtModeloPapel->setToolTip(QString());
     Mostra_Nome_Cartao(QString());
@@ -219,7 +215,10 @@ void frmDesenho::Exclui_Objeto_Selecionado() {
     const int i = cartao_.Objeto_Atual;
     if (i < 1 || i > cartao_.Total_Objetos)
         return;
-    contornoVisivel_ = false;
+    // Its control is hidden with the contour and, for a line, both end handles.
+    Mostra_Esconde_Contorno(false);
+    if (cartao_.Objetos[i].Tipo == Tipo_Objeto::RETA)
+        Mostra_Alcas_Reta(false);
     cartao_.Exclui_Objeto(i);
     picFundo->Redesenha_Objeto(i);
     Alterou_Cartao(true);
@@ -295,7 +294,7 @@ bool frmDesenho::Key_Down(QKeyEvent* tecla) {
             Fecha_Desenho();
             return true;
         case Qt::Key_Delete: {
-            if (!contornoVisivel_)
+            if (!Contorno_Visivel() && !Alcas_Reta_Visiveis())
                 return false;
             QWidget* foco = QApplication::focusWidget();
             if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QTextEdit*>(foco) ||

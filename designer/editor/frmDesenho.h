@@ -13,8 +13,10 @@
 // property panels), frmDesenho_Superficie.cpp (the design surface, rulers and scroll bars),
 // frmDesenho_Arquivo.cpp (the card file commands and the dispatch of the toolbar and menu).
 
+#include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
+#include "designer/model/Vistas_Objeto.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -36,9 +38,7 @@ class QToolBar;
 
 namespace vestrel {
 
-class Superficie_Desenho;
-
-class frmDesenho : public QWidget, private Eventos_Leitura_Cartao {
+class frmDesenho : public QWidget, private Eventos_Leitura_Cartao, private Mouse_Superficie {
     Q_OBJECT
 public:
     // Loads the window (hidden). `titulosCampos`: the twelve free-field labels as they are now;
@@ -101,6 +101,20 @@ public:
     void cmdPag_Click();
     // Deletes the selected object (the Delete key while the contour shows).
     void Exclui_Objeto_Selecionado();
+
+    // ---- objects: creation, selection, dragging, resizing (frmDesenho_Objetos.cpp) ----
+    // Appends a new object of the kind, W x H, selects it and shows its panel; false when the
+    // side holds the most objects it can.
+    bool inclui_Novo_Objeto(int16_t Tipo, int W, int H);
+    void Posiciona_Contorno(int indice);
+    void Mostra_Esconde_Contorno(bool Mostrar);
+    void Move_contorno();
+    void Move_linha(int xx1, int yy1, int xx2, int yy2);
+    // Fills the object panel from the selected object, or clears it (LIMPAR), leaving the
+    // card's changed state as it was.
+    void Mostra_Propriedades(bool LIMPAR);
+    bool Contorno_Visivel() const;
+    bool Alcas_Reta_Visiveis() const;
     // The side being edited: "F" front or "V" back (the side button leads to the other).
     QString Lado_Editado() const { return cartao_.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V"); }
 
@@ -218,6 +232,24 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // Mouse_Superficie: the mouse on the design surface.
+    void pic_MouseDown(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
+    void pic_MouseMove(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
+    void pic_MouseUp(int indice, QPointF dentro) override;
+    void lblQ_MouseDown(int alca, Qt::MouseButtons botoes, QPointF dentro) override;
+    void lblQ_MouseMove(int alca, Qt::MouseButtons botoes, QPointF dentro) override;
+    void lblQ_MouseUp(int alca) override;
+    void lblR1_MouseDown(int alca, Qt::MouseButtons botoes, QPointF dentro) override;
+    void lblR1_MouseMove(int alca, Qt::MouseButtons botoes, QPointF dentro) override;
+    void lblR1_MouseUp(int alca) override;
+    void picFundo_MouseDown(Qt::MouseButtons botoes, QPointF ponto) override;
+    void picFundo_MouseMove(Qt::MouseButtons botoes, QPointF ponto) override;
+    void picFundo_MouseUp() override;
+    void Mostra_Alcas_Reta(bool mostrar);
+    bool Proporcional() const;
+    uint32_t Cor_Marcador(int16_t tipo) const;
+    Fonte_Objeto Fonte_Caixa() const;
+
     // Eventos_Leitura_Cartao: the card reader tells the window what it loaded.
     void Tamanho_Lido(Cartao& cartao) override;
     void Fundo_Lido(Cartao& cartao) override;
@@ -249,9 +281,17 @@ private:
     QStringList listaCampos_;
     int larguraVisivel_ = 0;
     int alturaVisivel_ = 0;
-    bool contornoVisivel_ = false;  // the selection contour (or a line's end handle) shows
     bool temEtchedPanels_ = false;  // the colour scheme drew the etched frames of the panels
     bool fechando_ = false;
+
+    // Drag state of the surface.
+    bool Arrastando = false;
+    int X_Arrasto = 0, Y_Arrasto = 0;
+    int X_Alca = 0, Y_Alca = 0;
+    int Largura_Inicial = 0, Altura_Inicial = 0;
+    float Proporcao = 0;
+    bool Selecionado_no_Fundo = false;
+    int controleAtual_ = 0;  // Controle_Atual: the index of the object whose control is current
 
     static QPointer<frmDesenho> carregado_;
 };

@@ -282,12 +282,6 @@ void frmDesenho::tlbArquivo_ButtonClick(const QString& chave) {
     }
 }
 
-void frmDesenho::tlb1_ButtonClick(const QString& chave) {
-    (void)chave;
-    MsgBox(QStringLiteral("A criação de objetos no cartão ainda não está disponível nesta versão."),
-           Icone::Informacao);
-}
-
 void frmDesenho::mn_Arquivo_Recente_Click(int indice) {
     if (indice < 0 || indice >= static_cast<int>(mn_Arquivo_Recente.size()))
         return;

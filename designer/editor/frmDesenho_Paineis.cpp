@@ -92,6 +92,7 @@ QLabel* Amostra_Fonte(QWidget* pai, const QString& nome) {
     l->setFrameShape(QFrame::StyledPanel);
     l->setAutoFillBackground(true);
     l->setMinimumHeight(22);
+    l->setFont(QFont(QStringLiteral("Arial"), 8));
     Define_Cor_Fundo(l, 0xFFFFFF);
     Define_Cor_Texto(l, 0x000000);
     return l;

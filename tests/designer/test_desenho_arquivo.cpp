@@ -315,12 +315,10 @@ TEST_F(ArquivoDesenho, ImprimirEObjetosAindaIndisponiveis) {
         J().tlbArquivo_ButtonClick(QLatin1String(chave));
         EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));
     }
-    for (QAction* a : J().tlb1->actions()) {
-        svc_.mensagens.clear();
-        a->trigger();
-        EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));
-        EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 9);
-    }
+    svc_.mensagens.clear();
+    J().Botao_Objeto(QStringLiteral("IMAGEMFUNDO"))->trigger();
+    EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));
+    EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 9);
 }
 
 }  // namespace
