@@ -2,6 +2,9 @@
 // it on the design surface (read, every box composed, the background stretched, one paint), and
 // one full repaint of the surface afterwards (the kept pictures copied).
 //
+// With 500 objects on a card: a press that picks an object (and the repaint that shows its
+// contour), and one step of a drag (the move and the repaint).
+//
 // Set VESTREL_BENCH_DESENHO=<file.png> to keep the surface as last painted.
 
 #include "apoio_bench.h"
@@ -15,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -133,6 +137,71 @@ void BM_Repinta(benchmark::State& state) {
         j.picFundo->Captura().save(QString::fromLocal8Bit(png));
 }
 BENCHMARK(BM_Repinta)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 500 objects: 10 columns by 50 rows of boxes with lines and frames among them, on a tall card.
+frmDesenho& Janela_500() {
+    static frmDesenho* j = [] {
+        auto* d = new frmDesenho();
+        d->resize(1280, 1000);
+        d->show();
+        Cartao& c = d->Cartao_Atual();
+        c.Largura_Cartao = 90;
+        c.Altura_Cartao = 140;
+        for (int i = 0; i < 500; ++i) {
+            const int x = (i % 10) * 33 + 2;
+            const int y = (i / 10) * 10 + 2;
+            const int16_t tipo = i % 5 == 3 ? Tipo_Objeto::RETA : i % 5 == 4 ? Tipo_Objeto::FORMAS
+                                 : i % 5 == 0                ? Tipo_Objeto::CAMPO
+                                                             : Tipo_Objeto::TEXTO;
+            Objeto_Cartao o = bench::Novo_Objeto(tipo, x, y, tipo == Tipo_Objeto::RETA ? 20 : 30, 9);
+            o.Numero_Campo = 2;
+            o.Texto = QStringLiteral("t%1").arg(i);
+            c.Acrescenta_Objeto(o);
+        }
+        d->Ajusta_tamanho();
+        d->Superficie()->Redesenha_Tudo();
+        d->Superficie()->repaint();
+        QApplication::processEvents();
+        return d;
+    }();
+    return *j;
+}
+
+void Mouse(QWidget* w, QEvent::Type tipo, QPointF p) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void BM_Pressiona_Escolhe(benchmark::State& state) {
+    frmDesenho& j = Janela_500();
+    Superficie_Desenho* s = j.Superficie();
+    // Alternately the first box (found last, under 499 others in the search) and an empty
+    // place, where every line and frame is measured.
+    const QPointF pontos[] = {QPointF(5, 5), QPointF(330, 500)};
+    int k = 0;
+    for (auto _ : state) {
+        const QPointF p = pontos[k++ % 2];
+        Mouse(s, QEvent::MouseButtonPress, p);
+        Mouse(s, QEvent::MouseButtonRelease, p);
+        s->repaint();
+    }
+}
+BENCHMARK(BM_Pressiona_Escolhe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Passo_Arrasto(benchmark::State& state) {
+    frmDesenho& j = Janela_500();
+    Superficie_Desenho* s = j.Superficie();
+    Mouse(s, QEvent::MouseButtonPress, QPointF(40, 40));
+    int k = 0;
+    for (auto _ : state) {
+        Mouse(s, QEvent::MouseMove, QPointF(40 + (k % 40), 40 + (k % 30)));
+        ++k;
+        s->repaint();
+    }
+    Mouse(s, QEvent::MouseButtonRelease, QPointF(40, 40));
+}
+BENCHMARK(BM_Passo_Arrasto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

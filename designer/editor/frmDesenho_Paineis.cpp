@@ -125,11 +125,11 @@ QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, const
     Define_Cor_Fundo(valor, 0xFFFFFF);
     auto* cima = new QToolButton(w);
     cima->setObjectName(QLatin1String(acima));
-    cima->setArrowType(Qt::UpArrow);
+    cima->setText(QStringLiteral("▲"));
     cima->setFixedSize(18, 20);
     auto* baixo = new QToolButton(w);
     baixo->setObjectName(QLatin1String(abaixo));
-    baixo->setArrowType(Qt::DownArrow);
+    baixo->setText(QStringLiteral("▼"));
     baixo->setFixedSize(18, 20);
     h->addWidget(valor);
     h->addWidget(cima);
@@ -273,6 +273,8 @@ void frmDesenho::Monta_Painel_Objeto() {
     picPropriedades = new QFrame(this);
     picPropriedades->setObjectName(QStringLiteral("picPropriedades"));
     picPropriedades->setAutoFillBackground(true);
+    // The panels' small type keeps every control of a frame inside its designed width.
+    picPropriedades->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     Define_Cor_Fundo(picPropriedades, 0xC0C0C0);
     lblTituloObjeto = Banner(picPropriedades, QStringLiteral("Propriedades do Objeto"), "lblTituloObjeto");
     lblTituloObjeto->setGeometry(0, 0, 214, 18);
@@ -356,9 +358,9 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(cmbMoldura[1], 8, 2, 1, 2);
         lblCor[2] = Amostra_Cor(fraTexto, QStringLiteral("lblCor_2"));
         g->addWidget(lblCor[2], 9, 0);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("espessura linha")), 9, 1, 1, 2);
+        g->addWidget(Rotulo(fraTexto, QStringLiteral("espessura linha")), 9, 1);
         g->addWidget(Espessura(fraTexto, lblGrossura[2], QStringLiteral("lblGrossura_2"), "cmdSetaUp5", "cmdSetaDown5"),
-                     9, 3);
+                     9, 2, 1, 2);
     }
     coluna->addWidget(fraTexto);
 
@@ -396,15 +398,15 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(cmbMoldura[0], 6, 2, 1, 2);
         lblCor[1] = Amostra_Cor(fraCampo, QStringLiteral("lblCor_1"));
         g->addWidget(lblCor[1], 7, 0);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 7, 1, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 7, 1);
         g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), "cmdSetaUp3", "cmdSetaDown3"),
-                     7, 3);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 8, 0, 1, 2);
+                     7, 2, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 8, 0, 1, 4);
         cmbCodBarra = Lista(fraCampo, "cmbCodBarra");
-        g->addWidget(cmbCodBarra, 8, 2);
+        g->addWidget(cmbCodBarra, 9, 0, 1, 3);
         cmdCodBarrasProp = Botao(fraCampo, QStringLiteral("..."), "cmdCodBarrasProp");
         cmdCodBarrasProp->setFixedWidth(28);
-        g->addWidget(cmdCodBarrasProp, 8, 3);
+        g->addWidget(cmdCodBarrasProp, 9, 3);
     }
     coluna->addWidget(fraCampo);
 
