@@ -1,10 +1,13 @@
 // Printing cards: a run for the people of a database to a PDF file and a 100-sheet preview, on a
 // paper model of 5 rows x 2 columns of 85 x 54 mm cards. The card holds a background, a photo,
-// a fixed text, a serial number, a framed name field, a vertical date and an Interleaved 2 of 5
-// barcode. Reports cards per second, the PDF's size, the packed preview's size and the process's
-// peak resident memory (run one benchmark per process to read its own peak).
+// a fixed text, a serial number, a framed name field, a vertical date, an Interleaved 2 of 5
+// barcode of the person's number and a Code 39 of a text field (8 characters, 0.4/0.8 mm bars).
+// Reports wall and CPU seconds (the whole process: the PDF is encoded on worker threads), cards
+// per second, the PDF's size, the packed preview's size and the process's peak resident memory
+// (run one benchmark per process to read its own peak).
 //
-// Set VESTREL_BENCH_PDF=<file.pdf> to keep the PDF of the last run.
+// Set VESTREL_BENCH_PDF=<file.pdf> to keep the PDF of the last run, VESTREL_BENCH_10000=1 to add
+// the run of 10,000 people (its set-up makes 10,000 photos).
 
 #include "apoio_bench.h"
 #include "apoio_cartao.h"
@@ -26,15 +29,32 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <sys/resource.h>
 
 using namespace vestrel;
 
 namespace {
 
-constexpr int Total_Pessoas = 4000;
+bool Com_10000() {
+    const char* v = std::getenv("VESTREL_BENCH_10000");
+    return v && *v && *v != '0';
+}
+
+int Total_Pessoas() {
+    return Com_10000() ? 10000 : 1000;
+}
+
+// CPU seconds of the whole process (every thread), user and system.
+double Cpu_Processo_s() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(uso.ru_utime) + s(uso.ru_stime);
+}
 
 struct Ambiente {
     QTemporaryDir dir;
@@ -51,14 +71,14 @@ struct Ambiente {
         banco = db::Conexao::Abrir(arquivo, Config().senha_banco);
         banco.Executar(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
-            QString::number(Total_Pessoas) +
+            QString::number(Total_Pessoas()) +
             QStringLiteral(") INSERT INTO CLIENTES (numero, nome, nome_sem_acento, dtnascimento, "
                            "matricula, sel) SELECT i, 'Pessoa Número ' || i, 'Pessoa Numero ' || i, "
                            "date('1970-01-01', '+' || (i % 15000) || ' days'), printf('%08d', i * 7), "
                            "'N' FROM n"));
         pessoas = db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero"));
 
-        bench::Gera_Fotos(dir.filePath(QStringLiteral("fotos")), Total_Pessoas);
+        bench::Gera_Fotos(dir.filePath(QStringLiteral("fotos")), Total_Pessoas());
 
         Modelo_Papel m;
         m.Linhas = 5;
@@ -100,13 +120,19 @@ struct Ambiente {
         nascimento.Orientacao = 1;
         nascimento.Fundo_Transparente = 1;
         Objeto_Cartao barras = bench::Novo_Objeto(Tipo_Objeto::CAMPO, 100, 100, 190, 40);
-        barras.Numero_Campo = 23;
+        barras.Numero_Campo = 1;  // numero
         barras.Funcao = 25;
         barras.Digitos = 10;
         barras.Cor_Espaco = 0xFFFFFF;
         barras.Barra_Grossa = barras.Espaco_Grosso = 0.75f;
         barras.Barra_Fina = barras.Espaco_Fino = 0.3f;
-        for (const auto& o : {foto, titulo, serial, nome, nascimento, barras})
+        Objeto_Cartao codigo39 = bench::Novo_Objeto(Tipo_Objeto::CAMPO, 10, 150, 205, 40);
+        codigo39.Numero_Campo = 23;  // matricula, 8 characters
+        codigo39.Funcao = 39;
+        codigo39.Cor_Espaco = 0xFFFFFF;
+        codigo39.Barra_Grossa = codigo39.Espaco_Grosso = 0.8f;
+        codigo39.Barra_Fina = codigo39.Espaco_Fino = 0.4f;
+        for (const auto& o : {foto, titulo, serial, nome, nascimento, barras, codigo39})
             cartao.Acrescenta_Objeto(o);
     }
 };
@@ -152,8 +178,11 @@ struct Impressao {
     }
 };
 
-// The figures of a run to a PDF file: cards per second, the file's size and the peak memory.
-void Conta_Pdf(benchmark::State& state, int64_t cartoes, const QString& pdf) {
+// The figures of a run to a PDF file: wall and process CPU seconds, cards per second, the file's
+// size and the peak memory.
+void Conta_Pdf(benchmark::State& state, int64_t cartoes, const QString& pdf, double parede, double cpu) {
+    state.counters["parede_s"] = parede;
+    state.counters["cpu_s"] = cpu;
     state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
     state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
@@ -169,23 +198,23 @@ void BM_Impressao_Pdf(benchmark::State& state) {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                          QPageLayout::Millimeter);
     int64_t cartoes = 0;
+    double parede = 0, cpu = 0;
     for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const double cpuInicio = Cpu_Processo_s();
         Saida_Pdf saida(pdf, a4);
         cartoes += imp.Imprime(2, par, saida);
         saida.Encerra();
+        cpu += Cpu_Processo_s() - cpuInicio;
+        parede += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     }
-    Conta_Pdf(state, cartoes, pdf);
+    Conta_Pdf(state, cartoes, pdf, parede, cpu);
     if (const char* destino = std::getenv("VESTREL_BENCH_PDF")) {
         QFile::remove(QString::fromLocal8Bit(destino));
         QFile::copy(pdf, QString::fromLocal8Bit(destino));
     }
 }
-BENCHMARK(BM_Impressao_Pdf)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_Impressao_Pdf)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The same run through Qt's own PDF engine (QPdfWriter, lossless pictures), for comparison.
 void BM_Impressao_QPdfWriter(benchmark::State& state) {
@@ -194,13 +223,20 @@ void BM_Impressao_QPdfWriter(benchmark::State& state) {
     const QString pdf = a.dir.filePath(QStringLiteral("cartoes_qt.pdf"));
     const auto par = Parametros(static_cast<int>(state.range(0)));
     int64_t cartoes = 0;
+    double parede = 0, cpu = 0;
     for (auto _ : state) {
-        QPdfWriter escritor(pdf);
-        escritor.setPageSize(QPageSize(QPageSize::A4));
-        Saida_Paginada saida(escritor);
-        cartoes += imp.Imprime(2, par, saida);
+        const auto inicio = std::chrono::steady_clock::now();
+        const double cpuInicio = Cpu_Processo_s();
+        {
+            QPdfWriter escritor(pdf);
+            escritor.setPageSize(QPageSize(QPageSize::A4));
+            Saida_Paginada saida(escritor);
+            cartoes += imp.Imprime(2, par, saida);
+        }
+        cpu += Cpu_Processo_s() - cpuInicio;
+        parede += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     }
-    Conta_Pdf(state, cartoes, pdf);
+    Conta_Pdf(state, cartoes, pdf, parede, cpu);
 }
 BENCHMARK(BM_Impressao_QPdfWriter)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -249,6 +285,12 @@ int main(int argc, char** argv) {
     servicos.impressora = true;
     DefinirServicos(&servicos);
     Amb();  // the database, photos and card are made before timing
+    if (Com_10000())
+        benchmark::RegisterBenchmark("BM_Impressao_Pdf", BM_Impressao_Pdf)
+            ->Arg(10000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils zbar-tools xvfb xauth
+  poppler-utils zbar-tools zxing-cpp-tools xvfb xauth
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "designer/render/Registro.h"
 
+#include <utility>
+
 namespace vestrel {
 
 void Cartao_Renderizado::Carrega_conteudo_Verso() {
@@ -34,7 +36,9 @@ bool Cartao_Renderizado::Desenha_Fundo(QImage& cartao, bool verso, bool semFundo
     // The renderer draws the background first and asks before each object: stopping at the
     // first object leaves the background alone. No field of the person is read.
     const Registro_Mapa ninguem;
+    Camadas_Cartao* const camadas = std::exchange(renderizador_.Camadas, nullptr);
     renderizador_.Desenha_Lado(cartao, cartao_, verso, semFundo, ninguem, [] { return false; });
+    renderizador_.Camadas = camadas;
     return true;
 }
 

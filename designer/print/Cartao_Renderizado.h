@@ -28,6 +28,7 @@ public:
     bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                       const Registro& pessoa, const std::function<bool()>& antesDoObjeto) override;
     bool Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) override;
+    void Usa_Camadas(Camadas_Cartao* camadas) override { renderizador_.Camadas = camadas; }
 
 private:
     Cartao& cartao_;

@@ -16,6 +16,8 @@
 
 namespace vestrel {
 
+class Camadas_Cartao;
+
 // The people of a run: a clone of the caller's recordset that the engine positions itself. Its
 // current row is the person the card is drawn for (Registro::Campo: a field by column name,
 // null when the field is null or the column is not there).
@@ -61,6 +63,9 @@ public:
     // Draws only the side's background (unless semFundo) into the cleared card picture. False
     // when the card cannot tell its background apart (the output then stores whole pictures).
     virtual bool Desenha_Fundo(QImage& /*cartao*/, bool /*verso*/, bool /*semFundo*/) { return false; }
+    // Hands the bars and photos of the cards drawn from now on to an output that draws them
+    // itself (null: everything stays in the card picture). The engine sets it for a run.
+    virtual void Usa_Camadas(Camadas_Cartao* /*camadas*/) {}
 };
 
 // Where the sheets go.
@@ -83,6 +88,9 @@ public:
     }
     // Ends the document after a run that printed at least one card.
     virtual void Termina() = 0;
+    // The collector of an output that draws bars and photos itself (Camadas_Cartao.h); null
+    // when the card picture alone is copied.
+    virtual Camadas_Cartao* Camadas() { return nullptr; }
     // True for the preview's pages (no printer document).
     virtual bool E_Previa() const { return false; }
 };

@@ -100,6 +100,7 @@ Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, P
         }
     }
     try {
+        cartao.Usa_Camadas(nullptr);
         cartao.Fim_Execucao();
     } catch (...) {
     }
@@ -151,6 +152,7 @@ void Motor_Impressao::Executa(Execucao& e) {
         cartao.Carrega_conteudo_Verso();
     }
     cartao.Inicio_Execucao();
+    cartao.Usa_Camadas(e.saida.Camadas());
     e.saida.Prepara(e.modelo.Paisagem == 1, e.modoVerso == Modo_Verso::Duplex);
 
     // The card picture: twice the model's card at screen resolution, lowered in steps of 0.1

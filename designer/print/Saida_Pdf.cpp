@@ -22,55 +22,7 @@ size_t Maximo_Pendentes() {
     return static_cast<size_t>(std::max(2, QThread::idealThreadCount()) * 2);
 }
 
-QByteArray Dicionario_Imagem(int largura, int altura, qsizetype tamanho, const QByteArray& extra = {}) {
-    return "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(largura) + " /Height " +
-           QByteArray::number(altura) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode " +
-           extra + "/Length " + QByteArray::number(tamanho) + " >>";
-}
-
-// qCompress gives a zlib stream after a four-byte length; Flate reads the zlib stream.
-QByteArray Flate(const QByteArray& dados) {
-    return qCompress(dados, 1).mid(4);
-}
-
-// A whole picture as 24-bit RGB.
-QByteArray Bytes_Rgb(const QImage& imagem) {
-    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB888);
-    QByteArray linhas;
-    const qsizetype porLinha = static_cast<qsizetype>(rgb.width()) * 3;
-    linhas.resize(porLinha * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        memcpy(linhas.data() + porLinha * y, rgb.constScanLine(y), porLinha);
-    return linhas;
-}
-
 }  // namespace
-
-// The pixels of a card that differ from its background, with a mask that leaves the others
-// out (a mask bit of 1 keeps what is under it).
-static QList<QByteArray> Diferenca_Do_Fundo(const QImage& cartao, const QImage& fundo) {
-    const int w = cartao.width();
-    const int h = cartao.height();
-    const qsizetype porLinhaMascara = (w + 7) / 8;
-    QByteArray rgb(static_cast<qsizetype>(w) * 3 * h, '\0');
-    QByteArray mascara(porLinhaMascara * h, '\0');
-    for (int y = 0; y < h; ++y) {
-        const auto* c = reinterpret_cast<const QRgb*>(cartao.constScanLine(y));
-        const auto* f = reinterpret_cast<const QRgb*>(fundo.constScanLine(y));
-        char* d = rgb.data() + static_cast<qsizetype>(w) * 3 * y;
-        char* m = mascara.data() + porLinhaMascara * y;
-        for (int x = 0; x < w; ++x) {
-            if ((c[x] ^ f[x]) & 0xFFFFFF) {
-                d[3 * x] = static_cast<char>(qRed(c[x]));
-                d[3 * x + 1] = static_cast<char>(qGreen(c[x]));
-                d[3 * x + 2] = static_cast<char>(qBlue(c[x]));
-            } else {
-                m[x >> 3] = static_cast<char>(m[x >> 3] | (0x80 >> (x & 7)));
-            }
-        }
-    }
-    return {Flate(rgb), Flate(mascara)};
-}
 
 Saida_Pdf::Saida_Pdf(const QString& arquivo, const QPageLayout& pagina)
     : arquivo_(arquivo), pagina_(pagina) {}
@@ -129,70 +81,62 @@ void Saida_Pdf::Nova_Folha(int64_t n) {
     paginas_.append(Novo_Objeto());
 }
 
-// Draws the named pictures, one over the other, into the card's rectangle of the open page.
-void Saida_Pdf::Coloca(const QByteArray& nomes, const QRectF& mm) {
+void Saida_Pdf::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
+    Coloca_Cartao(cartao, mm, QImage());
+}
+
+void Saida_Pdf::Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& fundo) {
+    Coloca_Cartao(cartao, mm, fundo);
+}
+
+// Places the card's form into its rectangle of the open page and has it encoded on a worker.
+void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundoDado) {
+    Camadas_Lado camadas = camadas_.Retira(cartao);
+    if (!aberto_ || paginas_.isEmpty() || cartao.isNull())
+        return;
+    QImage copia = cartao.convertToFormat(QImage::Format_RGB32);
+    if (copia.constBits() == cartao.constBits())
+        copia.detach();  // the engine draws the next card into the same picture
+    // What lies under every card of the side: the renderer's reference (the background with the
+    // objects that are the same on every card) when it gives one, else the background alone.
+    QImage fundo = camadas.Referencia.size() == copia.size() ? camadas.Referencia : fundoDado;
+    camadas.Referencia = QImage();
+    int objetoFundo = 0;
+    if (fundo.size() != copia.size() || fundo.format() != QImage::Format_RGB32) {
+        // No background apart: the card is stored over the white page.
+        fundo = QImage(copia.size(), QImage::Format_RGB32);
+        fundo.fill(Qt::white);
+    } else {
+        // The background, once for the run.
+        objetoFundo = fundos_.value(fundo.cacheKey(), 0);
+        if (objetoFundo == 0) {
+            objetoFundo = Novo_Objeto();
+            fundos_.insert(fundo.cacheKey(), objetoFundo);
+            Enfileira(std::async(std::launch::async, [objetoFundo, fundo] {
+                return QList<Objeto_Pdf>{Imagem_Sem_Perda(objetoFundo, fundo, fundo.rect())};
+            }));
+        }
+    }
+
+    const int forma = Novo_Objeto();
+    const QByteArray nome = "Ca" + QByteArray::number(++cartoesPagina_);
+    recursos_ += "/" + nome + " " + QByteArray::number(forma) + " 0 R ";
     const QRectF util = pagina_.paintRect(QPageLayout::Millimeter);
     const double alturaPagina = pagina_.fullRect(QPageLayout::Millimeter).height();
     const double x = (util.x() + mm.x()) * Pontos_Por_Mm;
     const double y = (alturaPagina - util.y() - mm.y() - mm.height()) * Pontos_Por_Mm;
-    conteudo_ += "q " + Numero(mm.width() * Pontos_Por_Mm) + " 0 0 " + Numero(mm.height() * Pontos_Por_Mm) +
-                 " " + Numero(x) + " " + Numero(y) + " cm " + nomes + "Q\n";
-}
-
-void Saida_Pdf::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
-    if (!aberto_ || paginas_.isEmpty() || cartao.isNull())
-        return;
-    const int objeto = Novo_Objeto();
-    const QByteArray nome = "Im" + QByteArray::number(++imagensPagina_);
-    recursos_ += "/" + nome + " " + QByteArray::number(objeto) + " 0 R ";
-    Coloca("/" + nome + " Do ", mm);
-    const QImage copia = cartao.copy();
-    Enfileira(std::async(std::launch::async, [objeto, copia] {
-        const QByteArray dados = Flate(Bytes_Rgb(copia));
-        return QList<Objeto_Pdf>{
-            {objeto, Dicionario_Imagem(copia.width(), copia.height(), dados.size()), dados}};
-    }));
-}
-
-void Saida_Pdf::Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& fundo) {
-    if (!aberto_ || paginas_.isEmpty() || cartao.isNull())
-        return;
-    if (fundo.size() != cartao.size() || fundo.format() != QImage::Format_RGB32 ||
-        cartao.format() != QImage::Format_RGB32) {
-        Desenha_Cartao(cartao, mm);
-        return;
-    }
-    // The background, once for the run.
-    int objetoFundo = fundos_.value(fundo.cacheKey(), 0);
-    if (objetoFundo == 0) {
-        objetoFundo = Novo_Objeto();
-        fundos_.insert(fundo.cacheKey(), objetoFundo);
-        Enfileira(std::async(std::launch::async, [objetoFundo, fundo] {
-            const QByteArray dados = Flate(Bytes_Rgb(fundo));
-            return QList<Objeto_Pdf>{
-                {objetoFundo, Dicionario_Imagem(fundo.width(), fundo.height(), dados.size()), dados}};
-        }));
-    }
-    const int objeto = Novo_Objeto();
-    const int mascara = Novo_Objeto();
-    const QByteArray nomeFundo = "Fu" + QByteArray::number(objetoFundo);
-    if (!recursos_.contains("/" + nomeFundo + " "))
-        recursos_ += "/" + nomeFundo + " " + QByteArray::number(objetoFundo) + " 0 R ";
-    const QByteArray nome = "Im" + QByteArray::number(++imagensPagina_);
-    recursos_ += "/" + nome + " " + QByteArray::number(objeto) + " 0 R ";
-    Coloca("/" + nomeFundo + " Do /" + nome + " Do ", mm);
-    const QImage copia = cartao.copy();
-    Enfileira(std::async(std::launch::async, [objeto, mascara, copia, fundo] {
-        const QList<QByteArray> partes = Diferenca_Do_Fundo(copia, fundo);
-        const QByteArray extra = "/Mask " + QByteArray::number(mascara) + " 0 R ";
-        return QList<Objeto_Pdf>{
-            {objeto, Dicionario_Imagem(copia.width(), copia.height(), partes[0].size(), extra), partes[0]},
-            {mascara,
-             "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(copia.width()) + " /Height " +
-                 QByteArray::number(copia.height()) +
-                 " /ImageMask true /BitsPerComponent 1 /Filter /FlateDecode /Length " +
-                 QByteArray::number(partes[1].size()) + " >>",
-             partes[1]}};
+    conteudo_ += "q " + QByteArray::number(mm.width() * Pontos_Por_Mm / copia.width(), 'f', 7) + " 0 0 " +
+                 QByteArray::number(mm.height() * Pontos_Por_Mm / copia.height(), 'f', 7) + " " + Numero(x) +
+                 " " + Numero(y) +
+                 " cm /" + nome + " Do Q\n";
+    Posicao_Cartao_Pagina posicao;
+    posicao.X = (util.x() + mm.x()) * Pontos_Por_Mm;
+    posicao.Y = (util.y() + mm.y()) * Pontos_Por_Mm;
+    posicao.Escala_X = mm.width() * Pontos_Por_Mm / copia.width();
+    posicao.Escala_Y = mm.height() * Pontos_Por_Mm / copia.height();
+    std::atomic<int>* proximo = &proximoObjeto_;
+    Enfileira(std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo] {
+        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo);
     }));
 }
 
@@ -206,7 +150,7 @@ void Saida_Pdf::Enfileira(Pendente trabalho) {
 
 void Saida_Pdf::Escreve_Pendente(Pendente& trabalho) {
     for (const Objeto_Pdf& o : trabalho.get())
-        Escreve_Objeto(o.numero, o.dicionario, o.fluxo);
+        Escreve_Objeto(o.Numero, o.Dicionario, o.Fluxo);
 }
 
 void Saida_Pdf::Fecha_Pagina() {
@@ -221,7 +165,7 @@ void Saida_Pdf::Fecha_Pagina() {
                                         " 0 R >>");
     conteudo_.clear();
     recursos_.clear();
-    imagensPagina_ = 0;
+    cartoesPagina_ = 0;
 }
 
 void Saida_Pdf::Termina() {
@@ -229,6 +173,7 @@ void Saida_Pdf::Termina() {
 }
 
 void Saida_Pdf::Encerra() {
+    camadas_.Limpa();
     if (!aberto_ || terminado_)
         return;
     terminado_ = true;

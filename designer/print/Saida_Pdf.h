@@ -1,19 +1,22 @@
 #pragma once
-// Output of a print run straight to a PDF file. Every card picture is stored losslessly
-// (24-bit RGB through Flate), so texts and bars keep every pixel of the card picture. When the
-// engine gives the side's background alone, the background is stored once and each card adds
-// only the pixels that differ from it (an image with a one-bit mask), which keeps the file
-// small and quick to write. Pictures are compressed on worker threads while the next cards are
-// drawn. The file is written through a temporary file and replaces an existing one only when
-// the document ends.
+// Output of a print run straight to a PDF file. Each card is a form of its own
+// (Saida_Pdf_Cartao.h): what lies under every card of the side (the background with the objects
+// that are the same on every card) stored once per run, the photos as JPEG, the pixels of the
+// card picture that differ from those losslessly under a mask whose hidden edge holds the colour
+// under it, and the barcodes' bars as vector boxes on whole pixels of the resolutions readers
+// render at. Cards are encoded on worker threads while the next ones are drawn. The file is
+// written through a temporary file and replaces an existing one only when the document ends.
 
 #include "designer/print/Interfaces_Impressao.h"
+#include "designer/print/Saida_Pdf_Cartao.h"
+#include "designer/render/Camadas_Cartao.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QSaveFile>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <memory>
@@ -32,6 +35,7 @@ public:
     void Desenha_Cartao(const QImage& cartao, const QRectF& mm) override;
     void Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& fundo) override;
     void Termina() override;
+    Camadas_Cartao* Camadas() override { return &camadas_; }
 
     // Ends the document when pages were started (the cards already drawn stay in it) and
     // replaces the file. Throws std::runtime_error when the file cannot be written.
@@ -40,18 +44,12 @@ public:
     int64_t Folhas() const { return paginas_.size(); }
 
 private:
-    // Objects made on a worker thread: number, dictionary and stream.
-    struct Objeto_Pdf {
-        int numero;
-        QByteArray dicionario;
-        QByteArray fluxo;
-    };
     using Pendente = std::future<QList<Objeto_Pdf>>;
     int Novo_Objeto();
     void Escreve_Objeto(int numero, const QByteArray& corpo, const QByteArray& fluxo = {});
     void Enfileira(Pendente trabalho);
     void Escreve_Pendente(Pendente& trabalho);
-    void Coloca(const QByteArray& nomes, const QRectF& mm);
+    void Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundo);
     void Fecha_Pagina();
     void Escreve(const QByteArray& bytes);
 
@@ -59,15 +57,16 @@ private:
     QPageLayout pagina_;
     bool aberto_ = false;
     bool terminado_ = false;
-    int proximoObjeto_ = 3;  // 1 catalogue, 2 page tree
+    std::atomic<int> proximoObjeto_ = 3;  // 1 catalogue, 2 page tree; workers draw numbers too
     QList<qint64> deslocamentos_;
     QList<int> paginas_;   // object numbers of the pages
     QByteArray conteudo_;  // drawing operators of the open page
     QByteArray recursos_;  // image names of the open page
-    int imagensPagina_ = 0;
+    int cartoesPagina_ = 0;
     std::deque<Pendente> pendentes_;
     QHash<qint64, int> fundos_;  // background pictures already stored: cache key -> object
     qint64 posicao_ = 0;
+    Camadas_Cartao camadas_;
 };
 
 }  // namespace vestrel

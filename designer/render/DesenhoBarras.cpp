@@ -35,12 +35,9 @@ constexpr const char* Fim2de5 = "wnn";
 
 constexpr uint32_t Branco = 0xFFFFFF;
 
-// Draws one element from x over the full height and moves x past it.
-void Elemento(QImage& alvo, double& x, double y, double altura, double largura, uint32_t cor) {
-    const long long x0 = Arredonda(x);
-    const long long x1 = Arredonda(x + largura);
-    Preenche_Retangulo(alvo, static_cast<int>(x0), static_cast<int>(Arredonda(y)), static_cast<int>(x1),
-                       static_cast<int>(Arredonda(y + altura)), cor);
+// Appends one element from x and moves x past it.
+void Elemento(QList<Elemento_Barras>& elementos, double& x, double largura, uint32_t cor, bool barra) {
+    elementos.append({x, largura, cor, barra});
     x += largura;
 }
 
@@ -80,18 +77,19 @@ const char* Padrao_2de5(QChar c) {
     return (u >= '0' && u <= '9') ? Tabela2de5[u - '0'] : "";
 }
 
-void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,
-                      uint32_t corBarra, uint32_t corEspaco, double barraGrossa, double barraFina,
-                      double /*espacoGrosso*/, double espacoFino) {
+QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
+                                          double barraGrossa, double barraFina, double /*espacoGrosso*/,
+                                          double espacoFino) {
+    QList<Elemento_Barras> e;
     auto desenhaPadrao = [&](const char* p) {
         // Element k (0..8): even = bar, odd = space; the gap before each bar is the space before
         // it (the character gap before the first bar).
         for (int barra = 0; barra < 5; ++barra) {
             const bool espacoLargo = barra > 0 && p[2 * barra - 1] == 'w';
-            Elemento(alvo, x, y, altura, espacoFino, corEspaco);
+            Elemento(e, x, espacoFino, corEspaco, false);
             if (espacoLargo)
-                Elemento(alvo, x, y, altura, espacoFino, corEspaco);
-            Elemento(alvo, x, y, altura, p[2 * barra] == 'w' ? barraGrossa : barraFina, corBarra);
+                Elemento(e, x, espacoFino, corEspaco, false);
+            Elemento(e, x, p[2 * barra] == 'w' ? barraGrossa : barraFina, corBarra, true);
         }
     };
     desenhaPadrao(Inicio_Fim39);
@@ -101,37 +99,64 @@ void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, do
             desenhaPadrao(p);
     }
     desenhaPadrao(Inicio_Fim39);
-    Elemento(alvo, x, y, altura, espacoFino, Branco);
+    Elemento(e, x, espacoFino, Branco, false);
+    return e;
 }
 
-void Desenha_2de5(const QString& texto, QImage& alvo, double x, double y, double altura, uint32_t corBarra,
-                  uint32_t corEspaco, double barraGrossa, double barraFina, double espacoGrosso,
-                  double espacoFino) {
+QList<Elemento_Barras> Elementos_2de5(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
+                                      double barraGrossa, double barraFina, double espacoGrosso,
+                                      double espacoFino) {
     QString t = texto;
     if (t.size() % 2 != 0)
         t.prepend(QLatin1Char('0'));
 
-    QByteArray elementos(Inicio2de5);
+    QByteArray padrao(Inicio2de5);
     for (qsizetype i = 0; i + 1 < t.size(); i += 2) {
         const char* barras = Padrao_2de5(t[i]);
         const char* espacos = Padrao_2de5(t[i + 1]);
         if (!*barras || !*espacos)
             continue;  // only digits reach here; anything else has no pattern
         for (int k = 0; k < 5; ++k) {
-            elementos += barras[k];
-            elementos += espacos[k];
+            padrao += barras[k];
+            padrao += espacos[k];
         }
     }
-    elementos += Fim2de5;
+    padrao += Fim2de5;
 
-    for (qsizetype k = 0; k < elementos.size(); ++k) {
-        const bool largo = elementos[k] == 'w';
+    QList<Elemento_Barras> e;
+    for (qsizetype k = 0; k < padrao.size(); ++k) {
+        const bool largo = padrao[k] == 'w';
         if (k % 2 == 0)
-            Elemento(alvo, x, y, altura, largo ? barraGrossa : barraFina, corBarra);
+            Elemento(e, x, largo ? barraGrossa : barraFina, corBarra, true);
         else
-            Elemento(alvo, x, y, altura, largo ? espacoGrosso : espacoFino, corEspaco);
+            Elemento(e, x, largo ? espacoGrosso : espacoFino, corEspaco, false);
     }
-    Elemento(alvo, x, y, altura, espacoFino, Branco);
+    Elemento(e, x, espacoFino, Branco, false);
+    return e;
+}
+
+void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, double y, double altura) {
+    const int y0 = static_cast<int>(Arredonda(y));
+    const int y1 = static_cast<int>(Arredonda(y + altura));
+    for (const Elemento_Barras& e : elementos)
+        Preenche_Retangulo(alvo, static_cast<int>(Arredonda(e.X)), y0, static_cast<int>(Arredonda(e.X + e.Largura)),
+                           y1, e.Cor);
+}
+
+void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,
+                      uint32_t corBarra, uint32_t corEspaco, double barraGrossa, double barraFina,
+                      double espacoGrosso, double espacoFino) {
+    Desenha_Elementos(
+        Elementos_Codigo39(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino), alvo,
+        y, altura);
+}
+
+void Desenha_2de5(const QString& texto, QImage& alvo, double x, double y, double altura, uint32_t corBarra,
+                  uint32_t corEspaco, double barraGrossa, double barraFina, double espacoGrosso,
+                  double espacoFino) {
+    Desenha_Elementos(
+        Elementos_2de5(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino), alvo, y,
+        altura);
 }
 
 }  // namespace vestrel

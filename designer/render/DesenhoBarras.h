@@ -5,10 +5,29 @@
 // starts exactly where the previous one ended.
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
 namespace vestrel {
+
+// One element of a barcode: from X, Largura wide (target pixels, unrounded), in Cor.
+struct Elemento_Barras {
+    double X = 0;
+    double Largura = 0;
+    uint32_t Cor = 0;
+    bool Barra = false;  // a bar (else a space or the closing box)
+};
+
+// The elements of the two symbologies from x, in drawing order, as the procedures below draw
+// them (same arguments); an output that draws bars itself takes them from here.
+QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
+                                          double barraGrossa, double barraFina, double espacoGrosso,
+                                          double espacoFino);
+QList<Elemento_Barras> Elementos_2de5(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
+                                      double barraGrossa, double barraFina, double espacoGrosso, double espacoFino);
+// Fills each element over [y, y + altura), every edge rounded to the nearest pixel.
+void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, double y, double altura);
 
 // Code 39: start character, the text (upper case), stop character, then a white closing box one
 // narrow space wide. Each character is preceded by one narrow space (the gap between characters);

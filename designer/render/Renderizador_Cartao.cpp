@@ -118,17 +118,65 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
 
     const int primeiro = verso ? lado.Primeiro_Verso : 1;
     const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
+    if (Camadas) {
+        Camadas->Novo_Cartao(cartao);
+        QImage& referencia = Camadas->Referencia(verso);
+        if (referencia.size() != cartao.size()) {
+            referencia = cartao.copy();
+            for (int i = primeiro; i <= ultimo; ++i)
+                if (i >= 0 && i < lado.Objetos.size() && lado.Objetos[i].Sequencia != -1 &&
+                    Igual_Em_Todo_Cartao(lado.Objetos[i]))
+                    Desenha_Objeto(referencia, lado.Objetos[i], Registro_Mapa());
+        }
+        Camadas->Atual().Referencia = referencia;
+    }
     for (int i = primeiro; i <= ultimo; ++i) {
-        if (antesDoObjeto && !antesDoObjeto())
+        if (antesDoObjeto && !antesDoObjeto()) {
+            barrasVetoriais_ = false;
             return false;
+        }
         if (i < 0 || i >= lado.Objetos.size())
             continue;
         const Objeto_Cartao& obj = lado.Objetos[i];
         if (obj.Sequencia == -1)
             continue;
+        // Bars go to the output only when no later object is drawn over them (the output
+        // draws them over the whole card picture).
+        barrasVetoriais_ = Camadas != nullptr && !Coberto_Depois(lado, i, ultimo);
         Desenha_Objeto(cartao, obj, pessoa);
+        barrasVetoriais_ = false;
     }
+    if (Camadas)
+        Camadas->Fecha_Cartao();
     return true;
+}
+
+bool Renderizador_Cartao::Igual_Em_Todo_Cartao(const Objeto_Cartao& obj) {
+    switch (obj.Tipo) {
+        case Tipo_Objeto::IMAGEM:
+        case Tipo_Objeto::LOGO:
+        case Tipo_Objeto::RETA:
+        case Tipo_Objeto::FORMAS:
+            return true;
+        case Tipo_Objeto::TEXTO:
+            return obj.Funcao == Funcao_Texto::Texto_Fixo;
+        default:
+            return false;
+    }
+}
+
+bool Renderizador_Cartao::Coberto_Depois(const Cartao& lado, int i, int ultimo) const {
+    auto caixa = [](const Objeto_Cartao& o) {
+        // A line's box from its start point and offsets; a margin for pens and rounding.
+        return QRectF(QPointF(o.X, o.Y), QSizeF(o.Largura, o.Altura)).normalized().adjusted(-3, -3, 3, 3);
+    };
+    const QRectF esta = caixa(lado.Objetos[i]);
+    for (int j = i + 1; j <= ultimo && j < lado.Objetos.size(); ++j) {
+        const Objeto_Cartao& o = lado.Objetos[j];
+        if (j >= 0 && o.Sequencia != -1 && caixa(o).intersects(esta))
+            return true;
+    }
+    return false;
 }
 
 void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa) {
@@ -236,7 +284,20 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
     const double dy = bh > fh ? static_cast<double>(Arredonda(bh - fh) / 2) : 0.0;
     const QRect alvo(static_cast<int>(Arredonda(Xo + dx)), static_cast<int>(Arredonda(Yo + dy)),
                      static_cast<int>(Arredonda(fw)), static_cast<int>(Arredonda(fh)));
-    Estica(cartao, foto_, alvo);
+    if (!Camadas || alvo.isEmpty()) {
+        Estica(cartao, foto_, alvo);
+        return;
+    }
+    // The photo at its printed size, drawn once into the card and handed to the output as it is.
+    QImage esticada(alvo.size(), QImage::Format_RGB32);
+    if (esticada.isNull()) {
+        Estica(cartao, foto_, alvo);
+        return;
+    }
+    esticada.fill(Qt::white);
+    Estica(esticada, foto_, esticada.rect());
+    QPainter(&cartao).drawImage(alvo.topLeft(), esticada);
+    Camadas->Atual().Fotos.append({esticada, alvo});
 }
 
 void Renderizador_Cartao::Desenha_Imagem(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {
@@ -393,9 +454,35 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
     const double espacoGrosso = Mm_Para_Pixels(barras.Espaco_Grosso) * Escala_X;
     const double barraFina = Mm_Para_Pixels(barras.Barra_Fina) * Escala_Y;
     const double espacoFino = Mm_Para_Pixels(barras.Espaco_Fino) * Escala_Y;
-    tipo->Desenha(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), barras.Cor_Barra, barras.Cor_Espaco,
-                  barraGrossa, barraFina, espacoGrosso, espacoFino);
+    if (!barrasVetoriais_) {
+        tipo->Desenha(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), barras.Cor_Barra, barras.Cor_Espaco,
+                      barraGrossa, barraFina, espacoGrosso, espacoFino);
+        Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+        return;
+    }
+    // The output draws the bars: the card picture gets the code's area in the space colour
+    // alone, and the bars go to the output as the code's elements.
+    const QList<Elemento_Barras> elementos = tipo->Elementos(texto, 0, barras.Cor_Barra, barras.Cor_Espaco,
+                                                             barraGrossa, barraFina, espacoGrosso, espacoFino);
+    QList<Elemento_Barras> fundo = elementos;
+    for (Elemento_Barras& e : fundo)
+        if (e.Barra)
+            e.Cor = barras.Cor_Espaco;
+    Desenha_Elementos(fundo, buffer_.Imagem(), 0, buffer_.Altura());
     Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+    const Aparencia_Texto aparencia = Le_Aparencia(obj);
+    if (aparencia.Fundo_Transparente && (barras.Cor_Barra & 0xFFFFFF) == 0xFFFFFF)
+        return;  // white bars of a transparent box are not copied
+    // Where Vertical_Horizontal2 puts the buffer's column 0.
+    const double a = std::floor(Xo);
+    const double b = std::floor(Yo);
+    Barras_Vetoriais vetoriais;
+    vetoriais.Orientacao = aparencia.Orientacao;
+    vetoriais.Comprimento = buffer_.Largura();
+    vetoriais.Altura = buffer_.Altura();
+    vetoriais.Origem = aparencia.Orientacao == Orientacao_Texto::Sobe ? QPointF(a, b + buffer_.Largura()) : QPointF(a, b);
+    vetoriais.Elementos = elementos;
+    Camadas->Atual().Barras.append(vetoriais);
 }
 
 }  // namespace vestrel

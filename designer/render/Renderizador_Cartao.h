@@ -19,6 +19,7 @@
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/render/BufferTexto.h"
+#include "designer/render/Camadas_Cartao.h"
 #include "designer/render/Campos_Cartao.h"
 #include "designer/render/Registro.h"
 
@@ -49,6 +50,9 @@ public:
     double Escala_Y = 1.0;
     // Lets window events run during the pixel copies of texts.
     Bomba_Eventos Bomba = Deixa_Eventos_Rodarem;
+    // When set, the output draws the bars of barcodes itself and takes the photos apart
+    // (Camadas_Cartao.h); each card drawn by Desenha_Lado gets its entry there.
+    Camadas_Cartao* Camadas = nullptr;
 
     // Start of a run: the serial counter becomes unset, the "wrong object" warning may show
     // again, and the random numbers follow the given seed (a fresh one without it).
@@ -100,12 +104,18 @@ private:
     // False for a box under one pixel or absurdly large at print scale: nothing is composed.
     bool Caixa_Compoe(const Objeto_Cartao& obj) const;
     void Objeto_Errado();
+    // True for an object that looks the same on every card of a run (no person, counter or
+    // random number in it).
+    static bool Igual_Em_Todo_Cartao(const Objeto_Cartao& obj);
+    // True when an object after object i (up to ultimo) may be drawn over its box.
+    bool Coberto_Depois(const Cartao& lado, int i, int ultimo) const;
 
     Buffer_Texto buffer_;
     int64_t serial_ = Serial_Indefinido;
     std::mt19937 aleatorio_;
     bool avisouObjetoErrado_ = false;
     QImage foto_;  // the last photo loaded in the run
+    bool barrasVetoriais_ = false;  // the object being drawn hands its bars to Camadas
 };
 
 // Reads a number at the start of a text as a plain numeric conversion does: blanks ignored, a point as

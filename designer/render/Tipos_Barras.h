@@ -3,7 +3,10 @@
 // the designer's type list, the characters the kind carries, how it is drawn, and the panel's
 // defaults. Text preparation, the renderer and the designer look kinds up here.
 
+#include "designer/render/DesenhoBarras.h"
+
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,6 +23,11 @@ struct Tipo_Codigo_Barras {
     void (*Desenha)(const QString& texto, QImage& alvo, double x, double y, double altura, uint32_t corBarra,
                     uint32_t corEspaco, double barraGrossa, double barraFina, double espacoGrosso,
                     double espacoFino);
+    // The same bars and spaces as elements in drawing order (for an output that draws the bars
+    // itself), with the same arguments but the target.
+    QList<Elemento_Barras> (*Elementos)(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
+                                        double barraGrossa, double barraFina, double espacoGrosso,
+                                        double espacoFino);
     // Digit counts the panel offers (Minimo to Maximo in steps of Passo) and the one chosen with
     // the kind.
     int16_t Digitos_Minimo;

@@ -104,8 +104,15 @@ TEST(SaidaPdf, CartoesSobreOFundoSaemSemPerdaEOFundoUmaVez) {
         EXPECT_EQ(Pixels_Diferentes(lido, esperado), 0);
         EXPECT_EQ(Pixels_Diferentes(Renderiza(inteiro, pessoa), esperado), 0);
     }
-    // The background is stored once: four cards over it take far less room than four whole ones.
-    EXPECT_LT(QFileInfo(comFundo).size() * 2, QFileInfo(inteiro).size());
+    // The background is stored once, each card only as the part that differs from it; the
+    // cards without a background apart are stored whole, one picture each.
+    auto inteiras = [](const QString& pdf) {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("/Width 643 /Height 408 /ColorSpace") : -1;
+    };
+    EXPECT_EQ(inteiras(comFundo), 1);
+    EXPECT_EQ(inteiras(inteiro), 4);
+    EXPECT_LT(QFileInfo(comFundo).size(), QFileInfo(inteiro).size() * 3 / 4);
 }
 
 TEST(SaidaPdf, ArquivoExistenteSoESubstituidoNoFim) {

@@ -1,0 +1,78 @@
+#pragma once
+// How one card goes into the PDF file: a form of its own, in card-picture pixels, that draws
+// the side's background (stored once per run), the photos (JPEG), the pixels of the card picture
+// that differ from those two (lossless, under a one-bit mask, the hidden pixels round them
+// holding the colour under them so that nothing hidden darkens what a reader shows when it
+// scales the page), and on top the barcodes' bars as filled vector boxes on whole pixels of the
+// resolutions readers render at.
+
+#include "designer/render/Camadas_Cartao.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <atomic>
+
+namespace vestrel {
+
+// One PDF object made for a card: number, dictionary and stream.
+struct Objeto_Pdf {
+    int Numero = 0;
+    QByteArray Dicionario;
+    QByteArray Fluxo;
+};
+
+// The ring round the pixels of a card that differ from what lies under them: the mask shows
+// them and the first ring (which holds the colour under it), and the picture holds that colour
+// out to the second ring, so that a reader that smooths the picture as it scales it (blending
+// each pixel with its neighbours) shows each edge as the whole card picture would.
+inline constexpr int Borda_Mascara = 2;
+
+// The pixels of a card that differ from its reference (the background with the photos laid
+// over it), as 24-bit RGB and a one-bit mask (1: shown) of the box that holds them and their
+// ring; hidden pixels beyond the ring are black (never reached).
+struct Diferenca_Cartao {
+    bool Vazia = true;  // nothing differs
+    QRect Retangulo;    // the box of the card picture the two cover
+    QByteArray Rgb;
+    QByteArray Mascara;  // rows of (width + 7) / 8 bytes, first pixel in the high bit
+};
+Diferenca_Cartao Diferenca_Da_Referencia(const QImage& cartao, const QImage& referencia,
+                                         const QList<Foto_Camada>& fotos = {});
+
+// An image object of 24-bit RGB pixels of a part of a picture, Flate-compressed.
+Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte);
+// An image object of a picture stored as JPEG (quality 0-100).
+Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade);
+
+// Where a card lies on its page: its top-left corner in points from the page's top-left
+// corner, and points per card-picture pixel.
+struct Posicao_Cartao_Pagina {
+    double X = 0;
+    double Y = 0;
+    double Escala_X = 1;
+    double Escala_Y = 1;
+};
+
+// The grid the bars are laid out on, in points: whole pixels at 150 dpi, and so at 300 and
+// 600 dpi. Each element is its own width rounded to whole steps (at least one; a wide one two to
+// three narrow ones), so every narrow element of a code renders as wide as every other at those
+// resolutions, where the typed widths would fall between pixels (0.25 mm is 1.48 pixels at
+// 150 dpi and 2.95 at 300).
+inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
+
+// The card's form object `numeroForma` and the objects it draws. `fundo` is the number of the
+// image object stored for `referencia` (0: none, the page's white shows); `referencia` is what
+// lies under every card of the side as a picture of the card's size (white when there is no
+// background). New object numbers are drawn from `proximo`.
+QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
+                                  const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
+                                  std::atomic<int>& proximo);
+
+// Data Flate-compressed as a PDF stream wants it.
+QByteArray Flate(const QByteArray& dados);
+// 24-bit RGB bytes of a part of a picture.
+QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte);
+
+}  // namespace vestrel

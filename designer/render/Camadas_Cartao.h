@@ -1,0 +1,75 @@
+#pragma once
+// What an output may draw itself instead of taking it from the card picture: the bars of
+// barcodes at their own widths, and the photos as pictures of their own. A PDF file draws the boxes as vector shapes (whole, even module widths at any resolution
+// a reader renders) and stores the photos lossy, while the card picture keeps everything else
+// losslessly.
+//
+// A renderer given a collector draws each barcode's box in the card picture as one even area
+// of its space colour (the bars come here), draws the photos as usual, and tags the card
+// picture with the number of its entry; the tag travels with copies of the picture (a back held
+// for its duplex page), and the output takes the entry back with Retira.
+
+#include "designer/render/DesenhoBarras.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QPointF>
+#include <cstdint>
+#include <mutex>
+
+namespace vestrel {
+
+// The bars of one barcode as the renderer composed them: its elements along the code (from
+// the buffer's x = 0, in card-picture pixels, unrounded) and where the buffer lies on the card.
+// An output lays them out itself, each element a whole number of its own device pixels.
+struct Barras_Vetoriais {
+    QPointF Origem;            // the card-picture point where the buffer's x = 0 starts
+    int16_t Orientacao = 0;    // Orientacao_Texto: 0 along +x, 1 (Sobe) along -y, 2 (Desce) along +y
+    double Comprimento = 0;    // the buffer's length along the code: elements are cut there
+    double Altura = 0;         // across the code: the bars run from Origem over this height
+    QList<Elemento_Barras> Elementos;  // bars and spaces in order; only the bars are drawn
+};
+
+// A photo as drawn into the card picture: its pixels at the size of `Alvo`, the box it covers
+// in card-picture pixels (it may reach past the picture's edges, which clip it).
+struct Foto_Camada {
+    QImage Imagem;
+    QRect Alvo;
+};
+
+struct Camadas_Lado {
+    QList<Barras_Vetoriais> Barras;  // drawn over the card picture
+    QList<Foto_Camada> Fotos;
+    // The side's background with the objects that look the same on every card of the run (fixed
+    // texts, pictures, lines, shapes), drawn once per run: what the output may store once and
+    // draw under each card's own pixels. Null when the renderer gave none.
+    QImage Referencia;
+};
+
+class Camadas_Cartao {
+public:
+    // Starts the entry of a card picture about to be drawn and tags the picture with it.
+    void Novo_Cartao(QImage& cartao);
+    // The open entry of the card being drawn (the renderer adds to it).
+    Camadas_Lado& Atual() { return atual_; }
+    // Closes the open entry: it waits for the output under the picture's tag.
+    void Fecha_Cartao();
+    // The entry of a card picture, taken out; empty for a picture without a tag.
+    Camadas_Lado Retira(const QImage& cartao);
+    // Drops every waiting entry (a run's end).
+    void Limpa();
+    // The renderer's copy of a side's reference for the run (null until drawn).
+    QImage& Referencia(bool verso) { return referencias_[verso ? 1 : 0]; }
+
+private:
+    std::mutex mutex_;
+    QHash<qint64, Camadas_Lado> prontos_;
+    Camadas_Lado atual_;
+    QImage referencias_[2];
+    qint64 numeroAtual_ = 0;
+    qint64 proximo_ = 1;
+};
+
+}  // namespace vestrel
