@@ -159,7 +159,7 @@ bool Renderizador_Cartao::Igual_Em_Todo_Cartao(const Objeto_Cartao& obj) {
         case Tipo_Objeto::FORMAS:
             return true;
         case Tipo_Objeto::TEXTO:
-            return obj.Funcao == Funcao_Texto::Texto_Fixo;
+            return !Le_Texto(obj).Numerado();
         default:
             return false;
     }
