@@ -271,9 +271,12 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
         picPropriedadesCartao->update();
     }
     if (lbl && Cor_Texto_De(lbl) != frente) {
+        // Samples and value boxes keep their own colours; the banners follow the scheme apart.
+        const QList<QWidget*> proprios{lblFonte[0], lblFonte[1], lblFonte[2], lblCor[0],        lblCor[1],
+                                       lblCor[2],   lblTituloObjeto, lblTituloCartao, picReguaHoriz, picReguaVert};
         for (QWidget* w : findChildren<QWidget*>()) {
-            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) ||
-                (qobject_cast<QLabel*>(w) && w->objectName().startsWith(QLatin1String("lbl"))) || w == Label1)
+            if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w)) &&
+                !proprios.contains(w))
                 Define_Cor_Texto(w, frente);
         }
         Define_Cor_Texto(lblNomeCartao, 0x000000);

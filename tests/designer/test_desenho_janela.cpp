@@ -2,6 +2,7 @@
 // prompt on every way out, the keys, and the drawing of each object kind at screen scale.
 
 #include "core/Configuracao.h"
+#include "core/ui/Cores.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Recentes.h"
 #include "designer/model/Tamanho_Cartao.h"
@@ -9,7 +10,9 @@
 #include "test_desenho_apoio.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
@@ -75,6 +78,31 @@ TEST_F(JanelaDesenho, PrimeiraCargaSoComComandosDeArquivo) {
     EXPECT_EQ(j.cmbTipoImpressao->currentIndex(), 3);
     EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("tipo_impressao")), QStringLiteral("4"));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
+}
+
+TEST_F(JanelaDesenho, EsquemaDeCores) {
+    // The designed colours stay when the scheme is the designed one.
+    Config().cor_fundo = 0xFF8080;
+    Config().cor_frente = 0xFFFFFF;
+    {
+        frmDesenho& j = Abre_Janela();
+        EXPECT_EQ(Cor_Fundo_De(j.picPropriedades), 0xC0C0C0u);
+        EXPECT_EQ(Cor_Fundo_De(j.picPropriedadesCartao), 0x404040u);
+        EXPECT_EQ(Cor_Texto_De(j.chkDuplex), 0xFFFFFFu);
+    }
+    // Any other scheme colours the panels, frames and check boxes, and every text but the card
+    // name's.
+    Config().cor_fundo = 0x244800;
+    Config().cor_frente = 0x00FFFF;
+    frmDesenho& j = Abre_Janela();
+    for (QWidget* w : {static_cast<QWidget*>(j.picPropriedades), static_cast<QWidget*>(j.picPropriedadesCartao),
+                       static_cast<QWidget*>(j.fraObjeto), static_cast<QWidget*>(j.chkDuplex)})
+        EXPECT_EQ(Cor_Fundo_De(w), 0x244800u) << w->objectName().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(j.chkDuplex), static_cast<QWidget*>(j.fraCampo),
+                       static_cast<QWidget*>(j.lblFotoNum)})
+        EXPECT_EQ(Cor_Texto_De(w), 0x00FFFFu) << w->objectName().toStdString();
+    EXPECT_EQ(Cor_Texto_De(j.lblNomeCartao), 0x000000u);
+    EXPECT_EQ(Cor_Fundo_De(&j), Config().cor_lista);
 }
 
 TEST_F(JanelaDesenho, CargaGravaAQualidadeDeImpressao) {

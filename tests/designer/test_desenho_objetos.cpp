@@ -184,9 +184,12 @@ TEST_F(ObjetosDesenho, ArrastarERedimensionarGravaNoArquivo) {
     ASSERT_EQ(lidos.size(), 3);
     EXPECT_EQ(QPoint(lidos[1].X, lidos[1].Y), QPoint(15, 10));
     EXPECT_EQ(lidos[2].Largura, 122);
-    // The file holds the numbers as its fields write them.
+    // In the file: a 137-byte head (no background), then records of 494 bytes with Largura at
+    // 464, X at 469 and Y at 474.
     const QByteArray bytes = Ler_Arquivo(arquivo_);
-    EXPECT_TRUE(bytes.contains("00122"));
+    constexpr int cabeca = 137, registro = 494;
+    EXPECT_EQ(bytes.mid(cabeca + 469, 10), QByteArray("0001500010"));
+    EXPECT_EQ(bytes.mid(cabeca + registro + 464, 5), QByteArray("00122"));
 }
 
 TEST_F(ObjetosDesenho, AlcasQueNaoRedimensionam) {
