@@ -5,8 +5,10 @@
 // the main window's own header. Tests register a fake.
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -66,6 +68,16 @@ public:
     virtual void Habilita(bool habilitar) = 0;
     // Brings the window to the front without touching the other windows.
     virtual void Traz_para_Frente() = 0;
+
+    // ---- what the listings and the settings window read and set ----
+    // Caption of the label of free field n (1 to 12) as shown: "Campo<n>", or the title and ":".
+    virtual QString Rotulo_Campo(int n) const { return QStringLiteral("Campo%1").arg(n); }
+    // Sets that caption (the label ends where its box begins).
+    virtual void Define_Rotulo_Campo(int /*n*/, const QString& /*texto*/) {}
+    // The active groups as the group list shows them: number and name, in list order.
+    virtual QList<std::pair<int, QString>> Grupos_Lista() const { return {}; }
+    // The occurrence types as their list shows them: number and name, in list order.
+    virtual QList<std::pair<int, QString>> Tipos_Ocorrencia() const { return {}; }
 };
 
 // The registered main window, or null when there is none (tests, the import/export program).

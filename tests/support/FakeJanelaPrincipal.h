@@ -6,6 +6,7 @@
 #include "core/ui/Janela_Principal.h"
 
 #include <QStringList>
+#include <array>
 #include <QWidget>
 
 namespace vestrel::teste {
@@ -25,6 +26,14 @@ public:
     int total = 0;
     QImage logo;
     bool guardaAceita = true;
+    std::array<QString, 13> rotulos = [] {
+        std::array<QString, 13> r;
+        for (int n = 1; n <= 12; ++n)
+            r[n] = QStringLiteral("Campo%1").arg(n);
+        return r;
+    }();
+    QList<std::pair<int, QString>> grupos;
+    QList<std::pair<int, QString>> tiposOcorrencia;
 
     // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
     QStringList chamadas;
@@ -64,6 +73,10 @@ public:
         chamadas << QStringLiteral("Habilita(%1)").arg(h ? 1 : 0);
     }
     void Traz_para_Frente() override { chamadas << QStringLiteral("Traz_para_Frente"); }
+    QString Rotulo_Campo(int n) const override { return rotulos.at(n); }
+    void Define_Rotulo_Campo(int n, const QString& texto) override { rotulos.at(n) = texto; }
+    QList<std::pair<int, QString>> Grupos_Lista() const override { return grupos; }
+    QList<std::pair<int, QString>> Tipos_Ocorrencia() const override { return tiposOcorrencia; }
 
 private:
     Janela_Principal* anterior_;
