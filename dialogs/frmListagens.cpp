@@ -8,7 +8,6 @@
 #include "core/Servicos.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
-#include "dialogs/Faixa_Titulo.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <exception>
@@ -52,41 +50,29 @@ Dados_Ficha Dados_Da_Principal() {
 
 }  // namespace
 
-frmListagens::frmListagens(QWidget* pai) : QDialog(pai) {
-    setObjectName(QStringLiteral("frmListagens"));
-    setModal(true);
-    // A fixed dialog without a title bar: the banner is its title.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+frmListagens::frmListagens(QWidget* pai) : Janela_Auxiliar("frmListagens", QStringLiteral("LISTAGENS"), pai) {
 
     // The printer's current font, as the window opens.
     Fonte_Escolhida_ = fonteImpressora_;
     Monta_Tela();
     Cores_Janela(this, Label19);
     Define_Cor_Texto(lblFonte, 0x000000);
+    Pinta_Banner();
 
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
-    setFixedSize(364, 324);
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    setMinimumSize(364, 0);
+    Fixa_e_Centra();
 }
 
 frmListagens::~frmListagens() = default;
 
 void frmListagens::Monta_Tela() {
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 14);
-    coluna->setSpacing(0);
-    lblFormCaption = Cria_Faixa_Titulo(this, QStringLiteral("LISTAGENS"));
-    coluna->addWidget(lblFormCaption);
-
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(40, 14, 40, 0);
+    QVBoxLayout* corpo = Corpo();
+    corpo->setContentsMargins(40, 6, 40, 4);
     corpo->setSpacing(10);
-    coluna->addLayout(corpo);
 
     Label19 = new QLabel(QStringLiteral("Escolha uma opção de impressão:"), this);
     Label19->setObjectName(QStringLiteral("Label19"));
@@ -128,13 +114,7 @@ void frmListagens::Monta_Tela() {
     fonte->addWidget(lblFonte);
 
     auto botao = [this](const char* nome, const QString& texto, const QString& dica, QStyle::StandardPixmap icone) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(dica);
-        b->setAutoDefault(false);
-        b->setIcon(style()->standardIcon(icone));
-        b->setMinimumHeight(35);
-        return b;
+        return Botao_Icone(nome, icone, dica, texto);
     };
     cmdCor = botao("cmdCor", QStringLiteral("Cor"), QStringLiteral("Para escolher a cor a ser usada na impressão"),
                    QStyle::SP_DesktopIcon);
@@ -145,7 +125,7 @@ void frmListagens::Monta_Tela() {
     fonte->addWidget(cmdFonte);
     fonte->addStretch(1);
     corpo->addLayout(fonte);
-    corpo->addStretch(1);
+    corpo->addSpacing(16);
 
     auto* botoes = new QHBoxLayout;
     botoes->setSpacing(6);
@@ -184,9 +164,6 @@ bool frmListagens::eventFilter(QObject* alvo, QEvent* evento) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_F1)
             return true;  // consumed; the window has no help
-        // No way out but Voltar (and no closing while a print runs).
-        if (tecla->key() == Qt::Key_Escape)
-            return true;
     }
     return QDialog::eventFilter(alvo, evento);
 }
@@ -282,9 +259,13 @@ void frmListagens::cmdImprimir_Click() {
 void frmListagens::cmdCancelar_Click() { Cancela_Impressao = true; }
 
 void frmListagens::cmdVoltar_Click() {
+    accept();
+}
+
+void frmListagens::done(int resultado) {
     if (imprimindo_)
         return;
-    accept();
+    Janela_Auxiliar::done(resultado);
 }
 
 }  // namespace vestrel

@@ -4,8 +4,8 @@
 // and colour the user may choose. A Cancel button stops a running print.
 
 #include "core/Motor_Listagem.h"
+#include "dialogs/Janela_Auxiliar.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace vestrel {
 
-class frmListagens : public QDialog {
+class frmListagens : public Janela_Auxiliar {
     Q_OBJECT
 public:
     explicit frmListagens(QWidget* pai = nullptr);
@@ -28,7 +28,6 @@ public:
     const Fonte_Listagem& Fonte_Escolhida() const { return Fonte_Escolhida_; }
     bool Imprimindo() const { return imprimindo_; }
 
-    QLabel* lblFormCaption = nullptr;
     QLabel* Label19 = nullptr;
     std::array<QRadioButton*, 2> opt1{};
     QLabel* lblFonte = nullptr;
@@ -44,6 +43,10 @@ public:
     void cmdImprimir_Click();
     void cmdCancelar_Click();
     void cmdVoltar_Click();
+
+public slots:
+    // No closing while a print runs.
+    void done(int resultado) override;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
