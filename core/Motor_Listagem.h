@@ -98,7 +98,6 @@ private:
     Fonte_Listagem fonte_ = Fonte_Padrao_Impressora();
     int Num_Pagina_ = 1;
     bool Primeira_Pagina_ = true;
-    bool documentoTerminado_ = false;
     bool noCabecalho_ = false;
     QString tituloCabecalho_;  // the title of the last header printed
     double x_ = 0;
