@@ -1,9 +1,9 @@
 #pragma once
 // Output of a print run straight to a PDF file. Each card is a form of its own
 // (Saida_Pdf_Cartao.h): what lies under every card of the side (the background with the objects
-// that are the same on every card) stored once per run, the photos as JPEG, the pixels of the
-// card picture that differ from those losslessly under a mask whose hidden edge holds the colour
-// under it, and the barcodes' bars as vector boxes on whole pixels of the resolutions readers
+// that are the same on every card, and the fields' boxes) stored once per run, the photos as
+// JPEG, the parts of the card picture that differ from those losslessly (no masks), and the
+// barcodes' bars as vector boxes on whole pixels of the resolutions readers
 // render at. Cards are encoded on worker threads while the next ones are drawn. The file is
 // written through a temporary file and replaces an existing one only when the document ends.
 

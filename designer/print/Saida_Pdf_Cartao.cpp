@@ -55,13 +55,13 @@ QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
     return bytes;
 }
 
-Diferenca_Cartao Diferenca_Da_Referencia(const QImage& cartao, const QImage& referencia,
-                                         const QList<Foto_Camada>& fotos) {
+QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
+                                                 const QList<Foto_Camada>& fotos) {
     const int W = cartao.width();
     const int H = cartao.height();
-    Diferenca_Cartao d;
+    QList<Diferenca_Cartao> faixas;
     if (W <= 0 || H <= 0 || cartao.format() != QImage::Format_RGB32)
-        return d;
+        return faixas;
     const bool comparavel = referencia.size() == cartao.size() && referencia.format() == QImage::Format_RGB32;
     auto linhaCartao = [&](int y) { return reinterpret_cast<const QRgb*>(cartao.constScanLine(y)); };
     // A row of the reference with the photos that cross it laid over it.
@@ -88,11 +88,10 @@ Diferenca_Cartao Diferenca_Da_Referencia(const QImage& cartao, const QImage& ref
     };
     auto difere = [](const QRgb* a, const QRgb* b, int x) { return !b || ((a[x] ^ b[x]) & 0xFFFFFFu) != 0; };
 
-    // The first and last differing pixel of each row, and the box round them with its ring.
+    // The first and last differing pixel of each row.
     thread_local std::vector<int> inicio, fim;
     inicio.assign(H, -1);
     fim.assign(H, -1);
-    int x0 = W, x1 = -1, y0 = H, y1 = -1;
     for (int y = 0; y < H; ++y) {
         const QRgb* a = linhaCartao(y);
         const QRgb* b = linhaReferencia(y);
@@ -108,83 +107,31 @@ Diferenca_Cartao Diferenca_Da_Referencia(const QImage& cartao, const QImage& ref
             --f;
         inicio[y] = i;
         fim[y] = f;
-        x0 = std::min(x0, i);
-        x1 = std::max(x1, f);
-        y0 = std::min(y0, y);
-        y1 = y;
     }
-    if (x1 < 0)
-        return d;
-    d.Vazia = false;
-    d.Retangulo = QRect(QPoint(std::max(0, x0 - Borda_Mascara), std::max(0, y0 - Borda_Mascara)),
-                        QPoint(std::min(W - 1, x1 + Borda_Mascara), std::min(H - 1, y1 + Borda_Mascara)));
-    const QRect& r = d.Retangulo;
-    const int w = r.width();
-    const int h = r.height();
 
-    // Shown pixels of the box, and the same widened along each row by one and by two pixels.
-    thread_local std::vector<uint8_t> mostra, largo1, largo2;
-    mostra.assign(static_cast<size_t>(w) * h, 0);
-    largo1.assign(static_cast<size_t>(w) * h, 0);
-    largo2.assign(static_cast<size_t>(w) * h, 0);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        if (inicio[y] < 0)
+    // Bands of rows whose margins touch, each in the box of its pixels and their margin.
+    QList<QRect> caixas;
+    for (int y = 0; y < H;) {
+        if (inicio[y] < 0) {
+            ++y;
             continue;
-        const QRgb* a = linhaCartao(y);
-        const QRgb* b = linhaReferencia(y);
-        const size_t linha = static_cast<size_t>(y - r.top()) * w;
-        uint8_t* m = mostra.data() + linha - r.left();
-        uint8_t* l1 = largo1.data() + linha - r.left();
-        uint8_t* l2 = largo2.data() + linha - r.left();
-        for (int x = inicio[y]; x <= fim[y]; ++x)
-            m[x] = difere(a, b, x) ? 1 : 0;
-        for (int x = inicio[y]; x <= fim[y]; ++x) {
-            if (!m[x])
-                continue;
-            for (int k = std::max(r.left(), x - 2); k <= std::min(r.right(), x + 2); ++k) {
-                l2[k] = 1;
-                if (k >= x - 1 && k <= x + 1)
-                    l1[k] = 1;
-            }
         }
+        int x0 = inicio[y], x1 = fim[y], ultima = y;
+        for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
+            if (inicio[k] >= 0) {
+                x0 = std::min(x0, inicio[k]);
+                x1 = std::max(x1, fim[k]);
+                ultima = k;
+            }
+        caixas.append(
+            QRect(QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
+                  QPoint(std::min(W - 1, x1 + Borda_Diferenca), std::min(H - 1, ultima + Borda_Diferenca))));
+        y = ultima + 1;
     }
-    // True when a widened row within `alcance` rows of row j has column x.
-    auto perto = [&](const std::vector<uint8_t>& largo, int j, int x, int alcance) {
-        for (int k = std::max(0, j - alcance); k <= std::min(h - 1, j + alcance); ++k)
-            if (largo[static_cast<size_t>(k) * w + x])
-                return true;
-        return false;
-    };
 
-    const qsizetype porLinhaMascara = (w + 7) / 8;
-    d.Rgb = QByteArray(static_cast<qsizetype>(w) * 3 * h, Qt::Uninitialized);
-    d.Mascara = QByteArray(porLinhaMascara * h, '\0');
-    for (int j = 0; j < h; ++j) {
-        const int y = r.top() + j;
-        const QRgb* a = linhaCartao(y) + r.left();
-        const QRgb* b = comparavel ? linhaReferencia(y) + r.left() : a;
-        const uint8_t* m = mostra.data() + static_cast<size_t>(j) * w;
-        char* o = d.Rgb.data() + static_cast<qsizetype>(w) * 3 * j;
-        char* masc = d.Mascara.data() + porLinhaMascara * j;
-        for (int x = 0; x < w; ++x) {
-            QRgb c = 0;
-            if (m[x]) {
-                c = a[x];
-            } else if (perto(largo2, j, x, 2)) {
-                // The reference's own colour round what differs: a reader that smooths the
-                // picture as it scales it blends these in.
-                c = b[x];
-            }
-            // Shown: what differs and the first ring (equal to what lies under it), so that the
-            // smoothing of each shown pixel ends on pixels of the reference.
-            if (m[x] || perto(largo1, j, x, 1))
-                masc[x >> 3] = static_cast<char>(masc[x >> 3] | (0x80 >> (x & 7)));
-            o[3 * x] = static_cast<char>(qRed(c));
-            o[3 * x + 1] = static_cast<char>(qGreen(c));
-            o[3 * x + 2] = static_cast<char>(qBlue(c));
-        }
-    }
-    return d;
+    for (const QRect& r : std::as_const(caixas))
+        faixas.append({r, Bytes_Rgb(cartao, r)});
+    return faixas;
 }
 
 Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte) {
@@ -248,26 +195,22 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         coloca(nome, foto.Alvo);
     }
 
-    // What differs from the background and the photos, losslessly, under a mask.
-    const Diferenca_Cartao diferenca = Diferenca_Da_Referencia(cartao, referencia, camadas.Fotos);
-    if (!diferenca.Vazia) {
+    // What differs from the background and the photos, losslessly: the card's own pixels of
+    // each band of rows that holds something, with no mask.
+    n = 0;
+    for (const Diferenca_Cartao& faixa : Diferencas_Da_Referencia(cartao, referencia, camadas.Fotos)) {
         const int imagem = proximo++;
-        const int mascara = proximo++;
-        const QByteArray rgb = Flate(diferenca.Rgb);
-        const QByteArray bits = Flate(diferenca.Mascara);
-        const QRect& r = diferenca.Retangulo;
+        const QByteArray rgb = Flate(faixa.Rgb);
+        const QRect& r = faixa.Retangulo;
         objetos.append({imagem,
-                        "<< /Type /XObject /Subtype /Image /Width " + Num(r.width()) + " /Height " + Num(r.height()) +
-                            " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Mask " +
-                            QByteArray::number(mascara) + " 0 R /Length " + QByteArray::number(rgb.size()) + " >>",
-                        rgb});
-        objetos.append({mascara,
                         "<< /Type /XObject /Subtype /Image /Width " + Num(r.width()) + " /Height " +
-                            Num(r.height()) + " /ImageMask true /Decode [1 0] /BitsPerComponent 1 /Filter /FlateDecode /Length " +
-                            QByteArray::number(bits.size()) + " >>",
-                        bits});
-        recursos += "/C " + QByteArray::number(imagem) + " 0 R ";
-        coloca("C", QRectF(r));
+                            Num(r.height()) +
+                            " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " +
+                            QByteArray::number(rgb.size()) + " >>",
+                        rgb});
+        const QByteArray nome = "C" + QByteArray::number(++n);
+        recursos += "/" + nome + " " + QByteArray::number(imagem) + " 0 R ";
+        coloca(nome, QRectF(r));
     }
 
     // The bars on top, laid out on the page's grid (Passo_Grade_Pdf): each element a whole
@@ -327,7 +270,8 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
                 cor = e.Cor;
                 primeiraCor = false;
             }
-            conteudo += Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
+            conteudo +=
+                Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
         }
     }
 

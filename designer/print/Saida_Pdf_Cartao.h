@@ -1,10 +1,10 @@
 #pragma once
 // How one card goes into the PDF file: a form of its own, in card-picture pixels, that draws
-// the side's background (stored once per run), the photos (JPEG), the pixels of the card picture
-// that differ from those two (lossless, under a one-bit mask, the hidden pixels round them
-// holding the colour under them so that nothing hidden darkens what a reader shows when it
-// scales the page), and on top the barcodes' bars as filled vector boxes on whole pixels of the
-// resolutions readers render at.
+// what lies under every card of the side (stored once per run), the photos (JPEG), the parts of
+// the card picture that differ from those two (lossless, in bands of rows with a margin of
+// pixels equal to what lies under them, and no mask, so nothing hidden darkens what a reader
+// shows when it scales the page), and on top the barcodes' bars as filled vector boxes on whole
+// pixels of the resolutions readers render at.
 
 #include "designer/render/Camadas_Cartao.h"
 
@@ -23,23 +23,21 @@ struct Objeto_Pdf {
     QByteArray Fluxo;
 };
 
-// The ring round the pixels of a card that differ from what lies under them: the mask shows
-// them and the first ring (which holds the colour under it), and the picture holds that colour
-// out to the second ring, so that a reader that smooths the picture as it scales it (blending
-// each pixel with its neighbours) shows each edge as the whole card picture would.
-inline constexpr int Borda_Mascara = 2;
+// The margin round the pixels of a card that differ from what lies under them, in card-picture
+// pixels. A part of the card stored with this margin ends on pixels equal to the picture under
+// it, so a reader that smooths the pictures as it scales them (blending each pixel with its
+// neighbours) shows its edge as it would show the whole card picture.
+inline constexpr int Borda_Diferenca = 2;
 
-// The pixels of a card that differ from its reference (the background with the photos laid
-// over it), as 24-bit RGB and a one-bit mask (1: shown) of the box that holds them and their
-// ring; hidden pixels beyond the ring are black (never reached).
+// The parts of a card that differ from its reference (the background with the photos laid over
+// it): bands of rows, each the card picture's own pixels (24-bit RGB) of the box that holds the
+// band's differing pixels and their margin. Nothing is masked: no hidden pixel can show.
 struct Diferenca_Cartao {
-    bool Vazia = true;  // nothing differs
-    QRect Retangulo;    // the box of the card picture the two cover
+    QRect Retangulo;  // the box of the card picture
     QByteArray Rgb;
-    QByteArray Mascara;  // rows of (width + 7) / 8 bytes, first pixel in the high bit
 };
-Diferenca_Cartao Diferenca_Da_Referencia(const QImage& cartao, const QImage& referencia,
-                                         const QList<Foto_Camada>& fotos = {});
+QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
+                                                 const QList<Foto_Camada>& fotos = {});
 
 // An image object of 24-bit RGB pixels of a part of a picture, Flate-compressed.
 Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte);

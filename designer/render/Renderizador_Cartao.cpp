@@ -41,6 +41,13 @@ long long Inteiro_Limitado(double v) {
 // card object (a damaged card file) and is not composed.
 constexpr double Maior_Caixa = 8192.0;
 
+// A person whose every field is a blank: the fields draw their box, frame and title and no
+// visible value.
+class Registro_Em_Branco final : public Registro {
+public:
+    QVariant Campo(const QString&) const override { return QStringLiteral(" "); }
+};
+
 }  // namespace
 
 double Valor_Numerico(const QString& texto) {
@@ -122,11 +129,22 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
         Camadas->Novo_Cartao(cartao);
         QImage& referencia = Camadas->Referencia(verso);
         if (referencia.size() != cartao.size()) {
+            // What every card of the side shows: the background, the objects that are the same
+            // on every card, and the fields' boxes, frames and titles (drawn for a person whose
+            // every field is a blank), the barcodes' areas as the cards get them.
             referencia = cartao.copy();
-            for (int i = primeiro; i <= ultimo; ++i)
-                if (i >= 0 && i < lado.Objetos.size() && lado.Objetos[i].Sequencia != -1 &&
-                    Igual_Em_Todo_Cartao(lado.Objetos[i]))
-                    Desenha_Objeto(referencia, lado.Objetos[i], Registro_Mapa());
+            const Registro_Em_Branco emBranco;
+            for (int i = primeiro; i <= ultimo; ++i) {
+                if (i < 0 || i >= lado.Objetos.size() || lado.Objetos[i].Sequencia == -1)
+                    continue;
+                const Objeto_Cartao& obj = lado.Objetos[i];
+                if (!Igual_Em_Todo_Cartao(obj) && obj.Tipo != Tipo_Objeto::CAMPO)
+                    continue;
+                barrasVetoriais_ = !Coberto_Depois(lado, i, ultimo);
+                Desenha_Objeto(referencia, obj, emBranco);
+                barrasVetoriais_ = false;
+            }
+            Camadas->Atual() = {};  // the blank person's bars are no card's
         }
         Camadas->Atual().Referencia = referencia;
     }

@@ -111,8 +111,9 @@ QString Roda(const QString& programa, const QStringList& argumentos) {
 // Page 1 of a PDF rendered at `dpi`, in colour or in grey (an A4 page at 600 dpi is large).
 QImage Renderiza(const QString& pdf, int dpi, const QString& pasta, bool cinza = false) {
     const QString base = QDir(pasta).filePath(QStringLiteral("pagina%1").arg(dpi));
-    QStringList argumentos{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                           QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile")};
+    QStringList argumentos{QStringLiteral("-r"),         QString::number(dpi), QStringLiteral("-f"),
+                           QStringLiteral("1"),          QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-singlefile")};
     if (cinza)
         argumentos << QStringLiteral("-gray");
     Roda(QStringLiteral("pdftoppm"), argumentos << QStringLiteral("-png") << pdf << base);
@@ -178,12 +179,13 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
                 ++pessoa;
                 const QPointF canto = Posicao_Celula(modelo, {linha, coluna}, false);
                 for (const Codigo& c : Codigos) {
-                    const QRectF mm(canto.x() + c.caixa.x() * mmPorDesenho - 4, canto.y() + c.caixa.y() * mmPorDesenho,
+                    const QRectF mm(canto.x() + c.caixa.x() * mmPorDesenho - 4,
+                                    canto.y() + c.caixa.y() * mmPorDesenho,
                                     c.caixa.width() * mmPorDesenho + 8, c.caixa.height() * mmPorDesenho);
                     const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
                                         qRound(mm.height() * px));
-                    const QString arquivo =
-                        dir.filePath(QStringLiteral("c%1_%2_%3.png").arg(dpi).arg(pessoa).arg(c.funcao * 100 + c.digitos));
+                    const QString arquivo = dir.filePath(
+                        QStringLiteral("c%1_%2_%3.png").arg(dpi).arg(pessoa).arg(c.funcao * 100 + c.digitos));
                     ASSERT_TRUE(pagina.copy(recorte).save(arquivo));
                     arquivos << arquivo;
                     esperados << QString::number(pessoa).rightJustified(c.digitos, QLatin1Char('0'));
@@ -192,16 +194,18 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
 
         // ZXingReader names the file of each result: <file> <format> "<text>".
         QStringList zxing;
-        const QStringList linhas = Roda(Executavel("ZXingReader"),
-                                        QStringList{QStringLiteral("-1"), QStringLiteral("-format"),
-                                                    QStringLiteral("Code39,ITF")} + arquivos)
-                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList linhas =
+            Roda(Executavel("ZXingReader"),
+                 QStringList{QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")} +
+                     arquivos)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (int i = 0; i < arquivos.size(); ++i) {
             QString lido;
             for (const QString& l : linhas)
                 if (l.startsWith(arquivos[i] + QLatin1Char(' ')) && l.count(QLatin1Char('"')) >= 2)
                     lido = l.section(QLatin1Char('"'), 1, 1);
-            EXPECT_EQ(lido, esperados[i]) << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
+            EXPECT_EQ(lido, esperados[i])
+                << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
         }
 
         // zbarimg reads the files one after the other, one code each.
@@ -210,8 +214,8 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
             const QStringList lidos =
                 Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + lote)
                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            EXPECT_EQ(lidos, esperados.mid(i, 10)) << "zbarimg a partir de "
-                                                   << QFileInfo(lote.first()).fileName().toStdString();
+            EXPECT_EQ(lidos, esperados.mid(i, 10))
+                << "zbarimg a partir de " << QFileInfo(lote.first()).fileName().toStdString();
         }
     }
 }
@@ -304,8 +308,9 @@ TEST(SaidaPdfCartao, NadaEscondidoEscureceAsBordas) {
         const QRectF mm = saida.cartoes[k].second;
         const double porPixelX = fonte.width() / mm.width();  // card-picture pixels per mm
         const double porPixelY = fonte.height() / mm.height();
-        const QRectF barrasMm(mm.x() + c.caixa.x() * mmPorDesenho - 0.5, mm.y() + c.caixa.y() * mmPorDesenho - 0.5,
-                              c.caixa.width() * mmPorDesenho + 1, c.caixa.height() * mmPorDesenho + 1);
+        const QRectF barrasMm(mm.x() + c.caixa.x() * mmPorDesenho - 0.5,
+                              mm.y() + c.caixa.y() * mmPorDesenho - 0.5, c.caixa.width() * mmPorDesenho + 1,
+                              c.caixa.height() * mmPorDesenho + 1);
         for (int y = qCeil(mm.top() * px) + 2; y < qFloor(mm.bottom() * px) - 2; ++y)
             for (int x = qCeil(mm.left() * px) + 2; x < qFloor(mm.right() * px) - 2; ++x) {
                 const QPointF pontoMm((x + 0.5) / px, (y + 0.5) / px);
@@ -330,7 +335,13 @@ TEST(SaidaPdfCartao, NadaEscondidoEscureceAsBordas) {
                 for (int n = 0; n < 3; ++n)
                     if (v[n] < menor[n] - 6 || v[n] > maior[n] + 6) {
                         if (primeiro.isEmpty())
-                            primeiro = QStringLiteral("cartão %1, pixel %2,%3").arg(k + 1).arg(x).arg(y);
+                            primeiro = QStringLiteral("cartão %1, pixel %2,%3: %4 fora de %5..%6")
+                                           .arg(k + 1)
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(v[n])
+                                           .arg(menor[n])
+                                           .arg(maior[n]);
                         ++foraDaFaixa;
                         break;
                     }
