@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -35,6 +36,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
+class QToolButton;
 
 namespace vestrel {
 
@@ -120,6 +122,25 @@ public:
 
     // ---- print parameters (read by the print engine of a run) ----
     void cmbTipoImpressao_Click();
+    // Sets the card's three print flags from code (a card opened, a print run): the boxes show
+    // them as given and the card is not marked changed.
+    void Define_Opcoes_Cartao(int versoAoLado, int duplex, int naoImprimirFundo);
+
+    // ---- the object panel's editing controls (frmDesenho_Propriedades.cpp) ----
+    void cmbCodBarra_Click();
+    void cmbDigitos_Click();
+    void cmbFuncao_Click();
+    void cmbOrientacao_Click(int indice);
+    void cmbForma_Click();
+    void cmbMoldura_Click(int indice);
+    // One step of a thickness arrow: value label 0 shape frame, 1 field frame, 2 text frame.
+    void Seta_Espessura(int indice, bool subir);
+    void cmdFonte_Click(int indice);
+    void cmdCor_Click(int indice);
+    void cmdCorBarra_Click();
+    void cmdCorEspaco_Click();
+    void cmdCodBarrasProp_Click();
+    void cmdCodBarrasPropFechar_Click();
 
     // ---- controls (named as the system names them) ----
     QFrame* picTlbArquivo = nullptr;
@@ -150,6 +171,10 @@ public:
     QLineEdit* txtTextoDe = nullptr;
     QLineEdit* txtTextoAte = nullptr;
     QLineEdit* txtTextoDigitos = nullptr;
+    QLabel* lblTextoFixo = nullptr;
+    QLabel* lblTextoDe = nullptr;
+    QLabel* lblTextoAte = nullptr;
+    QLabel* lblTextoDigito = nullptr;
     QCheckBox* chkZerosEsquerda = nullptr;
     QCheckBox* chkRepetir = nullptr;
     QCheckBox* chkFundoTransparente2 = nullptr;
@@ -171,6 +196,18 @@ public:
     QLineEdit* txtEspFina = nullptr;
     QLineEdit* txtEspGross = nullptr;
     QComboBox* cmbTipoDigito = nullptr;
+    QLabel* lblEspacosGrossos = nullptr;
+    QPushButton* cmdCorBarra = nullptr;
+    QPushButton* cmdCorEspaco = nullptr;
+    QPushButton* cmdCodBarrasPropFechar = nullptr;
+    std::array<QPushButton*, 3> cmdFonte{};
+    std::array<QPushButton*, 6> cmdCor{};
+    QToolButton* cmdSetaUp3 = nullptr;
+    QToolButton* cmdSetaDown3 = nullptr;
+    QToolButton* cmdSetaUp4 = nullptr;
+    QToolButton* cmdSetaDown4 = nullptr;
+    QToolButton* cmdSetaUp5 = nullptr;
+    QToolButton* cmdSetaDown5 = nullptr;
     QGroupBox* fraForma = nullptr;
     QComboBox* cmbForma = nullptr;
     std::array<QComboBox*, 2> cmbMoldura{};
@@ -259,6 +296,16 @@ private:
     void Monta_Menu();
     void Monta_Painel_Objeto();
     void Monta_Painel_Cartao();
+    void Liga_Painel_Objeto();
+    // The selected object when it is alive and of one of the kinds; null otherwise, so no
+    // handler writes through a stale selection.
+    Objeto_Cartao* Selecionado(std::initializer_list<int16_t> tipos);
+    void Redesenha_e_Marca() { Escreve_Objeto(cartao_.Objeto_Atual, true); }
+    void Arruma_Quadro_Texto(int funcao);
+    void Carrega_Padroes_Barras(int16_t tipo);
+    void Preenche_Digitos(int16_t tipo);
+    void Largura_Barra_Mudou(QLineEdit* caixa);
+    void Mostra_Amostra_Fonte(QLabel* amostra, const Fonte_Objeto& fonte);
     void Monta_Superficie();
     void Preenche_Listas();
     void Desenha_Reguas();

@@ -1,6 +1,6 @@
 // Objects on the design surface: creation from the object toolbar, selection with the contour
 // and its handles, dragging boxes, resizing with the handles, picking and moving lines and
-// frames, and the object panel as far as the selection shows it.
+// frames. The object panel it fills is frmDesenho_Propriedades.cpp.
 
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
@@ -504,117 +504,6 @@ void frmDesenho::lblR1_MouseUp(int) {
     X_Arrasto = Y_Arrasto = 0;
     Arrastando = false;
     picFundo->setFocus();
-}
-
-// ---------------------------------------------------------------------------------------
-// The object panel, as far as the selection shows it
-
-void frmDesenho::Mostra_Propriedades(bool LIMPAR) {
-    for (QWidget* w : {static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraFoto),
-                       static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraForma),
-                       static_cast<QWidget*>(fraCodBarr1), static_cast<QWidget*>(cmbCampos),
-                       static_cast<QWidget*>(fraPropriedadeImagem)})
-        w->setVisible(false);
-    if (LIMPAR) {
-        for (int k = 0; k < 4; ++k)
-            txtX[k]->clear();
-        const QSignalBlocker b(cmbObjeto);
-        cmbObjeto->setCurrentIndex(0);
-        controleAtual_ = 0;
-        Arrastando = false;
-        return;
-    }
-    const int i = cartao_.Objeto_Atual;
-    if (i < 1 || i >= cartao_.Objetos.size())
-        return;
-    const bool alterado = cartao_.Cartao_Alterado;
-    cartao_.Sem_Redesenho = true;
-    Objeto_Cartao& o = cartao_.Objetos[i];
-    {
-        const QSignalBlocker b(cmbObjeto);
-        cmbObjeto->setCurrentIndex(o.Tipo >= 0 && o.Tipo < cmbObjeto->count() ? o.Tipo : -1);
-    }
-    auto amostra = [](QLabel* l, const Fonte_Objeto& f) {
-        l->setText(f.Nome.isEmpty() ? QStringLiteral("Exemplo") : f.Nome);
-        l->setToolTip(f.Nome);
-        QFont fonte = l->font();
-        if (!f.Nome.isEmpty())
-            fonte.setFamily(f.Nome);
-        fonte.setBold(f.Negrito);
-        fonte.setItalic(f.Italico);
-        if (f.Tamanho > 0)
-            fonte.setPointSize(f.Tamanho);
-        l->setFont(fonte);
-        Define_Cor_Texto(l, f.Cor);
-    };
-    switch (o.Tipo) {
-        case Tipo_Objeto::FOTO: {
-            fraFoto->setVisible(true);
-            Vista_Imagem v = Le_Imagem(o);
-            if (o.Foto_Num == 0) {
-                v.Foto_Num = 1;
-                Grava(o, v);
-            }
-            lblFotoNum->setText(QString::number(o.Foto_Num));
-            break;
-        }
-        case Tipo_Objeto::IMAGEM:
-            fraPropriedadeImagem->setVisible(true);
-            break;
-        case Tipo_Objeto::TEXTO:
-            fraTexto->setVisible(true);
-            amostra(lblFonte[0], Le_Texto(o).Fonte);
-            break;
-        case Tipo_Objeto::CAMPO: {
-            fraCampo->setVisible(true);
-            cmbCampos->setVisible(true);
-            const Vista_Campo c = Le_Campo(o);
-            {
-                const QSignalBlocker b(cmbCampos);
-                cmbCampos->setCurrentIndex(c.Numero_Campo >= 0 && c.Numero_Campo < cmbCampos->count()
-                                               ? c.Numero_Campo
-                                               : -1);
-            }
-            amostra(lblFonte[2], c.Fonte_Valor);
-            amostra(lblFonte[1], c.Fonte_Titulo);
-            break;
-        }
-        case Tipo_Objeto::RETA:
-            fraForma->setTitle(QStringLiteral("Reta"));
-            fraForma->setVisible(true);
-            cmbForma->setVisible(false);
-            break;
-        case Tipo_Objeto::FORMAS: {
-            fraForma->setTitle(QStringLiteral("Moldura"));
-            fraForma->setVisible(true);
-            cmbForma->setVisible(true);
-            const QSignalBlocker b(cmbForma);
-            cmbForma->setCurrentIndex(o.Forma == 0 ? 0 : o.Forma == 4 ? 1 : -1);
-            break;
-        }
-        default:
-            break;
-    }
-    if (o.Tipo == Tipo_Objeto::RETA) {
-        const Vista_Reta r = Le_Reta(o);
-        txtX[0]->setText(QString::number(r.Inicio.x()));
-        txtX[1]->setText(QString::number(r.Inicio.y()));
-        txtX[2]->setText(QString::number(r.Fim.x()));
-        txtX[3]->setText(QString::number(r.Fim.y()));
-    } else {
-        const Caixa_Objeto c = Le_Caixa(o);
-        txtX[0]->setText(QString::number(c.X));
-        txtX[1]->setText(QString::number(c.Y));
-        txtX[2]->setText(QString::number(c.Largura));
-        txtX[3]->setText(QString::number(c.Altura));
-    }
-    for (int k = 0; k < 3; ++k) {
-        Define_Cor_Fundo(lblCor[k], static_cast<uint32_t>(o.Cor_Linha));
-        lblGrossura[k]->setText(QString::number(o.Espessura));
-    }
-    cartao_.Sem_Redesenho = false;
-    cartao_.Cartao_Alterado = alterado;
-    Alterou_Cartao(alterado);
 }
 
 }  // namespace vestrel

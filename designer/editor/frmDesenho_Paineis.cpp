@@ -110,8 +110,9 @@ QLabel* Banner(QWidget* pai, const QString& texto, const char* nome) {
     return l;
 }
 
-// The thickness value with its arrows.
-QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, const char* acima, const char* abaixo) {
+// The thickness value with its arrows; a held arrow repeats its step.
+QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, QToolButton*& cima, const char* acima,
+                   QToolButton*& baixo, const char* abaixo) {
     auto* w = new QWidget(pai);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -123,17 +124,60 @@ QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, const
     valor->setFrameShape(QFrame::StyledPanel);
     valor->setAutoFillBackground(true);
     Define_Cor_Fundo(valor, 0xFFFFFF);
-    auto* cima = new QToolButton(w);
+    cima = new QToolButton(w);
     cima->setObjectName(QLatin1String(acima));
     cima->setText(QStringLiteral("▲"));
     cima->setFixedSize(18, 20);
-    auto* baixo = new QToolButton(w);
+    baixo = new QToolButton(w);
     baixo->setObjectName(QLatin1String(abaixo));
     baixo->setText(QStringLiteral("▼"));
     baixo->setFixedSize(18, 20);
+    for (QToolButton* b : {cima, baixo}) {
+        b->setAutoRepeat(true);
+        b->setAutoRepeatDelay(300);
+        b->setAutoRepeatInterval(110);
+    }
     h->addWidget(valor);
     h->addWidget(cima);
     h->addWidget(baixo);
+    h->addStretch(1);
+    return w;
+}
+
+QPushButton* Botao_Pequeno(QWidget* pai, const QString& texto, const QString& nome, const QString& dica) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setFixedHeight(20);
+    return b;
+}
+
+// The font and colour buttons under a font sample.
+QWidget* Botoes_Fonte_Cor(QWidget* pai, QPushButton*& fonte, const QString& nomeFonte, QPushButton*& cor,
+                          const QString& nomeCor) {
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    fonte = Botao_Pequeno(w, QStringLiteral("Fonte"), nomeFonte, QStringLiteral("Escolher a fonte"));
+    cor = Botao_Pequeno(w, QStringLiteral("Cor"), nomeCor, QStringLiteral("Escolher a cor do texto"));
+    h->addWidget(fonte);
+    h->addWidget(cor);
+    return w;
+}
+
+// A colour sample with the button that changes it.
+QWidget* Cor_com_Botao(QWidget* pai, QLabel* amostra, QPushButton*& cor, const QString& nomeCor) {
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    amostra->setParent(w);
+    cor = Botao_Pequeno(w, QStringLiteral("Cor da linha"), nomeCor, QStringLiteral("Escolher a cor da linha"));
+    h->addWidget(amostra);
+    h->addWidget(cor);
     h->addStretch(1);
     return w;
 }
@@ -328,19 +372,27 @@ void frmDesenho::Monta_Painel_Objeto() {
         auto* g = new QGridLayout(fraTexto);
         g->setContentsMargins(6, 4, 6, 6);
         g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(4);
         cmbFuncao = Lista(fraTexto, "cmbFuncao");
         g->addWidget(cmbFuncao, 0, 0, 1, 4);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("texto fixo")), 1, 0, 1, 4);
+        // "texto fixo" and its box take the place of the numbering rows when the text is fixed.
+        lblTextoFixo = Rotulo(fraTexto, QStringLiteral("texto fixo"), "lblTextoFixo");
+        g->addWidget(lblTextoFixo, 1, 0, 1, 4);
         txtTexto = Caixa(fraTexto, "txtTexto");
+        txtTexto->setMaxLength(Largura_Texto);
         g->addWidget(txtTexto, 2, 0, 1, 4);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("de")), 3, 0);
-        txtTextoDe = Caixa(fraTexto, "txtTextoDe", 50);
+        lblTextoDe = Rotulo(fraTexto, QStringLiteral("de"), "lblTextoDe");
+        g->addWidget(lblTextoDe, 3, 0);
+        txtTextoDe = Caixa(fraTexto, "txtTextoDe", 58);
         g->addWidget(txtTextoDe, 3, 1);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("até")), 3, 2);
-        txtTextoAte = Caixa(fraTexto, "txtTextoAte", 50);
+        lblTextoAte = Rotulo(fraTexto, QStringLiteral("até"), "lblTextoAte");
+        g->addWidget(lblTextoAte, 3, 2);
+        txtTextoAte = Caixa(fraTexto, "txtTextoAte", 58);
+        txtTextoAte->setMaxLength(Largura_Texto_Ate);
         g->addWidget(txtTextoAte, 3, 3);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("digitos")), 4, 0);
-        txtTextoDigitos = Caixa(fraTexto, "txtTextoDigitos", 50);
+        lblTextoDigito = Rotulo(fraTexto, QStringLiteral("digitos"), "lblTextoDigito");
+        g->addWidget(lblTextoDigito, 4, 0);
+        txtTextoDigitos = Caixa(fraTexto, "txtTextoDigitos", 58);
         g->addWidget(txtTextoDigitos, 4, 1);
         chkZerosEsquerda = Marca(fraTexto, QStringLiteral("zeros a esquerda"), "chkZerosEsquerda");
         chkZerosEsquerda->setVisible(false);
@@ -352,15 +404,19 @@ void frmDesenho::Monta_Painel_Objeto() {
         chkFundoTransparente2 = Marca(fraTexto, QStringLiteral("Fundo Transparente"), "chkFundoTransparente2");
         g->addWidget(chkFundoTransparente2, 6, 0, 1, 4);
         lblFonte[0] = Amostra_Fonte(fraTexto, QStringLiteral("lblFonte_0"));
-        g->addWidget(lblFonte[0], 7, 0, 1, 4);
+        g->addWidget(lblFonte[0], 7, 0, 1, 2);
+        g->addWidget(Botoes_Fonte_Cor(fraTexto, cmdFonte[0], QStringLiteral("cmdFonte_0"), cmdCor[4],
+                                      QStringLiteral("cmdCor_4")),
+                     7, 2, 1, 2);
         g->addWidget(Rotulo(fraTexto, QStringLiteral("moldura")), 8, 0, 1, 2);
         cmbMoldura[1] = Lista(fraTexto, "cmbMoldura_1");
         g->addWidget(cmbMoldura[1], 8, 2, 1, 2);
         lblCor[2] = Amostra_Cor(fraTexto, QStringLiteral("lblCor_2"));
-        g->addWidget(lblCor[2], 9, 0);
-        g->addWidget(Rotulo(fraTexto, QStringLiteral("espessura linha")), 9, 1);
-        g->addWidget(Espessura(fraTexto, lblGrossura[2], QStringLiteral("lblGrossura_2"), "cmdSetaUp5", "cmdSetaDown5"),
-                     9, 2, 1, 2);
+        g->addWidget(Cor_com_Botao(fraTexto, lblCor[2], cmdCor[5], QStringLiteral("cmdCor_5")), 9, 0, 1, 2);
+        g->addWidget(Rotulo(fraTexto, QStringLiteral("espessura linha")), 10, 0, 1, 2);
+        g->addWidget(Espessura(fraTexto, lblGrossura[2], QStringLiteral("lblGrossura_2"), cmdSetaUp5, "cmdSetaUp5",
+                               cmdSetaDown5, "cmdSetaDown5"),
+                     10, 2, 1, 2);
     }
     coluna->addWidget(fraTexto);
 
@@ -369,57 +425,70 @@ void frmDesenho::Monta_Painel_Objeto() {
         auto* g = new QGridLayout(fraCampo);
         g->setContentsMargins(6, 4, 6, 6);
         g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(4);
         g->addWidget(Rotulo(fraCampo, QStringLiteral("campo")), 0, 0);
         cmbCampos = Lista(fraCampo, "cmbCampos");
         g->addWidget(cmbCampos, 0, 1, 1, 3);
         g->addWidget(Rotulo(fraCampo, QStringLiteral("título")), 1, 0);
         txtTitulo = Caixa(fraCampo, "txtTitulo");
-        txtTitulo->setMaxLength(100);
+        txtTitulo->setMaxLength(Largura_Texto);
         g->addWidget(txtTitulo, 1, 1, 1, 3);
         lblFonte[2] = Amostra_Fonte(fraCampo, QStringLiteral("lblFonte_2"));
+        lblFonte[2]->setToolTip(QStringLiteral("Fonte do conteúdo do campo"));
         g->addWidget(lblFonte[2], 2, 0, 1, 2);
         lblFonte[1] = Amostra_Fonte(fraCampo, QStringLiteral("lblFonte_1"));
         g->addWidget(lblFonte[1], 2, 2, 1, 2);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("orientação")), 3, 0, 1, 2);
+        g->addWidget(Botoes_Fonte_Cor(fraCampo, cmdFonte[2], QStringLiteral("cmdFonte_2"), cmdCor[2],
+                                      QStringLiteral("cmdCor_2")),
+                     3, 0, 1, 2);
+        g->addWidget(Botoes_Fonte_Cor(fraCampo, cmdFonte[1], QStringLiteral("cmdFonte_1"), cmdCor[1],
+                                      QStringLiteral("cmdCor_1")),
+                     3, 2, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("orientação")), 4, 0, 1, 2);
         cmbOrientacao[1] = Lista(fraCampo, "cmbOrientacao_1");
-        g->addWidget(cmbOrientacao[1], 3, 2, 1, 2);
+        g->addWidget(cmbOrientacao[1], 4, 2, 1, 2);
         chkCentralizar = Marca(fraCampo, QStringLiteral("Centralizar"), "chkCentralizar");
         chkCentralizar->setToolTip(QStringLiteral("Centraliza o conteúdo do campo no espaço delimitado"));
-        g->addWidget(chkCentralizar, 4, 0, 1, 2);
+        g->addWidget(chkCentralizar, 5, 0, 1, 2);
         chkDimiFonte = Marca(fraCampo, QStringLiteral("Dim.Automatico"), "chkDimiFonte");
         chkDimiFonte->setToolTip(QStringLiteral("Diminuir o tamanho do fonte automaticamente para o conteúdo do "
                                                 "campo caber no espaço delimitado"));
-        g->addWidget(chkDimiFonte, 4, 2, 1, 2);
+        g->addWidget(chkDimiFonte, 5, 2, 1, 2);
         chkFundoTransparente = Marca(fraCampo, QStringLiteral("Fundo Transparente"), "chkFundoTransparente");
         chkFundoTransparente->setToolTip(QStringLiteral("Usar o fundo do texto transparente"));
-        g->addWidget(chkFundoTransparente, 5, 0, 1, 4);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("moldura no campo")), 6, 0, 1, 2);
+        g->addWidget(chkFundoTransparente, 6, 0, 1, 4);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("moldura no campo")), 7, 0, 1, 2);
         cmbMoldura[0] = Lista(fraCampo, "cmbMoldura_0");
-        g->addWidget(cmbMoldura[0], 6, 2, 1, 2);
+        g->addWidget(cmbMoldura[0], 7, 2, 1, 2);
         lblCor[1] = Amostra_Cor(fraCampo, QStringLiteral("lblCor_1"));
-        g->addWidget(lblCor[1], 7, 0);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 7, 1);
-        g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), "cmdSetaUp3", "cmdSetaDown3"),
-                     7, 2, 1, 2);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 8, 0, 1, 4);
+        g->addWidget(Cor_com_Botao(fraCampo, lblCor[1], cmdCor[0], QStringLiteral("cmdCor_0")), 8, 0, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 9, 0, 1, 2);
+        g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), cmdSetaUp3, "cmdSetaUp3",
+                               cmdSetaDown3, "cmdSetaDown3"),
+                     9, 2, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 10, 0, 1, 4);
         cmbCodBarra = Lista(fraCampo, "cmbCodBarra");
-        g->addWidget(cmbCodBarra, 9, 0, 1, 3);
-        cmdCodBarrasProp = Botao(fraCampo, QStringLiteral("..."), "cmdCodBarrasProp");
+        g->addWidget(cmbCodBarra, 11, 0, 1, 3);
+        cmdCodBarrasProp = Botao(fraCampo, QStringLiteral("..."), "cmdCodBarrasProp",
+                                 QStringLiteral("Propriedades do código de Barras"));
         cmdCodBarrasProp->setFixedWidth(28);
-        g->addWidget(cmdCodBarrasProp, 9, 3);
+        g->addWidget(cmdCodBarrasProp, 11, 3);
     }
     coluna->addWidget(fraCampo);
 
     fraForma = Quadro_Grupo(conteudo, QStringLiteral("Forma Geométrica"), "fraForma");
     {
         auto* g = new QGridLayout(fraForma);
+        g->setContentsMargins(6, 4, 6, 6);
+        g->setVerticalSpacing(3);
         cmbForma = Lista(fraForma, "cmbForma");
-        g->addWidget(cmbForma, 0, 0, 1, 3);
+        g->addWidget(cmbForma, 0, 0, 1, 2);
         lblCor[0] = Amostra_Cor(fraForma, QStringLiteral("lblCor_0"));
-        g->addWidget(lblCor[0], 1, 0);
-        g->addWidget(Rotulo(fraForma, QStringLiteral("espessura linha")), 1, 1);
-        g->addWidget(Espessura(fraForma, lblGrossura[0], QStringLiteral("lblGrossura_0"), "cmdSetaUp4", "cmdSetaDown4"),
-                     1, 2);
+        g->addWidget(Cor_com_Botao(fraForma, lblCor[0], cmdCor[3], QStringLiteral("cmdCor_3")), 1, 0, 1, 2);
+        g->addWidget(Rotulo(fraForma, QStringLiteral("espessura linha")), 2, 0);
+        g->addWidget(Espessura(fraForma, lblGrossura[0], QStringLiteral("lblGrossura_0"), cmdSetaUp4, "cmdSetaUp4",
+                               cmdSetaDown4, "cmdSetaDown4"),
+                     2, 1);
     }
     coluna->addWidget(fraForma);
     coluna->addStretch(1);
@@ -428,11 +497,27 @@ void frmDesenho::Monta_Painel_Objeto() {
     fraCodBarr1 = Quadro_Grupo(conteudo, QStringLiteral("Propriedades do código de Barras"), "fraCodBarr1");
     {
         auto* g = new QGridLayout(fraCodBarr1);
+        g->setContentsMargins(6, 4, 6, 6);
         g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(4);
         lblCorBarra = Amostra_Cor(fraCodBarr1, QStringLiteral("lblCorBarra"));
         lblCorEspaco = Amostra_Cor(fraCodBarr1, QStringLiteral("lblCorEspaco"));
-        g->addWidget(lblCorBarra, 0, 0);
-        g->addWidget(lblCorEspaco, 0, 1);
+        Define_Cor_Fundo(lblCorEspaco, 0xFFFFFF);
+        cmdCorBarra = Botao(fraCodBarr1, QStringLiteral("Barras"), "cmdCorBarra",
+                            QStringLiteral("Para mudar a cor das barras"));
+        cmdCorEspaco = Botao(fraCodBarr1, QStringLiteral("Espaço"), "cmdCorEspaco",
+                             QStringLiteral("Para mudar a cor do espaço entre as barras"));
+        auto* cores = new QHBoxLayout;
+        cores->setSpacing(3);
+        cores->addWidget(cmdCorBarra);
+        cores->addWidget(lblCorBarra);
+        cores->addWidget(cmdCorEspaco);
+        cores->addWidget(lblCorEspaco);
+        cores->addStretch(1);
+        cmdCodBarrasPropFechar = Botao(fraCodBarr1, QStringLiteral("X"), "cmdCodBarrasPropFechar", QStringLiteral("Fechar"));
+        cmdCodBarrasPropFechar->setFixedWidth(22);
+        cores->addWidget(cmdCodBarrasPropFechar);
+        g->addLayout(cores, 0, 0, 1, 4);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Dígitos")), 1, 0);
         cmbDigitos = Lista(fraCodBarr1, "cmbDigitos");
         cmbDigitos->setToolTip(QStringLiteral("Números de dígitos a ser usado"));
@@ -444,29 +529,30 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(txtNumTeste, 1, 3);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("largura barras")), 2, 0, 1, 4);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Finas")), 3, 0);
-        txtFina = Caixa(fraCodBarr1, "txtFina", 40);
+        txtFina = Caixa(fraCodBarr1, "txtFina", 44);
         txtFina->setText(QStringLiteral("0,4"));
         txtFina->setToolTip(QStringLiteral("Largura das barras finas em milimetros"));
         g->addWidget(txtFina, 3, 1);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Grossas")), 3, 2);
-        txtBarras = Caixa(fraCodBarr1, "txtBarras", 40);
+        txtBarras = Caixa(fraCodBarr1, "txtBarras", 44);
         txtBarras->setText(QStringLiteral("1"));
         txtBarras->setToolTip(QStringLiteral("Largura das barras grossas em milimetros"));
         g->addWidget(txtBarras, 3, 3);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("larg. espaços")), 4, 0, 1, 4);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Finos")), 5, 0);
-        txtEspFina = Caixa(fraCodBarr1, "txtEspFina", 40);
+        txtEspFina = Caixa(fraCodBarr1, "txtEspFina", 44);
         txtEspFina->setText(QStringLiteral("0,4"));
         g->addWidget(txtEspFina, 5, 1);
-        g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Grossos"), "lblEspacosGrossos"), 5, 2);
-        txtEspGross = Caixa(fraCodBarr1, "txtEspGross", 40);
+        lblEspacosGrossos = Rotulo(fraCodBarr1, QStringLiteral("Grossos"), "lblEspacosGrossos");
+        g->addWidget(lblEspacosGrossos, 5, 2);
+        txtEspGross = Caixa(fraCodBarr1, "txtEspGross", 44);
         txtEspGross->setText(QStringLiteral("1"));
         g->addWidget(txtEspGross, 5, 3);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Dígito de verificação")), 6, 0, 1, 4);
         cmbTipoDigito = Lista(fraCodBarr1, "cmbTipoDigito");
         g->addWidget(cmbTipoDigito, 7, 0, 1, 4);
     }
-    fraCodBarr1->setGeometry(0, 200, 198, 220);
+    fraCodBarr1->setGeometry(0, 200, 198, 214);
 
     // Print parameters of a run and the print-quality box: never shown.
     fraImpressao = Quadro_Grupo(picPropriedades, QStringLiteral("Impressão"), "fraImpressao");
@@ -492,6 +578,8 @@ void frmDesenho::Monta_Painel_Objeto() {
     Label1->setGeometry(0, 0, 1, 1);
     Label1->setVisible(false);
     Define_Cor_Texto(Label1, 0xFFFFFF);
+
+    Liga_Painel_Objeto();
 
     for (QWidget* w : {static_cast<QWidget*>(fraFoto), static_cast<QWidget*>(fraPropriedadeImagem),
                        static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraCampo),
