@@ -175,7 +175,8 @@ QWidget* Cor_com_Botao(QWidget* pai, QLabel* amostra, QPushButton*& cor, const Q
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
     amostra->setParent(w);
-    cor = Botao_Pequeno(w, QStringLiteral("Cor da linha"), nomeCor, QStringLiteral("Escolher a cor da linha"));
+    cor = Botao_Pequeno(w, QStringLiteral("Cor"), nomeCor, QStringLiteral("Escolher a cor da linha"));
+    cor->setFixedWidth(40);
     h->addWidget(amostra);
     h->addWidget(cor);
     h->addStretch(1);
@@ -449,30 +450,32 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(cmbOrientacao[1], 4, 2, 1, 2);
         chkCentralizar = Marca(fraCampo, QStringLiteral("Centralizar"), "chkCentralizar");
         chkCentralizar->setToolTip(QStringLiteral("Centraliza o conteúdo do campo no espaço delimitado"));
-        g->addWidget(chkCentralizar, 5, 0, 1, 2);
+        g->addWidget(chkCentralizar, 5, 0, 1, 4);
         chkDimiFonte = Marca(fraCampo, QStringLiteral("Dim.Automatico"), "chkDimiFonte");
         chkDimiFonte->setToolTip(QStringLiteral("Diminuir o tamanho do fonte automaticamente para o conteúdo do "
                                                 "campo caber no espaço delimitado"));
-        g->addWidget(chkDimiFonte, 5, 2, 1, 2);
+        g->addWidget(chkDimiFonte, 6, 0, 1, 4);
         chkFundoTransparente = Marca(fraCampo, QStringLiteral("Fundo Transparente"), "chkFundoTransparente");
         chkFundoTransparente->setToolTip(QStringLiteral("Usar o fundo do texto transparente"));
-        g->addWidget(chkFundoTransparente, 6, 0, 1, 4);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("moldura no campo")), 7, 0, 1, 2);
+        g->addWidget(chkFundoTransparente, 7, 0, 1, 4);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("moldura no campo")), 8, 0, 1, 2);
         cmbMoldura[0] = Lista(fraCampo, "cmbMoldura_0");
-        g->addWidget(cmbMoldura[0], 7, 2, 1, 2);
+        g->addWidget(cmbMoldura[0], 8, 2, 1, 2);
         lblCor[1] = Amostra_Cor(fraCampo, QStringLiteral("lblCor_1"));
-        g->addWidget(Cor_com_Botao(fraCampo, lblCor[1], cmdCor[0], QStringLiteral("cmdCor_0")), 8, 0, 1, 2);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 9, 0, 1, 2);
+        g->addWidget(Cor_com_Botao(fraCampo, lblCor[1], cmdCor[0], QStringLiteral("cmdCor_0")), 9, 0, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 10, 0, 1, 2);
         g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), cmdSetaUp3, "cmdSetaUp3",
                                cmdSetaDown3, "cmdSetaDown3"),
-                     9, 2, 1, 2);
-        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 10, 0, 1, 4);
+                     10, 2, 1, 2);
+        g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 11, 0, 1, 4);
         cmbCodBarra = Lista(fraCampo, "cmbCodBarra");
-        g->addWidget(cmbCodBarra, 11, 0, 1, 3);
+        g->addWidget(cmbCodBarra, 12, 0, 1, 3);
         cmdCodBarrasProp = Botao(fraCampo, QStringLiteral("..."), "cmdCodBarrasProp",
                                  QStringLiteral("Propriedades do código de Barras"));
         cmdCodBarrasProp->setFixedWidth(28);
-        g->addWidget(cmdCodBarrasProp, 11, 3);
+        g->addWidget(cmdCodBarrasProp, 12, 3);
+        for (int k = 0; k < 4; ++k)
+            g->setColumnStretch(k, 1);
     }
     coluna->addWidget(fraCampo);
 
@@ -521,9 +524,10 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Dígitos")), 1, 0);
         cmbDigitos = Lista(fraCodBarr1, "cmbDigitos");
         cmbDigitos->setToolTip(QStringLiteral("Números de dígitos a ser usado"));
+        cmbDigitos->setFixedWidth(42);
         g->addWidget(cmbDigitos, 1, 1);
         g->addWidget(Rotulo(fraCodBarr1, QStringLiteral("Num. Test")), 1, 2);
-        txtNumTeste = Caixa(fraCodBarr1, "txtNumTeste", 56);
+        txtNumTeste = Caixa(fraCodBarr1, "txtNumTeste", 46);
         txtNumTeste->setText(QStringLiteral("12345"));
         txtNumTeste->setToolTip(QStringLiteral("Número para teste visual"));
         g->addWidget(txtNumTeste, 1, 3);
@@ -552,7 +556,7 @@ void frmDesenho::Monta_Painel_Objeto() {
         cmbTipoDigito = Lista(fraCodBarr1, "cmbTipoDigito");
         g->addWidget(cmbTipoDigito, 7, 0, 1, 4);
     }
-    fraCodBarr1->setGeometry(0, 200, 198, 214);
+    fraCodBarr1->setGeometry(0, 200, 198, fraCodBarr1->sizeHint().height());
 
     // Print parameters of a run and the print-quality box: never shown.
     fraImpressao = Quadro_Grupo(picPropriedades, QStringLiteral("Impressão"), "fraImpressao");

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 namespace vestrel {
@@ -627,8 +628,12 @@ void frmDesenho::Largura_Barra_Mudou(QLineEdit* caixa) {
 }
 
 void frmDesenho::cmdCodBarrasProp_Click() {
-    // Over the lower half of the field frame.
-    fraCodBarr1->move(fraCampo->x(), fraCampo->y() + fraCampo->height() / 2 - 20);
+    // Over the lower half of the field frame, kept inside the panel.
+    QWidget* area = fraCodBarr1->parentWidget();
+    fraCodBarr1->resize(fraCampo->width() > 0 ? fraCampo->width() : fraCodBarr1->width(),
+                        fraCodBarr1->sizeHint().height());
+    const int topo = std::min(fraCampo->y() + fraCampo->height() / 2 - 20, area->height() - fraCodBarr1->height());
+    fraCodBarr1->move(fraCampo->x(), std::max(topo, 0));
     fraCodBarr1->setVisible(true);
     fraCodBarr1->raise();
 }
