@@ -52,7 +52,7 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos) {
             return {};
     } else {
         banco_padrao = Pasta_Dados + Nome_Programa + QStringLiteral(".dbk");
-        if (!Grava_Arquivo_Seguro(dbTxt, banco_padrao.toUtf8() + "\r\n"))
+        if (!Grava_Db_Txt(banco_padrao))
             return {};
         if (!QFileInfo::exists(banco_padrao)) {
             Cria_Banco(banco_padrao);
@@ -61,6 +61,10 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos) {
         }
     }
     return linhaDeComando.isEmpty() ? banco_padrao : linhaDeComando;
+}
+
+bool Grava_Db_Txt(const QString& caminho, QString* erro) {
+    return Grava_Arquivo_Seguro(Pasta_Dados + Arquivo_Db_Txt, caminho.toUtf8() + "\r\n", erro);
 }
 
 QString Caminho_Banco_Inicial() {

@@ -31,6 +31,9 @@ void DefinirCarregadorParametros(CarregadorParametros* carregador);
 
 // Name of the file in the data folder that holds the default database path.
 inline const QString Arquivo_Db_Txt = QStringLiteral("Db.txt");
+// Replaces "Db.txt" in Pasta_Dados with `caminho` and CR LF (through a temporary file and a
+// rename); false with `erro` when it cannot be written.
+bool Grava_Db_Txt(const QString& caminho, QString* erro = nullptr);
 
 // The database path to open at start-up. `argumentos` are the program's arguments without the
 // program name: the first one, when present, is the database path (a quoted path gives the text

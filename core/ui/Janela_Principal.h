@@ -18,6 +18,15 @@ namespace db {
 class Recordset;
 }
 
+// The defaults a new person gets (city, state, country, group, occurrence type).
+struct Padroes_Inclusao {
+    QString cidade;
+    QString estado;
+    QString pais;
+    int grupo = 0;
+    int tipo_ocorrencia = 0;
+};
+
 class Janela_Principal {
 public:
     virtual ~Janela_Principal() = default;
@@ -78,6 +87,9 @@ public:
     virtual QList<std::pair<int, QString>> Grupos_Lista() const { return {}; }
     // The occurrence types as their list shows them: number and name, in list order.
     virtual QList<std::pair<int, QString>> Tipos_Ocorrencia() const { return {}; }
+    // The defaults for new people held in memory, and their replacement.
+    virtual Padroes_Inclusao Padroes() const { return {}; }
+    virtual void Define_Padroes(const Padroes_Inclusao& /*padroes*/) {}
 };
 
 // The registered main window, or null when there is none (tests, the import/export program).
