@@ -8,7 +8,7 @@
 #include "core/Globais.h"
 #include "core/Imagens.h"
 #include "core/Opcoes.h"
-#include "core/Parametros_Banco.h"
+#include "core/Grava_Parametros.h"
 #include "core/Pastas.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
@@ -442,7 +442,7 @@ void frmParametros::Descarrega() {
 
     // 15. Database parameters, while a database is open. A refusal is told; the rest is kept.
     if (Banco_Aberto) {
-        Parametros_Banco p;
+        Valores_Parametros p;
         for (int n = 1; n <= 12; ++n)
             p.titulos[n] = txtNomeCampo1[n - 1]->text();
         p.cidade = padroes.cidade;

@@ -1,11 +1,11 @@
-#include "core/Parametros_Banco.h"
+#include "core/Grava_Parametros.h"
 
 #include "core/ProcedimentosData.h"
 #include "core/db/Recordset.h"
 
 namespace vestrel {
 
-std::array<QString, 13> Grava_Parametros(const db::Conexao& banco, const Parametros_Banco& p) {
+std::array<QString, 13> Grava_Parametros(const db::Conexao& banco, const Valores_Parametros& p) {
     db::Recordset rs = db::Recordset::Tabela(banco, QStringLiteral("PARAMETROS"));
     const bool nova = rs.Eof() && rs.Bof();
     if (nova)

@@ -10,7 +10,7 @@
 
 namespace vestrel {
 
-struct Parametros_Banco {
+struct Valores_Parametros {
     std::array<QString, 13> titulos;  // campo1 to campo12 (index 0 unused)
     QString cidade;
     QString estado;
@@ -22,6 +22,6 @@ struct Parametros_Banco {
 // Writes the row (adding it when the table has none) and gives back the titles as stored
 // ("" for a null). A value the table refuses (a text longer than its field) is thrown as
 // db::ErroBanco and nothing is written.
-std::array<QString, 13> Grava_Parametros(const db::Conexao& banco, const Parametros_Banco& p);
+std::array<QString, 13> Grava_Parametros(const db::Conexao& banco, const Valores_Parametros& p);
 
 }  // namespace vestrel
