@@ -96,15 +96,14 @@ void frmParametros::Monta_Tela() {
 
     paginas = Nomeia(new QStackedWidget(this), QStringLiteral("paginas"));
     paginas->setMinimumSize(720, 350);
-    QWidget* (frmParametros::*montas[4])() = {&frmParametros::Monta_Campos, &frmParametros::Monta_Pastas,
-                                              &frmParametros::Monta_Fotos, &frmParametros::Monta_Gerais};
+    QWidget* conteudos[4] = {Monta_Campos(), Monta_Pastas(), Monta_Fotos(), Monta_Gerais()};
     const QString titulos[4] = {QStringLiteral("Campos"), QStringLiteral("Pastas"), QStringLiteral("Fotos"),
                                 QString()};
     for (int i = 0; i < 4; ++i) {
         fraTab[i] = Nomeia(new QGroupBox(titulos[i], paginas), QStringLiteral("fraTab_%1").arg(i));
         auto* l = new QVBoxLayout(fraTab[i]);
         l->setContentsMargins(10, 8, 10, 8);
-        l->addWidget((this->*montas[i])());
+        l->addWidget(conteudos[i]);
         paginas->addWidget(fraTab[i]);
     }
     auto* centro = new QHBoxLayout;
