@@ -13,6 +13,8 @@
 #include "register/Tabela_Campos.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
+#include "register/frmEntrada_Banco.h"
+#include "register/frmNomes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -164,6 +166,7 @@ void frmEntrada::Liga_Comandos_Janela() {
     liga(mnu_etiq_Imprimir, &frmEntrada::Imp_Cartoes_Comando);
     liga(mnu_help_help, &frmEntrada::mnu_help_help_Click);
     liga(mnu_help_about, &frmEntrada::mnu_help_about_Click);
+    Liga_Menu_Banco(*this);
 
     const auto botao = [this](QPushButton* b, void (frmEntrada::*comando)()) {
         QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
@@ -432,7 +435,11 @@ void frmEntrada::cmdContatoEnvEmail_Click() {
 }
 
 void frmEntrada::cmdListar_Click() {
-    Indisponivel(QStringLiteral("de escolha de nomes"));
+    // Loaded once, then only hidden: it keeps its list between openings.
+    auto* nomes = findChild<frmNomes*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!nomes)
+        nomes = new frmNomes(this);
+    nomes->exec();
 }
 
 void frmEntrada::Imp_Cartoes_Comando() {

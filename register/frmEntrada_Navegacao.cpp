@@ -7,6 +7,7 @@
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "register/frmEntrada.h"
+#include "register/frmMarcar.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -258,8 +259,12 @@ void frmEntrada::mnu_opc_marcar_desmarcar_Click() {
 void frmEntrada::mnu_opc_marcar_individual_Click() {
     if (!Verifica_Alteracoes())
         return;
-    MsgBox(QStringLiteral("A janela de marcação individual ainda não está disponível nesta versão."),
-           Icone::Informacao);
+    {
+        frmMarcar janela(this);
+        janela.exec();
+    }
+    // Marks may have changed, the shown person's among them.
+    Atualiza_Marca_e_Grupos();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <limits>
 
 namespace vestrel::db {
@@ -524,6 +527,46 @@ qint32 Conexao::InserirComNovoNumero(const QString& tabela, const QString& campo
         }
         throw;
     }
+}
+
+void Conexao::CopiarPara(const QString& destino, const QString& senha) const {
+    EstadoConexao& origem = Exige(estado_);
+    if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
+        throw ErroBanco(QStringLiteral("Já existe um arquivo com este nome."));
+    // The work file is reserved under a name of its own in the target's folder; an empty file
+    // is an empty database to the engine.
+    QTemporaryFile reserva(destino + QStringLiteral(".XXXXXX"));
+    reserva.setAutoRemove(false);
+    if (!reserva.open())
+        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, reserva.errorString()));
+    const QString trabalho = reserva.fileName();
+    reserva.close();
+    auto apaga = qScopeGuard([&trabalho] { QFile::remove(trabalho); });
+    {
+        auto copia = Abre(trabalho, senha, SQLITE_OPEN_READWRITE);
+        sqlite3_backup* backup = sqlite3_backup_init(copia->db, "main", origem.Db(), "main");
+        if (!backup)
+            copia->Falha(sqlite3_errcode(copia->db));
+        // Every page in one step: one read lock over the whole copy. A writer that is committing
+        // holds the file for a moment; wait for it as the busy timeout would.
+        int rc = SQLITE_OK;
+        for (int esperado = 0;; esperado += 50) {
+            rc = sqlite3_backup_step(backup, -1);
+            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || esperado >= 5000)
+                break;
+            sqlite3_sleep(50);
+        }
+        const int fim = sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            copia->Falha(rc);
+        if (fim != SQLITE_OK)
+            copia->Falha(fim);
+        copia->Fechar();
+    }
+    // rename never replaces an existing file: a name taken meanwhile fails here.
+    if (!QFile::rename(trabalho, destino))
+        throw ErroBanco(QStringLiteral("Não foi possível gravar %1.").arg(destino));
+    apaga.dismiss();
 }
 
 Transacao::Transacao(const Conexao& conexao, bool imediata) : conexao_(conexao) {

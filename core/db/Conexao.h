@@ -118,6 +118,14 @@ public:
     qint32 InserirComNovoNumero(const QString& tabela, const QString& campo,
                                 const std::function<void(qint32)>& inserir) const;
 
+    // Writes a whole copy of this database into the new file `destino`, keyed with `senha`,
+    // through the engine's online backup: the pages are read under one read lock, so the copy
+    // is the last committed state even while another connection is writing (a write
+    // transaction still open elsewhere is not in it). The copy is made in a work file beside
+    // `destino` and renamed into place; an existing `destino` is never replaced (that throws,
+    // as every failure does, with nothing left behind).
+    void CopiarPara(const QString& destino, const QString& senha) const;
+
     // Internal: the shared state recordsets keep.
     const std::shared_ptr<detalhe::EstadoConexao>& Estado() const { return estado_; }
 

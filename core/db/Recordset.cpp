@@ -576,4 +576,15 @@ qint64 Recordset::RowidAtual() const {
     return dados_->chaves[posicao_];
 }
 
+std::vector<qint64> Recordset::Chaves() const {
+    std::vector<qint64> chaves;
+    if (!dados_ || dados_->tipo != Tipo::Dynaset)
+        return chaves;
+    chaves.reserve(static_cast<size_t>(RecordCount()));
+    for (const qint64 c : dados_->chaves)
+        if (c != kApagado)
+            chaves.push_back(c);
+    return chaves;
+}
+
 }  // namespace vestrel::db

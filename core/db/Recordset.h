@@ -33,6 +33,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 namespace vestrel::db {
 
@@ -131,6 +132,9 @@ public:
 
     // The rowid of the current row of a dynaset (-1 without one).
     qint64 RowidAtual() const;
+    // The rowids of the live rows of a dynaset, in order (what the moves visit); empty for a
+    // snapshot or a closed recordset.
+    std::vector<qint64> Chaves() const;
 
 private:
     void Exigir() const;

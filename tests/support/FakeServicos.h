@@ -28,6 +28,7 @@ public:
     QList<QUrl> abertos;
     QList<QUrl> downloads;
     int dormido = 0;  // milliseconds slept in all
+    QStringList caminhosIniciais;  // the folder or file each file dialog started from
 
     // Script.
     QQueue<Resposta> respostas;  // answers to questions, in order; empty: the default below
@@ -56,8 +57,12 @@ public:
         promptsTexto << prompt;
         return textos.isEmpty() ? QString() : textos.dequeue();
     }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return ProximoCaminho(); }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override {
+    QString AbrirArquivo(const QString&, const QString& pasta, const QString&) override {
+        caminhosIniciais << pasta;
+        return ProximoCaminho();
+    }
+    QString SalvarArquivo(const QString&, const QString& caminhoInicial, const QString&) override {
+        caminhosIniciais << caminhoInicial;
         return ProximoCaminho();
     }
     QString EscolherPasta(const QString&, const QString&) override { return ProximoCaminho(); }

@@ -1,0 +1,185 @@
+#include "core/BancoMenu.h"
+
+#include "core/Banco.h"
+#include "core/BancoAmpulheta.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/ProcedimentosTexto.h"
+#include "core/Servicos.h"
+
+#include <QFileInfo>
+
+namespace vestrel {
+
+namespace {
+
+const QString kFiltro = QStringLiteral("*.dbk (*.dbk)");
+
+// The dialogs' default extension: a name without one gets ".dbk".
+QString Com_Extensao(const QString& nome) {
+    if (nome.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome + QStringLiteral(".dbk");
+}
+
+QString Descricao(const std::exception& e) {
+    if (const auto* erro = dynamic_cast<const db::ErroBanco*>(&e))
+        return erro->Descricao();
+    return QString::fromUtf8(e.what());
+}
+
+// Opens `caminho` for the menu: true when a database is open afterwards. An engine error is
+// reported with `contexto` before the description.
+bool Reabre(const QString& caminho, const QString& contexto) {
+    try {
+        return Abre_Banco(caminho);
+    } catch (const std::exception& e) {
+        MsgBox(contexto + Descricao(e));
+        return false;
+    }
+}
+
+}  // namespace
+
+QString Nome_Copia_Banco(const QString& caminhoBanco, const QDate& dia) {
+    return Nome_Arquivo(caminhoBanco) + QLatin1Char('_') + dia.toString(QStringLiteral("dd-MM-yyyy")) +
+           QStringLiteral(".dbk");
+}
+
+QString Destino_Copia(const QString& escolhido) {
+    QString destino = escolhido;
+    for (int contador = 2; QFileInfo::exists(destino) || QFileInfo(destino).isSymLink(); ++contador)
+        destino = escolhido.left(escolhido.size() - 4) + QLatin1Char('-') +
+                  QStringLiteral("%1").arg(contador, 3, 10, QLatin1Char('0')) + QStringLiteral(".dbk");
+    return destino;
+}
+
+void Copia_Banco(const QString& origem, const QString& destino) {
+    // A connection of its own: the copy never depends on what the open database is doing.
+    db::Conexao fonte = db::Conexao::Abrir(origem, Config().senha_banco);
+    fonte.CopiarPara(destino, Config().senha_banco);
+    fonte.Fechar();
+}
+
+void Recarregar_Dados(JanelaBanco& janela) {
+    if (!janela.Verifica_Alteracoes())
+        return;
+    // The same query again: a filter or the marked-only selection stays, and rows changed or
+    // added by another program appear.
+    try {
+        if (Rs_Clientes.Aberto())
+            Rs_Clientes.Requery();
+    } catch (const db::ErroBanco& e) {
+        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + e.Descricao());
+    }
+    Recarregar_Nomes = true;
+    janela.Mostra_Campos(false);
+    janela.Mostra_Primeiro();
+    janela.Verif_tot_reg();
+}
+
+void Novo_Banco(JanelaBanco& janela) {
+    if (!janela.Verifica_Alteracoes())
+        return;
+    janela.Mostra_Campos(false);
+    const QString escolhido = Com_Extensao(Svc().SalvarArquivo(QString(), Pasta_Dados, kFiltro).trimmed());
+    if (escolhido.isEmpty())
+        return;
+    if (QFileInfo::exists(escolhido)) {
+        MsgBox(QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
+        return;
+    }
+    const QString anterior = Banco_Aberto ? Caminho_Banco : QString();
+    Ampulheta ampulheta;
+    try {
+        if (Banco_Aberto)
+            Fecha_Banco();
+        Cria_Banco(escolhido);  // reports its own errors
+        if (Abre_Banco(escolhido)) {
+            janela.Desabilita_Tudo(true);
+        } else {
+            // Nothing could be made under that name: back to the database that was open.
+            janela.Desabilita_Tudo(!anterior.isEmpty() &&
+                                   Reabre(anterior, QStringLiteral("Erro ao tentar abrir banco de dados ")));
+        }
+        janela.Desabilita_Salvar();
+    } catch (const std::exception& e) {
+        ampulheta.Restaura();
+        MsgBox(QStringLiteral("Não foi possivel criar o arquivo. ") + Descricao(e));
+        janela.Desabilita_Tudo(!anterior.isEmpty() &&
+                               Reabre(anterior, QStringLiteral("Erro ao tentar abrir banco de dados ")));
+    }
+}
+
+void Salvar_Copia_Banco(JanelaBanco& janela) {
+    if (!janela.Verifica_Alteracoes())
+        return;
+    janela.Mostra_Campos(false);
+    if (!Banco_Aberto)
+        return;
+    const QString pasta = Config().pasta_backup.isEmpty() ? Pasta_Dados : Config().pasta_backup;
+    QString inicial = pasta;
+    if (!inicial.endsWith(QLatin1Char('/')))
+        inicial += QLatin1Char('/');
+    inicial += Nome_Copia_Banco(Caminho_Banco, Svc().Agora().date());
+    const QString escolhido = Com_Extensao(Svc().SalvarArquivo(QString(), inicial, kFiltro));
+    if (escolhido.trimmed().isEmpty())
+        return;  // Cancel: the database stays open and nothing is said
+    Ampulheta ampulheta;
+    try {
+        // The open database stays open: the copy is read through a connection of its own.
+        Copia_Banco(Caminho_Banco, Destino_Copia(escolhido));
+    } catch (const std::exception&) {
+        ampulheta.Restaura();
+        MsgBox(QStringLiteral("Não foi possivel Salvar o arquivo   - possivelmente o programa está sendo "
+                              "utilizado por outro usuário"));
+        return;
+    }
+    if (Config().pasta_backup_lembrar) {
+        Config().pasta_backup = Pasta_do_Arquivo(escolhido);
+        Config_Gravar(QStringLiteral("config"), QStringLiteral("pasta_backup"), Config().pasta_backup);
+    }
+}
+
+void Abrir_Outro_Banco(JanelaBanco& janela) {
+    if (!janela.Verifica_Alteracoes())
+        return;
+    janela.Mostra_Campos(false);
+    const QString escolhido = Svc().AbrirArquivo(QString(), Pasta_Dados, kFiltro).trimmed();
+    if (escolhido.isEmpty() || !QFileInfo::exists(escolhido))
+        return;
+    try {
+        // Abre_Banco replaces the open database only once the new file has opened: a file the
+        // engine refuses leaves the open one as it was.
+        janela.Desabilita_Tudo(Abre_Banco(escolhido));
+    } catch (const std::exception& e) {
+        janela.Desabilita_Tudo(Banco_Aberto);
+        MsgBox(QStringLiteral("Erro ao tentar abrir outro banco de dados - ") + Descricao(e));
+    }
+}
+
+void Reparar_Banco(JanelaBanco& janela) {
+    if (!janela.Verifica_Alteracoes())
+        return;
+    janela.Mostra_Campos(false);
+    try {
+        Repara_Banco();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao(e));
+    }
+    if (!Banco_Aberto) {
+        janela.Desabilita_Tudo(false);
+        return;
+    }
+    // Every person in stored order, whether or not the repair ran.
+    try {
+        Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
+    } catch (const db::ErroBanco& e) {
+        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + e.Descricao());
+        return;
+    }
+    Recarregar_Nomes = true;
+    janela.Selecao_Todos();
+}
+
+}  // namespace vestrel

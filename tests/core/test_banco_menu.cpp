@@ -1,0 +1,278 @@
+// The database menu: reload, new, backup copy, open another and repair, over a real database
+// file and a recording stand-in for the main window.
+
+#include "core/BancoMenu.h"
+#include "tests/core/test_banco_apoio.h"
+
+#include <QDir>
+
+namespace vestrel::teste {
+namespace {
+
+class JanelaBancoFalsa final : public JanelaBanco {
+public:
+    bool guardaAceita = true;
+    QStringList chamadas;
+
+    bool Verifica_Alteracoes() override {
+        chamadas << QStringLiteral("Verifica_Alteracoes");
+        return guardaAceita;
+    }
+    void Mostra_Campos(bool m) override { chamadas << QStringLiteral("Mostra_Campos(%1)").arg(m); }
+    void Desabilita_Tudo(bool h) override { chamadas << QStringLiteral("Desabilita_Tudo(%1)").arg(h); }
+    void Mostra_Primeiro() override { chamadas << QStringLiteral("Mostra_Primeiro"); }
+    void Verif_tot_reg() override { chamadas << QStringLiteral("Verif_tot_reg"); }
+    void Selecao_Todos() override { chamadas << QStringLiteral("Selecao_Todos"); }
+    void Desabilita_Salvar() override { chamadas << QStringLiteral("Desabilita_Salvar"); }
+};
+
+class BancoMenuTest : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        Config().pasta_backup.clear();
+        Config().pasta_backup_lembrar = false;
+        banco_ = NovoBanco(QStringLiteral("clube.dbk"));
+        {
+            db::Conexao con = db::Conexao::Abrir(banco_, kSenhaTeste);
+            InserePessoa(con, 1, QStringLiteral("ANA"));
+            InserePessoa(con, 2, QStringLiteral("BIA"));
+            InserePessoa(con, 3, QStringLiteral("CAIO"));
+            con.Executar(QStringLiteral("UPDATE CLIENTES SET sel = 'S' WHERE numero = 2"));
+        }
+        ASSERT_TRUE(Abre_Banco(banco_));
+        svc_.mensagens.clear();
+    }
+
+    static int Pessoas(const QString& arquivo) {
+        db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        EXPECT_EQ(con.Valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        return con.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toInt();
+    }
+
+    QString banco_;
+    JanelaBancoFalsa janela_;
+};
+
+TEST(Nome_Copia_Banco, DatedNameAndTheCounterForTakenNames) {
+    EXPECT_EQ(Nome_Copia_Banco(QStringLiteral("/dados/clube.dbk"), QDate(2024, 3, 5)),
+              QStringLiteral("clube_05-03-2024.dbk"));
+    EXPECT_EQ(Nome_Copia_Banco(QStringLiteral("/dados/minha.base.dbk"), QDate(2024, 12, 31)),
+              QStringLiteral("minha_31-12-2024.dbk"));
+
+    QTemporaryDir pasta;
+    const QString escolhido = pasta.filePath(QStringLiteral("clube_05-03-2024.dbk"));
+    EXPECT_EQ(Destino_Copia(escolhido), escolhido);
+    QFile(escolhido).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Destino_Copia(escolhido), pasta.filePath(QStringLiteral("clube_05-03-2024-002.dbk")));
+    QFile(pasta.filePath(QStringLiteral("clube_05-03-2024-002.dbk"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Destino_Copia(escolhido), pasta.filePath(QStringLiteral("clube_05-03-2024-003.dbk")));
+}
+
+TEST_F(BancoMenuTest, BackupProposesTheDatedNameAndNeverOverwritesTheOpenFile) {
+    svc_.agora = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+    const QByteArray antes = Resumo(banco_);
+    // The user picks the open database's own file.
+    svc_.caminhos.enqueue(banco_);
+    Salvar_Copia_Banco(janela_);
+
+    ASSERT_EQ(svc_.caminhosIniciais.size(), 1);
+    EXPECT_EQ(svc_.caminhosIniciais.first(), Pasta_Dados + QStringLiteral("clube_05-03-2024.dbk"));
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(Resumo(banco_), antes);
+    EXPECT_EQ(Pessoas(Caminho(QStringLiteral("clube-002.dbk"))), 3);
+    // The open database stays open, on the same file.
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Mostra_Campos(0)")));
+    // No work file is left beside the copy.
+    EXPECT_EQ(QDir(pasta_->path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(BancoMenuTest, BackupIsTheCommittedStateWhileAnotherProgramWrites) {
+    db::Conexao outro = db::Conexao::Abrir(banco_, kSenhaTeste);
+    outro.Iniciar(true);
+    InserePessoa(outro, 4, QStringLiteral("DORA"));
+
+    const QString copia = Caminho(QStringLiteral("copia.dbk"));
+    Copia_Banco(banco_, copia);
+    outro.Desfazer();
+
+    EXPECT_EQ(Pessoas(copia), 3);  // keyed, whole, without the unfinished write
+    // An existing target is refused, and left as it was.
+    EXPECT_THROW(Copia_Banco(banco_, copia), db::ErroBanco);
+    EXPECT_EQ(Pessoas(copia), 3);
+}
+
+TEST_F(BancoMenuTest, BackupRemembersTheFolderOnlyWhenAsked) {
+    const QString outra = Caminho(QStringLiteral("copias"));
+    QDir().mkpath(outra);
+    svc_.caminhos.enqueue(outra + QStringLiteral("/a.dbk"));
+    Salvar_Copia_Banco(janela_);
+    EXPECT_TRUE(QFileInfo::exists(outra + QStringLiteral("/a.dbk")));
+    EXPECT_TRUE(Config().pasta_backup.isEmpty());
+
+    Config().pasta_backup_lembrar = true;
+    svc_.caminhos.enqueue(outra + QStringLiteral("/b"));  // the default extension is added
+    Salvar_Copia_Banco(janela_);
+    EXPECT_TRUE(QFileInfo::exists(outra + QStringLiteral("/b.dbk")));
+    EXPECT_EQ(Config().pasta_backup, outra);
+    EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("pasta_backup")), outra);
+
+    // The next backup starts in the remembered folder; Cancel says nothing and changes nothing.
+    Salvar_Copia_Banco(janela_);
+    EXPECT_TRUE(svc_.caminhosIniciais.last().startsWith(outra + QStringLiteral("/clube_")));
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_TRUE(Banco_Aberto);
+}
+
+TEST_F(BancoMenuTest, BackupFailureSaysSoAndKeepsTheDatabaseOpen) {
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("nao/existe/copia.dbk")));
+    Salvar_Copia_Banco(janela_);
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Não foi possivel Salvar o arquivo   - possivelmente o programa está sendo "
+                             "utilizado por outro usuário"));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+}
+
+TEST_F(BancoMenuTest, NewRefusesATakenNameBeforeClosingAnything) {
+    svc_.caminhos.enqueue(banco_);
+    Novo_Banco(janela_);
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_EQ(svc_.caminhosIniciais.first(), Pasta_Dados);
+}
+
+TEST_F(BancoMenuTest, NewMakesAndOpensAnEmptyDatabase) {
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("novo")));
+    Novo_Banco(janela_);
+    const QString novo = Caminho(QStringLiteral("novo.dbk"));
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, novo);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 0);
+    EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
+    EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Salvar")));
+}
+
+TEST_F(BancoMenuTest, NewThatCannotBeMadeReopensThePreviousDatabase) {
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("nao/existe/novo.dbk")));
+    Novo_Banco(janela_);
+    EXPECT_TRUE(svc_.Mostrou(QStringLiteral("Erro ao tentar criar novo banco de dados - ")));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+    EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
+}
+
+TEST_F(BancoMenuTest, OpenSwitchesToAnotherDatabase) {
+    const QString outro = NovoBanco(QStringLiteral("outro.dbk"));
+    svc_.caminhos.enqueue(QStringLiteral("  ") + outro + QStringLiteral(" "));
+    Abrir_Outro_Banco(janela_);
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, outro);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 0);
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
+}
+
+TEST_F(BancoMenuTest, OpenOfABadFileLeavesAUsableState) {
+    // A file the engine refuses: the open database stays open and usable.
+    const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
+    {
+        QFile f(lixo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    svc_.caminhos.enqueue(lixo);
+    Abrir_Outro_Banco(janela_);
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")))
+        << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
+
+    // A database without the program's tables: no database, and the window knows it.
+    const QString alheio = Caminho(QStringLiteral("alheio.dbk"));
+    db::Conexao::Criar(alheio, kSenhaTeste).Fechar();
+    svc_.caminhos.enqueue(alheio);
+    Abrir_Outro_Banco(janela_);
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Este banco de dados não é válido."));
+    EXPECT_FALSE(Banco_Aberto);
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(0)"));
+
+    // After that, a good file brings everything back.
+    svc_.caminhos.enqueue(banco_);
+    Abrir_Outro_Banco(janela_);
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
+}
+
+TEST_F(BancoMenuTest, CancelOrAMissingFileChangesNothing) {
+    Abrir_Outro_Banco(janela_);
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("nenhum.dbk")));
+    Abrir_Outro_Banco(janela_);
+    Novo_Banco(janela_);
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+}
+
+TEST_F(BancoMenuTest, TheGuardStopsEveryEntry) {
+    janela_.guardaAceita = false;
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("x.dbk")));
+    for (auto* entrada : {&Recarregar_Dados, &Novo_Banco, &Salvar_Copia_Banco, &Abrir_Outro_Banco, &Reparar_Banco})
+        entrada(janela_);
+    EXPECT_EQ(janela_.chamadas.size(), 5);
+    EXPECT_EQ(janela_.chamadas.count(QStringLiteral("Verifica_Alteracoes")), 5);
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+    EXPECT_EQ(svc_.caminhos.size(), 1);
+}
+
+TEST_F(BancoMenuTest, ReloadKeepsTheFilterAndSeesOtherProgramsRows) {
+    Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where sel = 'S'"));
+    {
+        db::Conexao outro = db::Conexao::Abrir(banco_, kSenhaTeste);
+        InserePessoa(outro, 4, QStringLiteral("DORA"));
+        InserePessoa(outro, 5, QStringLiteral("EVA"));
+        outro.Executar(QStringLiteral("UPDATE CLIENTES SET sel = 'S' WHERE numero = 5"));
+    }
+    Recarregar_Nomes = false;
+    Recarregar_Dados(janela_);
+    ASSERT_EQ(Rs_Clientes.RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_TRUE(Recarregar_Nomes);
+    EXPECT_EQ(janela_.chamadas,
+              (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Campos(0)"),
+                           QStringLiteral("Mostra_Primeiro"), QStringLiteral("Verif_tot_reg")}));
+}
+
+TEST_F(BancoMenuTest, RepairAnsweredNoLeavesTheFileButSelectsEveryone) {
+    const QByteArray antes = Resumo(banco_);
+    Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where sel = 'S'"));
+    Recarregar_Nomes = false;
+    svc_.respostas.enqueue(Resposta::Nao);
+
+    Reparar_Banco(janela_);
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar Banco de Dados agora ?"));
+    EXPECT_EQ(Resumo(banco_), antes);
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk.bak")));
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_TRUE(Recarregar_Nomes);
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Selecao_Todos"));
+}
+
+TEST_F(BancoMenuTest, RepairRunsAndReopens) {
+    svc_.respostas.enqueue(Resposta::Sim);
+    Reparar_Banco(janela_);
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, banco_);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+}
+
+}  // namespace
+}  // namespace vestrel::teste

@@ -1,0 +1,60 @@
+// The database entries of the main window's menu, through the window itself.
+
+#include "tests/register/test_entrada_apoio.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace vestrel::teste {
+namespace {
+
+class MenuBancoTest : public EntradaTeste {
+protected:
+    frmEntrada& Prepara() {
+        banco_ = NovoBanco();
+        {
+            db::Conexao con = Conecta(banco_);
+            InserePessoa(con, 1, QStringLiteral("CAIO"));
+            InserePessoa(con, 2, QStringLiteral("ANA"), {{QStringLiteral("sel"), QStringLiteral("S")}});
+            InserePessoa(con, 3, QStringLiteral("BIA"), {{QStringLiteral("sel"), QStringLiteral("S")}});
+        }
+        return Carrega(banco_);
+    }
+    QString banco_;
+};
+
+TEST_F(MenuBancoTest, OpenOfABadFileLeavesTheWindowUsable) {
+    frmEntrada& j = Prepara();
+    const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
+    {
+        QFile f(lixo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x7f'));
+    }
+    svc_.mensagens.clear();
+    svc_.caminhos.enqueue(lixo);
+    j.mnu_arquivo_Abrir->trigger();
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_TRUE(j.mnu_opc->isEnabled());
+    EXPECT_TRUE(j.mnu_arquivo_SalvarComo->isEnabled());
+    EXPECT_TRUE(j.txtNome->isHidden());
+    // Moving shows people of the database still open.
+    j.CmdNavegUlt_Click();
+    EXPECT_EQ(j.txtNome->text(), QStringLiteral("BIA"));
+}
+
+TEST_F(MenuBancoTest, ReloadKeepsTheMarkedOnlySelectionAndShowsItsFirstPerson) {
+    frmEntrada& j = Prepara();
+    j.Filtrar_Marcados();
+    Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
+    j.mnu_arquivo_Recarregar->trigger();
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_FALSE(j.imgFiltrando->isHidden());
+    EXPECT_FALSE(j.txtNome->isHidden());
+    EXPECT_EQ(j.txtNome->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(Recarregar_Nomes);
+}
+
+}  // namespace
+}  // namespace vestrel::teste

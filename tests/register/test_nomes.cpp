@@ -1,0 +1,125 @@
+// The name chooser: when its list is built, choosing a person (after the main window's
+// pending-changes guard), and leaving.
+
+#include "core/Lista_Selecao.h"
+#include "register/frmNomes.h"
+#include "tests/register/test_entrada_apoio.h"
+#include "tests/support/FakeJanelaPrincipal.h"
+
+#include <QListView>
+
+namespace vestrel::teste {
+namespace {
+
+class NomesTest : public EntradaTeste {
+protected:
+    void SetUp() override {
+        EntradaTeste::SetUp();
+        const QString banco = NovoBanco();
+        {
+            db::Conexao con = Conecta(banco);
+            InserePessoa(con, 1, QStringLiteral("CAIO"));
+            InserePessoa(con, 2, QString());
+            InserePessoa(con, 3, QStringLiteral("ANA"));
+        }
+        ASSERT_TRUE(Abre_Banco(banco));
+    }
+
+    QStringList Nomes(const frmNomes& j) const {
+        QStringList r;
+        for (int i = 0; i < j.Lista()->Linhas(); ++i)
+            r << j.Lista()->Texto(i);
+        return r;
+    }
+
+    static void Escolhe(frmNomes& j, int linha) {
+        j.List1->selectionModel()->select(j.Lista()->index(linha), QItemSelectionModel::ClearAndSelect);
+    }
+
+    FakeJanelaPrincipal principal_;
+};
+
+TEST_F(NomesTest, TheListIsBuiltOnlyWhenTheSelectionWasReplaced) {
+    frmNomes j;
+    EXPECT_EQ(j.lblFormCaption->text(), QStringLiteral("Vestrel - NOMES"));
+    j.show();
+    EXPECT_EQ(j.Montagens(), 1);
+    EXPECT_FALSE(Recarregar_Nomes);
+    // Stored order, names as they are (an empty row for a person without a name).
+    EXPECT_EQ(Nomes(j), (QStringList{QStringLiteral("CAIO"), QString(), QStringLiteral("ANA")}));
+    Escolhe(j, 2);
+
+    // Leaving and coming back: the same list and the same chosen row.
+    j.cmdVoltar->click();
+    EXPECT_FALSE(j.isVisible());
+    Db_Atual.Executar(QStringLiteral("update CLIENTES set nome = 'BRUNO' where numero = 1"));
+    j.show();
+    EXPECT_EQ(j.Montagens(), 1);
+    EXPECT_EQ(Nomes(j).first(), QStringLiteral("CAIO"));
+    EXPECT_EQ(j.List1->selectionModel()->selectedIndexes().first().row(), 2);
+
+    // A replaced selection (as the filter, reload or another database do) is read again.
+    j.hide();
+    Rs_Clientes = db::Recordset::Dynaset(
+        Db_Atual, QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
+    Recarregar_Nomes = true;
+    j.show();
+    EXPECT_EQ(j.Montagens(), 2);
+    EXPECT_EQ(Nomes(j), (QStringList{QString(), QStringLiteral("ANA"), QStringLiteral("BRUNO")}));
+}
+
+TEST_F(NomesTest, ChoosingRunsTheGuardThenShowsThePerson) {
+    frmNomes j;
+    j.show();
+    Escolhe(j, 2);
+    j.cmdEscolher->click();
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_EQ(principal_.chamadas, (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Pessoa")}));
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 3);
+
+    // The person without a name can be chosen too, by a double click.
+    principal_.chamadas.clear();
+    j.show();
+    Escolhe(j, 1);
+    emit j.List1->doubleClicked(j.Lista()->index(1));
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
+}
+
+TEST_F(NomesTest, ARefusedGuardKeepsThePersonAndTheWindow) {
+    principal_.guardaAceita = false;
+    frmNomes j;
+    j.show();
+    Escolhe(j, 2);
+    j.cmdEscolher->click();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(principal_.chamadas, QStringList{QStringLiteral("Verifica_Alteracoes")});
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
+}
+
+TEST_F(NomesTest, NothingChosenOrAPersonGoneDoesNothing) {
+    frmNomes j;
+    j.show();
+    j.cmdEscolher->click();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_TRUE(principal_.chamadas.isEmpty());
+
+    Escolhe(j, 2);
+    Db_Atual.Executar(QStringLiteral("delete from CLIENTES where numero = 3"));
+    j.cmdEscolher->click();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_FALSE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
+}
+
+TEST_F(NomesTest, F12LeavesFromTheList) {
+    frmNomes j;
+    j.show();
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QCoreApplication::sendEvent(j.List1, &f12);
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_TRUE(principal_.chamadas.isEmpty());
+}
+
+}  // namespace
+}  // namespace vestrel::teste
