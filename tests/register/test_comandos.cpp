@@ -5,6 +5,8 @@
 #include "core/Informacao.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
+#include "register/frmMarcar.h"
+#include "register/frmNomes.h"
 #include "test_entrada_apoio.h"
 
 #include <QAction>
@@ -168,7 +170,6 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         bool guarda;
     } casos[] = {
         {"FILTRAR", [&] { J().tlb1_ButtonClick("FILTRAR"); }, true},
-        {"MARCAR", [&] { J().tlb1_ButtonClick("MARCAR"); }, true},
         {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
         {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
         {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, true},
@@ -178,7 +179,6 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         {"cmdGrupos", [&] { J().cmdGrupos->click(); }, false},
         {"logradouros", [&] { J().mnu_opc_logradouros->trigger(); }, false},
         {"sobre", [&] { J().mnu_help_about->trigger(); }, false},
-        {"F12", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr)); }, false},
         {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, true},
     };
     for (const auto& c : casos) {
@@ -286,6 +286,34 @@ TEST_F(ComandosTeste, DatabaseKeysDoNothingWithoutADatabase) {
     Banco_Aberto = true;
     EXPECT_TRUE(J().Form_KeyDown(Qt::Key_A, Qt::ControlModifier, nullptr));
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 8);
+}
+
+TEST_F(ComandosTeste, MarkingWindowAndNameChooserOpenModallyOverTheWindow) {
+    QStringList abertas;
+    const auto fecha = [&abertas] {
+        QTimer::singleShot(0, [&abertas] {
+            QWidget* modal = QApplication::activeModalWidget();
+            abertas << (modal ? modal->objectName() : QStringLiteral("nada"));
+            if (modal)
+                modal->hide();
+        });
+    };
+    // The marking window waits for the guard: a refused save opens nothing.
+    J().txtNome->setText(QString());
+    svc_.respostas.enqueue(Resposta::Sim);
+    J().tlb1_ButtonClick(QStringLiteral("MARCAR"));
+    EXPECT_TRUE(abertas.isEmpty());
+    Mostra(2);
+    fecha();
+    J().tlb1_ButtonClick(QStringLiteral("MARCAR"));
+    // F12 opens the name chooser, the same one each time: it is hidden, never unloaded.
+    fecha();
+    EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr));
+    fecha();
+    J().cmdListar->click();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmMarcar"), QStringLiteral("frmNomes"), QStringLiteral("frmNomes")}));
+    EXPECT_EQ(J().findChildren<frmNomes*>().size(), 1);
+    EXPECT_TRUE(J().findChildren<frmMarcar*>().isEmpty());
 }
 
 }  // namespace
