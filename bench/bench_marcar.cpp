@@ -1,6 +1,7 @@
 // Speed of the marking window, the name chooser and the backup copy on 100,000 people:
-// opening each window and painting its first page, "&*" over the whole list, and the backup
-// copy of the database beside a plain copy of its file.
+// opening each window and painting its first page, "&*" over the whole list (beside one
+// statement marking the whole table), and the backup copy of the database beside a plain copy
+// of its file.
 
 #include "apoio_bench.h"
 #include "core/Banco.h"
@@ -138,7 +139,8 @@ void BM_Copia_Banco(benchmark::State& state) {
 }
 BENCHMARK(BM_Copia_Banco)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// For comparison: a plain copy of the same file.
+// For comparison: a plain copy of the same file, and the copy as a procedure that copies the
+// file must make it (the database closed, the file copied, the database opened again).
 void BM_Copia_Arquivo(benchmark::State& state) {
     const QString destino = Amb().pasta.filePath(QStringLiteral("copia_simples.dbk"));
     for (auto _ : state) {
@@ -150,6 +152,34 @@ void BM_Copia_Arquivo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Copia_Arquivo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Copia_Arquivo_Fechando_O_Banco(benchmark::State& state) {
+    const QString destino = Amb().pasta.filePath(QStringLiteral("copia_simples.dbk"));
+    for (auto _ : state) {
+        Fecha_Banco();
+        if (!QFile::copy(Amb().banco, destino) || !Abre_Banco(Amb().banco))
+            state.SkipWithError("copy failed");
+        state.PauseTiming();
+        QFile::remove(destino);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Copia_Arquivo_Fechando_O_Banco)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: every person of the table marked by one statement (the main window's
+// "Marcar Todos").
+void BM_Marcar_Todos_Tabela(benchmark::State& state) {
+    Amb();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'N'"));
+        state.ResumeTiming();
+        db::Transacao t(Db_Atual);
+        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S'"));
+        t.Confirmar();
+    }
+}
+BENCHMARK(BM_Marcar_Todos_Tabela)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

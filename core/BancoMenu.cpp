@@ -55,9 +55,15 @@ QString Destino_Copia(const QString& escolhido) {
 }
 
 void Copia_Banco(const QString& origem, const QString& destino) {
-    // A connection of its own: the copy never depends on what the open database is doing.
+    // The open database's own connection holds the read lock when it is that file and idle:
+    // no second key derivation, so the copy costs what a plain file copy does.
+    if (Db_Atual.Aberta() && !Db_Atual.EmTransacao() &&
+        QFileInfo(Db_Atual.Caminho()).canonicalFilePath() == QFileInfo(origem).canonicalFilePath()) {
+        Db_Atual.CopiarPara(destino);
+        return;
+    }
     db::Conexao fonte = db::Conexao::Abrir(origem, Config().senha_banco);
-    fonte.CopiarPara(destino, Config().senha_banco);
+    fonte.CopiarPara(destino);
     fonte.Fechar();
 }
 

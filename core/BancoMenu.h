@@ -37,9 +37,10 @@ QString Nome_Copia_Banco(const QString& caminhoBanco, const QDate& dia);
 // that name, otherwise `escolhido` without its last four characters, "-", a three-digit counter
 // from 002 and ".dbk", the counter rising until the name is free.
 QString Destino_Copia(const QString& escolhido);
-// Copies the database file `origem` to the new file `destino` through a connection of its own
-// (see db::Conexao::CopiarPara): a whole, consistent copy even while another program writes to
-// `origem`. Throws db::ErroBanco.
+// Copies the database file `origem` to the new file `destino` (see db::Conexao::CopiarPara):
+// a whole, consistent copy even while another program writes to `origem`, through the open
+// database's connection when `origem` is its file, else through one of its own.
+// Throws db::ErroBanco.
 void Copia_Banco(const QString& origem, const QString& destino);
 
 // The five entries of the menu.

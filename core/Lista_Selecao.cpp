@@ -3,6 +3,7 @@
 #include "core/ProcedimentosData.h"
 #include "core/db/Recordset.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -12,16 +13,62 @@ namespace {
 
 // Rows read together: about a screenful and a half of the list.
 constexpr int kBloco = 128;
+// Rows written together by one statement (the engine takes at most 999 values).
+constexpr int kGravacao = 512;
 
+// "?,?,...": one mark per row of a block.
+QString Marcas(int quantas) {
+    QStringList marcas;
+    for (int i = 0; i < quantas; ++i)
+        marcas << QStringLiteral("?");
+    return marcas.join(QLatin1Char(','));
+}
+
+// Number, name and mark of a block of rows.
 const QString& Sql_Bloco() {
-    static const QString sql = [] {
-        QStringList marcas;
-        for (int i = 0; i < kBloco; ++i)
-            marcas << QStringLiteral("?");
-        return QStringLiteral("SELECT rowid, numero, nome, sel FROM CLIENTES WHERE rowid IN (%1)")
-            .arg(marcas.join(QLatin1Char(',')));
-    }();
+    static const QString sql =
+        QStringLiteral("SELECT rowid, numero, nome, sel FROM CLIENTES WHERE rowid IN (%1)").arg(Marcas(kBloco));
     return sql;
+}
+
+// The number of each of a block of rows.
+const QString& Sql_Numeros() {
+    static const QString sql = QStringLiteral("SELECT rowid, numero FROM CLIENTES WHERE rowid IN (%1)").arg(Marcas(kGravacao));
+    return sql;
+}
+
+// The mark of a block of rows.
+const QString& Sql_Marca() {
+    static const QString sql = QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = ? WHERE rowid IN (%1)").arg(Marcas(kGravacao));
+    return sql;
+}
+
+// The mark of a block of rows never read, by their stored mark: "&*" marks those not marked,
+// "[]" unmarks the marked ones, invert turns each.
+const QString& Sql_Marca_Nao_Lidas(Lista_Selecao::Operacao operacao) {
+    static const QString marcar =
+        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'S' WHERE rowid IN (%1) AND sel IS NOT 'S'").arg(Marcas(kGravacao));
+    static const QString desmarcar =
+        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'N' WHERE rowid IN (%1) AND sel = 'S'").arg(Marcas(kGravacao));
+    static const QString alternar = QStringLiteral(
+                                        "UPDATE OR FAIL CLIENTES SET sel = CASE WHEN sel = 'S' THEN 'N' ELSE 'S' END "
+                                        "WHERE rowid IN (%1)")
+                                        .arg(Marcas(kGravacao));
+    switch (operacao) {
+        case Lista_Selecao::Operacao::Marcar:
+            return marcar;
+        case Lista_Selecao::Operacao::Desmarcar:
+            return desmarcar;
+        case Lista_Selecao::Operacao::Alternar:
+            break;
+    }
+    return alternar;
+}
+
+// Fills a block's values up to `tamanho` with nulls ("rowid IN (NULL)" matches nothing).
+void Completa(QVariantList& valores, int tamanho) {
+    while (valores.size() < tamanho)
+        valores << QVariant();
 }
 
 }  // namespace
@@ -34,7 +81,6 @@ void Lista_Selecao::Carrega(const db::Conexao& conexao, const db::Recordset& sel
     conexao_ = conexao;
     chaves_ = std::move(chaves);
     linhas_.assign(chaves_.size(), Linha{});
-    todasLidas_ = chaves_.empty();
     endResetModel();
 }
 
@@ -43,7 +89,6 @@ void Lista_Selecao::Limpa() {
     conexao_ = db::Conexao();
     chaves_.clear();
     linhas_.clear();
-    todasLidas_ = true;
     endResetModel();
 }
 
@@ -90,38 +135,29 @@ void Lista_Selecao::Le(int linha) const {
         Le_Bloco(linha / kBloco * kBloco);
 }
 
-void Lista_Selecao::Le_Todas() const {
-    if (todasLidas_)
-        return;
-    for (int inicio = 0; inicio < Linhas(); inicio += kBloco)
-        if (!linhas_[static_cast<size_t>(inicio)].lida)
-            Le_Bloco(inicio);
-    todasLidas_ = true;
-}
-
 void Lista_Selecao::Le_Bloco(int inicio) const {
     const int fim = std::min(inicio + kBloco, Linhas());
     QVariantList chaves;
     chaves.reserve(kBloco);
     for (int i = inicio; i < fim; ++i)
         chaves << chaves_[static_cast<size_t>(i)];
-    while (chaves.size() < kBloco)
-        chaves << QVariant();  // "rowid IN (NULL)" matches nothing
+    Completa(chaves, kBloco);
     QHash<qint64, int> posicao;
     for (int i = inicio; i < fim; ++i)
         posicao.insert(chaves_[static_cast<size_t>(i)], i);
     // The rows of the block stay unread (and are asked again) when the reading fails.
-    const QList<QVariantList> lidas = conexao_.Linhas(Sql_Bloco(), chaves);
-    for (int i = inicio; i < fim; ++i)
-        linhas_[static_cast<size_t>(i)] = Linha{-1, true, false, QString()};
-    for (const QVariantList& l : lidas) {
+    std::vector<Linha> lidas(static_cast<size_t>(fim - inicio));
+    conexao_.Percorrer(Sql_Bloco(), [&](const QVariantList& l) {
         const auto it = posicao.constFind(l.at(0).toLongLong());
-        if (it == posicao.constEnd())
-            continue;
-        Linha& linha = linhas_[static_cast<size_t>(*it)];
-        linha.numero = l.at(1).isValid() ? l.at(1).toInt() : -1;
-        linha.nome = Texto_Campo(l.at(2));
-        linha.marcado = l.at(3).toString() == QLatin1String("S");
+        if (it != posicao.constEnd())
+            lidas[static_cast<size_t>(*it - inicio)] = Linha{l.at(1).isValid() ? l.at(1).toInt() : -1, true,
+                                                            l.at(3).toString() == QLatin1String("S"),
+                                                            Texto_Campo(l.at(2))};
+    }, chaves);
+    for (int i = inicio; i < fim; ++i) {
+        Linha& l = lidas[static_cast<size_t>(i - inicio)];
+        l.lida = true;
+        linhas_[static_cast<size_t>(i)] = std::move(l);
     }
 }
 
@@ -130,49 +166,85 @@ int Lista_Selecao::Aplica(Operacao operacao, const std::vector<int>& linhas) {
         int linha;
         bool marcado;
     };
-    std::vector<Mudanca> mudancas;
-    mudancas.reserve(linhas.size());
+    // A row already read carries its sign: it changes by that sign, its person checked by
+    // number. A row never read was never shown, so its sign is whatever is stored: it changes
+    // by the stored mark, in the statement itself, without being read first.
+    std::vector<Mudanca> lidas;
+    std::vector<qint64> naoLidas;
+    int menor = Linhas(), maior = -1;
     for (const int i : linhas) {
         if (i < 0 || i >= Linhas())
             continue;
-        Le(i);
         const Linha& l = linhas_[static_cast<size_t>(i)];
+        menor = std::min(menor, i);
+        maior = std::max(maior, i);
+        if (!l.lida) {
+            naoLidas.push_back(chaves_[static_cast<size_t>(i)]);
+            continue;
+        }
         if (l.numero < 0)
             continue;
         if ((operacao == Operacao::Marcar && l.marcado) || (operacao == Operacao::Desmarcar && !l.marcado))
             continue;
-        mudancas.push_back({i, !l.marcado});
+        lidas.push_back({i, !l.marcado});
     }
-    if (mudancas.empty())
+    if (lidas.empty() && naoLidas.empty())
         return 0;
-    // One transaction for the lot: each person is found by its row and checked by its number,
-    // so a person deleted meanwhile (or a row reused by another) is left alone.
+    // One transaction for the lot, holding the write lock from the start, so nothing changes
+    // between the check and the update; the rows go in blocks.
     std::vector<Mudanca> feitas;
-    feitas.reserve(mudancas.size());
+    int alteradas = 0;
     {
-        db::Transacao transacao(conexao_);
-        for (const Mudanca& m : mudancas) {
-            const Linha& l = linhas_[static_cast<size_t>(m.linha)];
-            if (conexao_.Executar(QStringLiteral("UPDATE CLIENTES SET sel = ? WHERE rowid = ? AND numero = ?"),
-                                  {m.marcado ? QStringLiteral("S") : QStringLiteral("N"),
-                                   chaves_[static_cast<size_t>(m.linha)], l.numero}) > 0)
-                feitas.push_back(m);
+        db::Transacao transacao(conexao_, true);
+        for (size_t inicio = 0; inicio < lidas.size(); inicio += kGravacao) {
+            const size_t fim = std::min(inicio + kGravacao, lidas.size());
+            QVariantList chaves;
+            chaves.reserve(kGravacao);
+            QHash<qint64, size_t> porChave;
+            for (size_t k = inicio; k < fim; ++k) {
+                const qint64 chave = chaves_[static_cast<size_t>(lidas[k].linha)];
+                chaves << chave;
+                porChave.insert(chave, k);
+            }
+            Completa(chaves, kGravacao);
+            // A person deleted meanwhile (or a row now holding another person) is left alone.
+            QVariantList marcar{QStringLiteral("S")}, desmarcar{QStringLiteral("N")};
+            conexao_.Percorrer(
+                Sql_Numeros(),
+                [&](const QVariantList& l) {
+                    const auto it = porChave.constFind(l.at(0).toLongLong());
+                    if (it == porChave.constEnd() || !l.at(1).isValid() ||
+                        l.at(1).toInt() != linhas_[static_cast<size_t>(lidas[*it].linha)].numero)
+                        return;
+                    (lidas[*it].marcado ? marcar : desmarcar) << l.at(0);
+                    feitas.push_back(lidas[*it]);
+                },
+                chaves);
+            for (QVariantList* grupo : {&marcar, &desmarcar}) {
+                if (grupo->size() == 1)
+                    continue;
+                Completa(*grupo, kGravacao + 1);
+                alteradas += conexao_.Executar(Sql_Marca(), *grupo);
+            }
+        }
+        for (size_t inicio = 0; inicio < naoLidas.size(); inicio += kGravacao) {
+            QVariantList chaves;
+            chaves.reserve(kGravacao);
+            for (size_t k = inicio; k < std::min(inicio + kGravacao, naoLidas.size()); ++k)
+                chaves << naoLidas[k];
+            Completa(chaves, kGravacao);
+            alteradas += conexao_.Executar(Sql_Marca_Nao_Lidas(operacao), chaves);
         }
         transacao.Confirmar();
     }
-    int menor = Linhas(), maior = -1;
-    for (const Mudanca& m : feitas) {
+    for (const Mudanca& m : feitas)
         linhas_[static_cast<size_t>(m.linha)].marcado = m.marcado;
-        menor = std::min(menor, m.linha);
-        maior = std::max(maior, m.linha);
-    }
     if (maior >= 0)
         emit dataChanged(index(menor), index(maior), {Qt::DisplayRole});
-    return static_cast<int>(feitas.size());
+    return alteradas;
 }
 
 int Lista_Selecao::Aplica_Todas(Operacao operacao) {
-    Le_Todas();
     std::vector<int> todas(static_cast<size_t>(Linhas()));
     for (int i = 0; i < Linhas(); ++i)
         todas[static_cast<size_t>(i)] = i;

@@ -47,10 +47,10 @@ public:
     bool Marcado(int linha) const;
 
     enum class Operacao { Alternar, Marcar, Desmarcar };
-    // Applies the operation to the given rows (in the given order), all in one transaction,
-    // and returns how many rows changed: Alternar toggles every row, Marcar toggles the rows
-    // without the sign, Desmarcar the rows with it. A row whose person is gone is left as it
-    // is. Throws db::ErroBanco, with nothing stored and no row changed.
+    // Applies the operation to the given rows, all in one transaction, and returns how many
+    // people changed: Alternar toggles every row, Marcar toggles the rows without the sign,
+    // Desmarcar the rows with it. A row whose person is gone is left as it is. Throws
+    // db::ErroBanco, with nothing stored and no row changed.
     int Aplica(Operacao operacao, const std::vector<int>& linhas);
     // The same over every row.
     int Aplica_Todas(Operacao operacao);
@@ -64,14 +64,12 @@ private:
     };
     // Reads the block of rows around `linha` when it was not read yet.
     void Le(int linha) const;
-    void Le_Todas() const;
     void Le_Bloco(int inicio) const;
 
     bool comSinal_;
     db::Conexao conexao_;
     std::vector<qint64> chaves_;
     mutable std::vector<Linha> linhas_;
-    mutable bool todasLidas_ = false;
 };
 
 }  // namespace vestrel

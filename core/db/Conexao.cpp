@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <limits>
+#include <unistd.h>
 
 namespace vestrel::db {
 
@@ -439,6 +441,24 @@ QList<QVariantList> Conexao::Linhas(const QString& sql, const QVariantList& para
     return linhas;
 }
 
+void Conexao::Percorrer(const QString& sql, const std::function<void(const QVariantList&)>& linha,
+                        const QVariantList& parametros) const {
+    Comando c(Exige(estado_), sql, parametros, true);
+    // The declared types are read once for the statement, not once per value.
+    std::vector<TipoCampo> tipos(static_cast<size_t>(c.Colunas()));
+    for (int i = 0; i < c.Colunas(); ++i) {
+        int tamanho = 0;
+        tipos[static_cast<size_t>(i)] = detalhe::TipoDeclarado(sqlite3_column_decltype(c.Stmt(), i), &tamanho);
+    }
+    QVariantList valores;
+    while (c.Passo()) {
+        valores.clear();
+        for (int i = 0; i < c.Colunas(); ++i)
+            valores << c.Coluna(i, tipos[static_cast<size_t>(i)]);
+        linha(valores);
+    }
+}
+
 qint64 Conexao::UltimoRowid() const {
     return sqlite3_last_insert_rowid(Exige(estado_).db);
 }
@@ -529,44 +549,53 @@ qint32 Conexao::InserirComNovoNumero(const QString& tabela, const QString& campo
     }
 }
 
-void Conexao::CopiarPara(const QString& destino, const QString& senha) const {
+void Conexao::CopiarPara(const QString& destino) const {
     EstadoConexao& origem = Exige(estado_);
     if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         throw ErroBanco(QStringLiteral("Já existe um arquivo com este nome."));
-    // The work file is reserved under a name of its own in the target's folder; an empty file
-    // is an empty database to the engine.
-    QTemporaryFile reserva(destino + QStringLiteral(".XXXXXX"));
-    reserva.setAutoRemove(false);
-    if (!reserva.open())
-        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, reserva.errorString()));
-    const QString trabalho = reserva.fileName();
-    reserva.close();
-    auto apaga = qScopeGuard([&trabalho] { QFile::remove(trabalho); });
-    {
-        auto copia = Abre(trabalho, senha, SQLITE_OPEN_READWRITE);
-        sqlite3_backup* backup = sqlite3_backup_init(copia->db, "main", origem.Db(), "main");
-        if (!backup)
-            copia->Falha(sqlite3_errcode(copia->db));
-        // Every page in one step: one read lock over the whole copy. A writer that is committing
-        // holds the file for a moment; wait for it as the busy timeout would.
-        int rc = SQLITE_OK;
-        for (int esperado = 0;; esperado += 50) {
-            rc = sqlite3_backup_step(backup, -1);
-            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || esperado >= 5000)
-                break;
-            sqlite3_sleep(50);
-        }
-        const int fim = sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            copia->Falha(rc);
-        if (fim != SQLITE_OK)
-            copia->Falha(fim);
-        copia->Fechar();
+    if (sqlite3_get_autocommit(origem.db) == 0)
+        throw ErroBanco(QStringLiteral("Há uma transação aberta nesta conexão."));
+    // A read transaction: while it holds the file no other connection can commit, and a
+    // write left half-done by a program that stopped is rolled back by the first read. The
+    // file is then exactly the last committed database.
+    Comando(origem, QStringLiteral("BEGIN")).Passo();
+    auto fim = qScopeGuard([&origem] { sqlite3_exec(origem.db, "ROLLBACK", nullptr, nullptr, nullptr); });
+    Comando(origem, QStringLiteral("SELECT count(*) FROM sqlite_master")).Passo();
+    // The bytes are read through the engine's own handle of the file (a second handle closed
+    // in this process would drop the engine's locks); pages stay encrypted as they are, with
+    // the file's own salt, so the copy opens with the same password.
+    sqlite3_file* arquivo = nullptr;
+    if (sqlite3_file_control(origem.db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
+        !arquivo->pMethods)
+        throw ErroBanco(QStringLiteral("Não foi possível ler %1.").arg(origem.caminho));
+    sqlite3_int64 tamanho = 0;
+    if (arquivo->pMethods->xFileSize(arquivo, &tamanho) != SQLITE_OK)
+        throw ErroBanco(QStringLiteral("Não foi possível ler %1.").arg(origem.caminho));
+
+    // The work file has a name of its own in the target's folder and is renamed into place.
+    QTemporaryFile trabalho(destino + QStringLiteral(".XXXXXX"));
+    if (!trabalho.open())
+        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
+    constexpr int kPedaco = 1 << 20;
+    QByteArray bloco(kPedaco, Qt::Uninitialized);
+    for (sqlite3_int64 lido = 0; lido < tamanho;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(kPedaco, tamanho - lido));
+        if (arquivo->pMethods->xRead(arquivo, bloco.data(), n, lido) != SQLITE_OK)
+            throw ErroBanco(QStringLiteral("Não foi possível ler %1.").arg(origem.caminho));
+        if (trabalho.write(bloco.constData(), n) != n)
+            throw ErroBanco(
+                QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
+        lido += n;
     }
+    if (!trabalho.flush() || ::fsync(trabalho.handle()) != 0)
+        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
+    trabalho.close();
+    fim.dismiss();
+    Comando(origem, QStringLiteral("COMMIT")).Passo();
     // rename never replaces an existing file: a name taken meanwhile fails here.
-    if (!QFile::rename(trabalho, destino))
+    if (!QFile::rename(trabalho.fileName(), destino))
         throw ErroBanco(QStringLiteral("Não foi possível gravar %1.").arg(destino));
-    apaga.dismiss();
+    trabalho.setAutoRemove(false);
 }
 
 Transacao::Transacao(const Conexao& conexao, bool imediata) : conexao_(conexao) {

@@ -95,6 +95,9 @@ public:
     QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
     // Every row of a query, each as its column values (small results only).
     QList<QVariantList> Linhas(const QString& sql, const QVariantList& parametros = {}) const;
+    // Every row of a query handed to `linha` one at a time, nothing kept (large results).
+    void Percorrer(const QString& sql, const std::function<void(const QVariantList&)>& linha,
+                   const QVariantList& parametros = {}) const;
     qint64 UltimoRowid() const;
 
     // Schema.
@@ -118,13 +121,13 @@ public:
     qint32 InserirComNovoNumero(const QString& tabela, const QString& campo,
                                 const std::function<void(qint32)>& inserir) const;
 
-    // Writes a whole copy of this database into the new file `destino`, keyed with `senha`,
-    // through the engine's online backup: the pages are read under one read lock, so the copy
-    // is the last committed state even while another connection is writing (a write
-    // transaction still open elsewhere is not in it). The copy is made in a work file beside
-    // `destino` and renamed into place; an existing `destino` is never replaced (that throws,
-    // as every failure does, with nothing left behind).
-    void CopiarPara(const QString& destino, const QString& senha) const;
+    // Writes a whole copy of this database into the new file `destino`: the file's bytes,
+    // read under a read transaction, so the copy is the last committed state even while another
+    // connection is writing (a write transaction still open elsewhere is not in it). The copy
+    // opens with the same password. Made in a work file beside `destino` and renamed into
+    // place; an existing `destino` is never replaced (that throws, as every failure does, with
+    // nothing left behind). Throws when this connection is inside a transaction.
+    void CopiarPara(const QString& destino) const;
 
     // Internal: the shared state recordsets keep.
     const std::shared_ptr<detalhe::EstadoConexao>& Estado() const { return estado_; }

@@ -95,11 +95,16 @@ TEST_F(BancoMenuTest, BackupIsTheCommittedStateWhileAnotherProgramWrites) {
     outro.Iniciar(true);
     InserePessoa(outro, 4, QStringLiteral("DORA"));
 
+    // Through the open database's connection, and through one of its own.
     const QString copia = Caminho(QStringLiteral("copia.dbk"));
     Copia_Banco(banco_, copia);
+    Fecha_Banco();
+    const QString copia2 = Caminho(QStringLiteral("copia2.dbk"));
+    Copia_Banco(banco_, copia2);
     outro.Desfazer();
 
     EXPECT_EQ(Pessoas(copia), 3);  // keyed, whole, without the unfinished write
+    EXPECT_EQ(Pessoas(copia2), 3);
     // An existing target is refused, and left as it was.
     EXPECT_THROW(Copia_Banco(banco_, copia), db::ErroBanco);
     EXPECT_EQ(Pessoas(copia), 3);
