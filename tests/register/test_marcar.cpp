@@ -123,11 +123,16 @@ TEST_F(MarcarTest, BulkButtonsActOnTheirScope) {
         {"invert selected", 2, 0, {2, 4}, "SNSSN"},
         {"nothing selected", 2, 0, {}, "SNNSS"},
     };
+    // Rows already shown change by their sign; rows never shown by their stored mark.
+    for (const bool mostradas : {true, false})
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(mostradas ? "rows shown" : "rows never shown");
         Prepara(5, {1, 4, 5});
         {
             frmMarcar j;
+            for (int i = 0; mostradas && i < 5; ++i)
+                j.Lista()->Texto(i);
             if (c.escopo >= 0)
                 j.optAplicar[c.escopo]->setChecked(true);
             Seleciona(j, c.selecionadas);
