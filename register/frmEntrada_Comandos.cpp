@@ -14,6 +14,7 @@
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
 #include "register/frmEntrada_Banco.h"
+#include "register/frmEntrada_Paginas.h"
 #include "register/frmNomes.h"
 
 #include <QAbstractItemView>
@@ -167,6 +168,7 @@ void frmEntrada::Liga_Comandos_Janela() {
     liga(mnu_help_help, &frmEntrada::mnu_help_help_Click);
     liga(mnu_help_about, &frmEntrada::mnu_help_about_Click);
     Liga_Menu_Banco(*this);
+    Liga_Paginas(*this);
 
     const auto botao = [this](QPushButton* b, void (frmEntrada::*comando)()) {
         QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
