@@ -26,7 +26,7 @@ public:
     void Desabilita_Salvar() override { chamadas << QStringLiteral("Desabilita_Salvar"); }
 };
 
-class BancoMenuTest : public BancoTeste {
+class MenuBanco : public BancoTeste {
 protected:
     void SetUp() override {
         BancoTeste::SetUp();
@@ -54,7 +54,7 @@ protected:
     JanelaBancoFalsa janela_;
 };
 
-TEST(Nome_Copia_Banco, DatedNameAndTheCounterForTakenNames) {
+TEST(NomeCopiaBanco, NomeDatadoEContadorParaNomesTomados) {
     EXPECT_EQ(Nome_Copia_Banco(QStringLiteral("/dados/clube.dbk"), QDate(2024, 3, 5)),
               QStringLiteral("clube_05-03-2024.dbk"));
     EXPECT_EQ(Nome_Copia_Banco(QStringLiteral("/dados/minha.base.dbk"), QDate(2024, 12, 31)),
@@ -69,7 +69,7 @@ TEST(Nome_Copia_Banco, DatedNameAndTheCounterForTakenNames) {
     EXPECT_EQ(Destino_Copia(escolhido), pasta.filePath(QStringLiteral("clube_05-03-2024-003.dbk")));
 }
 
-TEST_F(BancoMenuTest, BackupProposesTheDatedNameAndNeverOverwritesTheOpenFile) {
+TEST_F(MenuBanco, CopiaPropoeONomeDatadoENuncaSobrescreveOArquivoAberto) {
     svc_.agora = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
     const QByteArray antes = Resumo(banco_);
     // The user picks the open database's own file.
@@ -90,7 +90,7 @@ TEST_F(BancoMenuTest, BackupProposesTheDatedNameAndNeverOverwritesTheOpenFile) {
     EXPECT_EQ(QDir(pasta_->path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(BancoMenuTest, BackupIsTheCommittedStateWhileAnotherProgramWrites) {
+TEST_F(MenuBanco, CopiaEOEstadoConfirmadoEnquantoOutroProgramaGrava) {
     db::Conexao outro = db::Conexao::Abrir(banco_, kSenhaTeste);
     outro.Iniciar(true);
     InserePessoa(outro, 4, QStringLiteral("DORA"));
@@ -110,7 +110,7 @@ TEST_F(BancoMenuTest, BackupIsTheCommittedStateWhileAnotherProgramWrites) {
     EXPECT_EQ(Pessoas(copia), 3);
 }
 
-TEST_F(BancoMenuTest, BackupRemembersTheFolderOnlyWhenAsked) {
+TEST_F(MenuBanco, CopiaLembraAPastaSoQuandoPedido) {
     const QString outra = Caminho(QStringLiteral("copias"));
     QDir().mkpath(outra);
     svc_.caminhos.enqueue(outra + QStringLiteral("/a.dbk"));
@@ -132,7 +132,7 @@ TEST_F(BancoMenuTest, BackupRemembersTheFolderOnlyWhenAsked) {
     EXPECT_TRUE(Banco_Aberto);
 }
 
-TEST_F(BancoMenuTest, BackupFailureSaysSoAndKeepsTheDatabaseOpen) {
+TEST_F(MenuBanco, FalhaDaCopiaAvisaEMantemOBancoAberto) {
     svc_.caminhos.enqueue(Caminho(QStringLiteral("nao/existe/copia.dbk")));
     Salvar_Copia_Banco(janela_);
     EXPECT_EQ(svc_.UltimaMensagem(),
@@ -142,7 +142,7 @@ TEST_F(BancoMenuTest, BackupFailureSaysSoAndKeepsTheDatabaseOpen) {
     EXPECT_EQ(Caminho_Banco, banco_);
 }
 
-TEST_F(BancoMenuTest, NewRefusesATakenNameBeforeClosingAnything) {
+TEST_F(MenuBanco, NovoRecusaNomeExistenteAntesDeFecharAlgo) {
     svc_.caminhos.enqueue(banco_);
     Novo_Banco(janela_);
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
@@ -152,7 +152,7 @@ TEST_F(BancoMenuTest, NewRefusesATakenNameBeforeClosingAnything) {
     EXPECT_EQ(svc_.caminhosIniciais.first(), Pasta_Dados);
 }
 
-TEST_F(BancoMenuTest, NewMakesAndOpensAnEmptyDatabase) {
+TEST_F(MenuBanco, NovoCriaEAbreUmBancoVazio) {
     svc_.caminhos.enqueue(Caminho(QStringLiteral("novo")));
     Novo_Banco(janela_);
     const QString novo = Caminho(QStringLiteral("novo.dbk"));
@@ -164,7 +164,7 @@ TEST_F(BancoMenuTest, NewMakesAndOpensAnEmptyDatabase) {
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Salvar")));
 }
 
-TEST_F(BancoMenuTest, NewThatCannotBeMadeReopensThePreviousDatabase) {
+TEST_F(MenuBanco, NovoQueNaoPodeSerCriadoReabreOBancoAnterior) {
     svc_.caminhos.enqueue(Caminho(QStringLiteral("nao/existe/novo.dbk")));
     Novo_Banco(janela_);
     EXPECT_TRUE(svc_.Mostrou(QStringLiteral("Erro ao tentar criar novo banco de dados - ")));
@@ -173,7 +173,7 @@ TEST_F(BancoMenuTest, NewThatCannotBeMadeReopensThePreviousDatabase) {
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
 }
 
-TEST_F(BancoMenuTest, OpenSwitchesToAnotherDatabase) {
+TEST_F(MenuBanco, AbrirTrocaParaOutroBanco) {
     const QString outro = NovoBanco(QStringLiteral("outro.dbk"));
     svc_.caminhos.enqueue(QStringLiteral("  ") + outro + QStringLiteral(" "));
     Abrir_Outro_Banco(janela_);
@@ -183,7 +183,7 @@ TEST_F(BancoMenuTest, OpenSwitchesToAnotherDatabase) {
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
 }
 
-TEST_F(BancoMenuTest, OpenOfABadFileLeavesAUsableState) {
+TEST_F(MenuBanco, AbrirArquivoRuimDeixaEstadoUtilizavel) {
     // A file the engine refuses: the open database stays open and usable.
     const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
     {
@@ -216,7 +216,7 @@ TEST_F(BancoMenuTest, OpenOfABadFileLeavesAUsableState) {
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
 }
 
-TEST_F(BancoMenuTest, CancelOrAMissingFileChangesNothing) {
+TEST_F(MenuBanco, CancelarOuArquivoAusenteNaoMudaNada) {
     Abrir_Outro_Banco(janela_);
     svc_.caminhos.enqueue(Caminho(QStringLiteral("nenhum.dbk")));
     Abrir_Outro_Banco(janela_);
@@ -226,7 +226,7 @@ TEST_F(BancoMenuTest, CancelOrAMissingFileChangesNothing) {
     EXPECT_EQ(Caminho_Banco, banco_);
 }
 
-TEST_F(BancoMenuTest, TheGuardStopsEveryEntry) {
+TEST_F(MenuBanco, AGuardaParaTodasAsEntradas) {
     janela_.guardaAceita = false;
     svc_.caminhos.enqueue(Caminho(QStringLiteral("x.dbk")));
     for (auto* entrada : {&Recarregar_Dados, &Novo_Banco, &Salvar_Copia_Banco, &Abrir_Outro_Banco, &Reparar_Banco})
@@ -237,7 +237,7 @@ TEST_F(BancoMenuTest, TheGuardStopsEveryEntry) {
     EXPECT_EQ(svc_.caminhos.size(), 1);
 }
 
-TEST_F(BancoMenuTest, ReloadKeepsTheFilterAndSeesOtherProgramsRows) {
+TEST_F(MenuBanco, RecarregarMantemOFiltroEVeLinhasDeOutroPrograma) {
     Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where sel = 'S'"));
     {
         db::Conexao outro = db::Conexao::Abrir(banco_, kSenhaTeste);
@@ -255,7 +255,7 @@ TEST_F(BancoMenuTest, ReloadKeepsTheFilterAndSeesOtherProgramsRows) {
                            QStringLiteral("Mostra_Primeiro"), QStringLiteral("Verif_tot_reg")}));
 }
 
-TEST_F(BancoMenuTest, RepairAnsweredNoLeavesTheFileButSelectsEveryone) {
+TEST_F(MenuBanco, RepararRespondidoNaoMantemOArquivoMasSelecionaTodos) {
     const QByteArray antes = Resumo(banco_);
     Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where sel = 'S'"));
     Recarregar_Nomes = false;
@@ -270,7 +270,7 @@ TEST_F(BancoMenuTest, RepairAnsweredNoLeavesTheFileButSelectsEveryone) {
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Selecao_Todos"));
 }
 
-TEST_F(BancoMenuTest, RepairRunsAndReopens) {
+TEST_F(MenuBanco, RepararExecutaEReabre) {
     svc_.respostas.enqueue(Resposta::Sim);
     Reparar_Banco(janela_);
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));

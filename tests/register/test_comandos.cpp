@@ -288,7 +288,7 @@ TEST_F(ComandosTeste, DatabaseKeysDoNothingWithoutADatabase) {
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 8);
 }
 
-TEST_F(ComandosTeste, MarkingWindowAndNameChooserOpenModallyOverTheWindow) {
+TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
     QStringList abertas;
     const auto fecha = [&abertas] {
         QTimer::singleShot(0, [&abertas] {

@@ -15,7 +15,7 @@
 namespace vestrel::teste {
 namespace {
 
-class MarcarTest : public EntradaTeste {
+class JanelaMarcar : public EntradaTeste {
 protected:
     // People 1..n named P01..; the people in `marcados` are marked; person 3 has no name.
     void Prepara(int n, const QList<int>& marcados = {}) {
@@ -54,7 +54,7 @@ protected:
     int bancos_ = 0;
 };
 
-TEST_F(MarcarTest, ListsTheSelectionWithTheMarkSign) {
+TEST_F(JanelaMarcar, ListaASelecaoComOSinalDeMarca) {
     Prepara(4, {2});
     frmMarcar j;
     ASSERT_EQ(j.Lista()->Linhas(), 4);
@@ -68,7 +68,7 @@ TEST_F(MarcarTest, ListsTheSelectionWithTheMarkSign) {
     EXPECT_EQ(Rs_Clientes.AbsolutePosition(), 0);  // the main window's row is not moved
 }
 
-TEST_F(MarcarTest, KeyboardModeEnterTogglesExactlyTheSelectedRows) {
+TEST_F(JanelaMarcar, ModoTecladoEnterAlternaExatamenteAsLinhasSelecionadas) {
     Prepara(6, {4});
     frmMarcar j;
     Seleciona(j, {0, 3, 5});
@@ -86,7 +86,7 @@ TEST_F(MarcarTest, KeyboardModeEnterTogglesExactlyTheSelectedRows) {
     EXPECT_EQ(j.Lista()->Texto(3), QStringLiteral(" P04"));
 }
 
-TEST_F(MarcarTest, MouseModeTogglesOnEveryClickAndKeyMoveAndIgnoresEnter) {
+TEST_F(JanelaMarcar, ModoMouseAlternaACadaCliqueESetaEIgnoraEnter) {
     Prepara(4);
     frmMarcar j;
     j.show();
@@ -106,7 +106,7 @@ TEST_F(MarcarTest, MouseModeTogglesOnEveryClickAndKeyMoveAndIgnoresEnter) {
     EXPECT_EQ(j.Lista()->Texto(2), QStringLiteral("*"));
 }
 
-TEST_F(MarcarTest, BulkButtonsActOnTheirScope) {
+TEST_F(JanelaMarcar, BotoesEmMassaAgemNoSeuAlcance) {
     struct Caso {
         const char* nome;
         int botao;  // 0 "&*", 1 "[]", 2 " - + "
@@ -145,7 +145,7 @@ TEST_F(MarcarTest, BulkButtonsActOnTheirScope) {
     }
 }
 
-TEST_F(MarcarTest, MarkingTouchesOnlyTheSelection) {
+TEST_F(JanelaMarcar, MarcacaoSoAlcancaASelecao) {
     Prepara(5, {2});
     Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero >= 3"));
     frmMarcar j;
@@ -157,7 +157,7 @@ TEST_F(MarcarTest, MarkingTouchesOnlyTheSelection) {
     EXPECT_EQ(Marcas(5), QStringLiteral("NSNNN"));
 }
 
-TEST_F(MarcarTest, APersonDeletedMeanwhileIsLeftAlone) {
+TEST_F(JanelaMarcar, PessoaExcluidaNoMeioTempoFicaComoEsta) {
     Prepara(3);
     frmMarcar j;
     EXPECT_EQ(j.Lista()->Texto(1), QStringLiteral(" P02"));
@@ -168,7 +168,7 @@ TEST_F(MarcarTest, APersonDeletedMeanwhileIsLeftAlone) {
     EXPECT_EQ(Valor(QStringLiteral("select group_concat(sel, '') from CLIENTES")).toString(), QStringLiteral("SS"));
 }
 
-TEST_F(MarcarTest, GoToLineScrollsOnlyForARowNumber) {
+TEST_F(JanelaMarcar, IrParaLinhaSoRolaParaUmNumeroDeLinha) {
     Prepara(200);
     frmMarcar j;
     j.show();
@@ -198,7 +198,7 @@ TEST_F(MarcarTest, GoToLineScrollsOnlyForARowNumber) {
     EXPECT_EQ(Marcas(3), QStringLiteral("NNN"));  // going to a line marks nobody
 }
 
-TEST_F(MarcarTest, EmptySelectionGivesAnEmptyListAndInertButtons) {
+TEST_F(JanelaMarcar, SelecaoVaziaDaListaVaziaEBotoesInertes) {
     Prepara(2);
     Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero > 9"));
     frmMarcar j;
@@ -210,7 +210,7 @@ TEST_F(MarcarTest, EmptySelectionGivesAnEmptyListAndInertButtons) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
-TEST_F(MarcarTest, AStoringErrorEndsInAMessage) {
+TEST_F(JanelaMarcar, ErroAoGravarTerminaEmMensagem) {
     Prepara(3);
     frmMarcar j;
     Db_Atual.Fechar();
@@ -223,7 +223,7 @@ TEST_F(MarcarTest, AStoringErrorEndsInAMessage) {
     EXPECT_EQ(svc_.mensagens.size(), 2);
 }
 
-TEST_F(MarcarTest, ClosingRefreshesTheMainWindowsMarkBox) {
+TEST_F(JanelaMarcar, FecharAtualizaAMarcaDaJanelaPrincipal) {
     Prepara(3);
     frmEntrada& e = Carrega(banco_);
     Mostra(0);

@@ -8,7 +8,7 @@
 namespace vestrel::teste {
 namespace {
 
-class MenuBancoTest : public EntradaTeste {
+class MenuBancoJanela : public EntradaTeste {
 protected:
     frmEntrada& Prepara() {
         banco_ = NovoBanco();
@@ -23,7 +23,7 @@ protected:
     QString banco_;
 };
 
-TEST_F(MenuBancoTest, OpenOfABadFileLeavesTheWindowUsable) {
+TEST_F(MenuBancoJanela, AbrirArquivoRuimDeixaAJanelaUtilizavel) {
     frmEntrada& j = Prepara();
     const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
     {
@@ -44,7 +44,7 @@ TEST_F(MenuBancoTest, OpenOfABadFileLeavesTheWindowUsable) {
     EXPECT_EQ(j.txtNome->text(), QStringLiteral("BIA"));
 }
 
-TEST_F(MenuBancoTest, ReloadKeepsTheMarkedOnlySelectionAndShowsItsFirstPerson) {
+TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     frmEntrada& j = Prepara();
     j.Filtrar_Marcados();
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));

@@ -11,7 +11,7 @@
 namespace vestrel::teste {
 namespace {
 
-class NomesTest : public EntradaTeste {
+class JanelaNomes : public EntradaTeste {
 protected:
     void SetUp() override {
         EntradaTeste::SetUp();
@@ -39,7 +39,7 @@ protected:
     FakeJanelaPrincipal principal_;
 };
 
-TEST_F(NomesTest, TheListIsBuiltOnlyWhenTheSelectionWasReplaced) {
+TEST_F(JanelaNomes, ListaSoEMontadaQuandoASelecaoFoiTrocada) {
     frmNomes j;
     EXPECT_EQ(j.lblFormCaption->text(), QStringLiteral("Vestrel - NOMES"));
     j.show();
@@ -68,7 +68,7 @@ TEST_F(NomesTest, TheListIsBuiltOnlyWhenTheSelectionWasReplaced) {
     EXPECT_EQ(Nomes(j), (QStringList{QString(), QStringLiteral("ANA"), QStringLiteral("BRUNO")}));
 }
 
-TEST_F(NomesTest, ChoosingRunsTheGuardThenShowsThePerson) {
+TEST_F(JanelaNomes, EscolherPassaPelaGuardaEMostraAPessoa) {
     frmNomes j;
     j.show();
     Escolhe(j, 2);
@@ -86,7 +86,7 @@ TEST_F(NomesTest, ChoosingRunsTheGuardThenShowsThePerson) {
     EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
 }
 
-TEST_F(NomesTest, ARefusedGuardKeepsThePersonAndTheWindow) {
+TEST_F(JanelaNomes, GuardaRecusadaMantemAPessoaEAJanela) {
     principal_.guardaAceita = false;
     frmNomes j;
     j.show();
@@ -97,7 +97,7 @@ TEST_F(NomesTest, ARefusedGuardKeepsThePersonAndTheWindow) {
     EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
-TEST_F(NomesTest, NothingChosenOrAPersonGoneDoesNothing) {
+TEST_F(JanelaNomes, NadaEscolhidoOuPessoaSumidaNaoFazNada) {
     frmNomes j;
     j.show();
     j.cmdEscolher->click();
@@ -112,7 +112,7 @@ TEST_F(NomesTest, NothingChosenOrAPersonGoneDoesNothing) {
     EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
-TEST_F(NomesTest, F12LeavesFromTheList) {
+TEST_F(JanelaNomes, F12SaiDaLista) {
     frmNomes j;
     j.show();
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
