@@ -439,8 +439,11 @@ void frmEntrada::cmdContatoEnvEmail_Click() {
 void frmEntrada::cmdListar_Click() {
     // Loaded once, then only hidden: it keeps its list between openings.
     auto* nomes = findChild<frmNomes*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!nomes)
+    if (!nomes) {
         nomes = new frmNomes(this);
+        nomes->Guarda = [this] { return Verifica_Alteracoes(); };
+        nomes->Mostra = [this] { Mostra_Pessoa(); };
+    }
     nomes->exec();
 }
 

@@ -40,6 +40,14 @@ frmNomes::frmNomes(QWidget* pai) : QDialog(pai) {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     lista_ = new Lista_Selecao(false, this);
+    Guarda = [] {
+        Janela_Principal* principal = Principal();
+        return !principal || principal->Verifica_Alteracoes();
+    };
+    Mostra = [] {
+        if (Janela_Principal* principal = Principal())
+            principal->Mostra_Pessoa();
+    };
     Monta_Tela();
 
     // 2. The banner.
@@ -147,9 +155,8 @@ void frmNomes::cmdEscolher_Click() {
     const int numero = lista_->Numero(escolhidas.first().row());
     if (numero < 0)
         return;
-    Janela_Principal* principal = Principal();
     // The shown person is replaced only after the question about its unsaved changes.
-    if (principal && !principal->Verifica_Alteracoes())
+    if (Guarda && !Guarda())
         return;
     try {
         if (!Rs_Clientes.Aberto() || !Rs_Clientes.FindFirst(QStringLiteral("numero = ?"), {numero}))
@@ -158,8 +165,8 @@ void frmNomes::cmdEscolher_Click() {
         return;
     }
     hide();
-    if (principal)
-        principal->Mostra_Pessoa();
+    if (Mostra)
+        Mostra();
 }
 
 void frmNomes::cmdVoltar_Click() {

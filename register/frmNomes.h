@@ -4,6 +4,7 @@
 // is built again only when Recarregar_Nomes says the selection was replaced since.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QListView;
@@ -24,6 +25,12 @@ public:
     // the window; nothing happens with no row chosen or a person no longer in the selection.
     void cmdEscolher_Click();
     void cmdVoltar_Click();
+
+    // How the main window is asked: its pending-changes guard and the showing of the current
+    // row of the selection. By default the registered main window (core/ui/Janela_Principal.h)
+    // answers; the opener may give its own.
+    std::function<bool()> Guarda;
+    std::function<void()> Mostra;
 
     Lista_Selecao* Lista() const { return lista_; }
     // How many times the list was built (it is built only when the selection changed).

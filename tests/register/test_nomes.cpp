@@ -6,7 +6,9 @@
 #include "tests/register/test_entrada_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
 
+#include <QApplication>
 #include <QListView>
+#include <QTimer>
 
 namespace vestrel::teste {
 namespace {
@@ -15,7 +17,8 @@ class JanelaNomes : public EntradaTeste {
 protected:
     void SetUp() override {
         EntradaTeste::SetUp();
-        const QString banco = NovoBanco();
+        banco_ = NovoBanco();
+        const QString& banco = banco_;
         {
             db::Conexao con = Conecta(banco);
             InserePessoa(con, 1, QStringLiteral("CAIO"));
@@ -37,6 +40,7 @@ protected:
     }
 
     FakeJanelaPrincipal principal_;
+    QString banco_;
 };
 
 TEST_F(JanelaNomes, ListaSoEMontadaQuandoASelecaoFoiTrocada) {
@@ -119,6 +123,26 @@ TEST_F(JanelaNomes, F12SaiDaLista) {
     QCoreApplication::sendEvent(j.List1, &f12);
     EXPECT_FALSE(j.isVisible());
     EXPECT_TRUE(principal_.chamadas.isEmpty());
+}
+
+TEST_F(JanelaNomes, NaJanelaPrincipalAGuardaPerguntaAntesDeMostrarOutraPessoa) {
+    frmEntrada& e = Carrega(banco_);
+    Mostra(0);
+    e.txtNome->setText(QStringLiteral("CAIO X"));
+    ASSERT_TRUE(e.cmdGravar->isEnabled());
+    svc_.mensagens.clear();
+    svc_.respostas.enqueue(Resposta::Nao);  // leave the change unsaved
+    QTimer::singleShot(0, [] {
+        auto* n = qobject_cast<frmNomes*>(QApplication::activeModalWidget());
+        ASSERT_NE(n, nullptr);
+        Escolhe(*n, 2);
+        n->cmdEscolher->click();
+    });
+    e.cmdListar->click();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja salvar alterações dos dados ? "));
+    EXPECT_EQ(e.txtNome->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero = 1")).toString(), QStringLiteral("CAIO"));
+    EXPECT_TRUE(principal_.chamadas.isEmpty());  // the window's own guard, not a registered stand-in
 }
 
 }  // namespace
