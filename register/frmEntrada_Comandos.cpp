@@ -9,6 +9,10 @@
 #include "core/ui/CaixaMascara.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmFiltrar.h"
+#include "dialogs/frmGrupos.h"
+#include "dialogs/frmLogradouros.h"
 #include "register/PainelMovel.h"
 #include "register/Tabela_Campos.h"
 #include "register/Teclas.h"
@@ -383,15 +387,18 @@ void frmEntrada::mnu_arquivo_ImpExp_Click() {
 void frmEntrada::mnu_opc_filtro_Click() {
     if (!Verifica_Alteracoes())
         return;
-    Indisponivel(QStringLiteral("de filtragem"));
+    frmFiltrar janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_opc_grupos_Click() {
-    Indisponivel(QStringLiteral("de grupos"));
+    frmGrupos janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_opc_logradouros_Click() {
-    Indisponivel(QStringLiteral("de tipos de logradouros"));
+    frmLogradouros janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_listagem_Click() {
@@ -421,7 +428,8 @@ void frmEntrada::mnu_help_help_Click() {
 }
 
 void frmEntrada::mnu_help_about_Click() {
-    Indisponivel(QStringLiteral("Sobre"));
+    frmAbout janela(this);
+    janela.exec();
 }
 
 void frmEntrada::cmdContatoEnvEmail_Click() {

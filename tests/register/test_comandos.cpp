@@ -169,16 +169,11 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         std::function<void()> comando;
         bool guarda;
     } casos[] = {
-        {"FILTRAR", [&] { J().tlb1_ButtonClick("FILTRAR"); }, true},
         {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
         {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
         {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, true},
         {"IMPRIMIRCARTOES", [&] { J().tlb1_ButtonClick("IMPRIMIRCARTOES"); }, true},
         {"Ctrl+3", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); }, true},
-        {"grupos", [&] { J().mnu_opc_grupos->trigger(); }, false},
-        {"cmdGrupos", [&] { J().cmdGrupos->click(); }, false},
-        {"logradouros", [&] { J().mnu_opc_logradouros->trigger(); }, false},
-        {"sobre", [&] { J().mnu_help_about->trigger(); }, false},
         {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, true},
     };
     for (const auto& c : casos) {
