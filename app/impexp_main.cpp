@@ -1,39 +1,26 @@
 // vcb_ImpExpDados: imports people from separated text files and exports them.
 
 #include "core/Configuracao.h"
-#include "core/Pastas.h"
 #include "core/Servicos.h"
 #include "core/ui/ServicosQt.h"
+#include "dataport/Form1.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLocale>
-#include <QVBoxLayout>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString titulo = QStringLiteral("vcb_ImpExpDados");
-    QApplication::setApplicationName(titulo);
+    QApplication::setApplicationName(QStringLiteral("vcb_ImpExpDados"));
+    QApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSAO));
     vestrel::ServicosQt servicos;
     vestrel::DefinirServicos(&servicos);
-    vestrel::DefinirTituloPrograma(titulo);
+    vestrel::DefinirTituloPrograma(vestrel::Nome_Programa);
+    vestrel::Carrega_Configuracao();
 
-    if (!vestrel::Define_Pastas()) {
-        vestrel::MsgBox(QStringLiteral("Não foi possível criar a pasta de dados do programa."),
-                        vestrel::Icone::Critico);
+    vestrel::impexp::Form1 janela;
+    if (!janela.Carregar(QCoreApplication::arguments().mid(1), QStringLiteral(VESTREL_VERSAO)))
         return 1;
-    }
-
-    QWidget janela;
-    janela.setWindowTitle(titulo);
-    auto* layout = new QVBoxLayout(&janela);
-    auto* aviso = new QLabel(
-        QStringLiteral("A importação e a exportação de dados ainda não estão disponíveis nesta versão."));
-    aviso->setWordWrap(true);
-    layout->addWidget(aviso);
-    janela.resize(480, 160);
     janela.show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The database the import/export program works on: opening a file and taking it into use as a
+// whole (connection, path, group list, count and field table), so that a file that cannot be
+// opened leaves the previous database in use everywhere.
+
+#include "core/db/Conexao.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace vestrel::impexp {
+
+struct Grupo_Ativo {
+    QString nome;
+    int16_t numero = 0;
+};
+
+struct Banco_Dados {
+    QList<Grupo_Ativo> grupos;  // active groups with a name, in the order the database gives
+    qint64 total = 0;           // people in CLIENTES
+};
+
+// Opens `caminho` and, only when every step succeeded, makes it the database in use:
+// Db_Atual, Caminho_Banco, Banco_Aberto, the field table and the importable-field list.
+// Throws db::ErroBanco (with nothing changed) when the file cannot be opened or read.
+Banco_Dados Abre_Banco_Dados(const QString& caminho);
+
+// The photo folder of a database: "<its folder>/imagens/<its name without extension>".
+QString Pasta_Fotos_do_Banco(const QString& caminhoBanco);
+// Sets Pasta_Fotos from Caminho_Banco and creates it (and its "imagens" parent) when missing;
+// a folder that cannot be made is left for the photo copies to report.
+void Cria_Pasta_Imagens();
+
+}  // namespace vestrel::impexp

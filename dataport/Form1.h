@@ -1,0 +1,115 @@
+#pragma once
+// The main window of the import/export program: the direction (import or export), the
+// database in use and its picker, the file kind and separators, the data file and its picker,
+// the group, the name and long-field options, the counters, the result log and the action
+// buttons. The rules live in the widget-free parts of this folder; this window turns clicks
+// into calls and results into its controls.
+
+#include "dataport/Banco_Dados.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace vestrel::impexp {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The start-up: title, folders, the database of the arguments or of Db.txt, and the
+    // separators. `versao` is the program's version ("4.1.2"). False when the data folder
+    // could not be had (the message was shown).
+    bool Carregar(const QStringList& argumentos, const QString& versao);
+
+    // Opens `caminho` and shows its groups and count; a path that names no file changes
+    // nothing, an error is reported and leaves the database in use as it was.
+    void Abre_banco2(const QString& caminho);
+    // Appends "-<texto>" as one line to the result log.
+    void Mensagem_Result(const QString& texto);
+
+    // Handlers, public so that tests drive them as the user does.
+    void optExpImp_Click(int indice);
+    void chkCriarGrupo_Click();
+    void optLinha_Click(int indice);
+    void optSeparar_Click(int indice);
+    void cmdProcurarBanco_Click();
+    void cmdProcurar2_Click();
+    void cmdResulVer_Click();
+    void cmdFecharResult_Click();
+    void cmdAjuda_Click();
+    void cmdVoltar_Click();
+    void cmdAjustar_Click();
+    void cmdTestar_Click();
+    void cmdIniciar_Click();
+
+    // The export of the execute button.
+    void Exportar();
+
+    // Text of the help message of the current mode.
+    QString Texto_Ajuda() const;
+    // True while importing is chosen.
+    bool Modo_Importar() const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Monta_Controles();
+    // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
+    int16_t Grupo_Escolhido() const;
+
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optExpImp[2] = {};
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtBanco = nullptr;
+    QToolButton* cmdProcurarBanco = nullptr;
+    QRadioButton* optPasta[2] = {};
+    QGroupBox* fraTipoLinha = nullptr;
+    QRadioButton* optLinha3 = nullptr;
+    QLabel* lblCaractere2 = nullptr;
+    QLineEdit* txtCarctere2 = nullptr;
+    QGroupBox* fraSeparar = nullptr;
+    QRadioButton* optSeparar4 = nullptr;
+    QLineEdit* txtCaractere = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtArquivo = nullptr;
+    QToolButton* cmdProcurar2 = nullptr;
+    QGroupBox* fraGrupos = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* cmbGrupos = nullptr;
+    QLineEdit* txtGrupo = nullptr;
+    QCheckBox* chkCriarGrupo = nullptr;
+    QGroupBox* fraMaiusculo = nullptr;
+    QRadioButton* optMaiusculo[2] = {};
+    QGroupBox* fraTruncar = nullptr;
+    QRadioButton* optCampoLongo[2] = {};
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblTotAtual = nullptr;
+    QLabel* lblIncluidos = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QToolButton* cmdAjustar = nullptr;
+    QToolButton* cmdTestar = nullptr;
+    QToolButton* cmdIniciar = nullptr;
+    QPushButton* cmdResulVer = nullptr;
+    QToolButton* cmdVoltar = nullptr;
+    QToolButton* cmdAjuda = nullptr;
+    QPlainTextEdit* txtResult = nullptr;
+    QPushButton* cmdFecharResult = nullptr;
+};
+
+}  // namespace vestrel::impexp

@@ -1,0 +1,209 @@
+#include "dataport/Posicoes.h"
+
+#include "core/ArquivoSeguro.h"
+#include "core/Texto1252.h"
+#include "dataport/Tabela_Campos_Dados.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vestrel::impexp {
+namespace {
+
+const QString kNomeEmailJuntos = QStringLiteral("nomeemailjuntos");
+const QString kNomeEmailIguais = QStringLiteral("NomeEmailiguais");
+// A positions file has some 42 short lines; anything far bigger is not one.
+constexpr qint64 kMaiorArquivoPosicoes = 64 * 1024;
+
+bool Numero(const QString& texto, int& valor) {
+    bool ok = false;
+    valor = texto.trimmed().toInt(&ok);
+    return ok;
+}
+
+QString SemAspas(QString item) {
+    item = item.trimmed();
+    if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
+        return item.mid(1, item.size() - 2);
+    return item;
+}
+
+}  // namespace
+
+bool Verifica_Ajuste() {
+    for (int i = 0; i <= 31; ++i)
+        if (Posicao_Inicio[i] >= 1)
+            return true;
+    return false;
+}
+
+void Limpa_Posicoes() {
+    Posicao_Campo = {};
+    Posicao_Inicio = {};
+    nomeemailjuntos = false;
+    NomeEmailiguais = false;
+}
+
+QString Caminho_Posicoes(const QString& arquivoDados) {
+    const int barra = arquivoDados.lastIndexOf(QLatin1Char('/'));
+    const int ponto = arquivoDados.lastIndexOf(QLatin1Char('.'));
+    // Only a dot inside the file's own name starts its extension ("a.b/lista" has none).
+    if (ponto > barra + 1)
+        return arquivoDados.left(ponto) + QStringLiteral(".pos");
+    return arquivoDados + QStringLiteral(".pos");
+}
+
+bool Extensao_Dados_Valida(const QString& arquivoDados) {
+    return arquivoDados.contains(QLatin1String(".txt"), Qt::CaseInsensitive) ||
+           arquivoDados.contains(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+void Lista_Posicoes::Carrega_Lista_Campos() {
+    linhas.clear();
+    atual = -1;
+    for (int s = 1; s <= Total_Importaveis; ++s)
+        linhas.append({Campo_Importavel[s].Rotulo + QString(20, QLatin1Char(' ')), Campo_Importavel[s].Indice, false});
+}
+
+void Lista_Posicoes::Ordena() {
+    for (int i = 1; i < linhas.size(); ++i) {
+        int j = i;
+        while (j > 0 && linhas[j].marcada && !linhas[j - 1].marcada) {
+            linhas.swapItemsAt(j, j - 1);
+            if (atual == j)
+                atual = j - 1;
+            else if (atual == j - 1)
+                atual = j;
+            alterada = true;
+            --j;
+        }
+    }
+}
+
+void Lista_Posicoes::Sobe() {
+    if (atual <= 0 || atual >= linhas.size() || !linhas[atual].marcada)
+        return;
+    linhas.swapItemsAt(atual, atual - 1);
+    --atual;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Desce() {
+    if (atual < 0 || atual >= linhas.size() - 1 || !linhas[atual].marcada)
+        return;
+    linhas.swapItemsAt(atual, atual + 1);
+    ++atual;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Marca(int i, bool marcada) {
+    if (i < 0 || i >= linhas.size())
+        return;
+    linhas[i].marcada = marcada;
+    atual = i;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Todos() {
+    for (Linha_Posicao& l : linhas)
+        l.marcada = true;
+    atual = -1;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Nenhum() {
+    for (Linha_Posicao& l : linhas)
+        l.marcada = false;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Inverter() {
+    for (Linha_Posicao& l : linhas)
+        l.marcada = !l.marcada;
+    atual = -1;
+    alterada = true;
+    Ordena();
+}
+
+void Lista_Posicoes::Recarregar() {
+    Carrega_Lista_Campos();
+    alterada = true;
+}
+
+void Lista_Posicoes::Grava_Estado() const {
+    for (int i = 0; i < linhas.size() && i < static_cast<int>(Posicao_Campo.size()); ++i) {
+        Posicao_Campo[i] = {linhas[i].indice, static_cast<int16_t>(linhas[i].marcada ? 1 : 0)};
+        if (i < static_cast<int>(Posicao_Inicio.size()))
+            Posicao_Inicio[i] = 1;
+    }
+}
+
+bool Le_Arquivo_Posicoes(const QString& caminho, Lista_Posicoes& lista, Opcoes_Email& opcoes) {
+    lista.Carrega_Lista_Campos();
+    bool ok = true;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kMaiorArquivoPosicoes) {
+        ok = false;
+    } else {
+        const QString texto = DeWin1252(arquivo.readAll());
+        arquivo.close();
+        for (QString linha : texto.split(QLatin1Char('\n'))) {
+            if (linha.endsWith(QLatin1Char('\r')))
+                linha.chop(1);
+            if (linha.trimmed().isEmpty())
+                continue;
+            const QStringList itens = linha.split(QLatin1Char(','));
+            int lugar = 0, marca = 0;
+            if (itens.size() != 3 || !Numero(itens[2], marca)) {
+                ok = false;
+                break;
+            }
+            const QString nome = SemAspas(itens[0]);
+            if (nome == kNomeEmailJuntos) {
+                opcoes.nomeemailjuntos = marca == 1;
+                continue;
+            }
+            if (nome == kNomeEmailIguais) {
+                opcoes.NomeEmailiguais = marca == 1;
+                continue;
+            }
+            if (!Numero(itens[1], lugar)) {
+                ok = false;
+                break;
+            }
+            const int16_t indice = Indice_do_Campo(nome);
+            if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
+                continue;
+            lista.linhas[lugar] = {Rotulo_do_Campo(nome), indice, marca == 1};
+        }
+    }
+    lista.Ordena();
+    lista.atual = -1;
+    return ok;
+}
+
+QString Salva_Arquivo_Posicoes(const QString& caminho, const Lista_Posicoes& lista, const Opcoes_Email& opcoes) {
+    QString texto;
+    for (int i = 0; i < lista.linhas.size(); ++i) {
+        const Linha_Posicao& l = lista.linhas[i];
+        const QString nome = (l.indice >= 1 && l.indice <= Qtd_Campos) ? Tabela_Campos[l.indice].Nome_Campo : QString();
+        texto += QStringLiteral("\"%1\",%2,%3\r\n").arg(nome).arg(i).arg(l.marcada ? 1 : 0);
+    }
+    texto += QStringLiteral("\"%1\",999,%2\r\n").arg(kNomeEmailJuntos).arg(opcoes.nomeemailjuntos.value_or(false) ? 1 : 0);
+    texto += QStringLiteral("\"%1\",999,%2\r\n").arg(kNomeEmailIguais).arg(opcoes.NomeEmailiguais.value_or(false) ? 1 : 0);
+    bool cabe = false;
+    const QByteArray bytes = ParaWin1252(texto, &cabe);
+    if (!cabe)
+        return QStringLiteral("Texto que não pode ser gravado no arquivo de posições.");
+    QString erro;
+    if (!Grava_Arquivo_Seguro(caminho, bytes, &erro))
+        return erro.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo.") : erro;
+    return {};
+}
+
+}  // namespace vestrel::impexp

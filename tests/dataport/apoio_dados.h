@@ -1,0 +1,79 @@
+#pragma once
+// Shared ground of the import/export program's tests: a fresh data folder (and all-users data
+// folder) per test, a test password, the program's state back to its start, and small helpers.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Texto1252.h"
+#include "dataport/Posicoes.h"
+#include "dataport/Tabela_Campos_Dados.h"
+#include "tests/support/FakeServicos.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vestrel::teste {
+
+class DadosTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(pasta_->isValid());
+        dadosAnterior_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (pasta_->path() + QStringLiteral("/xdg")).toUtf8());
+        Config().senha_banco = QStringLiteral("senha-de-teste");
+        Pasta_Dados = pasta_->path() + QLatin1Char('/');
+        Fecha_Banco();
+        Caminho_Banco.clear();
+        banco_padrao.clear();
+        Pasta_Fotos.clear();
+        impexp::Limpa_Tabela_Campos();
+        impexp::Limpa_Posicoes();
+    }
+    void TearDown() override {
+        Fecha_Banco();
+        qputenv("XDG_DATA_HOME", dadosAnterior_);
+    }
+
+    QString Caminho(const QString& nome) const { return pasta_->filePath(nome); }
+
+    QString NovoBanco(const QString& nome = QStringLiteral("teste.dbk")) {
+        const QString c = Caminho(nome);
+        Cria_Banco_Arquivo(c);
+        return c;
+    }
+
+    static void Grava(const QString& caminho, const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray Le(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The lines of a Windows-1252 file with CR LF ends (the last end required).
+    static QStringList Linhas1252(const QString& caminho) {
+        const QString texto = DeWin1252(Le(caminho));
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
+        QStringList linhas = texto.split(QStringLiteral("\r\n"));
+        linhas.removeLast();
+        return linhas;
+    }
+
+    // Adds people 1 to n named "PESSOA <n>" through plain statements.
+    static void InserePessoas(const db::Conexao& con, int n) {
+        for (int i = 1; i <= n; ++i)
+            con.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, sel) VALUES (?, ?, 'N')"),
+                         {i, QStringLiteral("PESSOA %1").arg(i)});
+    }
+
+    FakeServicos svc_;
+    std::unique_ptr<QTemporaryDir> pasta_;
+    QByteArray dadosAnterior_;
+};
+
+}  // namespace vestrel::teste

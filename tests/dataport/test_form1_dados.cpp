@@ -1,0 +1,209 @@
+// The import/export program's main window: start-up, database choice, mode switch, help,
+// the positions button and the export through the execute button.
+
+#include "apoio_dados.h"
+
+#include "core/db/Recordset.h"
+#include "dataport/Banco_Dados.h"
+#include "dataport/Form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace vestrel::teste {
+namespace {
+
+using namespace vestrel::impexp;
+
+class Form1Dados : public DadosTeste {
+protected:
+    template <typename T>
+    T* C(const char* nome) {
+        T* w = janela_.findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QStringList Grupos() {
+        QStringList r;
+        auto* cmb = C<QComboBox>("cmbGrupos");
+        for (int i = 0; i < cmb->count(); ++i)
+            r << cmb->itemText(i);
+        return r;
+    }
+    // The data folder the program finds (under the test's all-users data folder).
+    QString PastaDados() const { return pasta_->path() + QStringLiteral("/xdg/Orvane/Vestrel/"); }
+
+    Form1 janela_;
+};
+
+TEST_F(Form1Dados, PartidaSemDbTxtCriaOArquivoEMostraGruposETotal) {
+    ASSERT_TRUE(janela_.Carregar({}, QStringLiteral("4.1.2")));
+    EXPECT_TRUE(janela_.windowTitle().endsWith(QStringLiteral("-  V4.1.2")));
+    EXPECT_EQ(janela_.windowTitle(), QStringLiteral("Importador/exportador de dados -  V4.1.2"));
+
+    const QString esperado = PastaDados() + QStringLiteral("Vestrel.dbk");
+    EXPECT_EQ(Le(PastaDados() + QStringLiteral("Db.txt")), esperado.toUtf8() + "\r\n");
+    EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), esperado);
+    EXPECT_EQ(Caminho_Banco, esperado);
+    EXPECT_EQ(Grupos(), (QStringList{"Nenhum grupo", "CLIENTES", "ALUNOS", "FUNCIONÁRIOS"}));
+    EXPECT_EQ(C<QComboBox>("cmbGrupos")->currentIndex(), -1);
+    EXPECT_EQ(C<QComboBox>("cmbGrupos")->itemData(0).toInt(), 0);
+    EXPECT_EQ(C<QLabel>("lblTotal")->text(), QStringLiteral("Total: 0"));
+    EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), QStringLiteral("Total:"));
+    EXPECT_EQ(C<QLineEdit>("txtCarctere2")->text(), QStringLiteral(";"));
+    EXPECT_TRUE(C<QLineEdit>("txtCarctere2")->isEnabled());
+    EXPECT_TRUE(C<QLineEdit>("txtCaractere")->isEnabled());
+    EXPECT_TRUE(C<QRadioButton>("optLinha_3")->isChecked());
+    EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(), QStringLiteral("Colocar os nomes lidos no grupo abaixo"));
+    EXPECT_EQ(Total_Importaveis, 40);
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+}
+
+TEST_F(Form1Dados, ArgumentoEscolheOBancoEGruposDesativadosOuSemNomeFicamFora) {
+    const QString outro = NovoBanco(QStringLiteral("Outro Banco.dbk"));
+    {
+        const db::Conexao con = db::Conexao::Abrir(outro, Config().senha_banco);
+        con.Executar(QStringLiteral("UPDATE GRUPOS SET situacao = 'd' WHERE nome = 'ALUNOS'"));
+        con.Executar(QStringLiteral("UPDATE GRUPOS SET situacao = NULL WHERE nome = 'CLIENTES'"));
+        con.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (9, NULL, ' ')"));
+        InserePessoas(con, 3);
+    }
+    ASSERT_TRUE(janela_.Carregar({outro}, QStringLiteral("1.0")));
+    EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), outro);
+    EXPECT_EQ(Grupos(), (QStringList{"Nenhum grupo", "FUNCIONÁRIOS"}));
+    EXPECT_EQ(C<QLabel>("lblTotal")->text(), QStringLiteral("Total: 3"));
+    // Db.txt is still written with the default path.
+    EXPECT_TRUE(QFile::exists(PastaDados() + QStringLiteral("Db.txt")));
+}
+
+TEST_F(Form1Dados, BancoQueNaoAbreDeixaOAnteriorEmUsoEmTudo) {
+    const QString a = NovoBanco(QStringLiteral("a.dbk"));
+    ASSERT_TRUE(janela_.Carregar({a}, QStringLiteral("1.0")));
+    const QStringList grupos = Grupos();
+
+    const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
+    Grava(lixo, QByteArray(8192, 'x'));
+    svc_.caminhos.enqueue(lixo);
+    janela_.cmdProcurarBanco_Click();
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir banco de dados ")));
+    EXPECT_EQ(Caminho_Banco, a);
+    EXPECT_EQ(Db_Atual.Caminho(), a);
+    EXPECT_TRUE(Db_Atual.Aberta());
+    EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), a);
+    EXPECT_EQ(Grupos(), grupos);
+    EXPECT_EQ(Pasta_Fotos_do_Banco(Caminho_Banco), pasta_->path() + QStringLiteral("/imagens/a"));
+
+    // A file that does not exist changes nothing and says nothing.
+    svc_.caminhos.enqueue(Caminho(QStringLiteral("nao_existe.dbk")));
+    janela_.cmdProcurarBanco_Click();
+    EXPECT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(Caminho_Banco, a);
+
+    // A good one replaces it.
+    const QString b = NovoBanco(QStringLiteral("B.dbk"));
+    svc_.caminhos.enqueue(b);
+    janela_.cmdProcurarBanco_Click();
+    EXPECT_EQ(Caminho_Banco, b);
+    EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), b);
+}
+
+TEST_F(Form1Dados, TrocaDeModoAjudaEGrupoNovo) {
+    ASSERT_TRUE(janela_.Carregar({}, QStringLiteral("1.0")));
+    auto* cmb = C<QComboBox>("cmbGrupos");
+    cmb->setCurrentIndex(2);
+    C<QRadioButton>("optExpImp_1")->setChecked(true);
+    EXPECT_EQ(cmb->currentIndex(), 0);
+    EXPECT_EQ(cmb->itemText(0), QStringLiteral("Todos"));
+    EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(), QStringLiteral("Exportar somente do grupo"));
+    EXPECT_EQ(C<QLabel>("lblTotAtual")->text(), QStringLiteral("Nomes exportados"));
+    EXPECT_TRUE(C<QGroupBox>("fraTipoLinha")->isHidden());
+    EXPECT_FALSE(C<QGroupBox>("fraSeparar")->isHidden());
+    EXPECT_TRUE(C<QWidget>("cmdAjustar")->isHidden());
+    EXPECT_TRUE(janela_.Texto_Ajuda().startsWith(QStringLiteral("       Ajuda para Exportação de Dados:\n")));
+
+    C<QRadioButton>("optExpImp_0")->setChecked(true);
+    EXPECT_EQ(cmb->itemText(0), QStringLiteral("Nenhum"));
+    EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(), QStringLiteral("Colocar os nomes importados no grupo abaixo"));
+    EXPECT_EQ(C<QLabel>("lblTotAtual")->text(), QStringLiteral("Nomes importados"));
+    EXPECT_FALSE(C<QWidget>("cmdAjustar")->isHidden());
+
+    // F1 in a text box shows the help of the mode; the box does not get the key.
+    auto* arquivo = C<QLineEdit>("txtArquivo");
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(arquivo, &tecla);
+    EXPECT_TRUE(tecla.isAccepted());
+    EXPECT_TRUE(arquivo->text().isEmpty());
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.UltimaMensagem(), janela_.Texto_Ajuda());
+    EXPECT_TRUE(svc_.UltimaMensagem().contains(QStringLiteral("9) Clique na Pasta verde para Sair.\n\nConsulte")));
+
+    auto* criar = C<QCheckBox>("chkCriarGrupo");
+    auto* grupo = C<QLineEdit>("txtGrupo");
+    criar->setChecked(true);
+    EXPECT_TRUE(grupo->isEnabled());
+    grupo->setText(QStringLiteral("Novos"));
+    criar->setChecked(false);
+    EXPECT_TRUE(grupo->text().isEmpty());
+    EXPECT_FALSE(grupo->isEnabled());
+
+    janela_.Mensagem_Result(QStringLiteral("abc"));
+    janela_.Mensagem_Result(QString());
+    EXPECT_TRUE(C<QPlainTextEdit>("txtResult")->toPlainText().endsWith(QStringLiteral("-abc\n-\n")));
+}
+
+TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
+    ASSERT_TRUE(janela_.Carregar({}, QStringLiteral("1.0")));
+    auto* arquivo = C<QLineEdit>("txtArquivo");
+    janela_.cmdAjustar_Click();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Informar o nome do Arquivo"));
+    arquivo->setText(Caminho(QStringLiteral("Falta.CSV")));
+    janela_.cmdAjustar_Click();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Arquivo não encontrado"));
+    Grava(Caminho(QStringLiteral("Planilha.xls")), "x");
+    arquivo->setText(Caminho(QStringLiteral("Planilha.xls")));
+    janela_.cmdAjustar_Click();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("O arquivo deve ter a extenção .txt ou .csv !"));
+
+    // A name with capitals opens the window; the name keeps its case.
+    const QString dados = Caminho(QStringLiteral("Pasta Nova/Lista.CSV"));
+    QDir().mkpath(Caminho(QStringLiteral("Pasta Nova")));
+    Grava(dados, "x\r\n");
+    arquivo->setText(dados);
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            abriu = janela->objectName() == QLatin1String("frmPosicoes");
+            janela->reject();
+        }
+    });
+    const int antes = svc_.mensagens.size();
+    janela_.cmdAjustar_Click();
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(svc_.mensagens.size(), antes);
+    EXPECT_EQ(arquivo->text(), dados);
+    EXPECT_TRUE(Verifica_Ajuste());
+}
+
+TEST_F(Form1Dados, EscolhaDoArquivoMantemMaiusculasELembraAPasta) {
+    ASSERT_TRUE(janela_.Carregar({}, QStringLiteral("1.0")));
+    svc_.caminhos.enqueue(QStringLiteral("/Dados/Lista.CSV"));
+    janela_.cmdProcurar2_Click();
+    EXPECT_EQ(C<QLineEdit>("txtArquivo")->text(), QStringLiteral("/Dados/Lista.CSV"));
+    EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("ultima_pasta_csv")), QStringLiteral("/Dados"));
+    janela_.cmdProcurar2_Click();  // cancelled
+    EXPECT_EQ(C<QLineEdit>("txtArquivo")->text(), QStringLiteral("/Dados/Lista.CSV"));
+}
+
+}  // namespace
+}  // namespace vestrel::teste
