@@ -13,28 +13,56 @@
 namespace vestrel::impexp {
 namespace {
 
+// dd/mm/yyyy, written without a format parser (an export writes three dates a person).
+void Acrescenta_Data(QString& linha, const QDate& data) {
+    if (!data.isValid())
+        return;
+    const int d = data.day(), m = data.month(), a = data.year();
+    if (a < 0 || a > 9999) {
+        linha += data.toString(QStringLiteral("dd/MM/yyyy"));
+        return;
+    }
+    const char16_t texto[10] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), u'/',
+                                char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
+                                char16_t(u'0' + a / 1000), char16_t(u'0' + a / 100 % 10),
+                                char16_t(u'0' + a / 10 % 10), char16_t(u'0' + a % 10)};
+    linha.append(reinterpret_cast<const QChar*>(texto), 10);
+}
+
 // A value as the file holds it; the import reads every one of them back unchanged.
-QString Texto_Exportado(const QVariant& valor) {
+void Acrescenta_Valor(QString& linha, const QVariant& valor) {
     if (Valor_Nulo(valor))
-        return {};
+        return;
     switch (valor.metaType().id()) {
         case QMetaType::QDate:
-            return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            Acrescenta_Data(linha, valor.toDate());
+            break;
         case QMetaType::QDateTime:
-            return valor.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+            Acrescenta_Data(linha, valor.toDateTime().date());
+            break;
+        case QMetaType::QString:
+            linha += valor.toString();
+            break;
         default:
-            return valor.toString();
+            linha += valor.toString();
+            break;
     }
 }
 
-void Grava(QSaveFile& arquivo, const QString& linha, const QString& onde) {
+// Writes one line with its CR LF; false when a character has no Windows-1252 byte.
+bool Grava(QSaveFile& arquivo, const QString& linha) {
     bool cabe = false;
     QByteArray bytes = ParaWin1252(linha, &cabe);
     if (!cabe)
-        throw Erro_Dados(QStringLiteral("%1 tem caracteres que o arquivo (Windows-1252) não comporta.").arg(onde));
+        return false;
     bytes.append("\r\n", 2);
     if (arquivo.write(bytes) != bytes.size())
         throw Erro_Dados(arquivo.errorString());
+    return true;
+}
+
+Erro_Dados Fora_do_1252(const QString& onde) {
+    return Erro_Dados(QStringLiteral("%1 tem caracteres que o arquivo (Windows-1252) não comporta.").arg(onde));
 }
 
 }  // namespace
@@ -72,7 +100,8 @@ int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& sep
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw Erro_Dados(arquivo.errorString());
-    Grava(arquivo, Cabecalho_Exportacao(), QStringLiteral("O cabeçalho"));
+    if (!Grava(arquivo, Cabecalho_Exportacao()))
+        throw Fora_do_1252(QStringLiteral("O cabeçalho"));
 
     // Each person once, in stored order; a group's members through their memberships.
     QString sql = QStringLiteral("SELECT %1 FROM CLIENTES").arg(nomes.join(QStringLiteral(", ")));
@@ -90,10 +119,11 @@ int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& sep
         [&](const QVariantList& valores) {
         linha.clear();
         for (const QVariant& v : valores) {
-            linha += Texto_Exportado(v);
+            Acrescenta_Valor(linha, v);
             linha += separador;
         }
-        Grava(arquivo, linha, QStringLiteral("A pessoa número %1").arg(Texto_Exportado(valores.value(0))));
+        if (!Grava(arquivo, linha))
+            throw Fora_do_1252(QStringLiteral("A pessoa número %1").arg(valores.value(0).toString()));
         ++total;
         if (contador)
             contador(total);

@@ -191,9 +191,25 @@ QVariant Ler(sqlite3_stmt* st, int coluna, TipoCampo tipo) {
             break;
         case TipoCampo::Date:
             if (t == SQLITE_TEXT) {
-                const QString s =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, coluna)),
-                                      sqlite3_column_bytes(st, coluna));
+                const char* bruto = reinterpret_cast<const char*>(sqlite3_column_text(st, coluna));
+                const int tamanho = sqlite3_column_bytes(st, coluna);
+                // The stored form yyyy-mm-dd, read without a format parser (long reads have many).
+                if (tamanho == 10 && bruto[4] == '-' && bruto[7] == '-') {
+                    int partes[3] = {0, 0, 0};
+                    const int inicio[3] = {0, 5, 8}, fim[3] = {4, 7, 10};
+                    bool digitos = true;
+                    for (int p = 0; p < 3 && digitos; ++p)
+                        for (int i = inicio[p]; i < fim[p]; ++i) {
+                            if (bruto[i] < '0' || bruto[i] > '9') {
+                                digitos = false;
+                                break;
+                            }
+                            partes[p] = partes[p] * 10 + (bruto[i] - '0');
+                        }
+                    if (digitos)
+                        return QVariant(QDate(partes[0], partes[1], partes[2]));
+                }
+                const QString s = QString::fromUtf8(bruto, tamanho);
                 if (s.size() == 10)
                     return QVariant(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")));
                 QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
