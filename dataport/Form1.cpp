@@ -10,8 +10,10 @@
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
 #include "dataport/Icones_Dados.h"
+#include "dataport/Importacao.h"
 #include "dataport/Posicoes.h"
 #include "dataport/frmPosicoes.h"
+#include "dataport/frmTestar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -421,7 +423,16 @@ void Form1::cmdAjustar_Click() {
 }
 
 void Form1::cmdTestar_Click() {
-    MsgBox(QStringLiteral("A prévia da importação ainda não está disponível nesta versão."));
+    if (txtBanco->text().isEmpty()) {
+        MsgBox(QStringLiteral("Informar o nome do banco de dados."));
+        return;
+    }
+    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+        MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
+        return;
+    }
+    frmTestar janela(txtArquivo->text(), txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
+    janela.exec();
 }
 
 void Form1::cmdIniciar_Click() {
@@ -441,7 +452,73 @@ void Form1::cmdIniciar_Click() {
         }
         return;
     }
-    MsgBox(QStringLiteral("A importação ainda não está disponível nesta versão."));
+    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+        MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
+        return;
+    }
+    if (chkCriarGrupo->isChecked() && txtGrupo->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Preencher o nome do grupo."));
+        return;
+    }
+    txtResult->clear();
+    cmdResulVer->show();
+    cmdResulVer_Click();
+    const QDateTime agora = Svc().Agora();
+    Mensagem_Result(QStringLiteral("Início da Importação: ") + agora.toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
+    Mensagem_Result(QString());
+    Mensagem_Result(QStringLiteral("Banco a ser usado: ") + txtBanco->text());
+    try {
+        if (Vai_Importar_Foto())
+            Cria_Pasta_Imagens();
+        Importar();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Erro na tentativa de importar dados. Erro: ") + Descricao_Erro(e));
+    }
+}
+
+void Form1::Importar() {
+    Ampulheta ampulheta;
+    Opcoes_Importacao opcoes;
+    opcoes.arquivo = txtArquivo->text();
+    opcoes.separador = txtCarctere2->text();
+    opcoes.criarGrupo = chkCriarGrupo->isChecked();
+    opcoes.nomeGrupo = txtGrupo->text();
+    opcoes.grupo = Grupo_Escolhido();
+    opcoes.maiusculo = optMaiusculo[0]->isChecked();
+    opcoes.truncar = optCampoLongo[1]->isChecked();
+    opcoes.pastaFotos = Pasta_Fotos;
+    opcoes.hoje = Svc().Agora().date();
+    QElapsedTimer relogio;
+    relogio.start();
+    Avisos_Importacao avisos;
+    avisos.log = [this](const QString& texto) { Mensagem_Result(texto); };
+    avisos.gravados = [&](int total) {
+        lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
+        if (relogio.elapsed() >= 50) {
+            lblIncluidos->repaint();
+            relogio.restart();
+        }
+    };
+    int gravados = 0;
+    Fim_Importacao fim;
+    try {
+        fim = Importar_Arquivo(Db_Atual, opcoes, avisos, gravados);
+    } catch (const Erro_Importacao& e) {
+        ampulheta.Restaura();
+        MsgBox(e.Mensagem());
+        return;
+    }
+    if (fim == Fim_Importacao::Arquivo_Ausente) {
+        ampulheta.Restaura();
+        MsgBox(QStringLiteral("Arquivo não existe."));
+        return;
+    }
+    lblTotal->setText(
+        QStringLiteral("Total: %1").arg(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toLongLong()));
+    Mensagem_Result(QStringLiteral("Total importado  %1").arg(gravados));
+    Mensagem_Result(QString());
+    Mensagem_Result(QStringLiteral("Fim: ") + Svc().Agora().toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
+    Mensagem_Result(QString());
 }
 
 int16_t Form1::Grupo_Escolhido() const {

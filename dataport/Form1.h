@@ -53,8 +53,9 @@ public:
     void cmdTestar_Click();
     void cmdIniciar_Click();
 
-    // The export of the execute button.
+    // The export and the import of the execute button.
     void Exportar();
+    void Importar();
 
     // Text of the help message of the current mode.
     QString Texto_Ajuda() const;

@@ -1,0 +1,302 @@
+#include "dataport/Importacao.h"
+
+#include "core/ProcedimentosTexto.h"
+#include "core/Texto1252.h"
+#include "dataport/Banco_Dados.h"
+#include "dataport/Erro_Dados.h"
+#include "dataport/Linha_Dados.h"
+#include "dataport/Posicoes.h"
+#include "dataport/Tabela_Campos_Dados.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <limits>
+
+namespace vestrel::impexp {
+namespace {
+
+// A marked line of the positions state: the column of the data file and what it feeds.
+struct Coluna_Marcada {
+    int coluna = 0;
+    QString campo;      // CLIENTES column, or FOTO1..FOTO3, OCORR
+    db::InfoCampo info; // for a CLIENTES column
+    int foto = 0;       // 1..3 for a photo column
+    int posicao = -1;   // place of the field in the insert statement
+};
+
+// Photo files copied by the running import, so that an import undone takes them back out
+// (and puts back a file one of them replaced).
+class Fotos_Copiadas {
+public:
+    ~Fotos_Copiadas() { Desfaz(); }
+
+    void Copia(const QString& origem, const QString& destino) {
+        if (QFileInfo::exists(destino)) {
+            const QString guardada = destino + QStringLiteral(".anterior-a-importacao");
+            QFile::remove(guardada);
+            if (!QFile::rename(destino, guardada))
+                throw Erro_Dados(QStringLiteral("Não foi possível substituir a foto %1.").arg(destino));
+            guardadas_.append({destino, guardada});
+        }
+        if (!QFile::copy(origem, destino))
+            throw Erro_Dados(QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, destino));
+        copiadas_.append(destino);
+    }
+    void Confirma() {
+        for (const auto& [destino, guardada] : guardadas_)
+            QFile::remove(guardada);
+        copiadas_.clear();
+        guardadas_.clear();
+    }
+    void Desfaz() {
+        for (const QString& c : copiadas_)
+            QFile::remove(c);
+        for (const auto& [destino, guardada] : guardadas_)
+            QFile::rename(guardada, destino);
+        copiadas_.clear();
+        guardadas_.clear();
+    }
+
+private:
+    QStringList copiadas_;
+    QList<std::pair<QString, QString>> guardadas_;
+};
+
+// <folder>/<number, five digits at least>P<photo, two digits>.jpg
+QString Caminho_Foto_Pessoa(const QString& pasta, qint64 numero, int foto) {
+    return pasta + QLatin1Char('/') + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0')) + QLatin1Char('P') +
+           QStringLiteral("%1").arg(foto, 2, 10, QLatin1Char('0')) + QStringLiteral(".jpg");
+}
+
+int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos) {
+    if (!opcoes.criarGrupo)
+        return opcoes.grupo;
+    // The database's own text comparison decides whether the group exists; disabled ones count.
+    const QVariant achado = banco.Valor(
+        QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = ? COLLATE TEXTO ORDER BY rowid LIMIT 1"),
+        {opcoes.nomeGrupo});
+    if (achado.isValid())
+        return static_cast<int16_t>(achado.toInt());
+    const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM GRUPOS"));
+    const int numero = maior.isValid() ? maior.toInt() + 1 : 1;
+    banco.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (?, ?, ' ')"),
+                   {numero, opcoes.nomeGrupo});
+    if (avisos.log)
+        avisos.log(QStringLiteral("GRUPO: ") + opcoes.nomeGrupo + QStringLiteral(" foi incluido no banco de dados."));
+    return static_cast<int16_t>(numero);
+}
+
+}  // namespace
+
+QString Erro_Importacao::Mensagem() const {
+    return QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo ") + campo_ + QLatin1Char('\n') +
+           QStringLiteral("Linha do arquivo: %1 - erro: ").arg(linha_) + descricao_ + QLatin1Char('\n') +
+           QStringLiteral("Conteúdo:") + valor_ + QLatin1Char('\n') +
+           QStringLiteral("Verifique as posições e tamanhos dos campos e tente de novo.");
+}
+
+bool Vai_Importar_Foto() {
+    for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
+        const Posicao& p = Posicao_Campo[i];
+        if (p.Marcado == 1 && p.Indice >= 1 && p.Indice <= Qtd_Campos && Campo_Foto(Tabela_Campos[p.Indice].Nome_Campo))
+            return true;
+    }
+    return false;
+}
+
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
+                                const Avisos_Importacao& avisos, int& gravados) {
+    auto log = [&avisos](const QString& texto) {
+        if (avisos.log)
+            avisos.log(texto);
+    };
+    gravados = 0;
+    QString campoAtual, valorAtual;
+    Fotos_Copiadas fotos;
+    try {
+        db::Transacao transacao(banco, true);
+        const int16_t grupo = Escolhe_Grupo(banco, opcoes, avisos);
+
+        if (!QFileInfo(opcoes.arquivo).isFile()) {
+            log(QStringLiteral("Arquivo CSV não encotrado."));
+            return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
+        }
+        QString texto, erroLeitura;
+        bool utf8 = false;
+        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura))
+            throw Erro_Dados(erroLeitura);
+        if (texto.isEmpty())
+            throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
+
+        QHash<QString, db::InfoCampo> campos;
+        for (const db::InfoCampo& c : banco.Campos(QStringLiteral("CLIENTES")))
+            campos.insert(c.nome.toLower(), c);
+        const bool derivados = campos.contains(QStringLiteral("nome_sem_acento"));
+        log(QStringLiteral("Vai começar a ler arquivo CSV e incluir no banco de dados."));
+
+        // The insert statement: the number, the registration date and the mark, the marked
+        // fields, the name (which the e-mail may give), and the derived columns.
+        QStringList colunasSql{QStringLiteral("numero"), QStringLiteral("dtcadastro"), QStringLiteral("sel")};
+        auto posicaoDe = [&colunasSql](const QString& nome) {
+            int p = colunasSql.indexOf(nome);
+            if (p < 0) {
+                colunasSql << nome;
+                p = static_cast<int>(colunasSql.size()) - 1;
+            }
+            return p;
+        };
+        QList<Coluna_Marcada> marcadas;
+        for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
+            const Posicao& p = Posicao_Campo[i];
+            if (p.Marcado != 1 || p.Indice < 1 || p.Indice > Qtd_Campos)
+                continue;
+            Coluna_Marcada m;
+            m.coluna = i;
+            m.campo = Tabela_Campos[p.Indice].Nome_Campo;
+            m.foto = Numero_Foto(m.campo);
+            if (m.campo == QLatin1String("OCORR")) {
+                log(QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
+            } else if (m.foto == 0) {
+                if (!campos.contains(m.campo.toLower()))
+                    throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo, QString(), 1);
+                m.info = campos.value(m.campo.toLower());
+                if (m.campo != QLatin1String("numero"))
+                    m.posicao = posicaoDe(m.campo);
+            }
+            marcadas << m;
+        }
+        const int pNome = posicaoDe(QStringLiteral("nome"));
+        const int pEmail = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
+        const int pSemAcento = derivados ? posicaoDe(QStringLiteral("nome_sem_acento")) : -1;
+        const int pDominio = derivados && campos.contains(QStringLiteral("dominio")) ? posicaoDe(QStringLiteral("dominio")) : -1;
+        QStringList marcadores, identificadores;
+        for (const QString& c : colunasSql) {
+            identificadores << db::Identificador(c);
+            marcadores << QStringLiteral("?");
+        }
+        const QString insercao = QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
+                                     .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
+        const QString pertence =
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, ?)");
+        const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
+
+        // The numbers of one import are consecutive after the largest one stored.
+        const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM CLIENTES"));
+        qint64 numero = maior.isValid() ? maior.toLongLong() : 0;
+        const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
+
+        Linhas_Dados linhas(texto);
+        QString linha;
+        QVariantList valores;
+        while (linhas.Proxima(linha)) {
+            if (linha.trimmed().isEmpty())
+                continue;
+            if (utf8 && !CabeEmWin1252(linha))
+                throw Erro_Dados(QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
+                                     .arg(linhas.Numero()));
+            if (numero >= std::numeric_limits<qint32>::max())
+                throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
+            ++numero;
+            valores = QVariantList(colunasSql.size());
+            valores[0] = static_cast<int>(numero);
+            valores[1] = opcoes.hoje;
+            valores[2] = QStringLiteral("S");
+
+            const QStringList colunas = Separa_Colunas(linha, opcoes.separador);
+            QString nomeDoEmail;
+            for (const Coluna_Marcada& m : marcadas) {
+                campoAtual = m.campo;
+                if (m.coluna >= colunas.size())
+                    throw Erro_Dados(QStringLiteral("A linha tem menos colunas do que os campos marcados."));
+                if (m.campo == QLatin1String("OCORR"))
+                    continue;
+                if (m.foto > 0) {
+                    valorAtual = colunas[m.coluna];
+                    if (valorAtual.trimmed().isEmpty())
+                        continue;
+                    const QString origem = QDir(pastaDados).absoluteFilePath(valorAtual);
+                    if (QFileInfo(origem).isFile())
+                        fotos.Copia(origem, Caminho_Foto_Pessoa(opcoes.pastaFotos, numero, m.foto));
+                    else
+                        log(QStringLiteral("Arquivo de foto não encontrado: ") + valorAtual);
+                    continue;
+                }
+                QString v = Converte_Valor_Campo(colunas[m.coluna], m.info.tipo);
+                valorAtual = v;
+                if (m.campo == QLatin1String("nome") && opcoes.maiusculo)
+                    v = v.toUpper();
+                v = v.trimmed();
+                valorAtual = v;
+                if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes.truncar &&
+                    m.campo != QLatin1String("sexo") && m.campo != QLatin1String("sel"))
+                    throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
+                                         .arg(v.size())
+                                         .arg(m.info.tamanho));
+                if (opcoes.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
+                    v.truncate(m.info.tamanho);
+                    valorAtual = v;
+                    log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ").arg(gravados + 1) +
+                        m.campo + QStringLiteral(", Valor: ") + v);
+                }
+                if (m.campo == QLatin1String("sexo")) {
+                    v = v.toUpper();
+                    if (v != QLatin1String("F") && v != QLatin1String("M"))
+                        v.clear();
+                } else if (m.campo == QLatin1String("sel")) {
+                    v = v.toUpper();
+                    if (v != QLatin1String("N") && v != QLatin1String("S"))
+                        v.clear();
+                } else if (m.campo == QLatin1String("email")) {
+                    Separa_Nome_Email(v, nomeDoEmail);
+                } else if (m.campo == QLatin1String("numero")) {
+                    continue;  // people always get new numbers
+                }
+                if (m.info.tipo == db::TipoCampo::Date)
+                    valores[m.posicao] = v.isEmpty() ? QVariant() : QVariant(QDate::fromString(v, QStringLiteral("dd/MM/yyyy")));
+                else
+                    valores[m.posicao] = v;
+            }
+
+            // A person without a name takes it from the e-mail column when the options say so.
+            if (valores[pNome].toString().isEmpty()) {
+                if (NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
+                    valores[pNome] = valores[pEmail];
+                if (!nomeDoEmail.isEmpty() && nomeemailjuntos)
+                    valores[pNome] = nomeDoEmail;
+                QString nome = valores[pNome].toString();
+                if (opcoes.truncar && nome.size() > tamanhoNome) {
+                    nome.truncate(tamanhoNome);
+                    valores[pNome] = nome;
+                    log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ").arg(gravados + 1) +
+                        nome);
+                }
+            }
+            if (pSemAcento >= 0)
+                valores[pSemAcento] = valores[pNome].isValid() ? QVariant(Tira_Acentos(valores[pNome].toString())) : QVariant();
+            if (pDominio >= 0)
+                valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
+
+            banco.Executar(insercao, valores);
+            ++gravados;
+            if (avisos.gravados)
+                avisos.gravados(gravados);
+            if (grupo >= 1)
+                banco.Executar(pertence, {static_cast<int>(numero), static_cast<int>(grupo)});
+        }
+        transacao.Confirmar();
+        fotos.Confirma();
+        log(QStringLiteral("Terminando.."));
+        return Fim_Importacao::Concluida;
+    } catch (const Erro_Importacao&) {
+        fotos.Desfaz();
+        throw;
+    } catch (const std::exception& e) {
+        fotos.Desfaz();
+        throw Erro_Importacao(Descricao_Erro(e), campoAtual, valorAtual, gravados + 1);
+    }
+}
+
+}  // namespace vestrel::impexp

@@ -1,0 +1,67 @@
+#pragma once
+// The import: one new person (a CLIENTES row) for every non-blank line of a separated text
+// file, with the columns fed into the fields the positions state marks, the photos copied into
+// the database's photo folder, and every person put into one group (chosen or created). The
+// whole import is one transaction: it is stored whole or not at all, photos included.
+
+#include "core/db/Conexao.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace vestrel::impexp {
+
+struct Opcoes_Importacao {
+    QString arquivo;         // the data file
+    QString separador;       // the column separator (may be empty or longer than one character)
+    bool criarGrupo = false; // put everyone into the group named `nomeGrupo` (made when missing)
+    QString nomeGrupo;
+    int16_t grupo = 0;       // otherwise this group (0: none)
+    bool maiusculo = false;  // names upper-cased
+    bool truncar = true;     // long values cut and logged; otherwise the import stops on them
+    QString pastaFotos;      // where photos are copied to
+    QDate hoje;              // the registration date of the new people
+};
+
+struct Avisos_Importacao {
+    std::function<void(const QString&)> log;  // one line of the result log
+    std::function<void(int)> gravados;        // people stored so far
+};
+
+// A fault that stops the import; everything it did is undone. `campo` and `valor` are the
+// field and value handled last, `linha` the person being read (the stored count plus one).
+class Erro_Importacao : public std::runtime_error {
+public:
+    Erro_Importacao(const QString& descricao, const QString& campo, const QString& valor, int linha)
+        : std::runtime_error(descricao.toStdString()), descricao_(descricao), campo_(campo), valor_(valor),
+          linha_(linha) {}
+    const QString& Descricao() const { return descricao_; }
+    const QString& Campo() const { return campo_; }
+    const QString& Valor() const { return valor_; }
+    int Linha() const { return linha_; }
+    // The four-line message of the import's error box.
+    QString Mensagem() const;
+
+private:
+    QString descricao_, campo_, valor_;
+    int linha_;
+};
+
+enum class Fim_Importacao {
+    Concluida,        // committed
+    Arquivo_Ausente,  // the data file does not exist: nothing stored ("Arquivo não existe.")
+};
+
+// Runs the import on `banco` with the positions state and the field table of the program.
+// Returns how it ended and the number of people stored in `gravados`; throws Erro_Importacao
+// after undoing everything (rows, group and copied photos).
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
+                                const Avisos_Importacao& avisos, int& gravados);
+
+// True when any marked line of the positions state feeds a photo.
+bool Vai_Importar_Foto();
+
+}  // namespace vestrel::impexp

@@ -1,0 +1,96 @@
+#include "dataport/Previa_Dados.h"
+
+#include "core/ProcedimentosTexto.h"
+#include "core/Texto1252.h"
+#include "dataport/Linha_Dados.h"
+#include "dataport/Posicoes.h"
+#include "dataport/Tabela_Campos_Dados.h"
+
+#include "core/BancoEsquema.h"
+
+#include <QFileInfo>
+
+namespace vestrel::impexp {
+namespace {
+
+constexpr int kPessoasPrevia = 5;
+
+// Type of a CLIENTES column by the schema (Text for a name the table does not have).
+db::TipoCampo Tipo_Coluna(const QString& nome) {
+    for (const CampoEsquema& c : Esquema_Tabela(QStringLiteral("CLIENTES")).campos)
+        if (c.nome == nome)
+            return c.tipo;
+    return db::TipoCampo::Text;
+}
+
+}  // namespace
+
+Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiusculo) {
+    Previa previa;
+    if (!QFileInfo(arquivo).isFile())
+        return previa;
+    QString texto;
+    bool utf8 = false;
+    if (!Le_Texto_Dados(arquivo, texto, utf8, &previa.erro))
+        return previa;
+
+    Linhas_Dados linhas(texto);
+    QString linha;
+    while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(linha)) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        Pessoa_Previa pessoa;
+        if (utf8 && !CabeEmWin1252(linha)) {
+            previa.erro = QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
+                              .arg(linhas.Numero());
+            previa.pessoas << pessoa;
+            return previa;
+        }
+        const QStringList colunas = Separa_Colunas(linha, separador);
+        QString nome, email, nomeDoEmail;
+        bool temNome = false;
+        for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
+            const Posicao& p = Posicao_Campo[i];
+            if (p.Marcado != 1 || p.Indice < 1 || p.Indice > Qtd_Campos)
+                continue;
+            const QString campo = Tabela_Campos[p.Indice].Nome_Campo;
+            if (i >= colunas.size()) {
+                previa.erro = QStringLiteral("A linha tem menos colunas do que os campos marcados.");
+                previa.pessoas << pessoa;
+                return previa;
+            }
+            QString valor;
+            if (Campo_Foto(campo)) {
+                valor = colunas[i];
+            } else {
+                valor = Converte_Valor_Campo(colunas[i], Tipo_Coluna(campo));
+                if (campo == QLatin1String("nome") && maiusculo)
+                    valor = valor.toUpper();
+                valor = valor.trimmed();
+                if (campo == QLatin1String("email")) {
+                    Separa_Nome_Email(valor, nomeDoEmail);
+                    email = valor;
+                }
+                if (campo == QLatin1String("nome")) {
+                    temNome = true;
+                    nome = valor;
+                }
+            }
+            pessoa.linhas << campo.leftJustified(15, QLatin1Char(' ')) + QLatin1Char('-') + valor;
+        }
+        if (!(temNome && !nome.isEmpty())) {
+            if (nomeemailjuntos && !nomeDoEmail.isEmpty())
+                nome = nomeDoEmail;
+            else if (NomeEmailiguais)
+                nome = email;
+            else
+                nome.clear();
+        }
+        pessoa.nome = nome.isEmpty() ? QStringLiteral("sem nome") : nome;
+        pessoa.completa = true;
+        previa.pessoas << pessoa;
+    }
+    return previa;
+}
+
+}  // namespace vestrel::impexp

@@ -1,0 +1,26 @@
+#pragma once
+// The preview of an import: the first five people of a data file as the import would read
+// them, each as its name and one line per marked field ("<column, 15 wide>-<value>").
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vestrel::impexp {
+
+struct Pessoa_Previa {
+    QStringList linhas;  // the marked fields with their converted values
+    QString nome;        // "sem nome" when none; empty for a person whose line failed
+    bool completa = false;
+};
+
+struct Previa {
+    QList<Pessoa_Previa> pessoas;
+    QString erro;  // description of the fault that stopped the reading; empty when none
+};
+
+// Reads up to five people from the data file with the positions state, the field table and the
+// e-mail options of the program; a missing file gives no people and no error.
+Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiusculo);
+
+}  // namespace vestrel::impexp

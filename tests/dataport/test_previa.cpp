@@ -1,0 +1,88 @@
+// The import preview: the first five people as the import reads them, their names, and the window.
+
+#include "apoio_dados.h"
+
+#include "dataport/Previa_Dados.h"
+#include "dataport/frmTestar.h"
+
+#include <QListWidget>
+
+namespace vestrel::teste {
+namespace {
+
+using namespace vestrel::impexp;
+
+class PreviaTeste : public DadosTeste {
+protected:
+    void SetUp() override {
+        DadosTeste::SetUp();
+        con_ = db::Conexao::Abrir(NovoBanco(), Config().senha_banco);
+        Monta_Tabela_Campos(con_);
+        Monta_Campos_Importaveis();
+    }
+    void Marca(const QStringList& campos) {
+        Limpa_Posicoes();
+        for (int i = 0; i < campos.size(); ++i) {
+            Posicao_Campo[i] = {Indice_do_Campo(campos[i]), 1};
+            Posicao_Inicio[i] = 1;
+        }
+    }
+    db::Conexao con_;
+};
+
+TEST_F(PreviaTeste, CincoPrimeirasPessoasComoAImportacaoLe) {
+    const QString arquivo = Caminho(QStringLiteral("p.csv"));
+    Grava(arquivo,
+          "ana;m;12.05.1980;\"Ana Lima\" <ana@a.com>;fotos/a.jpg \r\n"
+          "\r\n"
+          ";f;;beto@b.com;\r\n"
+          "  \r\n"
+          ";;;;\r\nc4;;;;\r\nc5;;;;\r\nc6;;;;\r\n");
+    Marca({"nome", "sexo", "dtnascimento", "email", "FOTO1"});
+    Previa p = Le_Previa(arquivo, QStringLiteral(";"), true);
+    EXPECT_TRUE(p.erro.isEmpty());
+    ASSERT_EQ(p.pessoas.size(), 5);
+    EXPECT_EQ(p.pessoas[0].linhas,
+              (QStringList{"nome           -ANA", "sexo           -m", "dtnascimento   -12/05/1980",
+                           "email          -ana@a.com", "FOTO1          -fotos/a.jpg "}));
+    EXPECT_EQ(p.pessoas[0].nome, QStringLiteral("ANA"));
+    EXPECT_EQ(p.pessoas[1].nome, QStringLiteral("sem nome"));
+    EXPECT_EQ(p.pessoas[4].nome, QStringLiteral("C5"));
+
+    // The e-mail options give the name the import would store.
+    nomeemailjuntos = true;
+    NomeEmailiguais = true;
+    p = Le_Previa(arquivo, QStringLiteral(";"), false);
+    EXPECT_EQ(p.pessoas[1].nome, QStringLiteral("beto@b.com"));
+    Grava(arquivo, ";;;\"Ana Lima\" <ana@a.com>;\r\n");
+    EXPECT_EQ(Le_Previa(arquivo, QStringLiteral(";"), false).pessoas[0].nome, QStringLiteral("Ana Lima"));
+
+    EXPECT_TRUE(Le_Previa(Caminho(QStringLiteral("nao.csv")), QStringLiteral(";"), false).pessoas.isEmpty());
+}
+
+TEST_F(PreviaTeste, JanelaMostraNomesDadosEOErroDeColunas) {
+    const QString arquivo = Caminho(QStringLiteral("p.csv"));
+    Grava(arquivo, "Ana;a@a.com\r\nBeto\r\nCida;c@c.com\r\n");
+    Marca({"nome", "email"});
+    frmTestar janela(arquivo, QStringLiteral(";"), false);
+    auto* nomes = janela.findChild<QListWidget*>(QStringLiteral("lstNomes"));
+    ASSERT_EQ(nomes->count(), 1);
+    EXPECT_EQ(nomes->item(0)->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstDados_1"))->count(), 1);  // nome, before the fault
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(
+        QStringLiteral("Erro ao testar dados.\nPossivelmente quantidades de campos separados por ponto e virgurla \n"
+                       "é inferior a quantidade de campos marcados para importação.\n")));
+
+    EXPECT_EQ(janela.Lista_Atual(), -1);
+    janela.lstNomes_Click(0);
+    auto* dados = janela.findChild<QListWidget*>(QStringLiteral("lstDados_0"));
+    EXPECT_EQ(janela.Lista_Atual(), 0);
+    EXPECT_FALSE(dados->isHidden());
+    EXPECT_EQ(dados->y(), 1680 / 15);
+    EXPECT_EQ(dados->item(1)->text(), QStringLiteral("email          -a@a.com"));
+    EXPECT_EQ(svc_.dormido, 7 * 50);
+}
+
+}  // namespace
+}  // namespace vestrel::teste
