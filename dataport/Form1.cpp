@@ -146,7 +146,7 @@ void Form1::Monta_Controles() {
     txtCarctere2->setEnabled(false);
 
     fraSeparar = Moldura(this, "fraSeparar", QStringLiteral("Tipo do Arquivo"), T(120, 1900, 7815, 855));
-    optSeparar4 = Cria<QRadioButton>(fraSeparar, "optSeparar_4", T(4800, 270, 1935, 255));
+    optSeparar4 = Cria<QRadioButton>(fraSeparar, "optSeparar_4", T(4500, 270, 2160, 255));
     optSeparar4->setText(QStringLiteral("CSV com o  Caractere:"));
     txtCaractere = Cria<QLineEdit>(fraSeparar, "txtCaractere", T(6720, 255, 375, 285));
     txtCaractere->setText(QStringLiteral(";"));

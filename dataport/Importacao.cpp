@@ -71,6 +71,11 @@ QString Caminho_Foto_Pessoa(const QString& pasta, qint64 numero, int foto) {
            QStringLiteral("%1").arg(foto, 2, 10, QLatin1Char('0')) + QStringLiteral(".jpg");
 }
 
+// dd/mm/yyyy (as the date reader gives it) to the stored form yyyy-mm-dd.
+QString Data_Gravada(const QString& data) {
+    return data.mid(6, 4) + QLatin1Char('-') + data.mid(3, 2) + QLatin1Char('-') + data.mid(0, 2);
+}
+
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos) {
     if (!opcoes.criarGrupo)
         return opcoes.grupo;
@@ -179,14 +184,18 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
         }
         const QString insercao = QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
                                      .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
-        const QString pertence =
-            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, ?)");
+        const QString pertence = QStringLiteral(
+            "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) SELECT numero, ? FROM CLIENTES "
+            "WHERE numero >= ? ORDER BY numero");
         const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
+        db::Instrucao inserePessoa(banco, insercao);
 
         // The numbers of one import are consecutive after the largest one stored.
         const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM CLIENTES"));
         qint64 numero = maior.isValid() ? maior.toLongLong() : 0;
         const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
+        const qint64 primeiro = numero + 1;
+        const QString hoje = opcoes.hoje.toString(QStringLiteral("yyyy-MM-dd"));
 
         Linhas_Dados linhas(texto);
         QString linha;
@@ -200,9 +209,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
             if (numero >= std::numeric_limits<qint32>::max())
                 throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
             ++numero;
-            valores = QVariantList(colunasSql.size());
+            valores.fill(QVariant(), colunasSql.size());
             valores[0] = static_cast<int>(numero);
-            valores[1] = opcoes.hoje;
+            valores[1] = hoje;
             valores[2] = QStringLiteral("S");
 
             const QStringList colunas = Separa_Colunas(linha, opcoes.separador);
@@ -255,7 +264,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
                     continue;  // people always get new numbers
                 }
                 if (m.info.tipo == db::TipoCampo::Date)
-                    valores[m.posicao] = v.isEmpty() ? QVariant() : QVariant(QDate::fromString(v, QStringLiteral("dd/MM/yyyy")));
+                    valores[m.posicao] = v.isEmpty() ? QVariant() : QVariant(Data_Gravada(v));
                 else
                     valores[m.posicao] = v;
             }
@@ -279,13 +288,15 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
             if (pDominio >= 0)
                 valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
 
-            banco.Executar(insercao, valores);
+            inserePessoa.Executar(valores);
             ++gravados;
             if (avisos.gravados)
                 avisos.gravados(gravados);
-            if (grupo >= 1)
-                banco.Executar(pertence, {static_cast<int>(numero), static_cast<int>(grupo)});
         }
+        // Every person of this import joins the group: their numbers are the ones above the
+        // largest number stored before it.
+        if (grupo >= 1 && gravados > 0)
+            banco.Executar(pertence, {static_cast<int>(grupo), primeiro});
         transacao.Confirmar();
         fotos.Confirma();
         log(QStringLiteral("Terminando.."));

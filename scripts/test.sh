@@ -30,8 +30,15 @@ if command -v clang++ >/dev/null 2>&1; then
   ASAN_OPTIONS=detect_leaks=0 ./build/fuzz/tests/fuzz/fuzz_cartao -max_total_time=30 -max_len=4096 \
     -print_final_stats=0 "$scratch/fuzz" 2>"$scratch/fuzz.log" || { tail -40 "$scratch/fuzz.log"; exit 1; }
   echo "fuzz_cartao: no fault in 30 s"
+  # The import's reading of separated text files: decoding, lines, columns and field conversion.
+  cmake --build build/fuzz --target fuzz_dados
+  mkdir -p "$scratch/fuzz_dados"
+  printf '\001Ana Maria;F;12/05/1980;"Ana" <ana@x.com>\r\nJos\351;M;1980-05-12;\r\n' >"$scratch/fuzz_dados/semente"
+  ASAN_OPTIONS=detect_leaks=0 ./build/fuzz/tests/fuzz/fuzz_dados -max_total_time=20 -max_len=4096 \
+    -print_final_stats=0 "$scratch/fuzz_dados" 2>"$scratch/fuzz_dados.log" || { tail -40 "$scratch/fuzz_dados.log"; exit 1; }
+  echo "fuzz_dados: no fault in 20 s"
 else
-  echo "fuzz_cartao: skipped (no clang)"
+  echo "fuzz_cartao, fuzz_dados: skipped (no clang)"
 fi
 
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"

@@ -614,6 +614,41 @@ void Conexao::CopiarPara(const QString& destino) const {
     trabalho.setAutoRemove(false);
 }
 
+Instrucao::Instrucao(const Conexao& conexao, const QString& sql) : conexao_(conexao) {
+    EstadoConexao& e = Exige(conexao_.Estado());
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(e.db, texto.constData(), texto.size(), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        e.Falha(rc);
+    }
+    if (!st)
+        throw ErroBanco(QStringLiteral("Comando vazio."));
+    st_ = st;
+}
+
+Instrucao::~Instrucao() {
+    sqlite3_finalize(static_cast<sqlite3_stmt*>(st_));
+}
+
+int Instrucao::Executar(const QVariantList& parametros) {
+    EstadoConexao& e = Exige(conexao_.Estado());
+    auto* st = static_cast<sqlite3_stmt*>(st_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    detalhe::Ligar(e, st, parametros);
+    try {
+        while (detalhe::Passo(e, st)) {
+        }
+    } catch (...) {
+        sqlite3_reset(st);
+        throw;
+    }
+    sqlite3_reset(st);
+    return sqlite3_changes(e.db);
+}
+
 Transacao::Transacao(const Conexao& conexao, bool imediata) : conexao_(conexao) {
     conexao_.Iniciar(imediata);
     ativa_ = true;

@@ -137,6 +137,22 @@ private:
     std::shared_ptr<detalhe::EstadoConexao> estado_;
 };
 
+// A statement prepared once and run many times with other values (a bulk import), without
+// looking it up again each time. Lives no longer than its connection.
+class Instrucao {
+public:
+    Instrucao(const Conexao& conexao, const QString& sql);
+    ~Instrucao();
+    Instrucao(const Instrucao&) = delete;
+    Instrucao& operator=(const Instrucao&) = delete;
+    // Runs it with these values; returns the number of rows changed.
+    int Executar(const QVariantList& parametros);
+
+private:
+    Conexao conexao_;
+    void* st_ = nullptr;  // the engine's statement
+};
+
 // Rolls a transaction back unless Confirmar() was called.
 class Transacao {
 public:
