@@ -11,11 +11,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QApplication::setApplicationName(QStringLiteral("vcb_ImpExpDados"));
+    const QString titulo = QStringLiteral("vcb_ImpExpDados");
+    QApplication::setApplicationName(titulo);
     QApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSAO));
     vestrel::ServicosQt servicos;
     vestrel::DefinirServicos(&servicos);
-    vestrel::DefinirTituloPrograma(vestrel::Nome_Programa);
+    vestrel::DefinirTituloPrograma(titulo);  // the title of its message boxes
     vestrel::Carrega_Configuracao();
 
     vestrel::impexp::Form1 janela;
