@@ -8,6 +8,8 @@
 #include "core/Servicos.h"
 #include "core/ui/CaixaMascara.h"
 #include "designer/editor/frmDesenho.h"
+#include "designer/ui/Impressao_Direta.h"
+#include "designer/ui/frmOpcoesCartoes.h"
 #include "designer/ui/frmModelos.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFiltrar.h"
@@ -456,16 +458,17 @@ void frmEntrada::cmdListar_Click() {
 }
 
 void frmEntrada::Imp_Cartoes_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden())
+    if (!Verifica_Alteracoes() || txtNome->isHidden() ||
+        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
         return;
-    Indisponivel(QStringLiteral("de opções de impressão de cartões"));
+    frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden())
+    if (!Verifica_Alteracoes() || txtNome->isHidden() ||
+        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
         return;
-    MsgBox(QStringLiteral("A impressão direta de cartões ainda não está disponível nesta versão."),
-           Icone::Informacao);
+    Imprime_Cartao_Padrao();
 }
 
 }  // namespace vestrel

@@ -348,6 +348,11 @@ void frmDesenho::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmDesenho::closeEvent(QCloseEvent* evento) {
+    // The card of a run under way stays until the run ends.
+    if (impressao_ && impressao_->Em_Execucao()) {
+        evento->ignore();
+        return;
+    }
     if (!Atualizou_Dados()) {
         evento->ignore();
         return;

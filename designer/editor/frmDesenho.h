@@ -17,6 +17,8 @@
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
+#include "designer/print/Tipos_Impressao.h"
+#include "designer/ui/Impressao.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -24,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -119,6 +122,18 @@ public:
     bool Alcas_Reta_Visiveis() const;
     // The side being edited: "F" front or "V" back (the side button leads to the other).
     QString Lado_Editado() const { return cartao_.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V"); }
+
+    // ---- printing (frmDesenho_Impressao.cpp) ----
+    // The print and preview commands: the print-options window over the disabled designer.
+    void tb_Imprimir();
+    void tb_Visualizar();
+    // Runs the card loaded here for `recImp` with the print parameters of lblCopias, lblPosicao
+    // and lblPessoas; the outcome is also left in Status_Impressao. `semVerso` prints the front
+    // alone whatever the card's "Verso ao lado" and "Duplex" say (the card is left untouched).
+    Resultado_Impressao Pre_Impressao(const db::Recordset& recImp, Origem_Impressao origem, Quem_Imprimir quem,
+                                      bool semVerso = false);
+    // The print set-up of this window (its printer, its progress and preview windows).
+    Impressao& Impressao_Cartoes();
 
     // ---- print parameters (read by the print engine of a run) ----
     void cmbTipoImpressao_Click();
@@ -339,6 +354,8 @@ private:
     float Proporcao = 0;
     bool Selecionado_no_Fundo = false;
     int controleAtual_ = 0;  // Controle_Atual: the index of the object whose control is current
+
+    std::unique_ptr<Impressao> impressao_;
 
     static QPointer<frmDesenho> carregado_;
 };

@@ -265,11 +265,9 @@ void frmDesenho::tlbArquivo_ButtonClick(const QString& chave) {
     } else if (chave == QLatin1String("SALVAR")) {
         Salva_Cartao();
     } else if (chave == QLatin1String("IMPRIMIR")) {
-        MsgBox(QStringLiteral("A impressão de cartões pelo desenho ainda não está disponível nesta versão."),
-               Icone::Informacao);
+        tb_Imprimir();
     } else if (chave == QLatin1String("VISUALIZAR")) {
-        MsgBox(QStringLiteral("A pré-visualização de cartões ainda não está disponível nesta versão."),
-               Icone::Informacao);
+        tb_Visualizar();
     } else if (chave == QLatin1String("EXCLUIR")) {
         Exclui_Cartao();
     } else if (chave == QLatin1String("AJUDA")) {

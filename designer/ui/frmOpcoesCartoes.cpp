@@ -1,0 +1,530 @@
+#include "designer/ui/frmOpcoesCartoes.h"
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "core/ui/Cores.h"
+#include "core/ui/Janela_Principal.h"
+#include "designer/editor/frmDesenho.h"
+#include "designer/model/Recentes.h"
+#include "designer/ui/frmImpressao.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace vestrel {
+
+QPointer<frmOpcoesCartoes> frmOpcoesCartoes::aberta_;
+
+namespace {
+
+constexpr int Passo_Ms = 110;  // pace of the arrows held down
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
+    auto* r = new QLabel(texto, pai);
+    if (nome)
+        r->setObjectName(QLatin1String(nome));
+    return r;
+}
+
+// A number box: black on light yellow, bordered.
+QLabel* Caixa_Numero(QWidget* pai, const char* nome) {
+    auto* r = Rotulo(pai, QStringLiteral("1"), nome);
+    r->setFrameShape(QFrame::Box);
+    r->setAlignment(Qt::AlignCenter);
+    r->setMinimumWidth(48);
+    r->setAutoFillBackground(true);
+    return r;
+}
+
+QToolButton* Seta(QWidget* pai, Qt::ArrowType seta, const char* nome, bool repetir) {
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setArrowType(seta);
+    b->setFixedSize(18, 12);
+    b->setAutoRepeat(repetir);
+    b->setAutoRepeatDelay(300);
+    b->setAutoRepeatInterval(Passo_Ms);
+    return b;
+}
+
+// The pair of arrows beside a number box.
+QWidget* Setas(QWidget* pai, QToolButton* cima, QToolButton* baixo) {
+    auto* w = new QWidget(pai);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    cima->setParent(w);
+    baixo->setParent(w);
+    v->addWidget(cima);
+    v->addWidget(baixo);
+    return w;
+}
+
+QString Pasta_Cartoes() {
+    return Pasta_Dados + QStringLiteral("cartoes");
+}
+
+}  // namespace
+
+frmOpcoesCartoes::frmOpcoesCartoes(Origem_Impressao origem, QWidget* dono)
+    // No Qt parent: the opener is disabled while this window works, and a disabled parent would
+    // disable it too. It stays in front of its opener as a transient window instead.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dono_(dono) {
+    setObjectName(QStringLiteral("frmOpcoesCartoes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Origem = static_cast<int16_t>(origem);
+    Monta();
+    Carrega_Captions();
+}
+
+frmOpcoesCartoes::~frmOpcoesCartoes() {
+    if (aberta_ == this)
+        aberta_ = nullptr;
+}
+
+frmOpcoesCartoes* frmOpcoesCartoes::Aberta() {
+    return aberta_.data();
+}
+
+frmOpcoesCartoes* frmOpcoesCartoes::Abre(Origem_Impressao origem, QWidget* dono, const QString& cartao) {
+    if (aberta_) {
+        aberta_->raise();
+        aberta_->activateWindow();
+        return aberta_.data();
+    }
+    auto* janela = new frmOpcoesCartoes(origem, dono);
+    if (!cartao.isEmpty())
+        janela->Define_Cartao(cartao);
+    aberta_ = janela;
+    if (origem == Origem_Impressao::Principal) {
+        if (Janela_Principal* principal = Principal())
+            principal->Habilita(false);
+    } else if (dono) {
+        dono->setEnabled(false);
+    }
+    janela->winId();
+    if (dono && dono->window()->windowHandle())
+        janela->windowHandle()->setTransientParent(dono->window()->windowHandle());
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+    if (!janela->lblCartao->text().isEmpty())
+        janela->cmdImprimir->setEnabled(true);
+    return janela;
+}
+
+void frmOpcoesCartoes::Monta() {
+    const QString titulo = Nome_Programa + QStringLiteral(" - IMPRIMIR");
+    setWindowTitle(titulo);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 10);
+    coluna->setSpacing(8);
+
+    auto* lblTitulo = Rotulo(this, titulo, "lblTitulo");
+    lblTitulo->setFixedHeight(30);
+    lblTitulo->setIndent(10);
+    QFont negrito = lblTitulo->font();
+    negrito.setBold(true);
+    negrito.setPointSize(negrito.pointSize() + 2);
+    lblTitulo->setFont(negrito);
+    coluna->addWidget(lblTitulo);
+
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(12, 0, 12, 0);
+    corpo->setSpacing(8);
+    coluna->addLayout(corpo);
+
+    // For whom.
+    fraQuem = new QGroupBox(QStringLiteral("Deseja imprimir cartões para:"), this);
+    fraQuem->setObjectName(QStringLiteral("fraQuem"));
+    auto* gq = new QGridLayout(fraQuem);
+    gq->setHorizontalSpacing(6);
+    lblFulano = Rotulo(fraQuem, {}, "lblFulano");
+    lblOutros = Rotulo(fraQuem, {}, "lblOutros");
+    lblnPessoas = Rotulo(fraQuem, {}, "lblnPessoas");
+    lblnPessoas->setToolTip(QStringLiteral("Imprime cartões para o número de pessoas indicadas a partir da atual."));
+    lblPessoas = Caixa_Numero(fraQuem, "lblPessoas");
+    cmdSetaUp3 = Seta(fraQuem, Qt::UpArrow, "cmdSetaUp3", false);
+    cmdSetaDown3 = Seta(fraQuem, Qt::DownArrow, "cmdSetaDown3", false);
+    QLabel* rotulos[3] = {lblFulano, lblOutros, lblnPessoas};
+    for (int i = 0; i < 3; ++i) {
+        optFulano[i] = new QRadioButton(fraQuem);
+        optFulano[i]->setObjectName(QStringLiteral("optFulano%1").arg(i));
+        gq->addWidget(optFulano[i], i, 0);
+        gq->addWidget(rotulos[i], i, 1);
+        rotulos[i]->installEventFilter(this);
+    }
+    lblPessoas->installEventFilter(this);
+    auto* linhaPessoas = new QHBoxLayout;
+    linhaPessoas->setSpacing(2);
+    linhaPessoas->addWidget(lblPessoas);
+    linhaPessoas->addWidget(Setas(fraQuem, cmdSetaUp3, cmdSetaDown3));
+    gq->addLayout(linhaPessoas, 2, 2);
+    gq->setColumnStretch(1, 1);
+    corpo->addWidget(fraQuem);
+
+    // Which card (main window only).
+    fraCartao = new QGroupBox(QStringLiteral("Cartão padrão (ou escolha outro a ser usado)"), this);
+    fraCartao->setObjectName(QStringLiteral("fraCartao"));
+    auto* gc = new QGridLayout(fraCartao);
+    lblCartao = Rotulo(fraCartao, {}, "lblCartao");
+    lblCartao->setFrameShape(QFrame::Box);
+    lblCartao->setAutoFillBackground(true);
+    lblCartao->setMinimumHeight(22);
+    lblCartao->setMinimumWidth(360);
+    gc->addWidget(lblCartao, 0, 0, 1, 3);
+    lblDica = Rotulo(fraCartao, QStringLiteral("(Iinforme o cartão padrão na tela de configurações)"), "lblDica");
+    gc->addWidget(lblDica, 1, 0, 1, 3);
+    gc->addWidget(Rotulo(fraCartao, QStringLiteral("ou, procurar:")), 2, 0);
+    cmdProcurar = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), {}, fraCartao);
+    cmdProcurar->setObjectName(QStringLiteral("cmdProcurar"));
+    gc->addWidget(cmdProcurar, 2, 1, Qt::AlignLeft);
+    gc->addWidget(Rotulo(fraCartao, QStringLiteral("ou, últimos utilizados:")), 3, 0);
+    cmbUltimos = new QComboBox(fraCartao);
+    cmbUltimos->setObjectName(QStringLiteral("cmbUltimos"));
+    gc->addWidget(cmbUltimos, 3, 1, 1, 2);
+    gc->setColumnStretch(2, 1);
+    corpo->addWidget(fraCartao);
+
+    // Copies and start cell.
+    fraImpressao = new QGroupBox(QStringLiteral("Impressão"), this);
+    fraImpressao->setObjectName(QStringLiteral("fraImpressao"));
+    auto* gi = new QHBoxLayout(fraImpressao);
+    lblCopias = Caixa_Numero(fraImpressao, "lblCopias");
+    lblPosicao = Caixa_Numero(fraImpressao, "lblPosicao");
+    cmdSetaUp = Seta(fraImpressao, Qt::UpArrow, "cmdSetaUp", true);
+    cmdSetaDown = Seta(fraImpressao, Qt::DownArrow, "cmdSetaDown", true);
+    cmdSetaUp2 = Seta(fraImpressao, Qt::UpArrow, "cmdSetaUp2", true);
+    cmdSetaDown2 = Seta(fraImpressao, Qt::DownArrow, "cmdSetaDown2", true);
+    gi->addWidget(Rotulo(fraImpressao, QStringLiteral("Cópias")));
+    gi->addWidget(lblCopias);
+    gi->addWidget(Setas(fraImpressao, cmdSetaUp, cmdSetaDown));
+    gi->addSpacing(24);
+    gi->addWidget(Rotulo(fraImpressao, QStringLiteral("Posição Inicial")));
+    gi->addWidget(lblPosicao);
+    gi->addWidget(Setas(fraImpressao, cmdSetaUp2, cmdSetaDown2));
+    gi->addStretch(1);
+    corpo->addWidget(fraImpressao);
+
+    // Buttons.
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    const bool previa = Origem == static_cast<int16_t>(Origem_Impressao::Previa);
+    cmdImprimir = new QPushButton(style()->standardIcon(previa ? QStyle::SP_FileDialogContentsView
+                                                               : QStyle::SP_DialogSaveButton),
+                                  previa ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir->setToolTip(previa ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"));
+    cmdImpVerso = new QPushButton(QStringLiteral("Imp. Verso"), this);
+    cmdImpVerso->setObjectName(QStringLiteral("cmdImpVerso"));
+    cmdImpVerso->setToolTip(QStringLiteral("Impressão do verso"));
+    cmdImpVerso->setVisible(false);
+    cmdVoltar = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Voltar"), this);
+    cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));
+    cmdVoltar->setToolTip(QStringLiteral("Voltar para tela principal"));
+    for (QPushButton* b : {cmdImprimir, cmdImpVerso, cmdVoltar}) {
+        b->setMinimumHeight(30);
+        b->setMinimumWidth(96);
+        botoes->addWidget(b);
+    }
+    botoes->setContentsMargins(12, 0, 12, 0);
+    coluna->addLayout(botoes);
+
+    // Colours: the scheme, then the number boxes and the card label.
+    Cores_Janela(this, lblDica);
+    lblTitulo->setAutoFillBackground(true);
+    Define_Cor_Fundo(lblTitulo, Config().cor_lista);
+    Define_Cor_Texto(lblTitulo, Config().cor_frente);
+    for (QLabel* l : {lblCartao, lblPosicao, lblCopias})
+        Define_Cor_Texto(l, 0x000000);
+    for (QLabel* l : {lblPosicao, lblCopias})
+        Define_Cor_Fundo(l, 0xC0FFFF);
+    Define_Cor_Fundo(lblCartao, 0xFFFFFF);
+
+    recentes_ = Le_Recentes(Lista_Recentes::Cartoes_Impressao);
+    Mostra_Recentes(recentes_);
+    cmbUltimos->view()->setMinimumWidth(400);
+
+    // Opened from the designer: no card to choose, the window closes up.
+    fraCartao->setVisible(Origem == static_cast<int16_t>(Origem_Impressao::Principal));
+    cmdImprimir->setEnabled(Origem != static_cast<int16_t>(Origem_Impressao::Principal));
+
+    for (int i = 0; i < 3; ++i)
+        connect(optFulano[i], &QRadioButton::clicked, this, [this, i] { Escolhe(i); });
+    connect(cmdSetaUp, &QToolButton::clicked, this, [this] { Passo(lblCopias, +1, true); });
+    connect(cmdSetaDown, &QToolButton::clicked, this, [this] { Passo(lblCopias, -1, true); });
+    connect(cmdSetaUp2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, +1, true); });
+    connect(cmdSetaDown2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, -1, true); });
+    connect(cmdSetaUp3, &QToolButton::clicked, this, [this] {
+        Passo(lblPessoas, +1, false);
+        Escolhe(2);
+    });
+    connect(cmdSetaDown3, &QToolButton::clicked, this, [this] {
+        Passo(lblPessoas, -1, false);
+        Escolhe(2);
+    });
+    connect(cmdProcurar, &QPushButton::clicked, this, [this] { cmdProcurar_Click(); });
+    connect(cmbUltimos, &QComboBox::activated, this, [this](int i) { cmbUltimos_Click(i); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(cmdImpVerso, &QPushButton::clicked, this, [this] { cmdImpVerso_Click(); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] { close(); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void frmOpcoesCartoes::Carrega_Captions() {
+    const Janela_Principal* principal = Principal();
+    Fulano = principal ? principal->Nome_Atual() : QString();
+    const int total = principal ? principal->Total_Registros() : 0;
+    lblFulano->setText(QStringLiteral("Somente ") + Fulano);
+    lblOutros->setText(QStringLiteral("Para todas as %1 pessoas").arg(total));
+    const QString curto = Fulano.size() > 20 ? Fulano.left(18) : Fulano;
+    lblnPessoas->setText(QStringLiteral("Pessoas a partir da atual (") + curto + QLatin1Char(')'));
+}
+
+void frmOpcoesCartoes::Mostra_Recentes(const QStringList& entradas) {
+    const QSignalBlocker b(cmbUltimos);
+    cmbUltimos->clear();
+    cmbUltimos->addItem(QString());
+    for (const QString& e : entradas)
+        cmbUltimos->addItem(e);
+    cmbUltimos->setCurrentIndex(-1);
+}
+
+int frmOpcoesCartoes::Escolha() const {
+    for (int i = 0; i < 3; ++i)
+        if (optFulano[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void frmOpcoesCartoes::Escolhe(int opcao) {
+    if (opcao >= 0 && opcao < 3)
+        optFulano[opcao]->setChecked(true);
+}
+
+void frmOpcoesCartoes::Passo(QLabel* caixa, int delta, bool repetir) {
+    const qlonglong valor = caixa->text().toLongLong();
+    if (delta > 0)
+        caixa->setText(QString::number(valor + 1));
+    else if (valor > 1)
+        caixa->setText(QString::number(valor - 1));
+    (void)repetir;  // the held arrows repeat at the pace of their auto-repeat
+}
+
+void frmOpcoesCartoes::Define_Cartao(const QString& caminho) {
+    lblCartao->setText(caminho);
+    lblCartao->setToolTip(caminho);
+}
+
+void frmOpcoesCartoes::cmdProcurar_Click() {
+    QString nome = Svc().AbrirArquivo(QStringLiteral("Abrir cartão"), Pasta_Cartoes(), QStringLiteral("*.vcb (*.vcb)"));
+    if (nome.trimmed().isEmpty())
+        return;
+    if (QFileInfo(nome).suffix().isEmpty())
+        nome += QStringLiteral(".vcb");
+    Define_Cartao(nome);
+    cmdImprimir->setEnabled(true);
+    recentes_ = Atualiza_Recentes(Lista_Recentes::Cartoes_Impressao, recentes_, nome);
+    Mostra_Recentes(recentes_);
+}
+
+void frmOpcoesCartoes::cmbUltimos_Click(int indice) {
+    if (indice < 0)
+        return;
+    const QString entrada = cmbUltimos->itemText(indice);
+    // The empty first entry (or an empty recent entry) is no card.
+    if (entrada.trimmed().isEmpty())
+        return;
+    if (!QFileInfo(entrada).isFile()) {
+        MsgBox(QStringLiteral("Arquivo não existe mais."));
+        return;
+    }
+    Define_Cartao(entrada);
+    cmdImprimir->setEnabled(true);
+    recentes_ = Atualiza_Recentes(Lista_Recentes::Cartoes_Impressao, recentes_, entrada);
+    Mostra_Recentes(recentes_);
+}
+
+frmDesenho* frmOpcoesCartoes::Desenho() const {
+    if (Origem == static_cast<int16_t>(Origem_Impressao::Principal))
+        return frmDesenho::Carregado();
+    return qobject_cast<frmDesenho*>(dono_.data());
+}
+
+void frmOpcoesCartoes::Descarrega_Desenho() {
+    if (frmDesenho* desenho = frmDesenho::Carregado())
+        desenho->Descarrega();
+}
+
+void frmOpcoesCartoes::cmdImprimir_Click() {
+    Janela_Principal* principal = Principal();
+    const std::optional<int> numero = principal ? principal->Numero_Atual() : std::nullopt;
+    if (!numero) {
+        MsgBox(QStringLiteral("Escolha uma pessoa na tela principal primeiro."));
+        close();
+        return;
+    }
+    const int escolha = Escolha();
+    if (escolha < 0) {
+        MsgBox(QStringLiteral("Informe para quem deseja imprimir/visualizar."));
+        return;
+    }
+    const bool principalRoad = Origem == static_cast<int16_t>(Origem_Impressao::Principal);
+    if (principalRoad) {
+        if (lblCartao->text().isEmpty()) {
+            MsgBox(QStringLiteral("Informe o nome do cartão."));
+            return;
+        }
+        if (!QFileInfo(lblCartao->text()).isFile()) {
+            MsgBox(QStringLiteral("Cartão informado não encontrado."));
+            return;
+        }
+    }
+    // A run under way keeps its card: no second run, and no other card opened in its designer.
+    if (frmDesenho* desenho = frmDesenho::Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+        MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
+        return;
+    }
+
+    // The people: the current person alone, or the current selection (the run keeps a clone and
+    // finds the current person in it itself).
+    db::Recordset so;
+    try {
+        if (escolha == 0)
+            so = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from CLIENTES where numero = ?"),
+                                         {*numero});
+    } catch (const std::exception& erro) {
+        MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()), Icone::Critico);
+        return;
+    }
+
+    frmDesenho* desenho = Desenho();
+    if (principalRoad) {
+        if (!desenho) {
+            QStringList titulos;
+            for (int k = 1; k <= 12; ++k)
+                titulos << (principal ? principal->Rotulo_Campo(k) : QStringLiteral("Campo%1").arg(k));
+            desenho = frmDesenho::Carrega(titulos);
+        }
+        desenho->hide();
+        if (!desenho->tb_Abrir(lblCartao->text()))
+            return;
+    }
+    if (!desenho)
+        return;
+    desenho->lblCopias->setText(lblCopias->text());
+    desenho->lblPosicao->setText(lblPosicao->text());
+    desenho->lblPessoas->setText(lblPessoas->text());
+
+    const Resultado_Impressao r =
+        desenho->Pre_Impressao(escolha == 0 ? so : Rs_Clientes, static_cast<Origem_Impressao>(Origem), static_cast<Quem_Imprimir>(escolha));
+
+    if (!principalRoad) {
+        close();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (r.Estado == Estado_Impressao::Erro) {
+        Descarrega_Desenho();
+        // A refusal was shown as it stands already.
+        if (!r.Recusa)
+            MsgBox(r.Mensagem_Erro(), Icone::Critico);
+        return;
+    }
+    const Cartao& cartao = desenho->Cartao_Atual();
+    const bool frente = desenho->cmdVerso->property("Tag").toString() == QLatin1String("V");
+    if (frente && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !desenho->chkVerso_ao_lado->isChecked() &&
+        !desenho->chkDuplex->isChecked()) {
+        cmdImpVerso->setVisible(true);
+        cmdImprimir->setEnabled(false);
+        MsgBox(QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a folha no lado\r"
+                              "inverso e clique em Imp. Verso."));
+        return;
+    }
+    Descarrega_Desenho();
+    close();
+}
+
+void frmOpcoesCartoes::cmdImpVerso_Click() {
+    frmDesenho* desenho = frmDesenho::Carregado();
+    if (!desenho)
+        return;
+    if (desenho->Impressao_Cartoes().Em_Execucao()) {
+        MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
+        return;
+    }
+    Define_Cartao(desenho->Cartao_Atual().ArqCartaoVerso);
+    QPointer<frmOpcoesCartoes> eu(this);
+    cmdImprimir_Click();
+    if (eu && frmDesenho::Carregado()) {
+        if (frmImpressao* progresso = frmDesenho::Carregado()->Impressao_Cartoes().Janela_Progresso())
+            progresso->close();
+    }
+}
+
+void frmOpcoesCartoes::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !lblCartao->text().isEmpty() &&
+        !cmdImpVerso->isVisible())
+        cmdImprimir->setEnabled(true);
+    QWidget::changeEvent(evento);
+}
+
+bool frmOpcoesCartoes::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress) {
+        if (objeto == lblFulano)
+            Escolhe(0);
+        else if (objeto == lblOutros)
+            Escolhe(1);
+        else if (objeto == lblnPessoas || objeto == lblPessoas)
+            Escolhe(2);
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
+    // The window that started a run stays until the run ends.
+    if (frmDesenho* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    if (fechado_)
+        return;
+    fechado_ = true;
+    if (aberta_ == this)
+        aberta_ = nullptr;
+    if (Origem == static_cast<int16_t>(Origem_Impressao::Principal)) {
+        if (Janela_Principal* principal = Principal())
+            principal->Habilita(true);
+    } else if (dono_) {
+        // A preview window open over the designer keeps it disabled until it closes.
+        auto* desenho = qobject_cast<frmDesenho*>(dono_.data());
+        if (!desenho || !desenho->Impressao_Cartoes().Janela_Previa())
+            dono_->setEnabled(true);
+    }
+}
+
+}  // namespace vestrel

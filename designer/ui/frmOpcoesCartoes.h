@@ -1,0 +1,102 @@
+#pragma once
+// The print-options window: for whom cards are printed or previewed, how many copies, from which
+// cell of the sheet and, when asked from the main window, with which card file. Opened modeless
+// over its disabled opener (the main window for Origem 1, the designer otherwise), which it
+// enables again when it closes.
+
+#include "designer/print/Tipos_Impressao.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace vestrel {
+
+namespace db {
+class Recordset;
+}
+
+class frmDesenho;
+
+class frmOpcoesCartoes : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window for an origin; `dono` is the designer for Desenho and Previa, the main
+    // window (or null) for Principal.
+    frmOpcoesCartoes(Origem_Impressao origem, QWidget* dono);
+    ~frmOpcoesCartoes() override;
+
+    // Disables the opener and shows the window modeless, owned by it; `cartao`: the card offered
+    // for Origem 1 (the default card), "" for none. Deleted when it closes.
+    static frmOpcoesCartoes* Abre(Origem_Impressao origem, QWidget* dono, const QString& cartao = {});
+    // The open print-options window, or null.
+    static frmOpcoesCartoes* Aberta();
+
+    int16_t Origem = 1;
+    QString Fulano;
+
+    void cmdImprimir_Click();
+    void cmdImpVerso_Click();
+    void cmdProcurar_Click();
+    void cmbUltimos_Click(int indice);
+    // The card named in lblCartao (and its tooltip).
+    void Define_Cartao(const QString& caminho);
+    // Person choice 0, 1 or 2; -1 when none is selected.
+    int Escolha() const;
+    void Escolhe(int opcao);
+
+    std::array<QRadioButton*, 3> optFulano{};
+    QLabel* lblFulano = nullptr;
+    QLabel* lblOutros = nullptr;
+    QLabel* lblnPessoas = nullptr;
+    QLabel* lblPessoas = nullptr;
+    QToolButton* cmdSetaUp3 = nullptr;
+    QToolButton* cmdSetaDown3 = nullptr;
+    QGroupBox* fraQuem = nullptr;
+    QGroupBox* fraCartao = nullptr;
+    QLabel* lblCartao = nullptr;
+    QLabel* lblDica = nullptr;
+    QPushButton* cmdProcurar = nullptr;
+    QComboBox* cmbUltimos = nullptr;
+    QGroupBox* fraImpressao = nullptr;
+    QLabel* lblCopias = nullptr;
+    QLabel* lblPosicao = nullptr;
+    QToolButton* cmdSetaUp = nullptr;
+    QToolButton* cmdSetaDown = nullptr;
+    QToolButton* cmdSetaUp2 = nullptr;
+    QToolButton* cmdSetaDown2 = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QPushButton* cmdImpVerso = nullptr;
+    QPushButton* cmdVoltar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Monta();
+    void Carrega_Captions();
+    void Passo(QLabel* caixa, int delta, bool repetir);
+    void Mostra_Recentes(const QStringList& entradas);
+    frmDesenho* Desenho() const;
+    // Unloads the designer that this window loaded hidden (the main window's road).
+    void Descarrega_Desenho();
+
+    QPointer<QWidget> dono_;
+    QStringList recentes_;
+    bool fechado_ = false;
+
+    static QPointer<frmOpcoesCartoes> aberta_;
+};
+
+}  // namespace vestrel

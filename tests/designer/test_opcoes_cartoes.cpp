@@ -1,0 +1,297 @@
+// The print-options window and the direct print of the default card: captions, messages, the
+// people, copies and start cell that reach the PDF, the back road and the card left untouched.
+
+#include "core/Banco.h"
+#include "core/db/Conexao.h"
+#include "designer/ui/Impressao_Direta.h"
+#include "designer/ui/frmOpcoesCartoes.h"
+#include "test_desenho_apoio.h"
+#include "test_impressao_apoio.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+
+namespace {
+
+class OpcoesCartoes : public DesenhoTeste {
+protected:
+    void SetUp() override {
+        DesenhoTeste::SetUp();
+        Config().senha_banco = QStringLiteral("senha-de-teste");
+        const QString arquivo = Caminho(QStringLiteral("pessoas.dbk"));
+        Cria_Banco_Arquivo(arquivo);
+        Db_Atual = db::Conexao::Abrir(arquivo, Config().senha_banco);
+        Pasta_Fotos = Caminho(QStringLiteral("fotos"));
+        QDir().mkpath(Pasta_Fotos);
+        for (int n = 1; n <= 10; ++n) {
+            Db_Atual.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel) "
+                                             "VALUES (?, ?, ?, 'N')"),
+                              {n, QStringLiteral("Pessoa %1").arg(n), QStringLiteral("PESSOA %1").arg(n)});
+            QImage foto(300, 200, QImage::Format_RGB32);
+            foto.fill(Cor_Celula(n, false));
+            foto.save(Pasta_Fotos + QStringLiteral("/%1P01.jpg").arg(n, 5, 10, QLatin1Char('0')), "JPG", 100);
+        }
+        Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+        principal_.numero = 2;
+        principal_.nome = QStringLiteral("Pessoa 2");
+        principal_.total = 10;
+        modelo = Modelo_2x5();
+        cartao = Grava_Cartao(QStringLiteral("cracha.vcb"));
+    }
+    void TearDown() override {
+        if (frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta())
+            delete j;
+        if (frmDesenho* d = frmDesenho::Carregado())
+            delete d;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Rs_Clientes = db::Recordset();
+        Db_Atual = db::Conexao();
+        DesenhoTeste::TearDown();
+    }
+
+    // A front of one photo over the whole card on the 2 x 5 model; `verso`: a back file too,
+    // a background of the back's colour.
+    QString Grava_Cartao(const QString& nome, bool verso = false, int aoLado = 0) {
+        Cartao c;
+        c.Lado = QStringLiteral("F");
+        c.Arquivo_Cartao = Caminho(QStringLiteral("cartoes/") + nome);
+        c.ArqCartaoVerso = Arquivo_Verso_De(c.Arquivo_Cartao);
+        c.Verso_ao_lado = aoLado;
+        c.Modelo_Papel = Grava_Modelo(dir_.path(), modelo);
+        Objeto_Cartao foto;
+        foto.Tipo = Tipo_Objeto::FOTO;
+        foto.Largura = 321;
+        foto.Altura = 214;
+        foto.Foto_Num = 1;
+        foto.Espessura = 1;
+        c.Acrescenta_Objeto(foto);
+        EXPECT_TRUE(Grava_dados_Cartao(c));
+        if (verso) {
+            Cartao v;
+            v.Lado = QStringLiteral("V");
+            v.Arquivo_Cartao = c.Arquivo_Cartao;
+            v.ArqCartaoVerso = c.ArqCartaoVerso;
+            v.Modelo_Papel = c.Modelo_Papel;
+            v.Fundo = QImage(200, 130, QImage::Format_RGB32);
+            v.Fundo.fill(Cor_Celula(9, true));
+            EXPECT_TRUE(Grava_dados_Cartao(v));
+        }
+        return c.Arquivo_Cartao;
+    }
+
+    // The one designer, loaded hidden, printing into a PDF.
+    frmDesenho* Desenho_Pdf() {
+        frmDesenho* d = frmDesenho::Carrega();
+        QPrinter& p = d->Impressao_Cartoes().Impressora();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(Pdf());
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        return d;
+    }
+    QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }
+    QStringList Celulas() { return Celulas_Impressas(Le_Paginas_Pdf(Pdf()), modelo); }
+
+    Modelo_Papel modelo;
+    QString cartao;
+};
+
+void Clica(QToolButton* b, int vezes) {
+    for (int i = 0; i < vezes; ++i)
+        b->click();
+}
+
+}  // namespace
+
+TEST_F(OpcoesCartoes, LegendasDoNomeEAsSetasQueParamEm1) {
+    struct Caso {
+        QString nome;
+        QString terceira;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Maria Aparecida da Silva1"), QStringLiteral("Pessoas a partir da atual (Maria Aparecida da)")},
+        {QStringLiteral("Maria Aparecida Silv"), QStringLiteral("Pessoas a partir da atual (Maria Aparecida Silv)")},
+    };
+    for (const Caso& c : casos) {
+        principal_.nome = c.nome;
+        principal_.total = 7;
+        frmOpcoesCartoes j(Origem_Impressao::Principal, nullptr);
+        EXPECT_EQ(j.lblFulano->text(), QStringLiteral("Somente ") + c.nome);
+        EXPECT_EQ(j.lblOutros->text(), QStringLiteral("Para todas as 7 pessoas"));
+        EXPECT_EQ(j.lblnPessoas->text(), c.terceira);
+        EXPECT_EQ(j.Escolha(), -1);
+        Clica(j.cmdSetaUp, 3);
+        Clica(j.cmdSetaDown, 5);
+        Clica(j.cmdSetaUp2, 2);
+        EXPECT_EQ(j.lblCopias->text(), QStringLiteral("1"));
+        EXPECT_EQ(j.lblPosicao->text(), QStringLiteral("3"));
+        Clica(j.cmdSetaUp3, 1);
+        EXPECT_EQ(j.lblPessoas->text(), QStringLiteral("2"));
+        EXPECT_EQ(j.Escolha(), 2);
+        EXPECT_TRUE(j.cmdSetaUp->autoRepeat());
+        EXPECT_FALSE(j.cmdSetaUp3->autoRepeat());
+    }
+    // Opened from the designer there is no card to choose.
+    frmOpcoesCartoes d(Origem_Impressao::Previa, nullptr);
+    EXPECT_TRUE(d.fraCartao->isHidden());
+    EXPECT_EQ(d.cmdImprimir->toolTip(), QStringLiteral("Visualizar"));
+}
+
+TEST_F(OpcoesCartoes, DoDesenhoTresCopiasDeSetePessoasAPartirDaCelula5) {
+    frmDesenho* d = Desenho_Pdf();
+    ASSERT_TRUE(d->tb_Abrir(cartao));
+    d->tb_Imprimir();
+    frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
+    ASSERT_NE(j, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_TRUE(j->fraCartao->isHidden());
+    Clica(j->cmdSetaUp, 2);
+    Clica(j->cmdSetaUp2, 4);
+    j->Escolhe(2);
+    j->lblPessoas->setText(QStringLiteral("7"));
+    j->cmdImprimir_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr);
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_EQ(Status_Impressao, 0);
+
+    const QStringList celulas = Celulas();
+    ASSERT_EQ(celulas.size(), 21) << celulas.join(' ').toStdString();
+    EXPECT_TRUE(celulas.first().startsWith(QStringLiteral("p1 1,5="))) << celulas.first().toStdString();
+    for (int n = 2; n <= 8; ++n)
+        EXPECT_EQ(celulas.filter(QStringLiteral("=F%1").arg(n)).size(), 3) << n;
+    EXPECT_EQ(frmDesenho::Carregado(), d);  // the designer stays for designing
+}
+
+TEST_F(OpcoesCartoes, MensagensDeImprimir) {
+    struct Caso {
+        std::optional<int> numero;
+        int escolha;
+        QString cartao;
+        QString mensagem;
+        bool fecha;
+    };
+    const QString inexistente = Caminho(QStringLiteral("cartoes/nao.vcb"));
+    const Caso casos[] = {
+        {std::nullopt, 0, cartao, QStringLiteral("Escolha uma pessoa na tela principal primeiro."), true},
+        {2, -1, cartao, QStringLiteral("Informe para quem deseja imprimir/visualizar."), false},
+        {2, 0, QString(), QStringLiteral("Informe o nome do cartão."), false},
+        {2, 0, inexistente, QStringLiteral("Cartão informado não encontrado."), false},
+    };
+    for (const Caso& c : casos) {
+        principal_.numero = c.numero;
+        principal_.chamadas.clear();
+        frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, c.cartao);
+        EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Habilita(0)")));
+        j->Escolhe(c.escolha);
+        j->cmdImprimir_Click();
+        EXPECT_EQ(svc_.UltimaMensagem(), c.mensagem);
+        EXPECT_EQ(frmOpcoesCartoes::Aberta() == nullptr, c.fecha) << c.mensagem.toStdString();
+        EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+        if (frmOpcoesCartoes::Aberta())
+            frmOpcoesCartoes::Aberta()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
+    }
+}
+
+TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
+    cartao = Grava_Cartao(QStringLiteral("com_verso.vcb"), true);
+    Desenho_Pdf();
+    frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, cartao);
+    j->Escolhe(2);
+    j->lblPessoas->setText(QStringLiteral("3"));
+    j->cmdImprimir_Click();
+    EXPECT_EQ(Celulas().join(' '), QStringLiteral("p1 1,1=F2 p1 1,2=F3 p1 1,3=F4"));
+    ASSERT_EQ(frmOpcoesCartoes::Aberta(), j);
+    EXPECT_FALSE(j->cmdImpVerso->isHidden());
+    EXPECT_FALSE(j->cmdImprimir->isEnabled());
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a "
+                                                    "folha no lado\rinverso e clique em Imp. Verso."));
+    ASSERT_NE(frmDesenho::Carregado(), nullptr);
+    EXPECT_TRUE(frmDesenho::Carregado()->isHidden());
+
+    j->cmdImpVerso_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Celulas().filter(QStringLiteral("=V9")).size(), 3);
+    EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr);
+    EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+    EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
+}
+
+TEST_F(OpcoesCartoes, ImpressaoDiretaMensagensDoCartaoPadrao) {
+    Config().cartao_default.clear();
+    Imprime_Cartao_Padrao();
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Não existe um cartão padrão configurado para impressão direta.\rEntre na tela de "
+                             "configurações para informar o cartão padrão (Default)."));
+    Config().cartao_default = Caminho(QStringLiteral("cartoes/sumiu.vcb"));
+    Imprime_Cartao_Padrao();
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("O cartão padrão (Default) não foi encontrado.\rEntre na tela "
+                                                    "de configurações para corrigir ou informar outro cartão."));
+    EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+    EXPECT_TRUE(principal_.chamadas.isEmpty());
+}
+
+TEST_F(OpcoesCartoes, ImpressaoDiretaDeCartaoComVersoAoLadoNaoPerguntaENaoMudaOArquivo) {
+    for (const bool duplex : {false, true}) {
+        SCOPED_TRACE(duplex);
+        cartao = Grava_Cartao(QStringLiteral("padrao.vcb"), true, duplex ? 0 : 1);
+        if (duplex) {
+            // Written through the designer, as a user would set it.
+            frmDesenho* d = frmDesenho::Carrega();
+            ASSERT_TRUE(d->tb_Abrir(cartao));
+            d->chkDuplex->click();
+            ASSERT_TRUE(d->Salva_Cartao());
+            delete d;
+        }
+        QFile f(cartao);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        Config().cartao_default = cartao;
+        svc_.mensagens.clear();
+        principal_.chamadas.clear();
+        Desenho_Pdf();
+        Imprime_Cartao_Padrao();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Celulas().join(' '), QStringLiteral("p1 1,1=F2"));
+        for (const MensagemRegistrada& m : svc_.mensagens)
+            EXPECT_EQ(m.botoes, Botoes::Ok) << m.texto.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+        f.close();
+        EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+        EXPECT_EQ(principal_.chamadas.first(), QStringLiteral("Habilita(0)"));
+        EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
+    }
+}
+
+TEST_F(OpcoesCartoes, OutraImpressaoDuranteUmaExecucaoERecusada) {
+    Config().cartao_default = cartao;
+    frmDesenho* d = Desenho_Pdf();
+    ASSERT_TRUE(d->tb_Abrir(cartao));
+    bool tentou = false;
+    // The engine lets window events run between cards: the direct print asked then is refused
+    // and the card of the run stays.
+    QTimer::singleShot(0, [&] {
+        tentou = true;
+        Imprime_Cartao_Padrao();
+    });
+    d->tb_Imprimir();
+    frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
+    j->Escolhe(1);
+    j->cmdImprimir_Click();
+    EXPECT_TRUE(tentou);
+    EXPECT_TRUE(svc_.Mostrou(Msg_Impressao_Em_Andamento));
+    EXPECT_EQ(Status_Impressao, 0);
+    EXPECT_EQ(Celulas().size(), 10);
+}
