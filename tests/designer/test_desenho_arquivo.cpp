@@ -4,6 +4,7 @@
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Recentes.h"
 #include "designer/model/Tamanho_Cartao.h"
+#include "designer/ui/frmOpcoesCartoes.h"
 #include "test_cartao_apoio.h"
 #include "test_desenho_apoio.h"
 
@@ -308,13 +309,23 @@ TEST_F(ArquivoDesenho, RecentesComOsUltimosNoTopo) {
     EXPECT_EQ(Recentes()[0], frente_);
 }
 
-TEST_F(ArquivoDesenho, ImprimirEObjetosAindaIndisponiveis) {
+TEST_F(ArquivoDesenho, ImprimirEVisualizarAbremAsOpcoesSobreODesenhoDesabilitado) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     for (const char* chave : {"IMPRIMIR", "VISUALIZAR"}) {
-        svc_.mensagens.clear();
         J().tlbArquivo_ButtonClick(QLatin1String(chave));
-        EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));
+        frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
+        ASSERT_NE(j, nullptr);
+        EXPECT_EQ(j->Origem, QLatin1String(chave) == QLatin1String("IMPRIMIR") ? 2 : 3);
+        EXPECT_FALSE(J().isEnabled());
+        EXPECT_TRUE(j->isEnabled());
+        j->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(J().isEnabled());
     }
+}
+
+TEST_F(ArquivoDesenho, ObjetosAindaIndisponiveis) {
+    ASSERT_TRUE(J().tb_Abrir(frente_));
     svc_.mensagens.clear();
     J().Botao_Objeto(QStringLiteral("IMAGEMFUNDO"))->trigger();
     EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));

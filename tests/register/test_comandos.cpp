@@ -5,6 +5,7 @@
 #include "core/Informacao.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
+#include "designer/ui/frmOpcoesCartoes.h"
 #include "register/frmMarcar.h"
 #include "register/frmNomes.h"
 #include "test_entrada_apoio.h"
@@ -171,9 +172,6 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
     } casos[] = {
         {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
         {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
-        {"IMPDIRETO", [&] { J().tlb1_ButtonClick("IMPDIRETO"); }, true},
-        {"IMPRIMIRCARTOES", [&] { J().tlb1_ButtonClick("IMPRIMIRCARTOES"); }, true},
-        {"Ctrl+3", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); }, true},
         {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, true},
     };
     for (const auto& c : casos) {
@@ -194,6 +192,42 @@ TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
         EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")))
             << c.nome;
     }
+}
+
+TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
+    Config().cartao_default.clear();
+    const std::function<void()> comandos[] = {
+        [&] { J().tlb1_ButtonClick("IMPRIMIRCARTOES"); },
+        [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); },
+    };
+    for (const auto& comando : comandos) {
+        // A pending change whose save is refused: nothing opens.
+        Mostra(3);
+        J().txtNome->setText(QString());
+        svc_.respostas.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+        comando();
+        EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr);
+        // The print options over the disabled main window, which it enables again on closing.
+        Mostra(2);
+        svc_.mensagens.clear();
+        comando();
+        frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
+        ASSERT_NE(j, nullptr);
+        EXPECT_EQ(j->Origem, 1);
+        EXPECT_TRUE(j->lblCartao->text().isEmpty());
+        EXPECT_FALSE(J().isEnabled());
+        j->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(J().isEnabled());
+        EXPECT_TRUE(svc_.mensagens.isEmpty());
+    }
+    // The direct print without a default card says so and leaves the main window enabled.
+    svc_.mensagens.clear();
+    J().tlb1_ButtonClick("IMPDIRETO");
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(
+        QStringLiteral("Não existe um cartão padrão configurado para impressão direta.")));
+    EXPECT_TRUE(J().isEnabled());
 }
 
 TEST_F(ComandosTeste, CartoesMostraODesenhoDepoisDaGuarda) {
