@@ -468,7 +468,7 @@ void frmEntrada::Imp_Cartao_Ja_Comando() {
     if (!Verifica_Alteracoes() || txtNome->isHidden() ||
         !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
         return;
-    Imprime_Cartao_Padrao();
+    Imprime_Cartao_Padrao(this);
 }
 
 }  // namespace vestrel

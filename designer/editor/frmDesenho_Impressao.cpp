@@ -7,6 +7,7 @@
 #include "core/ui/Janela_Principal.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
+#include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 
 #include <QLabel>
@@ -38,12 +39,11 @@ Resultado_Impressao frmDesenho::Pre_Impressao(const db::Recordset& recImp, Orige
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
-    const Janela_Principal* principal = Principal();
     Montador_Impressao montador;
     montador.Cartao_Do_Desenho(cartao_, this)
         .Campos(listaCampos_, Catalogo_Campos::Padrao())
         .Pessoas(recImp)
-        .Pedido(origem, quem, principal ? principal->Numero_Atual() : std::nullopt)
+        .Pedido(origem, quem, Pessoa_Da_Principal().Numero)
         .Quantidades(lblCopias->text().toInt(), lblPosicao->text().toLongLong(), lblPessoas->text().toLongLong());
     if (semVerso)
         montador.Sem_Verso();

@@ -13,21 +13,49 @@
 
 namespace vestrel {
 
+Pessoa_Mostrada Pessoa_Da_Principal() {
+    Pessoa_Mostrada p;
+    if (const Janela_Principal* principal = Principal()) {
+        p.Numero = principal->Numero_Atual();
+        p.Nome = principal->Nome_Atual();
+        p.Total = principal->Total_Registros();
+        return p;
+    }
+    try {
+        if (Rs_Clientes.Aberto()) {
+            p.Total = Rs_Clientes.RecordCount();
+            if (!Rs_Clientes.Eof() && !Rs_Clientes.Bof()) {
+                p.Numero = Rs_Clientes.Campo(QStringLiteral("numero")).toInt();
+                p.Nome = Rs_Clientes.Campo(QStringLiteral("nome")).toString();
+            }
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return p;
+}
+
+void Habilita_Principal(QWidget* janela, bool habilitar) {
+    if (Janela_Principal* principal = Principal())
+        principal->Habilita(habilitar);
+    else if (janela)
+        janela->setEnabled(habilitar);
+}
+
 namespace {
 
-void Descarrega(frmDesenho* desenho) {
+void Descarrega(frmDesenho* desenho, QWidget* janela) {
     if (desenho)
         desenho->Descarrega();
     // Whatever the designer said, the main window works again.
-    if (Janela_Principal* principal = Principal())
-        principal->Habilita(true);
+    Habilita_Principal(janela, true);
 }
 
 }  // namespace
 
-void Imprime_Cartao_Padrao() {
+void Imprime_Cartao_Padrao(QWidget* janela) {
     Janela_Principal* principal = Principal();
-    const std::optional<int> numero = principal ? principal->Numero_Atual() : std::nullopt;
+    const std::optional<int> numero = Pessoa_Da_Principal().Numero;
     if (!numero)
         return;
     const QString cartao = Config().cartao_default;
@@ -47,13 +75,13 @@ void Imprime_Cartao_Padrao() {
         return;
     }
 
-    principal->Habilita(false);
+    Habilita_Principal(janela, false);
     db::Recordset pessoa;
     try {
         pessoa = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from CLIENTES where numero = ?"),
                                          {*numero});
     } catch (const std::exception& erro) {
-        principal->Habilita(true);
+        Habilita_Principal(janela, true);
         MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()), Icone::Critico);
         return;
     }
@@ -62,12 +90,13 @@ void Imprime_Cartao_Padrao() {
     if (!desenho) {
         QStringList titulos;
         for (int k = 1; k <= 12; ++k)
-            titulos << principal->Rotulo_Campo(k);
+            if (principal)
+                titulos << principal->Rotulo_Campo(k);
         desenho = frmDesenho::Carrega(titulos);
     }
     desenho->hide();
     if (!desenho->tb_Abrir(cartao)) {
-        Descarrega(desenho);
+        Descarrega(desenho, janela);
         return;
     }
     desenho->lblPessoas->setText(QStringLiteral("1"));
@@ -77,7 +106,7 @@ void Imprime_Cartao_Padrao() {
     // unloading asks nothing and the file stays as it was.
     const Resultado_Impressao r =
         desenho->Pre_Impressao(pessoa, Origem_Impressao::Principal, Quem_Imprimir::Atual, true);
-    Descarrega(desenho);
+    Descarrega(desenho, janela);
     if (r.Estado == Estado_Impressao::Erro && !r.Recusa)
         MsgBox(r.Mensagem_Erro(), Icone::Critico);
     else

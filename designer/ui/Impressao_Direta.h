@@ -2,10 +2,30 @@
 // The direct print of the default card for the person shown in the main window: one card, one
 // copy, from the first cell, through the designer loaded hidden as card reader and print owner.
 
+#include <QString>
+#include <optional>
+
+class QWidget;
+
 namespace vestrel {
+
+// The person shown in the main window, as the print windows need it: through the main-window
+// contract when a main window is registered, otherwise from the current row of the current
+// selection Rs_Clientes.
+struct Pessoa_Mostrada {
+    std::optional<int> Numero;
+    QString Nome;
+    int Total = 0;
+};
+Pessoa_Mostrada Pessoa_Da_Principal();
+
+// Enables or disables the main window: through the contract when one is registered, otherwise
+// the window given.
+void Habilita_Principal(QWidget* janela, bool habilitar);
 
 // The caller has run its pending-changes guard and checked that a person is shown. The card file
 // is never changed: its "Verso ao lado" and "Duplex" are left as saved, the front alone prints.
-void Imprime_Cartao_Padrao();
+// `janela`: the main window's widget.
+void Imprime_Cartao_Padrao(QWidget* janela = nullptr);
 
 }  // namespace vestrel

@@ -8,6 +8,7 @@
 #include "core/ui/Janela_Principal.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Recentes.h"
+#include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmImpressao.h"
 
 #include <QAbstractItemView>
@@ -116,8 +117,7 @@ frmOpcoesCartoes* frmOpcoesCartoes::Abre(Origem_Impressao origem, QWidget* dono,
         janela->Define_Cartao(cartao);
     aberta_ = janela;
     if (origem == Origem_Impressao::Principal) {
-        if (Janela_Principal* principal = Principal())
-            principal->Habilita(false);
+        Habilita_Principal(dono, false);
     } else if (dono) {
         dono->setEnabled(false);
     }
@@ -295,9 +295,9 @@ void frmOpcoesCartoes::Monta() {
 }
 
 void frmOpcoesCartoes::Carrega_Captions() {
-    const Janela_Principal* principal = Principal();
-    Fulano = principal ? principal->Nome_Atual() : QString();
-    const int total = principal ? principal->Total_Registros() : 0;
+    const Pessoa_Mostrada pessoa = Pessoa_Da_Principal();
+    Fulano = pessoa.Nome;
+    const int total = pessoa.Total;
     lblFulano->setText(QStringLiteral("Somente ") + Fulano);
     lblOutros->setText(QStringLiteral("Para todas as %1 pessoas").arg(total));
     const QString curto = Fulano.size() > 20 ? Fulano.left(18) : Fulano;
@@ -381,7 +381,7 @@ void frmOpcoesCartoes::Descarrega_Desenho() {
 
 void frmOpcoesCartoes::cmdImprimir_Click() {
     Janela_Principal* principal = Principal();
-    const std::optional<int> numero = principal ? principal->Numero_Atual() : std::nullopt;
+    const std::optional<int> numero = Pessoa_Da_Principal().Numero;
     if (!numero) {
         MsgBox(QStringLiteral("Escolha uma pessoa na tela principal primeiro."));
         close();
@@ -426,7 +426,8 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         if (!desenho) {
             QStringList titulos;
             for (int k = 1; k <= 12; ++k)
-                titulos << (principal ? principal->Rotulo_Campo(k) : QStringLiteral("Campo%1").arg(k));
+                if (principal)
+                titulos << principal->Rotulo_Campo(k);
             desenho = frmDesenho::Carrega(titulos);
         }
         desenho->hide();
@@ -517,8 +518,7 @@ void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
     if (aberta_ == this)
         aberta_ = nullptr;
     if (Origem == static_cast<int16_t>(Origem_Impressao::Principal)) {
-        if (Janela_Principal* principal = Principal())
-            principal->Habilita(true);
+        Habilita_Principal(dono_, true);
     } else if (dono_) {
         // A preview window open over the designer keeps it disabled until it closes.
         auto* desenho = qobject_cast<frmDesenho*>(dono_.data());
