@@ -53,6 +53,7 @@ frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget
     Monta_Superficie();
     Monta_Painel_Objeto();
     Monta_Painel_Cartao();
+    Liga_Modelo_Papel();
 
     // Loading, in its order.
     cartao_.Sem_Redesenho = true;

@@ -135,6 +135,10 @@ public:
     // The print set-up of this window (its printer, its progress and preview windows).
     Impressao& Impressao_Cartoes();
 
+    // ---- the paper model (frmDesenho_Modelo.cpp) ----
+    void cmdModeloPapel_Click();
+    void cmdModeloPapelEditar_Click();
+
     // ---- print parameters (read by the print engine of a run) ----
     void cmbTipoImpressao_Click();
     // Sets the card's three print flags from code (a card opened, a print run): the boxes show
@@ -354,6 +358,9 @@ private:
     float Proporcao = 0;
     bool Selecionado_no_Fundo = false;
     int controleAtual_ = 0;  // Controle_Atual: the index of the object whose control is current
+
+    void Liga_Modelo_Papel();
+    void Mostra_Modelo_Papel(const QString& caminho);
 
     std::unique_ptr<Impressao> impressao_;
 

@@ -1,0 +1,58 @@
+// The card's paper model: choosing its file, editing it in the paper-model window and the warning
+// when the model's card size does not fit the card's.
+
+#include "designer/editor/frmDesenho.h"
+
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "designer/model/Modelo_Papel.h"
+#include "designer/render/ModoImpressao.h"
+#include "designer/ui/frmModelos.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vestrel {
+
+void frmDesenho::Liga_Modelo_Papel() {
+    connect(cmdModeloPapel, &QPushButton::clicked, this, [this] { cmdModeloPapel_Click(); });
+    connect(cmdModeloPapelEditar, &QPushButton::clicked, this, [this] { cmdModeloPapelEditar_Click(); });
+}
+
+void frmDesenho::Mostra_Modelo_Papel(const QString& caminho) {
+    cartao_.Modelo_Papel = caminho;
+    txtModeloPapel->setText(caminho);
+    txtModeloPapel->setToolTip(caminho);
+    txtModeloPapel->setCursorPosition(0);
+}
+
+void frmDesenho::cmdModeloPapel_Click() {
+    QString nome = Svc().AbrirArquivo(QStringLiteral("Modelo de papel"), Pasta_Dados + QStringLiteral("modelos"),
+                                      QStringLiteral("*.vpm (*.vpm)"));
+    if (nome.trimmed().isEmpty())
+        return;
+    if (QFileInfo(nome).suffix().isEmpty())
+        nome += QStringLiteral(".vpm");
+    Alterou_Cartao(true);
+    Mostra_Modelo_Papel(nome);
+    Verifica_Compatibilidade_Modelo_Cartao(cartao_.Largura_Cartao, cartao_.Altura_Cartao, nome);
+}
+
+void frmDesenho::cmdModeloPapelEditar_Click() {
+    Modelo_Escolhido.clear();
+    {
+        frmModelos janela(this);
+        if (!txtModeloPapel->text().isEmpty())
+            janela.Procura_Modelo(txtModeloPapel->text());
+        janela.exec();
+    }
+    if (Modelo_Escolhido.isEmpty())
+        return;
+    if (Modelo_Escolhido != txtModeloPapel->text())
+        Alterou_Cartao(true);
+    Mostra_Modelo_Papel(Modelo_Escolhido);
+    Verifica_Compatibilidade_Modelo_Cartao(cartao_.Largura_Cartao, cartao_.Altura_Cartao, Modelo_Escolhido);
+}
+
+}  // namespace vestrel
