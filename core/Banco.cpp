@@ -5,8 +5,10 @@
 #include "core/BancoEsquema.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,7 +62,11 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos) {
                 return {};
         }
     }
-    return linhaDeComando.isEmpty() ? banco_padrao : linhaDeComando;
+    // A relative path on the command line is taken from the folder the program was started in,
+    // once, here: the photo folder and the window caption are built from the absolute path.
+    if (!linhaDeComando.isEmpty())
+        return QFileInfo(linhaDeComando).absoluteFilePath();
+    return banco_padrao;
 }
 
 bool Grava_Db_Txt(const QString& caminho, QString* erro) {
@@ -93,6 +99,10 @@ bool Abre_Banco(const QString& caminho) {
     try {
         Atualiza_Banco();
         Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
+        Parametros_Banco parametros = Le_Parametros_Banco(Db_Atual);
+        Tabela_Campos = std::move(parametros.Catalogo);
+        Padroes_Pessoa = parametros.Padroes;
+        Pasta_Fotos = Pasta_Fotos_Banco(caminho);
         if (carregador_)
             carregador_->Carrega_Paremetros_do_DB();
     } catch (...) {

@@ -37,15 +37,16 @@ bool Grava_Db_Txt(const QString& caminho, QString* erro = nullptr);
 
 // The database path to open at start-up. `argumentos` are the program's arguments without the
 // program name: the first one, when present, is the database path (a quoted path gives the text
-// between the quotes). Reads "Db.txt" in Pasta_Dados into banco_padrao, or on the first run
+// between the quotes; a relative path is made absolute against the current folder). Reads "Db.txt" in Pasta_Dados into banco_padrao, or on the first run
 // writes it with "<Pasta_Dados>Vestrel.dbk" and creates that database when missing. Empty when
 // "Db.txt" cannot be read or written or the default database cannot be created.
 QString Caminho_Banco_Inicial(const QStringList& argumentos);
 // Same, with the arguments of the running program.
 QString Caminho_Banco_Inicial();
 
-// Opens `caminho` as Db_Atual, upgrades it, opens Rs_Clientes over every person and calls the
-// parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
+// Opens `caminho` as Db_Atual, upgrades it, opens Rs_Clientes over every person, reads the
+// field catalogue and the defaults for new people into Tabela_Campos and Padroes_Pessoa
+// (core/Tabela_Campos.h), sets Pasta_Fotos and calls the parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
 // dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as
 // db::ErroBanco for the caller to report, before anything of the program's state is changed.
 bool Abre_Banco(const QString& caminho);

@@ -1,6 +1,7 @@
 #include "core/BancoEsquema.h"
 
 #include "core/Banco.h"
+#include "core/Colunas_Clientes.h"
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 
@@ -38,18 +39,8 @@ std::vector<TabelaEsquema> MontaEsquema() {
     std::vector<TabelaEsquema> t;
 
     TabelaEsquema clientes{QStringLiteral("CLIENTES"), {}, {QStringLiteral("nome")}};
-    clientes.campos = {L("numero"),          T("nome", 60),        T("nome_sem_acento", 60),
-                       T("sexo", 1),         T("logradouro", 10),  T("rua", 60),
-                       T("numero_casa", 10), T("complemento", 10), T("cidade", 60),
-                       T("bairro", 50),      T("estado", 2),       T("pais", 20),
-                       T("cep", 9),          T("ddd", 5),          T("telefone1", 16),
-                       T("telefone2", 16),   T("fax", 16),         T("celular", 16),
-                       T("email", 60),       T("dominio", 60),     T("observacao", 50),
-                       T("status", 4),       D("dtnascimento"),    D("dtcadastro"),
-                       T("sel", 1),          T("matricula", 15),   D("dtadesao")};
-    for (int i = 1; i <= 12; ++i)
-        clientes.campos.push_back({QStringLiteral("campo%1").arg(i), TipoCampo::Text, 30});
-    clientes.campos.push_back(I("usuario"));
+    for (const Coluna_Cliente& c : Colunas_Clientes())
+        clientes.campos.push_back({c.nome, c.tipo, c.tamanho});
     t.push_back(clientes);
 
     t.push_back({QStringLiteral("CLIENTES_GRUPOS"),

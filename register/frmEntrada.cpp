@@ -25,18 +25,12 @@
 namespace vestrel {
 
 namespace {
-frmEntrada* janela_atual = nullptr;
-
 constexpr int AlturaCaixa = 21;
 constexpr int EsquerdaCampos = 80;
 }  // namespace
 
-frmEntrada* JanelaEntrada() {
-    return janela_atual;
-}
-
 frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
-    janela_atual = this;
+    Registra_Principal(this);
     setObjectName(QStringLiteral("frmEntrada"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont fonte(QStringLiteral("Arial"));
@@ -60,8 +54,8 @@ frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
 }
 
 frmEntrada::~frmEntrada() {
-    if (janela_atual == this) {
-        janela_atual = nullptr;
+    if (Principal() == this) {
+        Registra_Principal(nullptr);
         DefinirCarregadorParametros(nullptr);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main window of the person register: one person of the current selection at a time,
-// the movable panels, the toolbar and the menus. Other windows read and refill its controls
-// directly, so the controls are public members named as the rest of the program names them.
+// the movable panels, the toolbar and the menus. Other windows reach it only through the
+// main-window contract (core/ui/Janela_Principal.h), which it implements and registers; only the
+// register library and the program's start include this header. The controls are public
+// members, named as the program names them, for the register's own tests.
 //
 // Split over several files: frmEntrada.cpp (construction), frmEntrada_Carga.cpp (loading,
 // database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
@@ -10,6 +12,8 @@
 // and frmEntrada_Grupos*.cpp.
 
 #include "core/Banco.h"
+#include "core/Pessoa.h"
+#include "core/ui/Janela_Principal.h"
 
 #include <QHash>
 #include <QImage>
@@ -17,6 +21,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -37,7 +43,7 @@ class CaixaMascara;
 class PainelMovel;
 class AlcaMovel;
 
-class frmEntrada : public QMainWindow, public CarregadorParametros {
+class frmEntrada : public QMainWindow, public CarregadorParametros, public Janela_Principal {
     Q_OBJECT
 public:
     explicit frmEntrada(QWidget* pai = nullptr);
@@ -58,9 +64,24 @@ public:
     // True while the loading runs (the activation check waits for it).
     bool Carregando() const { return carregando_; }
 
+    // ---- the main-window contract ----
+    QWidget* Janela() override { return this; }
+    std::optional<int> Numero_Atual() const override { return numeroAtual_; }
+    int Foto_Atual() const override;
+    QString Nome_Atual() const override;
+    int Total_Registros() const override { return totalRegistros_; }
+    QImage Logo() const override { return Imagem_Logo; }
+    void Carrega_Logo() override;
+    void Recarrega_Grupos() override;
+    void Recarrega_Logradouros() override;
+    void Troca_Selecao(db::Recordset selecao, bool filtrada) override;
+    void Aplica_Configuracao() override;
+    void Habilita(bool habilitar) override;
+    void Traz_para_Frente() override;
+
     // ---- person display ----
-    void Mostra_Pessoa();
-    void Mostra_Campos(bool mostrar);
+    void Mostra_Pessoa() override;
+    void Mostra_Campos(bool mostrar) override;
     void Limpa_Campos();
     void Modo_Somente_Leitura(bool somenteLeitura);
     void Mostra_Foto(int numero);
@@ -73,8 +94,11 @@ public:
     // database, without marking anything as changed (after commands that change marks).
     void Atualiza_Marca_e_Grupos();
 
+    // Free-field labels from the field catalogue, each placed against its box.
+    void Muda_Rotulos_Campos();
+
     // ---- person editing ----
-    bool Verifica_Alteracoes();
+    bool Verifica_Alteracoes() override;
     void Habilita_Salvar();
     void Mens(const QString& texto);
     // The text of the last banner shown by Mens.
@@ -99,6 +123,7 @@ public:
 
     // ---- state ----
     bool Novo = false;
+    bool Alterou_Nome = false;  // the name box changed since the person was shown or saved
     bool Alterou_Matricula = false;
     bool Modo_Mover = false;
 
@@ -282,8 +307,16 @@ private:
     void Encaixa_Foto(PainelMovel* caixa, int largura, int altura);
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
     bool Verifica_Dados_Salvar();
-    void Preenche_Registro(db::Recordset& rs, bool novo);
-    void Grava_Grupos(qint64 numero);
+    // The person to save: the person as shown with what the boxes changed.
+    void Preenche_Pessoa(Pessoa& p, bool novo);
+    // One row of the widget-to-column table: a text box and the CLIENTES column it shows.
+    struct Caixa_Coluna {
+        QLineEdit* caixa;
+        QString coluna;
+    };
+    std::vector<Caixa_Coluna> Caixas_Colunas() const;
+    static int Indice_Combo(const QComboBox* lista, const QString& valor);
+    void Mostra_Linha_Atual();
     void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
     void Verif_Email_Saida();
     void Posicao_Default();
@@ -293,11 +326,20 @@ private:
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
     void Passo_Selecao(Passo passo);
 
+    // Number of the person shown (lblNseq shows it); none for a new person or none shown.
+    std::optional<qint32> numeroAtual_;
+    // The shown person as read, to keep what the boxes cannot show and to notice a change made
+    // by another program before a save.
+    std::optional<Pessoa> pessoaLida_;
+    void Define_Numero(std::optional<qint32> numero);
+    int totalRegistros_ = 0;
     bool carregando_ = false;
     bool carregado_ = false;
     bool fechando_ = false;
     bool selecaoAberta_ = false;  // a selection of people has been opened in this run
     QString cepExibido_;          // what the postal-code box showed for the stored value
+    int sexoExibido_ = -1;        // the sex list's entry for the stored value (-1: none)
+    int logrExibido_ = -1;        // the street-type list's entry for the stored value
     QString mensagemAtual_;
     QHash<QString, QAction*> botoes_;
 
@@ -359,13 +401,10 @@ public:
 private:
     bool Procura_Criterio(bool desdeInicio);
     void Marca_Todos(const QString& marca);
-    void Troca_Selecao(const QString& sql, bool filtrando);
+    void Troca_Selecao_Sql(const QString& sql, bool filtrando);
 
 public:
     // --- end of commands ---
 };
-
-// The main window in use (set while it exists), for the windows that read its controls.
-frmEntrada* JanelaEntrada();
 
 }  // namespace vestrel

@@ -12,7 +12,8 @@
 #include "core/ui/Borda3D.h"
 #include "core/ui/Cores.h"
 #include "register/PainelMovel.h"
-#include "register/Tabela_Campos.h"
+#include "core/Pessoa.h"
+#include "core/Tabela_Campos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,17 +86,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
             Config_Ler(QStringLiteral("config"), QStringLiteral("ult_tam_foto"), QStringLiteral("&Grande"));
         cmdFotoTam->setText(Tag_FotoTam);
 
-        // Logo, fitted with its proportions kept.
-        const QString logo = Config().arquivo_logo;
-        if (!logo.isEmpty() && QFileInfo(logo).isFile()) {
-            QImage imagem(logo);
-            if (!imagem.isNull()) {
-                QSize alvo = picLogo->size();
-                Imagem_Logo = Encaixa_Imagem(imagem, alvo, true);
-                picLogo->resize(alvo);
-                picLogo->setPixmap(QPixmap::fromImage(Imagem_Logo));
-            }
-        }
+        Carrega_Logo();
 
         // The banner box, centred.
         picMens->move((central->width() - picMens->width()) / 2, (central->height() - picMens->height()) / 2);
@@ -131,6 +122,23 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
     }
     carregando_ = false;
     carregado_ = true;
+}
+
+// The logo, fitted into its box with its proportions kept.
+void frmEntrada::Carrega_Logo() {
+    Imagem_Logo = QImage();
+    picLogo->clear();
+    picLogo->resize(137, 161);
+    const QString logo = Config().arquivo_logo;
+    if (logo.isEmpty() || !QFileInfo(logo).isFile())
+        return;
+    QImage imagem(logo);
+    if (imagem.isNull())
+        return;
+    QSize alvo = picLogo->size();
+    Imagem_Logo = Encaixa_Imagem(imagem, alvo, true);
+    picLogo->resize(alvo);
+    picLogo->setPixmap(QPixmap::fromImage(Imagem_Logo));
 }
 
 // The size and colour warnings of the loading.
@@ -179,79 +187,15 @@ void frmEntrada::Desabilita_Tudo(bool habilitar) {
 
 void frmEntrada::Carrega_Paremetros_do_DB() {
     selecaoAberta_ = true;
-    // 1. Active groups, by name.
-    lstgrupos->clear();
-    cmbGrupos->clear();
-    {
-        auto rs = db::Recordset::Snapshot(
-            Db_Atual,
-            QStringLiteral("select * from grupos where situacao <> 'd' order by nome COLLATE TEXTO"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QVariant nome = rs.Campo(QStringLiteral("nome"));
-            if (!nome.isNull())
-                cmbGrupos->addItem(nome.toString(), rs.Campo(QStringLiteral("numero")).toInt());
-        }
-    }
-    // 2. Street types, an empty entry first.
-    cmbLogr->clear();
-    cmbLogr->addItem(QString());
-    {
-        auto rs = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from LOGRADOUROS"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QVariant nome = rs.Campo(QStringLiteral("nome"));
-            if (!nome.isNull())
-                cmbLogr->addItem(nome.toString(), rs.Campo(QStringLiteral("numero")));
-        }
-    }
-    cmbLogr->setCurrentIndex(-1);
+    // 1. and 2. The active groups by name; the street types, an empty entry first.
+    Recarrega_Grupos();
+    Recarrega_Logradouros();
     // 3.
     if (Rs_Clientes.Aberto() && !Rs_Clientes.Eof() && !Rs_Clientes.Bof())
         Novo = false;
-    // 4. and 5.
-    for (int k = 1; k <= 12; ++k) {
-        lblCampo[k]->setText(QStringLiteral("Campo%1").arg(k));
-        lblCampo[k]->adjustSize();
-    }
-    Cidade_Padrao.clear();
-    Estado_Padrao.clear();
-    Pais_Padrao.clear();
-    Grupo_Padrao = 0;
-    // 6. Free-field labels and defaults.
-    {
-        auto rs = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from parametros"));
-        if (!rs.Eof()) {
-            for (int k = 1; k <= 12; ++k) {
-                const QVariant v = rs.Campo(QStringLiteral("campo%1").arg(k));
-                if (!v.isNull()) {
-                    lblCampo[k]->setText(v.toString() + QStringLiteral(":"));
-                    lblCampo[k]->adjustSize();
-                }
-            }
-            for (int k = 1; k <= 12; ++k)
-                lblCampo[k]->move(txtCampo[k]->x() - lblCampo[k]->width(), lblCampo[k]->y());
-            const QVariant estado = rs.Campo(QStringLiteral("estado"));
-            const QVariant cidade = rs.Campo(QStringLiteral("cidade"));
-            const QVariant pais = rs.Campo(QStringLiteral("pais"));
-            const QVariant grupo = rs.Campo(QStringLiteral("grupo"));
-            if (!estado.isNull())
-                Estado_Padrao = estado.toString();
-            if (!cidade.isNull())
-                Cidade_Padrao = cidade.toString();
-            if (!pais.isNull())
-                Pais_Padrao = pais.toString();
-            if (!grupo.isNull())
-                Grupo_Padrao = static_cast<int16_t>(grupo.toInt());
-            for (int k = 1; k <= 12; ++k)
-                Titulos_Campos[k] = Formata_Campo(rs.Campo(QStringLiteral("campo%1").arg(k)), QString());
-        }
-    }
-    // 7. The field catalogue.
-    Monta_Tabela_Campos();
-    // 8. The photo folder: <database folder>/imagens/<database name>.
-    QString pasta = Pasta_do_Arquivo(Caminho_Banco);
-    if (pasta.endsWith(QLatin1Char('/')))
-        pasta.chop(1);
-    Pasta_Fotos = pasta + QStringLiteral("/imagens/") + Nome_Arquivo(Caminho_Banco);
+    // 4. to 7. Free-field labels (the catalogue and the defaults were read by the open).
+    Muda_Rotulos_Campos();
+    // 8. The photo folder (set by the open): <database folder>/imagens/<database name>.
     // 9. From here on a failing step is skipped.
     try {
         if (!QFileInfo(Pasta_Fotos).isDir()) {
@@ -271,10 +215,34 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
                    Caminho_Banco);
 }
 
+void frmEntrada::Muda_Rotulos_Campos() {
+    for (int k = 1; k <= 12; ++k) {
+        lblCampo[k]->setText(Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
+                                                            : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
+        lblCampo[k]->adjustSize();
+        lblCampo[k]->move(txtCampo[k]->x() - lblCampo[k]->width(), lblCampo[k]->y());
+    }
+}
+
+void frmEntrada::Recarrega_Grupos() {
+    lstgrupos->clear();
+    cmbGrupos->clear();
+    for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
+        cmbGrupos->addItem(nome, numero);
+}
+
+void frmEntrada::Recarrega_Logradouros() {
+    cmbLogr->clear();
+    cmbLogr->addItem(QString());
+    for (const QString& nome : Logradouros(Db_Atual))
+        cmbLogr->addItem(nome);
+    cmbLogr->setCurrentIndex(-1);
+}
+
 void frmEntrada::Verif_tot_reg() {
     auto& rs = Rs_Clientes;
     if (!rs.Aberto() || rs.Eof()) {
-        Total_Registros = 0;
+        totalRegistros_ = 0;
         Mostra_Total(0);
         return;
     }
@@ -282,13 +250,13 @@ void frmEntrada::Verif_tot_reg() {
     rs.MoveLast();
     rs.MoveFirst();
     const int c = rs.RecordCount();
-    Total_Registros = c;
+    totalRegistros_ = c;
     Mostra_Total(p + 1);
 }
 
 void frmEntrada::Mostra_Total(int registro) {
     pwbTotal->setText(
-        QStringLiteral("%1 / %2").arg(registro).arg(Total_Registros).rightJustified(14, QLatin1Char(' ')));
+        QStringLiteral("%1 / %2").arg(registro).arg(totalRegistros_).rightJustified(14, QLatin1Char(' ')));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 #include "dialogs/frmGrupos.h"
 #include "dialogs/frmLogradouros.h"
 #include "register/PainelMovel.h"
-#include "register/Tabela_Campos.h"
+#include "core/Tabela_Campos.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
 #include "register/frmEntrada_Banco.h"
@@ -421,7 +421,7 @@ void frmEntrada::mnu_etiq_desenhos_Click() {
     // The one designer, modeless; the free-field labels go into its field list when it loads.
     QStringList titulos;
     for (int k = 1; k <= 12; ++k)
-        titulos << Titulos_Campos[k];
+        titulos << Tabela_Campos.Titulos_Campos[k];
     frmDesenho::Carrega(titulos)->Mostra();
 }
 

@@ -5,7 +5,10 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
+#include "core/Pessoa.h"
+#include "core/Tabela_Campos.h"
 #include "core/Numeros.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
@@ -13,7 +16,6 @@
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Cores.h"
 #include "register/PainelMovel.h"
-#include "register/Tabela_Campos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,40 +178,26 @@ bool frmEntrada::Verifica_Alteracoes() {
 // Save
 
 bool frmEntrada::Verifica_Dados_Salvar() {
-    auto& rs = Rs_Clientes;
     if (txtNome->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Preencha o nome obrigatóriamente."));
         return false;
     }
-    if (Novo || Alterou_Nome) {
-        const auto linhas =
-            Db_Atual.Linhas(QStringLiteral("select nome, numero from CLIENTES where nome = ? COLLATE TEXTO"),
-                            {txtNome->text()});
-        bool repetido = false;
-        if (!linhas.isEmpty()) {
-            const QVariant numero = linhas.first().value(1);
-            repetido = Novo || numero != rs.Campo(QStringLiteral("numero"));
-        }
-        if (repetido) {
-            if (!Config().repetir_nome) {
-                MsgBox(QStringLiteral("Este nome já existe no banco de dados !"));
-                return false;
-            }
-            if (Svc().Mensagem(
-                    QStringLiteral(
-                        "Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"),
-                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
-                return false;
-        }
-    }
-    if ((Novo || Alterou_Matricula) && !txtMatricula->text().isEmpty() && !Config().repetir_matricula) {
-        const QVariant achou =
-            Db_Atual.Valor(QStringLiteral("select numero from CLIENTES where matricula = ? COLLATE TEXTO"),
-                           {txtMatricula->text()});
-        if (achou.isValid()) {
-            MsgBox(QStringLiteral("Esta matrícula já existe no banco de dados !"));
+    const std::optional<qint32> proprio = Novo ? std::nullopt : numeroAtual_;
+    if ((Novo || Alterou_Nome) && Nome_Repetido(Db_Atual, txtNome->text(), proprio)) {
+        if (!Config().repetir_nome) {
+            MsgBox(QStringLiteral("Este nome já existe no banco de dados !"));
             return false;
         }
+        if (Svc().Mensagem(
+                QStringLiteral("Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"),
+                Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
+            return false;
+    }
+    // A retyped registration number counts even when it is the person's own, as it always has.
+    if ((Novo || Alterou_Matricula) && !Config().repetir_matricula &&
+        Matricula_Repetida(Db_Atual, txtMatricula->text(), std::nullopt)) {
+        MsgBox(QStringLiteral("Esta matrícula já existe no banco de dados !"));
+        return false;
     }
     auto dataValida = [](CaixaMascara* caixa) {
         QString t = caixa->Texto();
@@ -238,110 +226,94 @@ bool frmEntrada::Verifica_Dados_Salvar() {
     return true;
 }
 
-void frmEntrada::Preenche_Registro(db::Recordset& rs, bool novo) {
-    if (novo) {
-        const QDate hoje = Svc().Agora().date();
-        rs.DefinirCampo(QStringLiteral("dtcadastro"), hoje);
-        lblDtCadastro->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    }
-    rs.DefinirCampo(QStringLiteral("dtnascimento"), Data_Da_Caixa(txtNascimento));
-    rs.DefinirCampo(QStringLiteral("nome"), txtNome->text());
-    rs.DefinirCampo(QStringLiteral("nome_sem_acento"), Tira_Acentos(txtNome->text()));
-    rs.DefinirCampo(QStringLiteral("sexo"),
-                    cmbSexo->currentIndex() >= 0 ? cmbSexo->currentText() : QString());
+void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) {
     if (txtTel->text().isEmpty())
         txtTel->setText(QStringLiteral("0"));
-    rs.DefinirCampo(QStringLiteral("telefone1"), txtTel->text());
-    rs.DefinirCampo(QStringLiteral("ddd"), txtDDD->text());
-    rs.DefinirCampo(QStringLiteral("telefone2"), txttel2->text());
-    rs.DefinirCampo(QStringLiteral("fax"), txtFax->text());
-    rs.DefinirCampo(QStringLiteral("celular"), txtCelular->text());
-    rs.DefinirCampo(QStringLiteral("logradouro"),
-                    cmbLogr->currentIndex() >= 0 ? cmbLogr->currentText() : QString());
-    rs.DefinirCampo(QStringLiteral("rua"), txtEnder->text());
-    rs.DefinirCampo(QStringLiteral("numero_casa"), txtNumeroCasa->text());
-    rs.DefinirCampo(QStringLiteral("complemento"), txtComplemento->text());
-    rs.DefinirCampo(QStringLiteral("cidade"), txtCidade->text());
-    rs.DefinirCampo(QStringLiteral("estado"), txtEstado->text());
-    rs.DefinirCampo(QStringLiteral("bairro"), txtBairro->text());
-    rs.DefinirCampo(QStringLiteral("pais"), txtPais->text());
-    // Postal code: a real code, or empty when the box was cleared; a stored value the box
-    // could not show is left as it is.
+    for (const Caixa_Coluna& c : Caixas_Colunas())
+        Define_Coluna(p, c.coluna, c.caixa->text());
+    Define_Coluna(p, QStringLiteral("dtnascimento"), Data_Da_Caixa(txtNascimento));
+    Define_Coluna(p, QStringLiteral("dtadesao"), Data_Da_Caixa(txtdtAdmissao));
+    // The lists and the postal code write only what the operator changed: a stored value they
+    // cannot show ("Rua" missing from the street types, a lower-case sex, an odd postal code)
+    // is kept.
+    if (novo || cmbSexo->currentIndex() != sexoExibido_)
+        p.sexo = cmbSexo->currentIndex() >= 0 ? cmbSexo->currentText() : QString();
+    if (novo || cmbLogr->currentIndex() != logrExibido_)
+        p.logradouro = cmbLogr->currentIndex() >= 0 ? cmbLogr->currentText() : QString();
     const QString cep = txtCep->Texto();
     if (novo || cep != cepExibido_)
-        rs.DefinirCampo(QStringLiteral("cep"), Cep_Completo(cep) ? cep : QString());
-    rs.DefinirCampo(QStringLiteral("email"), txtEmail->text());
-    rs.DefinirCampo(QStringLiteral("dominio"), Dominio_Email(txtEmail->text()));
-    rs.DefinirCampo(QStringLiteral("observacao"), txtDesc->text());
-    rs.DefinirCampo(QStringLiteral("sel"), chkSel->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    for (int k = 1; k <= 12; ++k)
-        rs.DefinirCampo(QStringLiteral("campo%1").arg(k), txtCampo[k]->text());
-    rs.DefinirCampo(QStringLiteral("matricula"), txtMatricula->text());
-    rs.DefinirCampo(QStringLiteral("dtadesao"), Data_Da_Caixa(txtdtAdmissao));
-}
-
-void frmEntrada::Grava_Grupos(qint64 numero) {
-    for (int i = 0; i < lstgrupos->count(); ++i) {
-        const QListWidgetItem* item = lstgrupos->item(i);
-        if (item->text().isEmpty())
-            continue;
-        const int grupo = item->data(Qt::UserRole).toInt();
-        const QVariant existe = Db_Atual.Valor(
-            QStringLiteral(
-                "SELECT numero_grupo from CLIENTES_GRUPOS where numero_cliente=? and numero_grupo=?"),
-            {numero, grupo});
-        if (!existe.isValid())
-            Db_Atual.Executar(
-                QStringLiteral("INSERT into CLIENTES_GRUPOS (numero_cliente,numero_grupo) values (?,?)"),
-                {numero, grupo});
-    }
+        p.cep = Cep_Completo(cep) ? cep : QString();
+    p.sel = chkSel->isChecked();
 }
 
 void frmEntrada::cmdGravar_Click() {
     auto& rs = Rs_Clientes;
     if (!rs.Aberto() && !Novo)
         return;
-    if (!Novo && (rs.Bof() || rs.Eof()))
+    if (!Novo && (rs.Bof() || rs.Eof() || !numeroAtual_))
         return;
     const bool nomeAlterado = Alterou_Nome;
     const bool matriculaAlterada = Alterou_Matricula;
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
         if (!Verifica_Dados_Salvar())
             return;
         Alterou_Nome = false;
         Alterou_Matricula = false;
+        Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
+        p.numero = Novo ? std::nullopt : numeroAtual_;
+        Preenche_Pessoa(p, Novo);
+        QList<int> grupos;
+        for (int i = 0; i < lstgrupos->count(); ++i)
+            if (!lstgrupos->item(i)->text().isEmpty())
+                grupos << lstgrupos->item(i)->data(Qt::UserRole).toInt();
         if (Novo) {
-            // The number, the row and its memberships in one write transaction, so that a
-            // program writing at the same time cannot take the same number.
-            const qint32 numero = Db_Atual.InserirComNovoNumero(
-                QStringLiteral("CLIENTES"), QStringLiteral("numero"), [&](qint32 n) {
-                    rs.AddNew();
-                    rs.DefinirCampo(QStringLiteral("numero"), n);
-                    Preenche_Registro(rs, true);
-                    rs.Update();
-                    Grava_Grupos(n);
-                });
-            lblNseq->setText(QString::number(numero));
-            rs.DefinirBookmark(rs.LastModified());
+            // The number, the row and its memberships in one write transaction; the row joins
+            // the current selection.
+            Grava_Pessoa(Db_Atual, p, grupos, nullptr, rs.Aberto() ? &rs : nullptr);
+            Define_Numero(p.numero);
+            lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            if (rs.Aberto())
+                rs.DefinirBookmark(rs.LastModified());
             Novo = false;
         } else {
-            rs.Edit();
-            rs.DefinirCampo(QStringLiteral("numero"), lblNseq->text().toLongLong());
-            Preenche_Registro(rs, false);
-            rs.Update();
-            Grava_Grupos(lblNseq->text().toLongLong());
+            resultado = Grava_Pessoa(Db_Atual, p, grupos, pessoaLida_ ? &*pessoaLida_ : nullptr);
         }
-        cepExibido_ = txtCep->Texto();
-        const db::Marcador atual = rs.Bookmark();
-        Verif_tot_reg();
-        rs.DefinirBookmark(atual);
-        Mostra_Total(rs.AbsolutePosition() + 1);
+        if (resultado == Resultado_Gravacao::Gravada) {
+            pessoaLida_ = p;
+            cepExibido_ = txtCep->Texto();
+            sexoExibido_ = cmbSexo->currentIndex();
+            logrExibido_ = cmbLogr->currentIndex();
+            const db::Marcador atual = rs.Bookmark();
+            Verif_tot_reg();
+            rs.DefinirBookmark(atual);
+            Mostra_Total(rs.AbsolutePosition() + 1);
+        }
     } catch (const std::exception& e) {
         if (rs.Aberto() && rs.EditMode() != db::Recordset::ModoEdicao::Nenhum)
             rs.CancelUpdate();
         Alterou_Nome = nomeAlterado;
         Alterou_Matricula = matriculaAlterada;
         MsgBox(QStringLiteral("Erro ao salvar os dados - ") + Descricao(e));
+        return;
+    }
+    if (resultado != Resultado_Gravacao::Gravada) {
+        // Another program changed or deleted this person since it was shown: its change is
+        // kept, and the stored person is shown (nothing typed here was written).
+        cmdGravar->setEnabled(false);
+        if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
+            MsgBox(QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
+                                  "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
+                                  "mostrados."),
+                   Icone::Exclamacao);
+            txtNome->hide();  // so that the person is shown again as stored
+            Mostra_Pessoa();
+        } else {
+            MsgBox(QStringLiteral("Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
+                   Icone::Exclamacao);
+            Mostra_Campos(false);
+            Verif_tot_reg();
+        }
         return;
     }
     cmdGravar->setEnabled(false);
@@ -358,18 +330,21 @@ void frmEntrada::cmdNovo_Click() {
     Novo = true;
     Limpa_Campos();
     cmdExcluir->setEnabled(false);
-    txtEstado->setText(Estado_Padrao);
-    txtCidade->setText(Cidade_Padrao);
-    txtPais->setText(Pais_Padrao);
+    txtEstado->setText(Padroes_Pessoa.Estado);
+    txtCidade->setText(Padroes_Pessoa.Cidade);
+    txtPais->setText(Padroes_Pessoa.Pais);
     lstgrupos->clear();
     for (int i = 0; i < cmbGrupos->count(); ++i) {
-        if (cmbGrupos->itemData(i).toInt() == Grupo_Padrao) {
+        if (cmbGrupos->itemData(i).toInt() == Padroes_Pessoa.Grupo) {
             auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
             item->setData(Qt::UserRole, cmbGrupos->itemData(i).toInt());
             lstgrupos->addItem(item);
         }
     }
-    lblNseq->clear();
+    Define_Numero(std::nullopt);
+    pessoaLida_.reset();
+    sexoExibido_ = -1;
+    logrExibido_ = -1;
     Habilita_Salvar();
     txtNome->setFocus();
 }
@@ -383,32 +358,15 @@ void frmEntrada::cmdExcluir_Click() {
             Botoes::SimNao, Icone::Pergunta, QStringLiteral("    ") + Nome_Programa) != Resposta::Sim)
         return;
     try {
-        const qint64 numero = rs.Campo(QStringLiteral("numero")).toLongLong();
-        db::Transacao t(Db_Atual, true);
-        Db_Atual.Executar(QStringLiteral("delete from CLIENTES_GRUPOS where numero_cliente=?"), {numero});
-        Db_Atual.Executar(QStringLiteral("delete from OCORRENCIAS where numero_cliente=?"), {numero});
-        rs.Delete();
-        t.Confirmar();
+        const QVariant numero = rs.Campo(QStringLiteral("numero"));
+        if (!numero.isNull() && Exclui_Pessoa(Db_Atual, numero.toInt(), Pasta_Fotos, &rs) > 0)
+            picFoto->DefinirImagem(QImage());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao excluir os dados - ") + Descricao(e));
         return;
     }
-    // The person's photo files: <number>P<two characters>.jpg
-    if (!lblNseq->text().isEmpty() && !Pasta_Fotos.isEmpty()) {
-        const qlonglong p = lblNseq->text().toLongLong();
-        const QString prefixo = QStringLiteral("%1P").arg(p, 5, 10, QLatin1Char('0'));
-        QDir pasta(Pasta_Fotos);
-        const QStringList fotos = pasta.entryList({prefixo + QStringLiteral("??.jpg")}, QDir::Files);
-        bool apagou = false;
-        for (const QString& f : fotos) {
-            if (f.size() == prefixo.size() + 6 && f.startsWith(prefixo)) {
-                QFile::remove(pasta.filePath(f));
-                apagou = true;
-            }
-        }
-        if (apagou)
-            picFoto->DefinirImagem(QImage());
-    }
+    Define_Numero(std::nullopt);
+    pessoaLida_.reset();
     Mostra_Campos(false);
     Verif_tot_reg();
 }

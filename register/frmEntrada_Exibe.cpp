@@ -5,13 +5,16 @@
 #include "register/frmEntrada.h"
 
 #include "core/Banco.h"
+#include "core/Colunas_Clientes.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
+#include "core/Pessoa.h"
+#include "core/Servicos.h"
 #include "core/Globais.h"
 #include "core/Imagens.h"
 #include "core/Procedimentos.h"
 #include "core/ui/CaixaMascara.h"
 #include "register/PainelMovel.h"
-#include "register/Tabela_Campos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +36,6 @@ namespace {
 
 const QString CepVazio = QStringLiteral("     -   ");
 
-QString Texto(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
-}
-
 // A stored text into its box whole: the box's length limits typing, but a longer stored
 // value (the column may hold more) must not be cut, or the next save would cut it too.
 void Poe_Texto(QLineEdit* caixa, const QString& texto) {
@@ -50,16 +49,6 @@ void Poe_Texto(QLineEdit* caixa, const QString& texto) {
 }
 
 }  // namespace
-
-QString Caminho_Foto_Pessoa(const QString& numeroPessoa, int foto);
-
-// Photo n of person p: <photo folder>/<p, five digits at least>P<n, two digits at least>.jpg
-QString Caminho_Foto_Pessoa(const QString& numeroPessoa, int foto) {
-    const qlonglong p = numeroPessoa.trimmed().toLongLong();
-    return Pasta_Fotos + QLatin1Char('/') + QStringLiteral("%1").arg(p, 5, 10, QLatin1Char('0')) +
-           QLatin1Char('P') + QStringLiteral("%1").arg(foto, 2, 10, QLatin1Char('0')) +
-           QStringLiteral(".jpg");
-}
 
 // What the postal-code box shows for a stored value: a real code as it stands, eight digits
 // formatted, anything else (null, the stored blank, odd text) as the blank mask.
@@ -77,13 +66,47 @@ QString Cep_Para_Exibir(const QVariant& valor) {
     return CepVazio;
 }
 
+std::vector<frmEntrada::Caixa_Coluna> frmEntrada::Caixas_Colunas() const {
+    std::vector<Caixa_Coluna> t = {
+        {txtNome, QStringLiteral("nome")},           {txtTel, QStringLiteral("telefone1")},
+        {txttel2, QStringLiteral("telefone2")},      {txtFax, QStringLiteral("fax")},
+        {txtDDD, QStringLiteral("ddd")},             {txtCelular, QStringLiteral("celular")},
+        {txtEmail, QStringLiteral("email")},         {txtEnder, QStringLiteral("rua")},
+        {txtNumeroCasa, QStringLiteral("numero_casa")}, {txtComplemento, QStringLiteral("complemento")},
+        {txtCidade, QStringLiteral("cidade")},       {txtEstado, QStringLiteral("estado")},
+        {txtBairro, QStringLiteral("bairro")},       {txtPais, QStringLiteral("pais")},
+        {txtDesc, QStringLiteral("observacao")},     {txtMatricula, QStringLiteral("matricula")},
+    };
+    for (int k = 1; k <= 12; ++k)
+        t.push_back({txtCampo[k], Coluna_Campo_Livre(k)});
+    return t;
+}
+
+int frmEntrada::Indice_Combo(const QComboBox* lista, const QString& valor) {
+    // The last entry with the same text, letter case aside.
+    int escolhido = -1;
+    if (!valor.isEmpty())
+        for (int i = 0; i < lista->count(); ++i)
+            if (QString::compare(lista->itemText(i), valor, Qt::CaseInsensitive) == 0)
+                escolhido = i;
+    return escolhido;
+}
+
 void frmEntrada::Mostra_Pessoa() {
+    // A row that cannot be read (a damaged page, a file taken away) is reported, never fatal.
+    try {
+        Mostra_Linha_Atual();
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
+    }
+}
+
+void frmEntrada::Mostra_Linha_Atual() {
     auto& rs = Rs_Clientes;
-    const QVariant nome = rs.Campo(QStringLiteral("nome"));
-    const QVariant numero = rs.Campo(QStringLiteral("numero"));
+    const Pessoa p = Pessoa_do_Registro(rs);
     // 1. The same person already on screen: nothing changes.
-    if (!txtNome->isHidden() && !nome.isNull() && !numero.isNull() && txtNome->text() == nome.toString() &&
-        lblNseq->text() == QString::number(numero.toLongLong()))
+    if (!txtNome->isHidden() && !p.nome.isNull() && p.numero && txtNome->text() == p.nome && numeroAtual_ &&
+        *numeroAtual_ == *p.numero)
         return;
 
     // 2. Totals banner.
@@ -91,56 +114,27 @@ void frmEntrada::Mostra_Pessoa() {
     Mostra_Campos(true);
     lstgrupos->clear();
 
-    // 5. The row.
-    lblNseq->setText(numero.isNull() ? QString() : QString::number(numero.toLongLong()));
-    const QVariant dtcadastro = rs.Campo(QStringLiteral("dtcadastro"));
-    lblDtCadastro->setText(dtcadastro.isNull() ? QString() : Texto_Campo(dtcadastro, TipoCampo::Data));
-    txtNascimento->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtnascimento")), TipoCampo::Data));
-    Poe_Texto(txtNome, Texto(nome));
-    cmbSexo->setCurrentIndex(-1);
-    const QString sexo = Texto(rs.Campo(QStringLiteral("sexo")));
-    if (sexo == QLatin1String("M"))
-        cmbSexo->setCurrentIndex(1);
-    else if (sexo == QLatin1String("F"))
-        cmbSexo->setCurrentIndex(2);
-    Poe_Texto(txtTel, Texto(rs.Campo(QStringLiteral("telefone1"))));
-    Poe_Texto(txttel2, Texto(rs.Campo(QStringLiteral("telefone2"))));
-    Poe_Texto(txtFax, Texto(rs.Campo(QStringLiteral("fax"))));
-    Poe_Texto(txtDDD, Texto(rs.Campo(QStringLiteral("ddd"))));
-    Poe_Texto(txtCelular, Texto(rs.Campo(QStringLiteral("celular"))));
-    Poe_Texto(txtEmail, Texto(rs.Campo(QStringLiteral("email"))));
-    // Street type: the last entry with the same text, letter case aside.
-    cmbLogr->setCurrentIndex(-1);
-    const QVariant logr = rs.Campo(QStringLiteral("logradouro"));
-    if (!logr.isNull()) {
-        const QString t = logr.toString();
-        int escolhido = -1;
-        for (int i = 0; i < cmbLogr->count(); ++i)
-            if (QString::compare(cmbLogr->itemText(i), t, Qt::CaseInsensitive) == 0)
-                escolhido = i;
-        if (escolhido >= 0)
-            cmbLogr->setCurrentIndex(escolhido);
-    }
-    Poe_Texto(txtEnder, Texto(rs.Campo(QStringLiteral("rua"))));
-    Poe_Texto(txtNumeroCasa, Texto(rs.Campo(QStringLiteral("numero_casa"))));
-    Poe_Texto(txtComplemento, Texto(rs.Campo(QStringLiteral("complemento"))));
-    Poe_Texto(txtCidade, Texto(rs.Campo(QStringLiteral("cidade"))));
-    Poe_Texto(txtEstado, Texto(rs.Campo(QStringLiteral("estado"))));
-    txtCep->DefinirTexto(Cep_Para_Exibir(rs.Campo(QStringLiteral("cep"))));
+    // 5. The row. Every box shows its stored text whole; the sex and street-type lists show
+    // the stored value when they hold it (a value they do not hold stays stored as it is).
+    pessoaLida_ = p;
+    Define_Numero(p.numero);
+    lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    txtNascimento->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
+    for (const Caixa_Coluna& c : Caixas_Colunas())
+        Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
+    sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;
+    cmbSexo->setCurrentIndex(sexoExibido_);
+    logrExibido_ = Indice_Combo(cmbLogr, p.logradouro);
+    cmbLogr->setCurrentIndex(logrExibido_);
+    txtCep->DefinirTexto(Cep_Para_Exibir(p.cep.isEmpty() ? QVariant() : QVariant(p.cep)));
     cepExibido_ = txtCep->Texto();
-    Poe_Texto(txtBairro, Texto(rs.Campo(QStringLiteral("bairro"))));
-    Poe_Texto(txtPais, Texto(rs.Campo(QStringLiteral("pais"))));
-    Poe_Texto(txtDesc, Texto(rs.Campo(QStringLiteral("observacao"))));
-    chkSel->setChecked(Texto(rs.Campo(QStringLiteral("sel"))) == QLatin1String("S"));
+    chkSel->setChecked(p.sel);
 
     // 6. Groups of the person, in the order the database gives them.
     Preenche_Grupos_Pessoa();
 
-    // 7. Free fields, registration number, admission date.
-    for (int k = 1; k <= 12; ++k)
-        Poe_Texto(txtCampo[k], Texto(rs.Campo(QStringLiteral("campo%1").arg(k))));
-    Poe_Texto(txtMatricula, Texto(rs.Campo(QStringLiteral("matricula"))));
-    txtdtAdmissao->DefinirTexto(Texto_Campo(rs.Campo(QStringLiteral("dtadesao")), TipoCampo::Data));
+    // 7. Admission date.
+    txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
 
     // 8. First photo.
     lblFotoNum->setText(QStringLiteral("1"));
@@ -162,15 +156,9 @@ void frmEntrada::Mostra_Pessoa() {
 
 void frmEntrada::Preenche_Grupos_Pessoa() {
     lstgrupos->clear();
-    if (lblNseq->text().isEmpty() || !Db_Atual.Aberta())
+    if (!numeroAtual_ || !Db_Atual.Aberta())
         return;
-    const auto linhas =
-        Db_Atual.Linhas(QStringLiteral("SELECT numero_grupo from CLIENTES_GRUPOS where numero_cliente=?"),
-                        {lblNseq->text().toLongLong()});
-    for (const QVariantList& linha : linhas) {
-        if (linha.isEmpty() || linha[0].isNull())
-            continue;
-        const int grupo = linha[0].toInt();
+    for (const int grupo : Grupos_Pessoa(Db_Atual, *numeroAtual_)) {
         for (int i = 0; i < cmbGrupos->count(); ++i) {
             if (cmbGrupos->itemData(i).toInt() == grupo) {
                 auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
@@ -182,12 +170,10 @@ void frmEntrada::Preenche_Grupos_Pessoa() {
 }
 
 void frmEntrada::Atualiza_Marca_e_Grupos() {
-    if (txtNome->isHidden() || lblNseq->text().isEmpty() || !Db_Atual.Aberta())
+    if (txtNome->isHidden() || !numeroAtual_ || !Db_Atual.Aberta())
         return;
     const bool salvar = cmdGravar->isEnabled();
-    const QVariant sel = Db_Atual.Valor(QStringLiteral("select sel from CLIENTES where numero=?"),
-                                        {lblNseq->text().toLongLong()});
-    chkSel->setChecked(sel.toString() == QLatin1String("S"));
+    chkSel->setChecked(Pessoa_Marcada(Db_Atual, *numeroAtual_));
     Preenche_Grupos_Pessoa();
     cmdGravar->setEnabled(salvar);
 }
@@ -323,7 +309,7 @@ void frmEntrada::Mostra_Foto(int numero) {
     }
     if (!Config().readonly)
         cmdFotoPeq->setEnabled(true);
-    const QString caminho = Caminho_Foto_Pessoa(lblNseq->text(), numero);
+    const QString caminho = Caminho_Foto(Pasta_Fotos, numeroAtual_.value_or(0), numero);
     const bool existe = QFileInfo(caminho).isFile();
     Imagem_pic2 = QImage();
     if (existe) {

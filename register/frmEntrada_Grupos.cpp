@@ -3,6 +3,8 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
+#include "core/Pessoa.h"
 #include "core/Servicos.h"
 #include "register/frmEntrada.h"
 
@@ -44,18 +46,12 @@ void frmEntrada::cmdGrupoEntrar_Click() {
     auto* item = new QListWidgetItem(cmbGrupos->itemText(indice));
     item->setData(Qt::UserRole, grupo);
     lstgrupos->addItem(item);
-    if (lblNseq->text().isEmpty())
+    if (!numeroAtual_)
         return;  // a new person: Save writes the groups of the list
-    const qlonglong pessoa = lblNseq->text().toLongLong();
     try {
-        // Written only for a person that still exists, and never twice.
-        Db_Atual.Executar(QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) "
-                                         "select ?, ? where exists (select 1 from CLIENTES where numero=?) "
-                                         "and not exists (select 1 from CLIENTES_GRUPOS "
-                                         "where numero_cliente=? and numero_grupo=?)"),
-                          {pessoa, grupo, pessoa, pessoa, grupo});
-    } catch (const db::ErroBanco& e) {
-        MsgBox(QStringLiteral("Erro ao incluir a pessoa no grupo - ") + e.Descricao());
+        Entra_Grupo(Db_Atual, *numeroAtual_, grupo);
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao incluir a pessoa no grupo"), e));
     }
 }
 
@@ -64,13 +60,11 @@ void frmEntrada::cmdGrupoSair_Click() {
     if (indice < 0)
         return;
     const int grupo = lstgrupos->item(indice)->data(Qt::UserRole).toInt();
-    if (!lblNseq->text().isEmpty()) {
+    if (numeroAtual_) {
         try {
-            Db_Atual.Executar(
-                QStringLiteral("delete from CLIENTES_GRUPOS where numero_cliente=? and numero_grupo=?"),
-                {lblNseq->text().toLongLong(), grupo});
-        } catch (const db::ErroBanco& e) {
-            MsgBox(QStringLiteral("Erro ao retirar a pessoa do grupo - ") + e.Descricao());
+            Sai_Grupo(Db_Atual, *numeroAtual_, grupo);
+        } catch (const std::exception& e) {
+            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao retirar a pessoa do grupo"), e));
             return;
         }
     }
@@ -80,15 +74,12 @@ void frmEntrada::cmdGrupoSair_Click() {
 void frmEntrada::Tecla_Grupo(int tecla, bool sair) {
     // The keys change memberships only while a saved person is shown and the window is not
     // read-only.
-    if (txtNome->isHidden() || lblNseq->text().isEmpty() || !lblReadOnly->isHidden() || !Db_Atual.Aberta())
+    if (txtNome->isHidden() || !numeroAtual_ || !lblReadOnly->isHidden() || !Db_Atual.Aberta())
         return;
     try {
-        if (!Db_Atual
-                 .Valor(QStringLiteral("select 1 from CLIENTES where numero=?"),
-                        {lblNseq->text().toLongLong()})
-                 .isValid())
+        if (!Le_Pessoa(Db_Atual, *numeroAtual_))
             return;  // the person shown was deleted
-    } catch (const db::ErroBanco&) {
+    } catch (const std::exception&) {
         return;
     }
     if (sair) {

@@ -4,6 +4,7 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "register/frmEntrada.h"
@@ -216,11 +217,10 @@ void frmEntrada::Marcar_Desmarcar_Este() {
         marca = QStringLiteral("S");
     }
     cmdGravar->setEnabled(salvar);
-    if (lblNseq->text().isEmpty())
+    if (!numeroAtual_)
         return;  // a new person: the mark goes with the Save
     try {
-        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel=? where numero=?"),
-                          {marca, lblNseq->text().toLongLong()});
+        Marca_Pessoa(Db_Atual, *numeroAtual_, marca == QLatin1String("S"));
     } catch (const db::ErroBanco& e) {
         Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
     }
@@ -230,9 +230,7 @@ void frmEntrada::Marca_Todos(const QString& marca) {
     if (!Verifica_Alteracoes())
         return;
     try {
-        db::Transacao t(Db_Atual);
-        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel=?"), {marca});
-        t.Confirmar();
+        Marca_Todas(Db_Atual, marca == QLatin1String("S"));
     } catch (const db::ErroBanco& e) {
         Erro_Banco(marca == QLatin1String("S") ? QStringLiteral("Erro ao marcar todos - ")
                                                : QStringLiteral("Erro ao desmarcar todos - "),
@@ -270,7 +268,7 @@ void frmEntrada::mnu_opc_marcar_individual_Click() {
 // ---------------------------------------------------------------------------------------
 // Selections
 
-void frmEntrada::Troca_Selecao(const QString& sql, bool filtrando) {
+void frmEntrada::Troca_Selecao_Sql(const QString& sql, bool filtrando) {
     if (!Verifica_Alteracoes())
         return;
     db::Recordset nova;
@@ -280,26 +278,17 @@ void frmEntrada::Troca_Selecao(const QString& sql, bool filtrando) {
         Erro_Banco(QStringLiteral("Erro ao selecionar as pessoas - "), e);
         return;
     }
-    imgFiltrando->setVisible(filtrando);
-    Rs_Clientes = std::move(nova);
-    if (Rs_Clientes.RecordCount() == 0) {
-        Mostra_Campos(false);
-        Verif_tot_reg();
-    } else {
-        Verif_tot_reg();
-        Mostra_Pessoa();
-    }
-    Recarregar_Nomes = true;
+    Troca_Selecao(std::move(nova), filtrando);
 }
 
 void frmEntrada::Filtrar_Marcados() {
-    Troca_Selecao(QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
+    Troca_Selecao_Sql(QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
                       .arg(QLatin1String(db::kColacao)),
                   true);
 }
 
 void frmEntrada::Desfiltrar() {
-    Troca_Selecao(
+    Troca_Selecao_Sql(
         QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)),
         false);
 }

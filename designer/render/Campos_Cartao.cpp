@@ -4,20 +4,6 @@
 
 namespace vestrel {
 
-QString Catalogo_Campos::Coluna(int n) const {
-    if (n < 1 || n > Entradas.size())
-        return {};
-    return Entradas[n - 1].Campo;
-}
-
-Catalogo_Campos Catalogo_Campos::Padrao() {
-    Catalogo_Campos c;
-    c.Entradas.resize(42);
-    for (int k = 1; k <= 12; ++k)
-        c.Entradas[25 + k - 1].Campo = QStringLiteral("campo%1").arg(k);
-    return c;
-}
-
 QString NomeCampo(int campo_numero, const QStringList& listaCampos, const Catalogo_Campos& catalogo) {
     if (campo_numero >= Primeiro_Campo_Livre && campo_numero <= Ultimo_Campo_Livre) {
         const QString coluna = catalogo.Coluna(campo_numero + 1);

@@ -1,6 +1,8 @@
 #pragma once
 // How a CAMPO object finds its database column: the designer's field list (positions 0 to 39)
-// and the field catalogue of the open database.
+// and the field catalogue of the open database (core/Tabela_Campos.h).
+
+#include "core/Tabela_Campos.h"
 
 #include <QList>
 #include <QString>
@@ -8,23 +10,6 @@
 #include <QVariant>
 
 namespace vestrel {
-
-// One entry of the field catalogue: the CLIENTES column (or pseudo-field) and its label.
-struct Entrada_Catalogo {
-    QString Campo;
-    QString Rotulo;
-};
-
-// The field catalogue (entries numbered from 1; 42 in use), filled by whoever opened the database.
-// Only the columns of the free-field entries 26 to 37 matter when drawing cards.
-struct Catalogo_Campos {
-    QList<Entrada_Catalogo> Entradas;  // entry n at index n - 1
-
-    // The column of entry n ("" when there is no such entry).
-    QString Coluna(int n) const;
-    // A catalogue whose free-field entries 26 to 37 are campo1 to campo12 (the rest empty).
-    static Catalogo_Campos Padrao();
-};
 
 // Positions of the field list with a meaning of their own.
 inline constexpr int Primeiro_Campo_Livre = 25;  // 25..36: campo1..campo12

@@ -1,5 +1,6 @@
 #include "designer/render/Registro.h"
 
+#include "core/Colunas_Clientes.h"
 #include "core/ProcedimentosData.h"
 #include "core/db/Recordset.h"
 
@@ -19,9 +20,7 @@ QVariant Registro_Recordset::Campo(const QString& nome) const {
 }
 
 bool Eh_Coluna_Data(const QString& nome) {
-    return nome.compare(QLatin1String("dtnascimento"), Qt::CaseInsensitive) == 0 ||
-           nome.compare(QLatin1String("dtcadastro"), Qt::CaseInsensitive) == 0 ||
-           nome.compare(QLatin1String("dtadesao"), Qt::CaseInsensitive) == 0;
+    return Coluna_Data(nome);
 }
 
 QDate Data_Do_Valor(const QVariant& valor) {

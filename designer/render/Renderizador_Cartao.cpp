@@ -2,6 +2,7 @@
 
 #include "core/Globais.h"
 #include "core/Numeros.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosData.h"
 #include "core/Servicos.h"
 #include "designer/render/Barras.h"
@@ -270,8 +271,7 @@ QString Renderizador_Cartao::Arquivo_Foto(const Objeto_Cartao& obj, const Regist
     if (!ok)
         return {};
     const QString pasta = Pasta_Fotos.isEmpty() ? vestrel::Pasta_Fotos : Pasta_Fotos;
-    return pasta + QLatin1Char('/') + Numero_Com_Digitos(n, 5) + QLatin1Char('P') +
-           Numero_Com_Digitos(Le_Imagem(obj).Foto_Num, 2) + QStringLiteral(".jpg");
+    return Caminho_Foto(pasta, n, Le_Imagem(obj).Foto_Num);
 }
 
 void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,

@@ -7,7 +7,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/ui/CaixaMascara.h"
-#include "register/Tabela_Campos.h"
+#include "core/Tabela_Campos.h"
 #include "register/frmEntrada.h"
 #include "tests/support/FakeServicos.h"
 
@@ -37,9 +37,8 @@ protected:
         Fecha_Banco();
         Caminho_Banco.clear();
         Pasta_Fotos.clear();
-        Titulos_Campos = {};
-        Total_Registros = 0;
-        Alterou_Nome = false;
+        Tabela_Campos = Catalogo_Campos::Padrao();
+        Padroes_Pessoa = {};
     }
     void TearDown() override {
         janela_.reset();

@@ -49,7 +49,7 @@ TEST_F(EntradaTeste, NovoBancoCarregaListasCatalogoPastaETitulo) {
     EXPECT_EQ(w.cmbGrupos->itemText(0), QStringLiteral("ALUNOS"));
     EXPECT_EQ(w.cmbGrupos->itemData(0).toInt(), 2);
     // The catalogue: 42 entries, the free fields labelled from PARAMETROS.
-    EXPECT_EQ(Qtd_Campos, 42);
+    EXPECT_EQ(Tabela_Campos.Qtd_Campos(), 42);
     EXPECT_EQ(Tabela_Campos[1].Campo, QStringLiteral("numero"));
     EXPECT_EQ(Tabela_Campos[1].Rotulo, QStringLiteral("n.cadast."));
     EXPECT_EQ(Tabela_Campos[25].Rotulo, QStringLiteral("dt.adesão"));
@@ -79,13 +79,13 @@ TEST_F(EntradaTeste, ParametrosDoBancoDaoRotulosPadroesEGrupos) {
     EXPECT_EQ(w.lblCampo[2]->text(), QStringLiteral("Campo2"));
     EXPECT_EQ(w.lblCampo[2]->x() + w.lblCampo[2]->width(), w.txtCampo[2]->x());
     EXPECT_EQ(w.lblCampo[3]->text(), QStringLiteral(":"));
-    EXPECT_EQ(Titulos_Campos[1], QStringLiteral("Sócio"));
-    EXPECT_EQ(Titulos_Campos[2], QString());
+    EXPECT_EQ(Tabela_Campos.Titulos_Campos[1], QStringLiteral("Sócio"));
+    EXPECT_EQ(Tabela_Campos.Titulos_Campos[2], QString());
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Sócio"));
-    EXPECT_EQ(Cidade_Padrao, QStringLiteral("Recife"));
-    EXPECT_EQ(Estado_Padrao, QStringLiteral("PE"));
-    EXPECT_EQ(Pais_Padrao, QString());
-    EXPECT_EQ(Grupo_Padrao, 3);
+    EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Recife"));
+    EXPECT_EQ(Padroes_Pessoa.Estado, QStringLiteral("PE"));
+    EXPECT_EQ(Padroes_Pessoa.Pais, QString());
+    EXPECT_EQ(Padroes_Pessoa.Grupo, 3);
     // Disabled groups, groups without a name or a situation are left out; sorted by name.
     QStringList nomes;
     for (int i = 0; i < w.cmbGrupos->count(); ++i)
@@ -93,18 +93,21 @@ TEST_F(EntradaTeste, ParametrosDoBancoDaoRotulosPadroesEGrupos) {
     EXPECT_EQ(nomes, (QStringList{"amigos", "CLIENTES", "FUNCIONÁRIOS"}));
 }
 
-TEST_F(EntradaTeste, ParametrosSemLinhaMantemRotulosETitulosAnteriores) {
+// The labels of the database opened before do not leak into one without parameters.
+TEST_F(EntradaTeste, ParametrosSemLinhaDaoRotulosETitulosVazios) {
     const QString banco = NovoBanco();
     {
         auto con = Conecta(banco);
         con.Executar(QStringLiteral("DELETE FROM PARAMETROS"));
     }
-    Titulos_Campos[4] = QStringLiteral("anterior");
+    Tabela_Campos = Catalogo_Campos::Monta({QString(), QString(), QString(), QString(), QStringLiteral("anterior")});
+    Padroes_Pessoa.Cidade = QStringLiteral("anterior");
     auto& w = Carrega(banco);
     EXPECT_EQ(w.lblCampo[4]->text(), QStringLiteral("Campo4"));
-    EXPECT_EQ(Titulos_Campos[4], QStringLiteral("anterior"));
-    EXPECT_EQ(Grupo_Padrao, 0);
-    EXPECT_EQ(Cidade_Padrao, QString());
+    EXPECT_EQ(Tabela_Campos.Titulos_Campos[4], QString());
+    EXPECT_EQ(Tabela_Campos[29].Rotulo, QString());
+    EXPECT_EQ(Padroes_Pessoa.Grupo, 0);
+    EXPECT_EQ(Padroes_Pessoa.Cidade, QString());
 }
 
 TEST_F(EntradaTeste, BancoRecusadoSegueOCaminhoDeErro) {

@@ -72,7 +72,7 @@ TEST_F(PessoaTeste, MostraPessoaPreencheCaixasGruposETotais) {
     EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 3"));
     EXPECT_FALSE(w.cmdGravar->isEnabled());
     EXPECT_FALSE(w.Novo);
-    EXPECT_FALSE(Alterou_Nome);
+    EXPECT_FALSE(w.Alterou_Nome);
     EXPECT_TRUE(w.Botao("SELECIONAR")->isEnabled());
 
     // Lower-case sex selects nothing; the marked box clears.
@@ -155,8 +155,9 @@ TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
     EXPECT_EQ(w.cmbLogr->currentText(), QStringLiteral("Avenida"));
     w.txtDesc->setText(QStringLiteral("z"));
     w.cmdGravar_Click();
+    // The street-type box was not touched: the stored text stays as it was.
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(),
-              QStringLiteral("Avenida"));
+              QStringLiteral("avenida"));
     w.cmbLogr->setCurrentIndex(0);
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(), QString());

@@ -1,0 +1,367 @@
+#include "core/Pessoa.h"
+
+#include "core/ProcedimentosTexto.h"
+#include "core/Servicos.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vestrel {
+
+namespace {
+
+struct Membro {
+    const char* coluna;
+    QString Pessoa::* texto;
+    std::optional<QDate> Pessoa::* data;
+};
+
+// The plain text and date columns of a person; numero, sel and campo1..campo12 are handled apart.
+const Membro kMembros[] = {
+    {"nome", &Pessoa::nome, nullptr},
+    {"sexo", &Pessoa::sexo, nullptr},
+    {"logradouro", &Pessoa::logradouro, nullptr},
+    {"rua", &Pessoa::rua, nullptr},
+    {"numero_casa", &Pessoa::numero_casa, nullptr},
+    {"complemento", &Pessoa::complemento, nullptr},
+    {"cidade", &Pessoa::cidade, nullptr},
+    {"bairro", &Pessoa::bairro, nullptr},
+    {"estado", &Pessoa::estado, nullptr},
+    {"pais", &Pessoa::pais, nullptr},
+    {"cep", &Pessoa::cep, nullptr},
+    {"ddd", &Pessoa::ddd, nullptr},
+    {"telefone1", &Pessoa::telefone1, nullptr},
+    {"telefone2", &Pessoa::telefone2, nullptr},
+    {"fax", &Pessoa::fax, nullptr},
+    {"celular", &Pessoa::celular, nullptr},
+    {"email", &Pessoa::email, nullptr},
+    {"observacao", &Pessoa::observacao, nullptr},
+    {"dtnascimento", nullptr, &Pessoa::dtnascimento},
+    {"dtcadastro", nullptr, &Pessoa::dtcadastro},
+    {"matricula", &Pessoa::matricula, nullptr},
+    {"dtadesao", nullptr, &Pessoa::dtadesao},
+};
+
+const Membro* Procura_Membro(const QString& coluna) {
+    for (const Membro& m : kMembros)
+        if (coluna.compare(QLatin1String(m.coluna), Qt::CaseInsensitive) == 0)
+            return &m;
+    return nullptr;
+}
+
+// Free field number of "campoN" (1 to 12), 0 otherwise.
+int Campo_Livre(const QString& coluna) {
+    if (!coluna.startsWith(QLatin1String("campo"), Qt::CaseInsensitive))
+        return 0;
+    bool ok = false;
+    const int k = coluna.mid(5).toInt(&ok);
+    return ok && k >= 1 && k <= 12 && coluna.mid(5) == QString::number(k) ? k : 0;
+}
+
+QString Texto(const QVariant& v) {
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+std::optional<QDate> Data(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    QDate d;
+    if (v.typeId() == QMetaType::QDate)
+        d = v.toDate();
+    else if (v.typeId() == QMetaType::QDateTime)
+        d = v.toDateTime().date();
+    else
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// Every column written for a person: its own columns and the two derived ones.
+const QStringList& Colunas_Gravadas() {
+    static const QStringList colunas = [] {
+        QStringList c = Colunas_Pessoa();
+        c << QStringLiteral("nome_sem_acento") << QStringLiteral("dominio");
+        return c;
+    }();
+    return colunas;
+}
+
+void Insere_Linha(const db::Conexao& banco, const Pessoa& p, db::Recordset* selecao) {
+    const QStringList& colunas = Colunas_Gravadas();
+    if (selecao && selecao->Aberto() && selecao->Atualizavel()) {
+        selecao->AddNew();
+        try {
+            for (const QString& c : colunas)
+                selecao->DefinirCampo(c, Valor_Coluna(p, c));
+            selecao->Update();
+        } catch (...) {
+            selecao->CancelUpdate();
+            throw;
+        }
+        return;
+    }
+    QStringList marcas;
+    QVariantList valores;
+    for (const QString& c : colunas) {
+        marcas << QStringLiteral("?");
+        valores << Valor_Coluna(p, c);
+    }
+    banco.Executar(QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
+                       .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                   valores);
+}
+
+}  // namespace
+
+const QStringList& Colunas_Pessoa() {
+    static const QStringList colunas = [] {
+        QStringList c{QStringLiteral("numero")};
+        for (const Membro& m : kMembros) {
+            c << QString::fromLatin1(m.coluna);
+            if (qstrcmp(m.coluna, "dtcadastro") == 0)
+                c << QStringLiteral("sel");
+        }
+        for (int k = 1; k <= 12; ++k)
+            c << QStringLiteral("campo%1").arg(k);
+        return c;
+    }();
+    return colunas;
+}
+
+QVariant Valor_Coluna(const Pessoa& p, const QString& coluna) {
+    if (const Membro* m = Procura_Membro(coluna)) {
+        if (m->texto)
+            return p.*(m->texto);
+        const std::optional<QDate>& d = p.*(m->data);
+        return d ? QVariant(*d) : QVariant();
+    }
+    if (const int k = Campo_Livre(coluna))
+        return p.campo[k];
+    if (coluna.compare(QLatin1String("numero"), Qt::CaseInsensitive) == 0)
+        return p.numero ? QVariant(*p.numero) : QVariant();
+    if (coluna.compare(QLatin1String("sel"), Qt::CaseInsensitive) == 0)
+        return p.sel ? QStringLiteral("S") : QStringLiteral("N");
+    if (coluna.compare(QLatin1String("nome_sem_acento"), Qt::CaseInsensitive) == 0)
+        return Tira_Acentos(p.nome);
+    if (coluna.compare(QLatin1String("dominio"), Qt::CaseInsensitive) == 0)
+        return Dominio_Email(p.email);
+    return {};
+}
+
+bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor) {
+    if (const Membro* m = Procura_Membro(coluna)) {
+        if (m->texto)
+            p.*(m->texto) = Texto(valor);
+        else
+            p.*(m->data) = Data(valor);
+        return true;
+    }
+    if (const int k = Campo_Livre(coluna)) {
+        p.campo[k] = Texto(valor);
+        return true;
+    }
+    if (coluna.compare(QLatin1String("numero"), Qt::CaseInsensitive) == 0) {
+        bool ok = false;
+        const qint32 n = valor.isNull() ? 0 : valor.toInt(&ok);
+        p.numero = ok ? std::optional<qint32>(n) : std::nullopt;
+        return true;
+    }
+    if (coluna.compare(QLatin1String("sel"), Qt::CaseInsensitive) == 0) {
+        p.sel = Texto(valor) == QLatin1String("S");
+        return true;
+    }
+    return false;
+}
+
+std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero) {
+    const QStringList& colunas = Colunas_Pessoa();
+    const auto linhas = banco.Linhas(
+        QStringLiteral("SELECT %1 FROM CLIENTES WHERE numero = ? LIMIT 1").arg(colunas.join(QStringLiteral(", "))),
+        {numero});
+    if (linhas.isEmpty())
+        return std::nullopt;
+    Pessoa p;
+    for (int i = 0; i < colunas.size(); ++i)
+        Define_Coluna(p, colunas[i], linhas.first().value(i));
+    return p;
+}
+
+Pessoa Pessoa_do_Registro(const db::Recordset& rs) {
+    Pessoa p;
+    for (const QString& c : Colunas_Pessoa()) {
+        const int i = rs.IndiceCampo(c);
+        if (i >= 0)
+            Define_Coluna(p, c, rs.Campo(i));
+    }
+    return p;
+}
+
+Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
+                                const Pessoa* original, db::Recordset* selecao) {
+    if (!p.numero) {
+        Pessoa nova = p;
+        if (!nova.dtcadastro)
+            nova.dtcadastro = Svc().Agora().date();
+        banco.InserirComNovoNumero(QStringLiteral("CLIENTES"), QStringLiteral("numero"), [&](qint32 n) {
+            nova.numero = n;
+            Insere_Linha(banco, nova, selecao);
+            for (int g : grupos)
+                Entra_Grupo(banco, n, g);
+        });
+        p = nova;
+        return Resultado_Gravacao::Gravada;
+    }
+
+    db::Transacao transacao(banco, true);
+    const std::optional<Pessoa> guardada = Le_Pessoa(banco, *p.numero);
+    if (!guardada)
+        return Resultado_Gravacao::Excluida;
+    if (original && *guardada != *original)
+        return Resultado_Gravacao::Alterada_por_Outro;
+    QStringList atribuicoes;
+    QVariantList valores;
+    for (const QString& c : Colunas_Gravadas()) {
+        if (c == QLatin1String("numero"))
+            continue;
+        atribuicoes << c + QStringLiteral(" = ?");
+        valores << Valor_Coluna(p, c);
+    }
+    valores << *p.numero;
+    banco.Executar(
+        QStringLiteral("UPDATE CLIENTES SET %1 WHERE numero = ?").arg(atribuicoes.join(QStringLiteral(", "))),
+        valores);
+    for (int g : grupos)
+        Entra_Grupo(banco, *p.numero, g);
+    transacao.Confirmar();
+    return Resultado_Gravacao::Gravada;
+}
+
+int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos, db::Recordset* selecao) {
+    {
+        db::Transacao transacao(banco, true);
+        banco.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero});
+        banco.Executar(QStringLiteral("DELETE FROM OCORRENCIAS WHERE numero_cliente = ?"), {numero});
+        const bool naSelecao = selecao && selecao->Aberto() && selecao->Atualizavel() && !selecao->Bof() &&
+                               !selecao->Eof() && selecao->Campo(QStringLiteral("numero")) == QVariant(numero);
+        if (naSelecao)
+            selecao->Delete();
+        else
+            banco.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
+        transacao.Confirmar();
+    }
+    int apagadas = 0;
+    if (!pastaFotos.isEmpty()) {
+        const QDir pasta(pastaFotos);
+        for (const QString& f : Fotos_Pessoa(pastaFotos, numero))
+            if (QFile::remove(pasta.filePath(f)))
+                ++apagadas;
+    }
+    return apagadas;
+}
+
+void Marca_Pessoa(const db::Conexao& banco, qint32 numero, bool marcada) {
+    banco.Executar(QStringLiteral("UPDATE CLIENTES SET sel = ? WHERE numero = ?"),
+                   {marcada ? QStringLiteral("S") : QStringLiteral("N"), numero});
+}
+
+void Marca_Todas(const db::Conexao& banco, bool marcadas) {
+    db::Transacao transacao(banco, true);
+    banco.Executar(QStringLiteral("UPDATE CLIENTES SET sel = ?"), {marcadas ? QStringLiteral("S") : QStringLiteral("N")});
+    transacao.Confirmar();
+}
+
+bool Pessoa_Marcada(const db::Conexao& banco, qint32 numero) {
+    return banco.Valor(QStringLiteral("SELECT sel FROM CLIENTES WHERE numero = ?"), {numero}).toString() ==
+           QLatin1String("S");
+}
+
+bool Entra_Grupo(const db::Conexao& banco, qint32 numero, int grupo) {
+    return banco.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) "
+                                         "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM CLIENTES WHERE numero = ?) "
+                                         "AND NOT EXISTS (SELECT 1 FROM CLIENTES_GRUPOS "
+                                         "WHERE numero_cliente = ? AND numero_grupo = ?)"),
+                          {numero, grupo, numero, numero, grupo}) > 0;
+}
+
+void Sai_Grupo(const db::Conexao& banco, qint32 numero, int grupo) {
+    banco.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ? AND numero_grupo = ?"),
+                   {numero, grupo});
+}
+
+QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero) {
+    QList<int> grupos;
+    for (const QVariantList& l : banco.Linhas(
+             QStringLiteral("SELECT numero_grupo FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero}))
+        if (!l.isEmpty() && !l[0].isNull())
+            grupos << l[0].toInt();
+    return grupos;
+}
+
+QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco) {
+    QList<std::pair<int, QString>> grupos;
+    for (const QVariantList& l :
+         banco.Linhas(QStringLiteral("SELECT numero, nome FROM GRUPOS WHERE situacao <> 'd' ORDER BY nome COLLATE %1")
+                          .arg(QLatin1String(db::kColacao))))
+        if (!l.value(1).isNull())
+            grupos.push_back({l.value(0).toInt(), l.value(1).toString()});
+    return grupos;
+}
+
+QStringList Logradouros(const db::Conexao& banco) {
+    QStringList nomes;
+    for (const QVariantList& l : banco.Linhas(QStringLiteral("SELECT nome FROM LOGRADOUROS")))
+        if (!l.value(0).isNull())
+            nomes << l.value(0).toString();
+    return nomes;
+}
+
+bool Nome_Repetido(const db::Conexao& banco, const QString& nome, std::optional<qint32> proprio) {
+    return banco
+        .Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE nome = ? COLLATE %1 AND (? IS NULL OR numero IS NOT ?) "
+                              "LIMIT 1")
+                   .arg(QLatin1String(db::kColacao)),
+               {nome, proprio ? QVariant(*proprio) : QVariant(), proprio ? QVariant(*proprio) : QVariant()})
+        .isValid();
+}
+
+bool Matricula_Repetida(const db::Conexao& banco, const QString& matricula, std::optional<qint32> proprio) {
+    if (matricula.isEmpty())
+        return false;
+    return banco
+        .Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE matricula = ? COLLATE %1 AND (? IS NULL OR numero IS NOT "
+                              "?) LIMIT 1")
+                   .arg(QLatin1String(db::kColacao)),
+               {matricula, proprio ? QVariant(*proprio) : QVariant(), proprio ? QVariant(*proprio) : QVariant()})
+        .isValid();
+}
+
+QString Arquivo_Foto(qint64 numero, int foto) {
+    return QStringLiteral("%1P%2.jpg").arg(numero, 5, 10, QLatin1Char('0')).arg(foto, 2, 10, QLatin1Char('0'));
+}
+
+QString Caminho_Foto(const QString& pastaFotos, qint64 numero, int foto) {
+    return pastaFotos + QLatin1Char('/') + Arquivo_Foto(numero, foto);
+}
+
+QStringList Fotos_Pessoa(const QString& pastaFotos, qint64 numero) {
+    const QString prefixo = QStringLiteral("%1P").arg(numero, 5, 10, QLatin1Char('0'));
+    // The register's photo files of a person: two characters after the "P" (photos 1 to 99).
+    const QRegularExpression forma(QStringLiteral("^%1..\\.jpg$").arg(QRegularExpression::escape(prefixo)));
+    QStringList fotos;
+    for (const QString& f : QDir(pastaFotos).entryList({prefixo + QStringLiteral("*")}, QDir::Files, QDir::Name))
+        if (forma.match(f).hasMatch())
+            fotos << f;
+    return fotos;
+}
+
+QString Pasta_Fotos_Banco(const QString& caminhoBanco) {
+    const QString absoluto = QFileInfo(caminhoBanco).absoluteFilePath();
+    QString pasta = Pasta_do_Arquivo(absoluto);
+    if (pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    return pasta + QStringLiteral("/imagens/") + Nome_Arquivo(absoluto);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,136 @@
+#pragma once
+// A person of the register (one CLIENTES row) and the person's rules, as procedures over a
+// connection: read, save, delete, mark, join and leave groups, the duplicate checks and the
+// photo files. No widget and no program-wide variable: the main window, the dialogs and the
+// import/export program all call these with the connection they hold (Db_Atual in the main
+// program). Database errors are thrown as db::ErroBanco (Mensagem_Erro_Banco in
+// core/ErroBancoTexto.h gives the text to show).
+//
+//   Pessoa p;  p.nome = "ANA";  p.sel = true;
+//   const qint32 n = Grava_Pessoa(Db_Atual, p, {1, 3});        // new: number, row, groups
+//   std::optional<Pessoa> lida = Le_Pessoa(Db_Atual, n);
+//   Exclui_Pessoa(Db_Atual, n, Pasta_Fotos);                    // memberships, occurrences, row, photos
+
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+namespace vestrel {
+
+struct Pessoa {
+    std::optional<qint32> numero;  // none for a person not yet saved
+    QString nome;
+    QString sexo;  // as stored ("M", "F", or whatever an import left)
+    QString logradouro;
+    QString rua;
+    QString numero_casa;
+    QString complemento;
+    QString cidade;
+    QString bairro;
+    QString estado;
+    QString pais;
+    QString cep;
+    QString ddd;
+    QString telefone1;
+    QString telefone2;
+    QString fax;
+    QString celular;
+    QString email;
+    QString observacao;
+    std::optional<QDate> dtnascimento;
+    std::optional<QDate> dtcadastro;
+    bool sel = false;  // marked ("S" stored)
+    QString matricula;
+    std::optional<QDate> dtadesao;
+    std::array<QString, 13> campo{};  // campo1 .. campo12 at 1 .. 12
+
+    bool operator==(const Pessoa&) const = default;
+};
+
+// ---- one column of a person, by its CLIENTES name (letter case aside) ----
+// The value as the database holds it: text, QDate or null, "S"/"N" for sel, the number for
+// numero. The derived columns nome_sem_acento and dominio are computed from nome and email.
+// An unknown column gives an invalid QVariant.
+QVariant Valor_Coluna(const Pessoa& p, const QString& coluna);
+// Sets the column from a database value (null: empty text, no date). False for a column the
+// person does not carry (nome_sem_acento, dominio, status, usuario, unknown names).
+bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor);
+// The columns a person carries, in the table's order (numero first).
+const QStringList& Colunas_Pessoa();
+
+// ---- reading ----
+// The person with that number; none when there is no such row.
+std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero);
+// The current row of a recordset over CLIENTES (columns it lacks stay empty).
+Pessoa Pessoa_do_Registro(const db::Recordset& rs);
+
+// ---- saving ----
+enum class Resultado_Gravacao {
+    Gravada,            // written
+    Alterada_por_Outro, // the stored row is no longer the one the caller started from: nothing written
+    Excluida,           // the person was deleted meanwhile: nothing written
+};
+
+// Saves a person. A new one (no number) gets the largest number plus one; the number, the row
+// and its memberships of `grupos` are written in one write transaction, and p.numero is set.
+// When `selecao` (a dynaset over CLIENTES) is given, a new row goes in through it, so it joins
+// that selection's keyset. An existing person is written over the row of that number, after
+// checking that the row still equals `original` (the person as it was read) when one is given;
+// its missing memberships of `grupos` are added. nome_sem_acento and dominio are derived here.
+// The database refuses a too-long text (db::ErroBanco); nothing is then written.
+Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
+                                const Pessoa* original = nullptr, db::Recordset* selecao = nullptr);
+
+// ---- deleting ----
+// Deletes the person's memberships, occurrences and row in one transaction, then its photo
+// files in `pastaFotos` (when not empty). When `selecao` is on that person's row, the row is
+// deleted through it (it leaves a hole the moves skip). Returns the number of photo files removed.
+int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos,
+                  db::Recordset* selecao = nullptr);
+
+// ---- marking ----
+void Marca_Pessoa(const db::Conexao& banco, qint32 numero, bool marcada);
+// Marks (or unmarks) every person of the table, in one transaction.
+void Marca_Todas(const db::Conexao& banco, bool marcadas);
+// Whether the stored person is marked (false when there is no such person).
+bool Pessoa_Marcada(const db::Conexao& banco, qint32 numero);
+
+// ---- groups ----
+// Joins the group: written only for a person that exists, and never twice. True when a
+// membership was added.
+bool Entra_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
+// Leaves the group (nothing when not a member).
+void Sai_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
+// The person's groups, in the order the database gives them.
+QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero);
+// The active groups (situacao other than "d"), by name: (number, name).
+QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco);
+// The street types in stored order (null names left out).
+QStringList Logradouros(const db::Conexao& banco);
+
+// ---- duplicate checks ----
+// True when another person than `proprio` (none: any person) has this name, letter case and
+// accented capitals aside.
+bool Nome_Repetido(const db::Conexao& banco, const QString& nome, std::optional<qint32> proprio);
+// Same for a registration number (an empty one is never a duplicate).
+bool Matricula_Repetida(const db::Conexao& banco, const QString& matricula, std::optional<qint32> proprio);
+
+// ---- photos ----
+// Photo `foto` of person `numero`: <pastaFotos>/<number, five digits at least>P<photo, two digits
+// at least>.jpg ("00123P01.jpg"; person 123456 photo 100 gives "123456P100.jpg").
+QString Arquivo_Foto(qint64 numero, int foto);
+QString Caminho_Foto(const QString& pastaFotos, qint64 numero, int foto);
+// The photo files of a person in the folder, by name: the person's prefix, two characters and
+// ".jpg" (photos 1 to 99, the ones the register makes and deletes).
+QStringList Fotos_Pessoa(const QString& pastaFotos, qint64 numero);
+// The photo folder of a database file: <its folder>/imagens/<its name without extension>,
+// the file's path made absolute first.
+QString Pasta_Fotos_Banco(const QString& caminhoBanco);
+
+}  // namespace vestrel

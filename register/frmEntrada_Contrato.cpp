@@ -1,0 +1,78 @@
+// What the other windows may use of the main window (core/ui/Janela_Principal.h): the shown
+// person, the lists, replacing the selection, re-applying the settings, enabling and raising.
+
+#include "core/Banco.h"
+#include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
+#include "core/Globais.h"
+#include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
+#include "core/ui/Cores.h"
+#include "register/frmEntrada.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vestrel {
+
+void frmEntrada::Define_Numero(std::optional<qint32> numero) {
+    numeroAtual_ = numero;
+    lblNseq->setText(numero ? QString::number(*numero) : QString());
+}
+
+int frmEntrada::Foto_Atual() const {
+    return std::max(1, lblFotoNum->text().toInt());
+}
+
+QString frmEntrada::Nome_Atual() const {
+    return txtNome->text();
+}
+
+void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
+    imgFiltrando->setVisible(filtrada);
+    Rs_Clientes = std::move(selecao);
+    try {
+        if (!Rs_Clientes.Aberto() || Rs_Clientes.RecordCount() == 0) {
+            Mostra_Campos(false);
+            Verif_tot_reg();
+        } else {
+            Verif_tot_reg();
+            Mostra_Pessoa();
+        }
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao mostrar a pessoa"), e));
+    }
+    Recarregar_Nomes = true;
+}
+
+void frmEntrada::Aplica_Configuracao() {
+    if (Banco_Aberto && Db_Atual.Aberta()) {
+        try {
+            Parametros_Banco p = Le_Parametros_Banco(Db_Atual);
+            Tabela_Campos = std::move(p.Catalogo);
+            Padroes_Pessoa = p.Padroes;
+        } catch (const std::exception& e) {
+            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os parâmetros do banco de dados"), e));
+        }
+    }
+    Muda_Rotulos_Campos();
+    QString titulo = Nome_Programa + QStringLiteral(" - ") + Config().Nome_Empresa;
+    if (Banco_Aberto)
+        titulo += QStringLiteral(" - ") + Caminho_Banco;
+    setWindowTitle(titulo);
+    Cores_Tela_Principal(this);
+    Modo_Somente_Leitura(Config().readonly);
+}
+
+void frmEntrada::Habilita(bool habilitar) {
+    setEnabled(habilitar);
+}
+
+void frmEntrada::Traz_para_Frente() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+}  // namespace vestrel
