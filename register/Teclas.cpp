@@ -16,13 +16,13 @@ constexpr AcaoTecla kDeixa{};
 
 }  // namespace
 
-AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoControle foco,
+AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoFoco foco,
                            const EstadoTeclas& e) {
     const Qt::KeyboardModifiers m = modificadores & kOlhados;
     const bool nenhum = m == Qt::NoModifier;
     const bool ctrl = m == Qt::ControlModifier;
     const bool alt = m == Qt::AltModifier;
-    const bool textoSimples = foco == TipoControle::TextoSimples;
+    const bool textoSimples = foco == TipoFoco::TextoSimples;
 
     // Rows that do not look at the modifiers.
     switch (tecla) {
@@ -38,7 +38,7 @@ AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoC
             break;
         case Qt::Key_Delete:
             // Any text box, one line or several, keeps Delete for its text.
-            if (!textoSimples && foco != TipoControle::TextoMultilinha)
+            if (!textoSimples && foco != TipoFoco::TextoMultilinha)
                 return FazSe(e.cmdExcluir, ComandoTecla::Excluir);
             break;
         case Qt::Key_F2:
@@ -150,7 +150,7 @@ AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoC
         default:
             return kDeixa;
     }
-    if (foco == TipoControle::Lista || foco == TipoControle::Combo || foco == TipoControle::TextoMultilinha)
+    if (foco == TipoFoco::Lista || foco == TipoFoco::Combo || foco == TipoFoco::TextoMultilinha)
         return kDeixa;
     if (!nenhum || !e.picProcurar)
         return kDeixa;

@@ -9,7 +9,8 @@
 namespace vestrel {
 
 // The kind of the control that has the focus, as the keyboard table tells them apart.
-enum class TipoControle {
+// The kind of the focused control, as the keyboard table sees it.
+enum class TipoFoco {
     Nenhum,           // no focused control
     TextoSimples,     // a one-line text box
     TextoMultilinha,  // a text box that allows several lines
@@ -78,6 +79,14 @@ enum class ComandoTecla {
     NavegAnt,  // `vezes` steps back
     NavegProx,
     NavegUlt,
+    // Commands reached only from the toolbar, the menus or a button.
+    Buscar,
+    Listagem,
+    Impressora,
+    ImpExp,
+    Grupos,
+    Logradouros,
+    Sobre,
 };
 
 struct AcaoTecla {
@@ -90,7 +99,7 @@ struct AcaoTecla {
 
 // Runs the table for one key-down. `modificadores` may carry other flags (keypad); only
 // Shift, Ctrl and Alt are looked at.
-AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoControle foco,
+AcaoTecla Classifica_Tecla(int tecla, Qt::KeyboardModifiers modificadores, TipoFoco foco,
                            const EstadoTeclas& estado);
 
 }  // namespace vestrel

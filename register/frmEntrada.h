@@ -14,6 +14,7 @@
 #include "core/Banco.h"
 #include "core/Pessoa.h"
 #include "core/ui/Janela_Principal.h"
+#include "register/Teclas.h"
 
 #include <QHash>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -398,7 +400,20 @@ public:
     QString Criterio_Busca = QStringLiteral("nome = ?");
     QVariantList Criterio_Busca_Valores{QStringLiteral("/@!")};
 
+    // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
+    // come here), reporting any error instead of letting it end the program.
+    void Executa_Comando(ComandoTecla comando, const AcaoTecla& acao = {});
+
 private:
+    struct Comando_Janela {
+        ComandoTecla comando;
+        QString chave;   // toolbar key; empty when the toolbar has none
+        QAction* menu;   // menu entry; null when no menu has it
+        std::function<void(const AcaoTecla&)> executa;
+    };
+    std::vector<Comando_Janela> comandos_;
+    void Monta_Comandos();
+    static void Protegido(const std::function<void()>& acao);
     bool Procura_Criterio(bool desdeInicio);
     void Marca_Todos(const QString& marca);
     void Troca_Selecao_Sql(const QString& sql, bool filtrando);

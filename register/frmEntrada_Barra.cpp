@@ -1,6 +1,6 @@
 // Toolbar dispatch and menu connections of the main window. The panel keys (MOVER, MOVERN,
-// POSICAO, CAPTION) and the exit are carried out here; every other key and menu entry goes
-// to its command.
+// POSICAO, CAPTION) are carried out here; every other key and menu entry goes through the
+// window's command table (frmEntrada_Comandos.cpp).
 
 #include "register/frmEntrada.h"
 
@@ -34,8 +34,6 @@ void frmEntrada::tlb1_ButtonClick(const QString& chave) {
     } else if (chave == QLatin1String("CAPTION")) {
         Config().caption_sobre = !Config().caption_sobre;
         Muda_Captions();
-    } else if (chave == QLatin1String("SAIR")) {
-        Sair_do_Programa();
     } else if (chave.startsWith(QLatin1String("SEP")) || !botoes_.contains(chave)) {
         return;
     } else {
@@ -44,10 +42,6 @@ void frmEntrada::tlb1_ButtonClick(const QString& chave) {
 }
 
 void frmEntrada::Liga_Comandos() {
-    connect(mnu_arquivo_sair, &QAction::triggered, this, [this] { Sair_do_Programa(); });
-    connect(cmdGravar, &QPushButton::clicked, this, [this] { cmdGravar_Click(); });
-    connect(cmdNovo, &QPushButton::clicked, this, [this] { cmdNovo_Click(); });
-    connect(cmdExcluir, &QPushButton::clicked, this, [this] { cmdExcluir_Click(); });
     // Commands of the other windows and operations.
     const QList<QAction*> menus = {mnu_arquivo_parametros,
                                    mnu_arquivo_impressora,

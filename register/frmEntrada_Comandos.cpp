@@ -3,6 +3,7 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/Informacao.h"
 #include "core/Servicos.h"
@@ -50,23 +51,23 @@ bool Ativo_Visivel(const QWidget* w, const QWidget* janela) {
     return w->isEnabled() && w->isVisibleTo(janela);
 }
 
-TipoControle Tipo_Controle(const QWidget* w) {
+TipoFoco Tipo_Foco(const QWidget* w) {
     if (!w)
-        return TipoControle::Nenhum;
+        return TipoFoco::Nenhum;
     if (qobject_cast<const CaixaMascara*>(w))
-        return TipoControle::Mascara;
+        return TipoFoco::Mascara;
     if (qobject_cast<const QLineEdit*>(w))
-        return qobject_cast<const QComboBox*>(w->parentWidget()) ? TipoControle::Combo
-                                                                 : TipoControle::TextoSimples;
+        return qobject_cast<const QComboBox*>(w->parentWidget()) ? TipoFoco::Combo
+                                                                 : TipoFoco::TextoSimples;
     if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
-        return TipoControle::TextoMultilinha;
+        return TipoFoco::TextoMultilinha;
     if (qobject_cast<const QComboBox*>(w))
-        return TipoControle::Combo;
+        return TipoFoco::Combo;
     if (qobject_cast<const QAbstractItemView*>(w))
-        return TipoControle::Lista;
+        return TipoFoco::Lista;
     if (qobject_cast<const QAbstractButton*>(w))
-        return TipoControle::Botao;
-    return TipoControle::Outro;
+        return TipoFoco::Botao;
+    return TipoFoco::Outro;
 }
 
 EstadoTeclas Estado_Teclas(const frmEntrada& j) {
@@ -126,7 +127,7 @@ protected:
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tipo == QEvent::ShortcutOverride) {
             // A key the table takes is not a menu accelerator.
-            const AcaoTecla acao = Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Controle(foco),
+            const AcaoTecla acao = Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Foco(foco),
                                                     Estado_Teclas(*janela_));
             if (!acao.consumida)
                 return false;
@@ -153,209 +154,153 @@ private:
 // ---------------------------------------------------------------------------------------
 // Wiring
 
-void frmEntrada::Liga_Comandos_Janela() {
-    const auto liga = [this](QAction* a, void (frmEntrada::*comando)()) {
-        QObject::disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+void frmEntrada::Monta_Comandos() {
+    using C = ComandoTecla;
+    const auto m = [this](void (frmEntrada::*metodo)()) {
+        return [this, metodo](const AcaoTecla&) { (this->*metodo)(); };
     };
-    liga(mnu_arquivo_parametros, &frmEntrada::mnu_arquivo_parametros_Click);
-    liga(mnu_arquivo_impressora, &frmEntrada::mnu_arquivo_impressora_Click);
-    liga(mnu_arquivo_ImpExp, &frmEntrada::mnu_arquivo_ImpExp_Click);
-    liga(mnu_opc_filtro, &frmEntrada::mnu_opc_filtro_Click);
-    liga(mnu_opc_marcar_individual, &frmEntrada::mnu_opc_marcar_individual_Click);
-    liga(mnu_opc_marcar_desmarcar, &frmEntrada::mnu_opc_marcar_desmarcar_Click);
-    liga(mnu_opc_marcar_todos, &frmEntrada::mnu_opc_marcar_todos_Click);
-    liga(mnu_opc_grupos, &frmEntrada::mnu_opc_grupos_Click);
-    liga(mnu_opc_logradouros, &frmEntrada::mnu_opc_logradouros_Click);
-    liga(mnu_listagem, &frmEntrada::mnu_listagem_Click);
-    liga(mnu_etiq_modelos, &frmEntrada::mnu_etiq_modelos_Click);
-    liga(mnu_etiq_desenhos, &frmEntrada::mnu_etiq_desenhos_Click);
-    liga(mnu_etiq_Imprimir, &frmEntrada::Imp_Cartoes_Comando);
-    liga(mnu_help_help, &frmEntrada::mnu_help_help_Click);
-    liga(mnu_help_about, &frmEntrada::mnu_help_about_Click);
+    const auto clica = [](QPushButton* b) { return [b](const AcaoTecla&) { b->click(); }; };
+    const auto foco = [](QWidget* w) { return [w](const AcaoTecla&) { w->setFocus(Qt::ShortcutFocusReason); }; };
+    // command, toolbar key, menu entry, what it runs
+    comandos_ = {
+        {C::FocoProcurar, {}, nullptr, foco(txtProcurar)},
+        {C::FocoGrupos, {}, nullptr, foco(cmbGrupos)},
+        {C::Ajuda, QStringLiteral("AJUDA"), mnu_help_help, m(&frmEntrada::mnu_help_help_Click)},
+        {C::Sair, QStringLiteral("SAIR"), mnu_arquivo_sair, [this](const AcaoTecla&) { Sair_do_Programa(); }},
+        {C::Excluir, {}, nullptr, m(&frmEntrada::cmdExcluir_Click)},
+        {C::Atalhos, {}, mnu_help_Atalhos, [](const AcaoTecla&) { Comando_Indisponivel(); }},
+        {C::EntrarGrupo, {}, nullptr, [this](const AcaoTecla& a) { Tecla_Grupo(a.indice, false); }},
+        {C::SairGrupo, {}, nullptr, [this](const AcaoTecla& a) { Tecla_Grupo(a.indice, true); }},
+        {C::Marcar, QStringLiteral("SELECIONAR"), nullptr, m(&frmEntrada::Marcar_Desmarcar_Este)},
+        {C::FotoTam, {}, nullptr, clica(cmdFotoTam)},
+        {C::Email, {}, nullptr, m(&frmEntrada::cmdContatoEnvEmail_Click)},
+        {C::Nomes, {}, nullptr, m(&frmEntrada::cmdListar_Click)},
+        {C::Novo, {}, nullptr, m(&frmEntrada::cmdNovo_Click)},
+        {C::Gravar, {}, nullptr, m(&frmEntrada::cmdGravar_Click)},
+        {C::FotoPeq, {}, nullptr, clica(cmdFotoPeq)},
+        {C::EditarFoto, {}, nullptr, clica(cmdEditarFoto)},
+        {C::FotoExcluir, {}, nullptr, clica(cmdFotoExcluirPeq)},
+        {C::FotoJanela, {}, nullptr, clica(cmdFotoJanela)},
+        {C::FotoCapturar, {}, nullptr, clica(cmdFotoCapturar)},
+        {C::Parametros, QStringLiteral("PROPRIEDADES"), mnu_arquivo_parametros,
+         m(&frmEntrada::mnu_arquivo_parametros_Click)},
+        {C::Filtrar, QStringLiteral("FILTRAR"), mnu_opc_filtro, m(&frmEntrada::mnu_opc_filtro_Click)},
+        {C::MarcarIndividual, QStringLiteral("MARCAR"), mnu_opc_marcar_individual,
+         m(&frmEntrada::mnu_opc_marcar_individual_Click)},
+        {C::MarcarTodos, {}, mnu_opc_marcar_todos, m(&frmEntrada::mnu_opc_marcar_todos_Click)},
+        {C::DesmarcarTodos, {}, mnu_opc_marcar_desmarcar, m(&frmEntrada::mnu_opc_marcar_desmarcar_Click)},
+        {C::FiltrarMarcados, QStringLiteral("FILTRAMARCADOS"), nullptr, m(&frmEntrada::Filtrar_Marcados)},
+        {C::Desfiltrar, QStringLiteral("DESFILTRAR"), nullptr, m(&frmEntrada::Desfiltrar)},
+        {C::ProcurarProximo, {}, nullptr, m(&frmEntrada::cmdProcurarProximo_Click)},
+        {C::FotoProx, {}, nullptr, clica(cmdFotoProx)},
+        {C::FotoAnt, {}, nullptr, clica(cmdFotoAnt)},
+        {C::Modelos, QStringLiteral("MODELOSPAPEIS"), mnu_etiq_modelos, m(&frmEntrada::mnu_etiq_modelos_Click)},
+        {C::Cartoes, QStringLiteral("CARTOES"), mnu_etiq_desenhos, m(&frmEntrada::mnu_etiq_desenhos_Click)},
+        {C::Imprimir, QStringLiteral("IMPRIMIRCARTOES"), mnu_etiq_Imprimir, m(&frmEntrada::Imp_Cartoes_Comando)},
+        {C::ImpDireto, QStringLiteral("IMPDIRETO"), nullptr, m(&frmEntrada::Imp_Cartao_Ja_Comando)},
+        {C::NavegPri, {}, nullptr, m(&frmEntrada::CmdNavegPri_Click)},
+        {C::NavegUlt, {}, nullptr, m(&frmEntrada::CmdNavegUlt_Click)},
+        {C::NavegAnt, {}, nullptr,
+         [this](const AcaoTecla& a) {
+             for (int i = 0; i < a.vezes; ++i)
+                 CmdNavegAnt_Click();
+         }},
+        {C::NavegProx, {}, nullptr,
+         [this](const AcaoTecla& a) {
+             for (int i = 0; i < a.vezes; ++i)
+                 CmdNavegProx_Click();
+         }},
+        {C::Buscar, {}, nullptr, m(&frmEntrada::cmdBuscar_Click)},
+        {C::Listagem, QStringLiteral("LISTAGEM"), mnu_listagem, m(&frmEntrada::mnu_listagem_Click)},
+        {C::Impressora, QStringLiteral("PROPRIEDADESIMPRESSORA"), mnu_arquivo_impressora,
+         m(&frmEntrada::mnu_arquivo_impressora_Click)},
+        {C::ImpExp, {}, mnu_arquivo_ImpExp, m(&frmEntrada::mnu_arquivo_ImpExp_Click)},
+        {C::Grupos, {}, mnu_opc_grupos, m(&frmEntrada::mnu_opc_grupos_Click)},
+        {C::Logradouros, {}, mnu_opc_logradouros, m(&frmEntrada::mnu_opc_logradouros_Click)},
+        {C::Sobre, {}, mnu_help_about, m(&frmEntrada::mnu_help_about_Click)},
+    };
+}
+
+void frmEntrada::Executa_Comando(ComandoTecla comando, const AcaoTecla& acao) {
+    for (const Comando_Janela& c : comandos_) {
+        if (c.comando == comando) {
+            Protegido([&] { c.executa(acao); });
+            return;
+        }
+    }
+}
+
+void frmEntrada::Protegido(const std::function<void()>& acao) {
+    // No error of the database (a damaged page, a full disk, a file taken away) ends the
+    // program: it is reported here, at the edge of the window's handlers.
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao executar o comando"), e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Wiring
+
+void frmEntrada::Liga_Comandos_Janela() {
+    Monta_Comandos();
+    for (const Comando_Janela& c : comandos_) {
+        if (!c.menu)
+            continue;
+        QObject::disconnect(c.menu, &QAction::triggered, this, nullptr);
+        connect(c.menu, &QAction::triggered, this, [this, id = c.comando] { Executa_Comando(id); });
+    }
     Liga_Menu_Banco(*this);
     Liga_Paginas(*this);
 
-    const auto botao = [this](QPushButton* b, void (frmEntrada::*comando)()) {
+    const auto botao = [this](QPushButton* b, ComandoTecla comando) {
         QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
-        connect(b, &QAbstractButton::clicked, this, [this, comando] { (this->*comando)(); });
+        connect(b, &QAbstractButton::clicked, this, [this, comando] { Executa_Comando(comando); });
     };
-    botao(cmdAjuda, &frmEntrada::mnu_help_help_Click);
-    botao(cmdContatoEnvEmail, &frmEntrada::cmdContatoEnvEmail_Click);
-    botao(cmdGrupos, &frmEntrada::mnu_opc_grupos_Click);
-    botao(cmdListar, &frmEntrada::cmdListar_Click);
-    botao(cmdBuscar, &frmEntrada::cmdBuscar_Click);
-    botao(cmdProcurarProximo, &frmEntrada::cmdProcurarProximo_Click);
-    botao(CmdNavegPri, &frmEntrada::CmdNavegPri_Click);
-    botao(CmdNavegAnt, &frmEntrada::CmdNavegAnt_Click);
-    botao(CmdNavegProx, &frmEntrada::CmdNavegProx_Click);
-    botao(CmdNavegUlt, &frmEntrada::CmdNavegUlt_Click);
-    botao(cmdGrupoEntrar, &frmEntrada::cmdGrupoEntrar_Click);
-    botao(cmdGrupoSair, &frmEntrada::cmdGrupoSair_Click);
+    botao(cmdAjuda, ComandoTecla::Ajuda);
+    botao(cmdContatoEnvEmail, ComandoTecla::Email);
+    botao(cmdGrupos, ComandoTecla::Grupos);
+    botao(cmdListar, ComandoTecla::Nomes);
+    botao(cmdBuscar, ComandoTecla::Buscar);
+    botao(cmdProcurarProximo, ComandoTecla::ProcurarProximo);
+    botao(CmdNavegPri, ComandoTecla::NavegPri);
+    botao(CmdNavegAnt, ComandoTecla::NavegAnt);
+    botao(CmdNavegProx, ComandoTecla::NavegProx);
+    botao(CmdNavegUlt, ComandoTecla::NavegUlt);
+    botao(cmdGravar, ComandoTecla::Gravar);
+    botao(cmdNovo, ComandoTecla::Novo);
+    botao(cmdExcluir, ComandoTecla::Excluir);
+    QObject::disconnect(cmdGrupoEntrar, &QAbstractButton::clicked, this, nullptr);
+    connect(cmdGrupoEntrar, &QAbstractButton::clicked, this, [this] { Protegido([this] { cmdGrupoEntrar_Click(); }); });
+    QObject::disconnect(cmdGrupoSair, &QAbstractButton::clicked, this, nullptr);
+    connect(cmdGrupoSair, &QAbstractButton::clicked, this, [this] { Protegido([this] { cmdGrupoSair_Click(); }); });
 
     for (int i = 0; i < 4; ++i)
         connect(optProcurarCampo[i], &QAbstractButton::clicked, this,
                 [this, i] { optProcurarCampo_Click(i); });
-    connect(txtProcurar, &QLineEdit::returnPressed, this, [this] { cmdBuscar_Click(); });
+    connect(txtProcurar, &QLineEdit::returnPressed, this, [this] { Executa_Comando(ComandoTecla::Buscar); });
 
     qApp->installEventFilter(new PreviaTeclas(this));
 }
 
 // ---------------------------------------------------------------------------------------
-// Keyboard table
+// Keyboard table and toolbar: both run the command table
 
 bool frmEntrada::Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco) {
-    const AcaoTecla acao = Classifica_Tecla(tecla, modificadores, Tipo_Controle(foco), Estado_Teclas(*this));
-    switch (acao.comando) {
-        case ComandoTecla::Nenhum:
-            break;
-        case ComandoTecla::FocoProcurar:
-            txtProcurar->setFocus(Qt::ShortcutFocusReason);
-            break;
-        case ComandoTecla::Ajuda:
-            mnu_help_help_Click();
-            break;
-        case ComandoTecla::Sair:
-            Sair_do_Programa();
-            break;
-        case ComandoTecla::Excluir:
-            cmdExcluir_Click();
-            break;
-        case ComandoTecla::Atalhos:
-            mnu_help_Atalhos->trigger();
-            break;
-        case ComandoTecla::FocoGrupos:
-            cmbGrupos->setFocus(Qt::ShortcutFocusReason);
-            break;
-        case ComandoTecla::EntrarGrupo:
-            Tecla_Grupo(acao.indice, false);
-            break;
-        case ComandoTecla::SairGrupo:
-            Tecla_Grupo(acao.indice, true);
-            break;
-        case ComandoTecla::Marcar:
-            Marcar_Desmarcar_Este();
-            break;
-        case ComandoTecla::FotoTam:
-            cmdFotoTam->click();
-            break;
-        case ComandoTecla::Email:
-            cmdContatoEnvEmail_Click();
-            break;
-        case ComandoTecla::Nomes:
-            cmdListar_Click();
-            break;
-        case ComandoTecla::Novo:
-            cmdNovo_Click();
-            break;
-        case ComandoTecla::Gravar:
-            cmdGravar_Click();
-            break;
-        case ComandoTecla::FotoPeq:
-            cmdFotoPeq->click();
-            break;
-        case ComandoTecla::EditarFoto:
-            cmdEditarFoto->click();
-            break;
-        case ComandoTecla::FotoExcluir:
-            cmdFotoExcluirPeq->click();
-            break;
-        case ComandoTecla::FotoJanela:
-            cmdFotoJanela->click();
-            break;
-        case ComandoTecla::FotoCapturar:
-            cmdFotoCapturar->click();
-            break;
-        case ComandoTecla::Parametros:
-            mnu_arquivo_parametros_Click();
-            break;
-        case ComandoTecla::Filtrar:
-            mnu_opc_filtro_Click();
-            break;
-        case ComandoTecla::MarcarIndividual:
-            mnu_opc_marcar_individual_Click();
-            break;
-        case ComandoTecla::MarcarTodos:
-            mnu_opc_marcar_todos_Click();
-            break;
-        case ComandoTecla::DesmarcarTodos:
-            mnu_opc_marcar_desmarcar_Click();
-            break;
-        case ComandoTecla::FiltrarMarcados:
-            Filtrar_Marcados();
-            break;
-        case ComandoTecla::Desfiltrar:
-            Desfiltrar();
-            break;
-        case ComandoTecla::ProcurarProximo:
-            cmdProcurarProximo_Click();
-            break;
-        case ComandoTecla::FotoProx:
-            cmdFotoProx->click();
-            break;
-        case ComandoTecla::FotoAnt:
-            cmdFotoAnt->click();
-            break;
-        case ComandoTecla::Modelos:
-            mnu_etiq_modelos_Click();
-            break;
-        case ComandoTecla::Cartoes:
-            mnu_etiq_desenhos_Click();
-            break;
-        case ComandoTecla::Imprimir:
-            Imp_Cartoes_Comando();
-            break;
-        case ComandoTecla::ImpDireto:
-            Imp_Cartao_Ja_Comando();
-            break;
-        case ComandoTecla::NavegPri:
-            CmdNavegPri_Click();
-            break;
-        case ComandoTecla::NavegUlt:
-            CmdNavegUlt_Click();
-            break;
-        case ComandoTecla::NavegAnt:
-            for (int i = 0; i < acao.vezes; ++i)
-                CmdNavegAnt_Click();
-            break;
-        case ComandoTecla::NavegProx:
-            for (int i = 0; i < acao.vezes; ++i)
-                CmdNavegProx_Click();
-            break;
-    }
+    const AcaoTecla acao = Classifica_Tecla(tecla, modificadores, Tipo_Foco(foco), Estado_Teclas(*this));
+    if (acao.comando != ComandoTecla::Nenhum)
+        Executa_Comando(acao.comando, acao);
     return acao.consumida;
 }
 
-// ---------------------------------------------------------------------------------------
-// Toolbar
-
 void frmEntrada::Comandos_Barra(const QString& chave) {
-    if (chave == QLatin1String("FILTRAR"))
-        mnu_opc_filtro_Click();
-    else if (chave == QLatin1String("MARCAR"))
-        mnu_opc_marcar_individual_Click();
-    else if (chave == QLatin1String("FILTRAMARCADOS"))
-        Filtrar_Marcados();
-    else if (chave == QLatin1String("DESFILTRAR"))
-        Desfiltrar();
-    else if (chave == QLatin1String("SELECIONAR"))
-        Marcar_Desmarcar_Este();
-    else if (chave == QLatin1String("CARTOES"))
-        mnu_etiq_desenhos_Click();
-    else if (chave == QLatin1String("MODELOSPAPEIS"))
-        mnu_etiq_modelos_Click();
-    else if (chave == QLatin1String("IMPRIMIRCARTOES"))
-        Imp_Cartoes_Comando();
-    else if (chave == QLatin1String("IMPDIRETO"))
-        Imp_Cartao_Ja_Comando();
-    else if (chave == QLatin1String("LISTAGEM"))
-        mnu_listagem_Click();
-    else if (chave == QLatin1String("PROPRIEDADESIMPRESSORA"))
-        mnu_arquivo_impressora_Click();
-    else if (chave == QLatin1String("PROPRIEDADES"))
-        mnu_arquivo_parametros_Click();
-    else if (chave == QLatin1String("AJUDA"))
-        mnu_help_help_Click();
+    for (const Comando_Janela& c : comandos_) {
+        if (!c.chave.isEmpty() && c.chave == chave) {
+            Executa_Comando(c.comando);
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

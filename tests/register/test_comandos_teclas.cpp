@@ -10,7 +10,7 @@ namespace vestrel {
 namespace {
 
 using C = ComandoTecla;
-using T = TipoControle;
+using T = TipoFoco;
 constexpr auto N = Qt::NoModifier;
 constexpr auto S = Qt::ShiftModifier;
 constexpr auto K = Qt::ControlModifier;
@@ -20,7 +20,7 @@ struct Caso {
     const char* nome;
     int tecla;
     Qt::KeyboardModifiers mods;
-    TipoControle foco;
+    TipoFoco foco;
     std::function<void(EstadoTeclas&)> estado;
     ComandoTecla comando;
     bool consumida;
