@@ -3,6 +3,7 @@
 #include "core/ArquivoSeguro.h"
 #include "core/BancoAmpulheta.h"
 #include "core/BancoEsquema.h"
+#include "core/Busca_Pessoas.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
@@ -98,6 +99,7 @@ bool Abre_Banco(const QString& caminho) {
     Caminho_Banco = caminho;
     try {
         Atualiza_Banco();
+        Garante_Indice_Busca(Db_Atual);
         Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
         Parametros_Banco parametros = Le_Parametros_Banco(Db_Atual);
         Tabela_Campos = std::move(parametros.Catalogo);

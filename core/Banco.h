@@ -44,7 +44,8 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos);
 // Same, with the arguments of the running program.
 QString Caminho_Banco_Inicial();
 
-// Opens `caminho` as Db_Atual, upgrades it, opens Rs_Clientes over every person, reads the
+// Opens `caminho` as Db_Atual, upgrades it, adds the name-search index when missing
+// (Garante_Indice_Busca), opens Rs_Clientes over every person, reads the
 // field catalogue and the defaults for new people into Tabela_Campos and Padroes_Pessoa
 // (core/Tabela_Campos.h), sets Pasta_Fotos and calls the parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
 // dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as

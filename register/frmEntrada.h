@@ -12,6 +12,7 @@
 // and frmEntrada_Grupos*.cpp.
 
 #include "core/Banco.h"
+#include "core/Busca_Pessoas.h"
 #include "core/Pessoa.h"
 #include "core/ui/Janela_Principal.h"
 #include "register/Teclas.h"
@@ -395,10 +396,9 @@ public:
     static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
     void Tecla_Grupo(int tecla, bool sair);
 
-    // The criterion of the last search (a condition over CLIENTES and its values), repeated by
-    // search-next. At first it asks for a name no person has.
-    QString Criterio_Busca = QStringLiteral("nome = ?");
-    QVariantList Criterio_Busca_Valores{QStringLiteral("/@!")};
+    // The criterion of the last search, repeated by search-next. At first it asks for a name no
+    // person has.
+    vestrel::Criterio_Busca Criterio;
 
     // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
     // come here), reporting any error instead of letting it end the program.
@@ -414,9 +414,9 @@ private:
     std::vector<Comando_Janela> comandos_;
     void Monta_Comandos();
     static void Protegido(const std::function<void()>& acao);
-    bool Procura_Criterio(bool desdeInicio);
     void Marca_Todos(const QString& marca);
-    void Troca_Selecao_Sql(const QString& sql, bool filtrando);
+    // Replaces the selection by the marked people (shown as filtered) or by everyone, by name.
+    void Troca_Selecao_Nomes(bool marcadas);
 
 public:
     // --- end of commands ---

@@ -3,6 +3,8 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/Busca_Pessoas.h"
+#include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
@@ -19,59 +21,6 @@
 
 namespace vestrel {
 namespace {
-
-// The numeric value at the start of a text (blanks before it skipped): 0 when none.
-QVariant Valor_Inicial(const QString& texto) {
-    int i = 0;
-    while (i < texto.size() && texto.at(i).isSpace())
-        ++i;
-    QString numero;
-    if (i < texto.size() && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+')))
-        numero += texto.at(i++);
-    bool ponto = false;
-    bool digito = false;
-    for (; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            numero += c;
-            digito = true;
-        } else if (c == QLatin1Char('.') && !ponto) {
-            numero += c;
-            ponto = true;
-        } else {
-            break;
-        }
-    }
-    if (!digito)
-        return 0;
-    bool ok = false;
-    if (!ponto) {
-        const qlonglong inteiro = numero.toLongLong(&ok);
-        if (ok)
-            return inteiro;
-    }
-    const double real = numero.toDouble(&ok);
-    return ok ? QVariant(real) : QVariant(0);
-}
-
-// A pattern with a "[" that is never closed cannot be read by the old wildcards.
-bool Padrao_Legivel(const QString& padrao) {
-    for (qsizetype i = 0; i < padrao.size(); ++i) {
-        if (padrao.at(i) == QLatin1Char('[')) {
-            const qsizetype fecha = padrao.indexOf(QLatin1Char(']'), i + 1);
-            if (fecha < 0)
-                return false;
-            i = fecha;
-        }
-    }
-    return true;
-}
-
-QString Sem_Espacos_Finais(QString texto) {
-    while (!texto.isEmpty() && texto.back() == QLatin1Char(' '))
-        texto.chop(1);
-    return texto;
-}
 
 void Erro_Banco(const QString& contexto, const db::ErroBanco& e) {
     MsgBox(contexto + e.Descricao());
@@ -141,22 +90,6 @@ void frmEntrada::optProcurarCampo_Click(int indice) {
     Config().campo_buscar = static_cast<int16_t>(indice);
 }
 
-bool frmEntrada::Procura_Criterio(bool desdeInicio) {
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.RecordCount() == 0)
-        return false;
-    // A search whose pattern the old wildcards cannot read finds nothing.
-    if (Criterio_Busca.contains(QLatin1String(" LIKE ")) && !Criterio_Busca_Valores.isEmpty() &&
-        !Padrao_Legivel(Criterio_Busca_Valores.constLast().toString()))
-        return false;
-    try {
-        return desdeInicio ? rs.FindFirst(Criterio_Busca, Criterio_Busca_Valores)
-                           : rs.FindNext(Criterio_Busca, Criterio_Busca_Valores);
-    } catch (const db::ErroBanco&) {
-        return false;
-    }
-}
-
 void frmEntrada::cmdBuscar_Click() {
     if (!Verifica_Alteracoes())
         return;
@@ -165,29 +98,16 @@ void frmEntrada::cmdBuscar_Click() {
     for (int i = 0; i < 4; ++i)
         if (optProcurarCampo[i]->isChecked())
             campo = i;
-    const bool qualquerParte = optProcurar[1]->isChecked();
-
-    if (campo == 2) {
-        Criterio_Busca = QStringLiteral("numero = ?");
-        Criterio_Busca_Valores = {Valor_Inicial(digitado)};
-    } else {
-        const QString coluna = campo == 0   ? QStringLiteral("nome_sem_acento")
-                               : campo == 1 ? QStringLiteral("observacao")
-                                            : QStringLiteral("matricula");
-        const QString texto = campo == 0 ? Tira_Acentos(digitado) : digitado;
-        if (qualquerParte) {
-            // Wildcards typed by the user keep their meaning.
-            Criterio_Busca = coluna + QStringLiteral(" LIKE ?");
-            Criterio_Busca_Valores = {QStringLiteral("*") + texto + QStringLiteral("*")};
-        } else {
-            const QString inicio = Sem_Espacos_Finais(texto);
-            Criterio_Busca =
-                QStringLiteral("substr(%1, 1, ?) = ? COLLATE %2").arg(coluna, QLatin1String(db::kColacao));
-            Criterio_Busca_Valores = {static_cast<int>(inicio.size()), inicio};
-        }
+    Criterio = Monta_Criterio_Busca(static_cast<Campo_Busca>(campo), digitado, optProcurar[1]->isChecked());
+    bool achou = false;
+    try {
+        achou = Procura_Pessoa(Rs_Clientes, Criterio, true);
+    } catch (const std::exception& e) {
+        // A search that could not be made is not a name that does not exist.
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao procurar"), e));
+        return;
     }
-
-    if (Procura_Criterio(true)) {
+    if (achou) {
         Mostra_Pessoa();
         return;
     }
@@ -197,7 +117,14 @@ void frmEntrada::cmdBuscar_Click() {
 }
 
 void frmEntrada::cmdProcurarProximo_Click() {
-    if (Procura_Criterio(false))
+    bool achou = false;
+    try {
+        achou = Procura_Pessoa(Rs_Clientes, Criterio, false);
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao procurar"), e));
+        return;
+    }
+    if (achou)
         Mostra_Pessoa();
 }
 
@@ -268,29 +195,25 @@ void frmEntrada::mnu_opc_marcar_individual_Click() {
 // ---------------------------------------------------------------------------------------
 // Selections
 
-void frmEntrada::Troca_Selecao_Sql(const QString& sql, bool filtrando) {
+void frmEntrada::Troca_Selecao_Nomes(bool marcadas) {
     if (!Verifica_Alteracoes())
         return;
     db::Recordset nova;
     try {
-        nova = db::Recordset::Dynaset(Db_Atual, sql);
+        nova = marcadas ? Selecao_Marcadas(Db_Atual) : Selecao_Todas(Db_Atual);
     } catch (const db::ErroBanco& e) {
         Erro_Banco(QStringLiteral("Erro ao selecionar as pessoas - "), e);
         return;
     }
-    Troca_Selecao(std::move(nova), filtrando);
+    Troca_Selecao(std::move(nova), marcadas);
 }
 
 void frmEntrada::Filtrar_Marcados() {
-    Troca_Selecao_Sql(QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
-                      .arg(QLatin1String(db::kColacao)),
-                  true);
+    Troca_Selecao_Nomes(true);
 }
 
 void frmEntrada::Desfiltrar() {
-    Troca_Selecao_Sql(
-        QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)),
-        false);
+    Troca_Selecao_Nomes(false);
 }
 
 }  // namespace vestrel

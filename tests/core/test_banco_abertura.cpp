@@ -314,7 +314,8 @@ TEST_F(AberturaTest, RepairOfADamagedFileSavesWhatCanBeRead) {
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Db_Atual.Valor("PRAGMA integrity_check").toString(), "ok");
     EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM CLIENTES").toInt(), 3000);
-    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt(), 5);
+    // The five "ind1" indexes and the name-search index the open adds.
+    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt(), 6);
     EXPECT_NE(Ler(Pasta_Dados + "bk.bak"), Ler(arquivo));
     EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
     EXPECT_TRUE(Existe_Campo("CLIENTES", "usuario", Db_Atual));
