@@ -2,6 +2,7 @@
 
 #include "core/Globais.h"
 #include "core/Numeros.h"
+#include "core/Servicos.h"
 
 #include <QFile>
 #include <QSettings>
@@ -103,9 +104,23 @@ int32_t Config_LerLong(const QString& secao, const QString& chave, int32_t padra
     return LerInteiro<int32_t>(secao, chave, padrao);
 }
 
+namespace {
+void Confere_Gravacao(QSettings& s) {
+    s.sync();
+    if (s.status() == QSettings::NoError || Config_Aviso_Gravacao_Dado)
+        return;
+    Config_Aviso_Gravacao_Dado = true;
+    MsgBox(QStringLiteral("Não foi possível gravar as configurações em ") + s.fileName() +
+               QStringLiteral(". As alterações de configuração não serão guardadas; verifique a permissão "
+                              "de gravação da pasta."),
+           Icone::Exclamacao);
+}
+}  // namespace
+
 void Config_Gravar(const QString& secao, const QString& chave, const QString& valor) {
     auto s = Armazem();
     s->setValue(Chave(secao, chave), valor);
+    Confere_Gravacao(*s);
 }
 
 void Config_GravarBool(const QString& secao, const QString& chave, bool valor) {
@@ -119,6 +134,7 @@ void Config_GravarNumero(const QString& secao, const QString& chave, long long v
 void Config_Apagar(const QString& secao, const QString& chave) {
     auto s = Armazem();
     s->remove(Chave(secao, chave));
+    Confere_Gravacao(*s);
 }
 
 QString Config_Arquivo() {

@@ -22,6 +22,10 @@ void Config_Gravar(const QString& secao, const QString& chave, const QString& va
 void Config_GravarBool(const QString& secao, const QString& chave, bool valor);
 void Config_GravarNumero(const QString& secao, const QString& chave, long long valor);
 void Config_Apagar(const QString& secao, const QString& chave);
+// A write or delete that the store cannot keep (a settings folder that cannot be written) says
+// so once per run: "Não foi possível gravar as configurações ..."; this flag records that it was
+// said (tests clear it).
+inline bool Config_Aviso_Gravacao_Dado = false;
 // Path of the INI file in use (for the README and tests).
 QString Config_Arquivo();
 

@@ -336,6 +336,7 @@ private:
     std::optional<Pessoa> pessoaLida_;
     void Define_Numero(std::optional<qint32> numero);
     int totalRegistros_ = 0;
+    bool captionsSobre_ = false;  // the labels stand above their boxes now
     bool carregando_ = false;
     bool carregado_ = false;
     bool fechando_ = false;

@@ -5,6 +5,7 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/Imagens.h"
 #include "core/Procedimentos.h"
@@ -112,10 +113,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
             Modo_Somente_Leitura(true);
         Posiciao_Objetos_Tela(QStringLiteral("Gravadas"));
     } catch (const std::exception& e) {
-        const QString descricao = dynamic_cast<const db::ErroBanco*>(&e)
-                                      ? static_cast<const db::ErroBanco&>(e).Descricao()
-                                      : QString::fromUtf8(e.what());
-        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + descricao);
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao tentar abrir banco de dados"), e));
         Banco_Aberto = false;
         Desabilita_Tudo(false);
         cmdGravar->setEnabled(false);

@@ -119,6 +119,11 @@ void frmEntrada::Mostra_Esconde_bolinhas_amarelas(bool mostrar) {
 }
 
 void frmEntrada::Muda_Captions() {
+    // The boxes move only between the two layouts: a layout already in place stays (the
+    // fallback to the default places clears caption_sobre on boxes that never moved).
+    if (Config().caption_sobre == captionsSobre_)
+        return;
+    captionsSobre_ = Config().caption_sobre;
     enum Tipo { Padrao, Sobre, SoEsquerda };
     struct Rotulado {
         QWidget* campo;

@@ -2,6 +2,7 @@
 
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "tests/support/FakeServicos.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -187,4 +188,20 @@ TEST_F(ConfiguracaoTest, EmptyDatabasePasswordFallsBackToTheBuiltInOne) {
     Carrega_Configuracao();
     EXPECT_EQ(Config().senha_banco, Senha_Banco_Padrao());
     EXPECT_FALSE(Configuracao{}.senha_banco.isEmpty());
+}
+
+// A settings file that cannot be written is reported once, not lost in silence.
+TEST_F(ConfiguracaoTest, StoreThatCannotBeWrittenSaysSoOnce) {
+    teste::FakeServicos svc;
+    Config_Aviso_Gravacao_Dado = false;
+    const QString arquivo = Config_Arquivo();
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QDir().mkpath(arquivo));  // a folder where the file should be
+    Config_Gravar("config", "cor_fundo", "1");
+    Config_GravarBool("config", "readonly", true);
+    Config_Apagar("config", "cor_fundo");
+    ASSERT_EQ(svc.mensagens.size(), 1);
+    EXPECT_TRUE(svc.mensagens[0].texto.startsWith(QStringLiteral("Não foi possível gravar as configurações")));
+    QDir().rmdir(arquivo);
+    Config_Aviso_Gravacao_Dado = false;
 }

@@ -122,8 +122,10 @@ TEST_F(EntradaTeste, BancoRecusadoSegueOCaminhoDeErro) {
     auto& w = Carrega(banco);
 
     ASSERT_EQ(svc_.mensagens.size(), 1);
-    EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Erro ao tentar abrir banco de dados ")));
-    EXPECT_GT(svc_.mensagens[0].texto.size(), QStringLiteral("Erro ao tentar abrir banco de dados ").size());
+    // The engine's English text does not reach the user: a Portuguese one, after a separator.
+    EXPECT_EQ(svc_.mensagens[0].texto,
+              QStringLiteral("Erro ao tentar abrir banco de dados - a senha do banco de dados não confere ou o "
+                             "arquivo não é um banco de dados deste programa"));
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(w.cmdNovo->isEnabled());
     EXPECT_FALSE(w.picProcurar->isEnabled());

@@ -122,6 +122,16 @@ TEST_F(EntradaTeste, LegendasSobreGuardadasSaoAplicadasNaCarga) {
     EXPECT_EQ(w.lblCampo[12]->x(), w.txtCampo[12]->x());
 }
 
+// Labels above stored but no panel places: the default places, labels beside, no box moved.
+TEST_F(EntradaTeste, LegendasSobreSemPosicoesGuardadasNaoMovemOsCampos) {
+    Config_Gravar("config", "caption_sobre", "True");
+    Carrega_Configuracao();
+    auto& w = Carrega(NovoBanco());
+    EXPECT_FALSE(Config().caption_sobre);
+    EXPECT_EQ(w.txtCampo[12]->y(), 424);
+    EXPECT_EQ(w.lblNome->x() + w.lblNome->width(), w.txtNome->x());
+}
+
 TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
     auto& w = Carrega(NovoBanco());
     w.show();
