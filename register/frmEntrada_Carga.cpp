@@ -253,8 +253,15 @@ void frmEntrada::Verif_tot_reg() {
 }
 
 void frmEntrada::Mostra_Total(int registro) {
-    pwbTotal->setText(
-        QStringLiteral("%1 / %2").arg(registro).arg(totalRegistros_).rightJustified(14, QLatin1Char(' ')));
+    const QString texto = QStringLiteral("%1 / %2").arg(registro).arg(totalRegistros_);
+    pwbTotal->setText(texto.rightJustified(14, QLatin1Char(' ')));
+    // Large registers ("100000 / 100000") get a smaller type, never a cut number.
+    QFont f = pwbTotal->font();
+    f.setPointSize(12);
+    const int largura = pwbTotal->contentsRect().width();
+    while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(texto) > largura)
+        f.setPointSize(f.pointSize() - 1);
+    pwbTotal->setFont(f);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -375,19 +375,29 @@ void frmEntrada::cmdExcluir_Click() {
 // The confirmation banner
 
 void frmEntrada::Mens(const QString& texto) {
+    // The banner takes the width of its text (within the window) and stands at the centre of
+    // the window as it is now; a text wider than the window gets a smaller type.
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(20);
+    f.setBold(true);
+    const int maxima = std::max(80, central->width() - 20);
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(texto) + 16 > maxima)
+        f.setPointSize(f.pointSize() - 1);
+    const QFontMetrics medida(f);
+    const int largura = std::min(maxima, std::max(280, medida.horizontalAdvance(texto) + 16));
+    const int altura = std::max(38, medida.height() + 8);
+    picMens->setGeometry((central->width() - largura) / 2, (central->height() - altura) / 2, largura, altura);
     QPixmap imagem(picMens->size());
     imagem.fill(CorParaQColor(Config().cor_lista));
     {
         QPainter p(&imagem);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSize(20);
-        f.setBold(true);
         p.setFont(f);
-        const int base = QFontMetrics(f).ascent();
+        const int x = (largura - medida.horizontalAdvance(texto)) / 2;
+        const int base = (altura - medida.height()) / 2 + medida.ascent();
         p.setPen(Qt::white);
-        p.drawText(0, base, texto);
+        p.drawText(x, base, texto);
         p.setPen(Qt::black);
-        p.drawText(1, base + 1, texto);
+        p.drawText(x + 1, base + 1, texto);
     }
     picMens->setPixmap(imagem);
     picMens->show();

@@ -1,0 +1,127 @@
+// Faults of the main window under imported data, a second program on the same register,
+// engine errors and large registers.
+
+#include "test_entrada_apoio.h"
+
+#include <QFontMetrics>
+
+namespace vestrel::teste {
+
+class FalhasTeste : public EntradaTeste {
+protected:
+    frmEntrada& CarregaCom(const std::function<void(db::Conexao&)>& pessoas) {
+        banco_ = NovoBanco();
+        {
+            auto con = Conecta(banco_);
+            pessoas(con);
+        }
+        auto& w = Carrega(banco_);
+        svc_.mensagens.clear();
+        return w;
+    }
+    QString banco_;
+};
+
+// What the boxes cannot show (a street type missing from the list, a lower-case sex, a postal
+// code of another shape) is kept when another box is saved, and replaced when its box changes.
+TEST_F(FalhasTeste, ValoresQueAsCaixasNaoMostramSaoMantidos) {
+    auto& w = CarregaCom([](db::Conexao& con) {
+        InserePessoa(con, 1, QStringLiteral("Ana"), {{"logradouro", "Rua"}, {"sexo", "m"}, {"cep", "1234"}});
+    });
+    Mostra(0);
+    EXPECT_EQ(w.cmbLogr->currentIndex(), -1);
+    EXPECT_EQ(w.cmbSexo->currentIndex(), -1);
+    w.txtCidade->setText(QStringLiteral("Recife"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo || cep || cidade from CLIENTES")).toString(),
+              QStringLiteral("Ruam1234Recife"));
+
+    w.cmbSexo->setCurrentIndex(2);
+    w.cmbLogr->setCurrentIndex(1);
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo from CLIENTES")).toString(), QStringLiteral("Av.F"));
+}
+
+// Two programs on one register, same person: the second save does not overwrite the first's change.
+TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
+    auto& w = CarregaCom([](db::Conexao& con) { InserePessoa(con, 1, QStringLiteral("Ana")); });
+    Mostra(0);
+    {
+        auto outro = Conecta(banco_);
+        outro.Executar(QStringLiteral("UPDATE CLIENTES SET telefone1 = '9999' WHERE numero = 1"));
+    }
+    w.txtCidade->setText(QStringLiteral("Olinda"));
+    w.cmdGravar_Click();
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Os dados desta pessoa foram alterados")));
+    EXPECT_EQ(Valor(QStringLiteral("select telefone1 from CLIENTES")).toString(), QStringLiteral("9999"));
+    EXPECT_TRUE(Valor(QStringLiteral("select cidade from CLIENTES")).isNull());
+    // The stored person is shown, with nothing pending.
+    EXPECT_EQ(w.txtTel->text(), QStringLiteral("9999"));
+    EXPECT_EQ(w.txtCidade->text(), QString());
+    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    // A save from the fresh copy goes through.
+    w.txtCidade->setText(QStringLiteral("Olinda"));
+    w.cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(), QStringLiteral("Olinda9999"));
+}
+
+// An engine error is never fatal and never reads as "not found".
+TEST_F(FalhasTeste, ErroDoBancoEmComandoEMostradoENaoEncerraOPrograma) {
+    auto& w = CarregaCom([](db::Conexao& con) {
+        InserePessoa(con, 1, QStringLiteral("Ana"));
+        InserePessoa(con, 2, QStringLiteral("Bia"));
+    });
+    Mostra(0);
+    // The table goes away under the window (as a damaged page would make it unreadable).
+    {
+        auto outro = Conecta(banco_);
+        outro.Executar(QStringLiteral("ALTER TABLE CLIENTES RENAME TO ESTRAGADA"));
+    }
+    w.txtProcurar->setText(QStringLiteral("Bia"));
+    w.Executa_Comando(ComandoTecla::Buscar);
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Erro ao procurar - ")))
+        << svc_.mensagens[0].texto.toStdString();
+    EXPECT_FALSE(svc_.mensagens[0].texto.contains(QStringLiteral("não encontrado")));
+
+    svc_.mensagens.clear();
+    w.CmdNavegProx->click();
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Erro ao ler os dados da pessoa - ")))
+        << svc_.mensagens[0].texto.toStdString();
+}
+
+// The totals box and the banner show their whole text at the window's real size.
+TEST_F(FalhasTeste, TotaisEAvisoCabemInteiros) {
+    auto& w = CarregaCom([](db::Conexao&) {});
+    w.Mostra_Total(1000000000);
+    const QString total = w.pwbTotal->text().trimmed();
+    EXPECT_EQ(total, QStringLiteral("1000000000 / 0"));
+    EXPECT_LE(QFontMetrics(w.pwbTotal->font()).horizontalAdvance(total), w.pwbTotal->contentsRect().width());
+
+    w.showNormal();
+    w.resize(1280, 900);
+    const QString longo = QStringLiteral("Maria Aparecida dos Santos Oliveira Gonçalves não encontrado !");
+    w.Mens(longo);
+    EXPECT_EQ(w.Ultima_Mens(), longo);
+    const QRect caixa = w.picMens->geometry();
+    EXPECT_NEAR(caixa.center().x(), w.central->width() / 2, 1);
+    EXPECT_GE(caixa.width(), 280);
+    EXPECT_LE(caixa.right(), w.central->width());
+}
+
+// A relative database path on the command line is made absolute once, at start.
+TEST_F(FalhasTeste, CaminhoRelativoNaLinhaDeComandoViraAbsoluto) {
+    const QString atual = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(pasta_->path()));
+    NovoBanco();
+    const QString caminho = Caminho_Banco_Inicial({QStringLiteral("clube.dbk")});
+    QDir::setCurrent(atual);
+    EXPECT_EQ(caminho, pasta_->filePath(QStringLiteral("clube.dbk")));
+    auto& w = Carrega(caminho);
+    (void)w;
+    EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/clube"));
+}
+
+}  // namespace vestrel::teste
