@@ -92,6 +92,25 @@ void BM_Busca_Nome_Inicio(benchmark::State& state) {
 }
 BENCHMARK(BM_Busca_Nome_Inicio)->Unit(benchmark::kMillisecond);
 
+// The first search after the register is opened: a fresh connection, nothing of the file read
+// yet but what the open itself reads.
+void BM_Primeira_Busca_Apos_Abrir(benchmark::State& state) {
+    frmEntrada& j = *Amb().janela;
+    const QString caminho = Caminho_Banco;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fecha_Banco();
+        Abre_Banco(caminho);
+        j.optProcurarCampo[0]->click();
+        j.optProcurar[0]->setChecked(true);
+        j.txtProcurar->setText(QStringLiteral("lucia mag"));
+        state.ResumeTiming();
+        j.cmdBuscar_Click();
+        benchmark::DoNotOptimize(j.lblNseq->text());
+    }
+}
+BENCHMARK(BM_Primeira_Busca_Apos_Abrir)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_Busca_Nome_Qualquer_Parte(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state) {

@@ -42,3 +42,20 @@ else
 fi
 
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+
+# Every test program once more as one process with its tests in a random order (the programs
+# side by side): a test that leans on what another left behind (settings, program-wide values)
+# fails here.
+pids=()
+for programa in "$BUILD"/tests/test_*; do
+  [ -x "$programa" ] || continue
+  nome=$(basename "$programa")
+  semente=$(( RANDOM % 10000 + 1 ))
+  ( "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 >"$scratch/$nome.shuffle" 2>&1 \
+      && echo "$nome: shuffled run passed (seed $semente)" \
+      || { tail -60 "$scratch/$nome.shuffle"; echo "$nome: shuffled run failed (seed $semente)"; exit 1; } ) &
+  pids+=($!)
+done
+falhou=0
+for p in "${pids[@]}"; do wait "$p" || falhou=1; done
+exit $falhou

@@ -1,0 +1,49 @@
+// The main window as the other windows see it: through the main-window contract only.
+
+#include "core/Busca_Pessoas.h"
+#include "test_entrada_apoio.h"
+
+namespace vestrel::teste {
+
+TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 7, QStringLiteral("Ana"), {{"sel", "S"}});
+        InserePessoa(con, 9, QStringLiteral("Bia"));
+    }
+    Carrega(banco);
+    Janela_Principal* p = Principal();
+    ASSERT_EQ(p, static_cast<Janela_Principal*>(janela_.get()));
+    EXPECT_FALSE(p->Numero_Atual());
+    Mostra(1);
+    EXPECT_EQ(p->Numero_Atual(), 9);
+    EXPECT_EQ(janela_->lblNseq->text(), QStringLiteral("9"));
+    EXPECT_EQ(p->Nome_Atual(), QStringLiteral("Bia"));
+    EXPECT_EQ(p->Foto_Atual(), 1);
+    EXPECT_EQ(p->Total_Registros(), 2);
+
+    // A filter's selection replaces the current one: icon, count, first person shown.
+    p->Troca_Selecao(Selecao_Marcadas(Db_Atual), true);
+    EXPECT_TRUE(janela_->imgFiltrando->isVisibleTo(janela_.get()));
+    EXPECT_EQ(p->Total_Registros(), 1);
+    EXPECT_EQ(p->Numero_Atual(), 7);
+    EXPECT_TRUE(Recarregar_Nomes);
+
+    // Lists refilled after the editors changed them.
+    Db_Atual.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (8, 'AAA', ' ')"));
+    p->Recarrega_Grupos();
+    EXPECT_EQ(janela_->cmbGrupos->itemText(0), QStringLiteral("AAA"));
+    Db_Atual.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Setor'"));
+    p->Aplica_Configuracao();
+    EXPECT_EQ(janela_->lblCampo[1]->text(), QStringLiteral("Setor:"));
+    EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
+
+    p->Habilita(false);
+    EXPECT_FALSE(janela_->isEnabled());
+    p->Habilita(true);
+    janela_.reset();
+    EXPECT_EQ(Principal(), nullptr);
+}
+
+}  // namespace vestrel::teste
