@@ -111,6 +111,21 @@ void BM_Primeira_Busca_Apos_Abrir(benchmark::State& state) {
 }
 BENCHMARK(BM_Primeira_Busca_Apos_Abrir)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The same first search with the criterion alone, as it ran before the name index: every page
+// of the register is read (and decrypted) once.
+void BM_Primeira_Busca_Sem_Indice(benchmark::State& state) {
+    const QString caminho = Caminho_Banco;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fecha_Banco();
+        Abre_Banco(caminho);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Rs_Clientes.FindFirst(
+            QStringLiteral("substr(nome_sem_acento, 1, ?) = ? COLLATE TEXTO"), {9, QStringLiteral("lucia mag")}));
+    }
+}
+BENCHMARK(BM_Primeira_Busca_Sem_Indice)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_Busca_Nome_Qualquer_Parte(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state) {
