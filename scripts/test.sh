@@ -48,7 +48,7 @@ ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 # fails here.
 pids=()
 for programa in "$BUILD"/tests/test_*; do
-  [ -x "$programa" ] || continue
+  [ -f "$programa" ] && [ -x "$programa" ] || continue
   nome=$(basename "$programa")
   semente=$(( RANDOM % 10000 + 1 ))
   ( "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 >"$scratch/$nome.shuffle" 2>&1 \
