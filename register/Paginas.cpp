@@ -10,7 +10,7 @@
 #include "core/Texto1252.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Modelo_Papel.h"
-#include "register/Tabela_Campos.h"
+#include "core/Tabela_Campos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -195,8 +195,8 @@ QStringList Linhas_Campos(const db::Recordset& selecao) {
     QStringList l;
     const QString separador = QStringLiteral("  |  ");
     const QList<db::InfoCampo>& colunas = selecao.Campos();
-    for (int i = 0; i < colunas.size() && i + 1 <= Qtd_Campos; ++i) {
-        const Campo_Tabela& entrada = Tabela_Campos[static_cast<size_t>(i + 1)];
+    for (int i = 0; i < colunas.size() && i + 1 <= Tabela_Campos.Qtd_Campos(); ++i) {
+        const Entrada_Catalogo& entrada = Tabela_Campos[i + 1];
         l << entrada.Rotulo + separador + entrada.Campo + separador + colunas.at(i).nome;
     }
     return l;
