@@ -168,7 +168,7 @@ void frmEntrada::Monta_Comandos() {
         {C::Ajuda, QStringLiteral("AJUDA"), mnu_help_help, m(&frmEntrada::mnu_help_help_Click)},
         {C::Sair, QStringLiteral("SAIR"), mnu_arquivo_sair, [this](const AcaoTecla&) { Sair_do_Programa(); }},
         {C::Excluir, {}, nullptr, m(&frmEntrada::cmdExcluir_Click)},
-        {C::Atalhos, {}, mnu_help_Atalhos, [](const AcaoTecla&) { Comando_Indisponivel(); }},
+        {C::Atalhos, {}, nullptr, [this](const AcaoTecla&) { mnu_help_Atalhos->trigger(); }},
         {C::EntrarGrupo, {}, nullptr, [this](const AcaoTecla& a) { Tecla_Grupo(a.indice, false); }},
         {C::SairGrupo, {}, nullptr, [this](const AcaoTecla& a) { Tecla_Grupo(a.indice, true); }},
         {C::Marcar, QStringLiteral("SELECIONAR"), nullptr, m(&frmEntrada::Marcar_Desmarcar_Este)},
