@@ -7,8 +7,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace vestrel::bench {
+
+// How much data a benchmark works on: `n`, or a hundredth of it (at least 1) when
+// VESTREL_BENCH_SMOKE is set, as in the test script's single quick pass that only shows every
+// benchmark still runs. Figures for bench/README.md come from full runs.
+inline int Tamanho(int n) {
+    return qEnvironmentVariableIsSet("VESTREL_BENCH_SMOKE") ? std::max(1, n / 100) : n;
+}
 
 // Points HOME and the XDG folders at a throw-away folder and chooses the offscreen platform
 // unless another is asked for. Made before the QApplication; lives for the whole run.

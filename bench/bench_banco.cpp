@@ -2,6 +2,7 @@
 // cloning, sorting by name and a bulk insert, each also timed with the sqlcipher command-line
 // tool on the same file for comparison.
 
+#include "apoio_bench.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
@@ -21,7 +22,7 @@ using namespace vestrel;
 
 namespace {
 
-constexpr int kPessoas = 100000;
+const int kPessoas = bench::Tamanho(100000);
 const QString kSenha = QStringLiteral("senha-do-teste-de-velocidade");
 
 const char* const kNomes[] = {

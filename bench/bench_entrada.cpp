@@ -21,7 +21,7 @@ using namespace vestrel;
 
 namespace {
 
-constexpr int kPessoas = 100000;
+const int kPessoas = bench::Tamanho(100000);
 
 struct Ambiente {
     QTemporaryDir pasta;

@@ -45,7 +45,7 @@ bool Com_10000() {
 }
 
 int Total_Pessoas() {
-    return Com_10000() ? 10000 : 1000;
+    return bench::Tamanho(Com_10000() ? 10000 : 1000);
 }
 
 // CPU seconds of the whole process (every thread), user and system.
@@ -149,7 +149,7 @@ double Pico_Memoria_MiB() {
 Parametros_Impressao Parametros(int pessoas) {
     Parametros_Impressao par;
     par.Modelo_Papel = Amb().modelo;
-    par.Pessoas = pessoas;
+    par.Pessoas = bench::Tamanho(pessoas);
     par.Quem = Quem_Imprimir::Varias;
     par.Numero_Atual = 1;
     return par;

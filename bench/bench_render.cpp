@@ -24,8 +24,8 @@ using namespace vestrel;
 
 namespace {
 
-constexpr int Total_Pessoas = 100000;
-constexpr int Pessoas_Por_Passada = 1000;
+const int Total_Pessoas = bench::Tamanho(100000);
+const int Pessoas_Por_Passada = bench::Tamanho(1000);
 
 struct Ambiente {
     QTemporaryDir dir;

@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils zbar-tools zxing-cpp-tools xvfb xauth
+  clang
 )
 
 missing=()
