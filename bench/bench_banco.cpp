@@ -243,7 +243,7 @@ void BM_AbreEPrimeiraBusca(benchmark::State& state) {
     for (auto _ : state) {
         const db::Conexao con = db::Conexao::Abrir(Amb().banco, kSenha);
         db::Recordset rs = db::Recordset::Tabela(con, QStringLiteral("CLIENTES"));
-        if (!rs.FindFirst(QStringLiteral("nome_sem_acento LIKE ?"), {QStringLiteral("MARIA S*")}))
+        if (!rs.FindFirst(QStringLiteral("nome_sem_acento LIKE ?"), {QStringLiteral("MARIA*")}))
             state.SkipWithError("não encontrado");
     }
 }

@@ -11,19 +11,25 @@ Montador_Impressao::Montador_Impressao() : e_(new Execucao_Impressao) {}
 
 Montador_Impressao::~Montador_Impressao() = default;
 
+Execucao_Impressao& Montador_Impressao::E() {
+    if (!e_)
+        e_.reset(new Execucao_Impressao);
+    return *e_;
+}
+
 Montador_Impressao& Montador_Impressao::Cartao_Do_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos) {
-    e_->cartaoProprio_.reset();
-    e_->cartao_ = &cartao;
-    e_->fonte_ = nullptr;
+    E().cartaoProprio_.reset();
+    E().cartao_ = &cartao;
+    E().fonte_ = nullptr;
     arquivo_.clear();
     eventos_ = eventos;
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Cartao_Do_Arquivo(const QString& arquivo) {
-    e_->cartaoProprio_ = std::make_unique<Cartao>();
-    e_->cartao_ = e_->cartaoProprio_.get();
-    e_->fonte_ = nullptr;
+    E().cartaoProprio_ = std::make_unique<Cartao>();
+    E().cartao_ = E().cartaoProprio_.get();
+    E().fonte_ = nullptr;
     arquivo_ = arquivo;
     eventos_ = nullptr;
     return *this;
@@ -31,32 +37,32 @@ Montador_Impressao& Montador_Impressao::Cartao_Do_Arquivo(const QString& arquivo
 
 Montador_Impressao& Montador_Impressao::Cartao_Desenhado_Por(Cartao_Impressao& fonte,
                                                              const QString& arqCartaoVerso) {
-    e_->cartaoProprio_.reset();
-    e_->cartao_ = nullptr;
-    e_->fonte_ = &fonte;
-    e_->ArqCartaoVerso = arqCartaoVerso;
+    E().cartaoProprio_.reset();
+    E().cartao_ = nullptr;
+    E().fonte_ = &fonte;
+    E().ArqCartaoVerso = arqCartaoVerso;
     arquivo_.clear();
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Campos(const QStringList& listaCampos, const Catalogo_Campos& catalogo) {
-    e_->renderizador_.Lista_Campos = listaCampos;
-    e_->renderizador_.Catalogo = catalogo;
+    E().renderizador_.Lista_Campos = listaCampos;
+    E().renderizador_.Catalogo = catalogo;
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Pasta_Fotos(const QString& pasta) {
-    e_->renderizador_.Pasta_Fotos = pasta;
+    E().renderizador_.Pasta_Fotos = pasta;
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
     erroPessoas_.reset();
     try {
-        e_->pessoas_ = std::make_unique<Pessoas_Recordset>(rs);
+        E().pessoas_ = std::make_unique<Pessoas_Recordset>(rs);
     } catch (const std::exception& erro) {
         // A recordset that cannot be cloned (closed, or the database gone).
-        e_->pessoas_.reset();
+        E().pessoas_.reset();
         erroPessoas_ = QString::fromUtf8(erro.what());
     }
     return *this;
@@ -64,22 +70,22 @@ Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
 
 Montador_Impressao& Montador_Impressao::Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas) {
     erroPessoas_.reset();
-    e_->pessoas_ = std::move(pessoas);
+    E().pessoas_ = std::move(pessoas);
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Pedido(Origem_Impressao origem, Quem_Imprimir quem,
                                                std::optional<int32_t> numeroAtual) {
-    e_->Parametros.Origem = origem;
-    e_->Parametros.Quem = quem;
-    e_->Parametros.Numero_Atual = numeroAtual;
+    E().Parametros.Origem = origem;
+    E().Parametros.Quem = quem;
+    E().Parametros.Numero_Atual = numeroAtual;
     return *this;
 }
 
 Montador_Impressao& Montador_Impressao::Quantidades(int32_t copias, int64_t posicao, int64_t pessoas) {
-    e_->Parametros.Copias = copias;
-    e_->Parametros.Posicao = posicao;
-    e_->Parametros.Pessoas = pessoas;
+    E().Parametros.Copias = copias;
+    E().Parametros.Posicao = posicao;
+    E().Parametros.Pessoas = pessoas;
     return *this;
 }
 
@@ -90,10 +96,7 @@ Montador_Impressao& Montador_Impressao::Sem_Verso() {
 
 std::unique_ptr<Execucao_Impressao> Montador_Impressao::Monta(Resultado_Impressao& falha) {
     falha = Resultado_Impressao();
-    if (!e_) {
-        falha = Resultado_Impressao::Erro(QStringLiteral("Execução de impressão já montada."));
-        return nullptr;
-    }
+    E();
     if (erroPessoas_) {
         falha = Resultado_Impressao::Erro(*erroPessoas_);
         return nullptr;
@@ -130,6 +133,9 @@ std::unique_ptr<Execucao_Impressao> Montador_Impressao::Monta(Resultado_Impressa
         e_->Parametros.Verso_ao_lado = false;
         e_->Parametros.Duplex = false;
     }
+    arquivo_.clear();
+    eventos_ = nullptr;
+    semVerso_ = false;
     return std::move(e_);
 }
 

@@ -94,10 +94,12 @@ public:
 
     // The run; null when it cannot be assembled, with `falha` telling why (outcome Erro: a card
     // file that cannot be read, whose reader has shown its message, or people that cannot be
-    // read, with the database's description). A builder assembles one run.
+    // read, with the database's description). After it the builder starts a new, empty run.
     std::unique_ptr<Execucao_Impressao> Monta(Resultado_Impressao& falha);
 
 private:
+    Execucao_Impressao& E();  // the run being assembled (a fresh one after Monta)
+
     std::unique_ptr<Execucao_Impressao> e_;
     QString arquivo_;
     Eventos_Leitura_Cartao* eventos_ = nullptr;
