@@ -75,16 +75,22 @@ done
 [ "$falhou" -eq 0 ] || exit 1
 echo "shuffled runs: every test program passed"
 
-# 4. Each benchmark once, small.
+# 4. Each benchmark once, small, side by side; an error a benchmark reports fails it too.
 export VESTREL_BENCH_SMOKE=1
+pids=()
 for programa in "$BUILD"/bench/bench_*; do
   [ -f "$programa" ] && [ -x "$programa" ] || continue
   nome=$(basename "$programa")
-  if ! "$programa" --benchmark_min_time=0.001 >"$scratch/logs/$nome.log" 2>&1 ||
-      grep -q "ERROR OCCURRED" "$scratch/logs/$nome.log"; then
+  "$programa" --benchmark_min_time=0.001 >"$scratch/logs/$nome.log" 2>&1 &
+  pids+=("$!:$nome")
+done
+for p in "${pids[@]}"; do
+  nome=${p#*:}
+  if ! wait "${p%%:*}" || grep -q "ERROR OCCURRED" "$scratch/logs/$nome.log"; then
     echo "$nome failed:"
     tail -40 "$scratch/logs/$nome.log"
-    exit 1
+    falhou=1
   fi
 done
+[ "$falhou" -eq 0 ] || exit 1
 echo "benchmarks: each ran once"
