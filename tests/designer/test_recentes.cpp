@@ -39,7 +39,10 @@ TEST(Recentes, TresListasComSuasChaves) {
                   {Lista_Recentes::Modelos_Papel, "cartao_aberto21", "cartao_aberto25"},
                   {Lista_Recentes::Cartoes_Impressao, "cartao_aberto31", "cartao_aberto35"}};
     for (const auto& l : listas) {
-        Config_Apagar(QStringLiteral("recentes"), QLatin1String(l.ultima));
+        // The list starts empty whatever ran before in this process.
+        const int primeira = QString::fromLatin1(l.primeira).right(2).toInt();
+        for (int k = primeira; k < primeira + 5; ++k)
+            Config_Apagar(QStringLiteral("recentes"), QStringLiteral("cartao_aberto%1").arg(k, 2, 10, QLatin1Char('0')));
         const QString marca = QLatin1String(l.primeira) + QStringLiteral("/x.vcb");
         Atualiza_Recentes(l.lista, Le_Recentes(l.lista), marca);
         EXPECT_EQ(Config_Ler(QStringLiteral("recentes"), QLatin1String(l.primeira)), marca);
