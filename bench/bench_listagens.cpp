@@ -64,7 +64,7 @@ const QString& Banco_De(int n) {
 }
 
 void BM_Ficha_Pdf(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+    const int n = bench::Tamanho(static_cast<int>(state.range(0)));
     Config().senha_banco = kSenha;
     if (!Abre_Banco(Banco_De(n))) {
         state.SkipWithError("banco não abriu");

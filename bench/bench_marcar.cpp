@@ -29,7 +29,7 @@ using namespace vestrel;
 
 namespace {
 
-constexpr int kPessoas = 100000;
+const int kPessoas = bench::Tamanho(100000);
 
 const char* const kNomes[] = {"Maria",  "José",     "Ana",     "João",    "Antônio", "Francisca", "Carlos",
                               "Paulo",  "Adriana",  "Lucas",   "Luiz",    "Juliana", "Márcia",    "Pedro",
