@@ -81,6 +81,11 @@ public:
     void Aplica_Configuracao() override;
     void Habilita(bool habilitar) override;
     void Traz_para_Frente() override;
+    QString Rotulo_Campo(int n) const override;
+    void Define_Rotulo_Campo(int n, const QString& texto) override;
+    QList<std::pair<int, QString>> Grupos_Lista() const override;
+    Padroes_Inclusao Padroes() const override;
+    void Define_Padroes(const Padroes_Inclusao& padroes) override;
 
     // ---- person display ----
     void Mostra_Pessoa() override;

@@ -16,6 +16,8 @@
 #include "dialogs/frmFiltrar.h"
 #include "dialogs/frmGrupos.h"
 #include "dialogs/frmLogradouros.h"
+#include "dialogs/frmListagens.h"
+#include "dialogs/frmParametros.h"
 #include "register/PainelMovel.h"
 #include "core/Tabela_Campos.h"
 #include "register/Teclas.h"
@@ -41,11 +43,6 @@
 
 namespace vestrel {
 namespace {
-
-void Indisponivel(const QString& janela) {
-    MsgBox(QStringLiteral("A janela %1 ainda não está disponível nesta versão.").arg(janela),
-           Icone::Informacao);
-}
 
 bool Ativo_Visivel(const QWidget* w, const QWidget* janela) {
     return w->isEnabled() && w->isVisibleTo(janela);
@@ -309,8 +306,9 @@ void frmEntrada::Comandos_Barra(const QString& chave) {
 void frmEntrada::mnu_arquivo_parametros_Click() {
     if (!Verifica_Alteracoes())
         return;
-    // Until the settings window exists nothing opens, so the person display is left as it is.
-    Indisponivel(QStringLiteral("de configurações"));
+    Mostra_Campos(false);
+    frmParametros janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_arquivo_impressora_Click() {
@@ -351,7 +349,8 @@ void frmEntrada::mnu_opc_logradouros_Click() {
 void frmEntrada::mnu_listagem_Click() {
     if (!Verifica_Alteracoes())
         return;
-    Indisponivel(QStringLiteral("de listagens"));
+    frmListagens janela(this);
+    janela.exec();
 }
 
 void frmEntrada::mnu_etiq_modelos_Click() {

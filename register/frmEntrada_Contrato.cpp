@@ -10,6 +10,7 @@
 #include "core/ui/Cores.h"
 #include "register/frmEntrada.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,6 +63,42 @@ void frmEntrada::Aplica_Configuracao() {
     setWindowTitle(titulo);
     Cores_Tela_Principal(this);
     Modo_Somente_Leitura(Config().readonly);
+}
+
+QString frmEntrada::Rotulo_Campo(int n) const {
+    return n >= 1 && n <= 12 ? lblCampo[n]->text() : QString();
+}
+
+void frmEntrada::Define_Rotulo_Campo(int n, const QString& texto) {
+    if (n < 1 || n > 12)
+        return;
+    // The label sizes itself to its caption and ends where its box begins.
+    lblCampo[n]->setText(texto);
+    lblCampo[n]->adjustSize();
+    lblCampo[n]->move(txtCampo[n]->x() - lblCampo[n]->width(), lblCampo[n]->y());
+}
+
+QList<std::pair<int, QString>> frmEntrada::Grupos_Lista() const {
+    QList<std::pair<int, QString>> grupos;
+    for (int i = 0; i < cmbGrupos->count(); ++i)
+        grupos.append({cmbGrupos->itemData(i).toInt(), cmbGrupos->itemText(i)});
+    return grupos;
+}
+
+Padroes_Inclusao frmEntrada::Padroes() const {
+    Padroes_Inclusao p;
+    p.cidade = Padroes_Pessoa.Cidade;
+    p.estado = Padroes_Pessoa.Estado;
+    p.pais = Padroes_Pessoa.Pais;
+    p.grupo = Padroes_Pessoa.Grupo;
+    return p;
+}
+
+void frmEntrada::Define_Padroes(const Padroes_Inclusao& p) {
+    Padroes_Pessoa.Cidade = p.cidade;
+    Padroes_Pessoa.Estado = p.estado;
+    Padroes_Pessoa.Pais = p.pais;
+    Padroes_Pessoa.Grupo = static_cast<int16_t>(p.grupo);
 }
 
 void frmEntrada::Habilita(bool habilitar) {

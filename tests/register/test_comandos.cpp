@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QUrlQuery>
@@ -164,36 +165,6 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
     }
 }
 
-TEST_F(ComandosTeste, WindowsNotBuiltYetSaySoAfterTheirGuard) {
-    const struct {
-        const char* nome;
-        std::function<void()> comando;
-        bool guarda;
-    } casos[] = {
-        {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, true},
-        {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, true},
-        {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, true},
-    };
-    for (const auto& c : casos) {
-        // With a pending change whose save is refused, a guarded command stops silently.
-        Mostra(3);
-        J().txtNome->setText(QString());
-        svc_.mensagens.clear();
-        svc_.respostas.clear();
-        svc_.respostas.enqueue(Resposta::Sim);
-        c.comando();
-        const bool avisou = svc_.Mostrou(QStringLiteral("ainda não está disponível nesta versão."));
-        EXPECT_EQ(avisou, !c.guarda) << c.nome;
-        // Without pending changes every one of them says the window is not available yet.
-        Mostra(2);
-        svc_.mensagens.clear();
-        c.comando();
-        ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
-        EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")))
-            << c.nome;
-    }
-}
-
 TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
     Config().cartao_default.clear();
     const std::function<void()> comandos[] = {
@@ -228,6 +199,51 @@ TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(
         QStringLiteral("Não existe um cartão padrão configurado para impressão direta.")));
     EXPECT_TRUE(J().isEnabled());
+}
+
+TEST_F(ComandosTeste, ListagensEConfiguracoesAbremDepoisDaGuarda) {
+    const struct {
+        const char* nome;
+        std::function<void()> comando;
+        const char* janela;
+        bool escondeCampos;
+    } casos[] = {
+        {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, "frmListagens", false},
+        {"listagens", [&] { J().mnu_listagem->trigger(); }, "frmListagens", false},
+        {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, "frmParametros", true},
+        {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, "frmParametros",
+         true},
+    };
+    for (const auto& c : casos) {
+        // A pending change whose save is refused: nothing opens.
+        Mostra(3);
+        J().txtNome->setText(QString());
+        svc_.respostas.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+        QString aberta;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                aberta = w->objectName();
+                static_cast<QDialog*>(w)->accept();
+            }
+        });
+        c.comando();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(aberta.isEmpty()) << c.nome;
+        // No pending change: the window opens modal over the main window.
+        Mostra(2);
+        svc_.mensagens.clear();
+        aberta.clear();
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                aberta = w->objectName();
+                static_cast<QDialog*>(w)->accept();
+            }
+        });
+        c.comando();
+        EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.nome;
+        EXPECT_EQ(J().txtNome->isHidden(), c.escondeCampos) << c.nome;
+    }
 }
 
 TEST_F(ComandosTeste, CartoesMostraODesenhoDepoisDaGuarda) {
