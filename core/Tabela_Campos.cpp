@@ -27,6 +27,13 @@ int Catalogo_Campos::Numero(const QString& campo) const {
     return 0;
 }
 
+QStringList Catalogo_Campos::Titulos_Livres() const {
+    QStringList titulos;
+    for (int k = 1; k <= 12; ++k)
+        titulos << Titulos_Campos[k];
+    return titulos;
+}
+
 Catalogo_Campos Catalogo_Campos::Monta(const std::array<QString, 13>& titulos) {
     Catalogo_Campos c;
     c.Titulos_Campos = titulos;

@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -45,6 +46,10 @@ struct Catalogo_Campos {
     int Qtd_Campos() const { return static_cast<int>(Entradas.size()); }
     // The entry number of a column or pseudo-field (letter case aside); 0 when none.
     int Numero(const QString& campo) const;
+    // The twelve free-field labels in order (campo1 first), as they stand: what the designer puts
+    // into positions 25 to 36 of its field list, where a label may carry a marker the card
+    // renderer reads (the first-name marker). Every caller that loads the designer takes them here.
+    QStringList Titulos_Livres() const;
 
     // The whole catalogue with the given free-field labels (index 1 to 12).
     static Catalogo_Campos Monta(const std::array<QString, 13>& titulos);

@@ -363,10 +363,7 @@ void frmEntrada::mnu_etiq_desenhos_Click() {
     if (!Verifica_Alteracoes())
         return;
     // The one designer, modeless; the free-field labels go into its field list when it loads.
-    QStringList titulos;
-    for (int k = 1; k <= 12; ++k)
-        titulos << Tabela_Campos.Titulos_Campos[k];
-    frmDesenho::Carrega(titulos)->Mostra();
+    frmDesenho::Carrega(Tabela_Campos.Titulos_Livres())->Mostra();
 }
 
 void frmEntrada::mnu_help_help_Click() {

@@ -4,6 +4,7 @@
 
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
@@ -41,7 +42,7 @@ Resultado_Impressao frmDesenho::Pre_Impressao(const db::Recordset& recImp, Orige
     }
     Montador_Impressao montador;
     montador.Cartao_Do_Desenho(cartao_, this)
-        .Campos(listaCampos_, Catalogo_Campos::Padrao())
+        .Campos(listaCampos_, Tabela_Campos)
         .Pessoas(recImp)
         .Pedido(origem, quem, Pessoa_Da_Principal().Numero)
         .Quantidades(lblCopias->text().toInt(), lblPosicao->text().toLongLong(), lblPessoas->text().toLongLong());

@@ -4,6 +4,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/editor/frmDesenho.h"
 
@@ -54,7 +55,6 @@ void Descarrega(frmDesenho* desenho, QWidget* janela) {
 }  // namespace
 
 void Imprime_Cartao_Padrao(QWidget* janela) {
-    Janela_Principal* principal = Principal();
     const std::optional<int> numero = Pessoa_Da_Principal().Numero;
     if (!numero)
         return;
@@ -87,13 +87,8 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
     }
 
     frmDesenho* desenho = frmDesenho::Carregado();
-    if (!desenho) {
-        QStringList titulos;
-        for (int k = 1; k <= 12; ++k)
-            if (principal)
-                titulos << principal->Rotulo_Campo(k);
-        desenho = frmDesenho::Carrega(titulos);
-    }
+    if (!desenho)
+        desenho = frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
     desenho->hide();
     if (!desenho->tb_Abrir(cartao)) {
         Descarrega(desenho, janela);

@@ -4,6 +4,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/editor/frmDesenho.h"
@@ -380,7 +381,6 @@ void frmOpcoesCartoes::Descarrega_Desenho() {
 }
 
 void frmOpcoesCartoes::cmdImprimir_Click() {
-    Janela_Principal* principal = Principal();
     const std::optional<int> numero = Pessoa_Da_Principal().Numero;
     if (!numero) {
         MsgBox(QStringLiteral("Escolha uma pessoa na tela principal primeiro."));
@@ -423,13 +423,8 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
 
     frmDesenho* desenho = Desenho();
     if (principalRoad) {
-        if (!desenho) {
-            QStringList titulos;
-            for (int k = 1; k <= 12; ++k)
-                if (principal)
-                titulos << principal->Rotulo_Campo(k);
-            desenho = frmDesenho::Carrega(titulos);
-        }
+        if (!desenho)
+            desenho = frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
         desenho->hide();
         if (!desenho->tb_Abrir(lblCartao->text()))
             return;

@@ -1,5 +1,9 @@
 #include "FakeServicos.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
 namespace vestrel::teste {
 
 FakeServicos::FakeServicos() : anterior_(&Svc()) {
@@ -25,6 +29,16 @@ Resposta FakeServicos::Mensagem(const QString& texto, Botoes botoes, Icone icone
     if (botoes == Botoes::OkCancelar && (r == Resposta::Sim || r == Resposta::Nao))
         r = r == Resposta::Sim ? Resposta::Ok : Resposta::Cancelar;
     return r;
+}
+
+bool FakeServicos::DialogoImpressora(QPrinter& impressora) {
+    if (impressoraAceita && !impressoraPdf.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(impressoraPdf);
+        impressora.setPageSize(QPageSize(QPageSize::A4));
+        impressora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    return impressoraAceita;
 }
 
 }  // namespace vestrel::teste

@@ -39,6 +39,9 @@ public:
     std::optional<uint32_t> cor;
     std::optional<QFont> fonte;
     bool impressoraAceita = true;
+    // When set, the printer the print dialog accepts is a PDF file at this path (A4, no
+    // margins), as a user choosing "print to file" would set it.
+    QString impressoraPdf;
     bool temImpressora = true;
     RespostaHttp respostaHttp;
     QDateTime agora = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
@@ -68,7 +71,7 @@ public:
     QString EscolherPasta(const QString&, const QString&) override { return ProximoCaminho(); }
     std::optional<uint32_t> EscolherCor(uint32_t) override { return cor; }
     std::optional<QFont> EscolherFonte(const QFont&) override { return fonte; }
-    bool DialogoImpressora(QPrinter&) override { return impressoraAceita; }
+    bool DialogoImpressora(QPrinter& impressora) override;
     bool AbrirComPrograma(const QUrl& alvo) override {
         abertos << alvo;
         return true;
