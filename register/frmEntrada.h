@@ -13,6 +13,7 @@
 
 #include "core/Banco.h"
 #include "core/Busca_Pessoas.h"
+#include "core/Captura_Video.h"
 #include "core/Pessoa.h"
 #include "core/ui/Janela_Principal.h"
 #include "register/Teclas.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -426,6 +428,34 @@ private:
 
 public:
     // --- end of commands ---
+
+    // --- photos and the webcam (frmEntrada_Fotos.cpp) ---
+    void cmdFotoAnt_Click();
+    void cmdFotoProx_Click();
+    void cmdFotoTam_Click();
+    void cmdFotoPeq_Click();
+    void cmdFotoExcluirPeq_Click();
+    void cmdEditarFoto_Click();
+    void cmdFotoJanela_Click();
+    void cmdFotoFonte_Click();
+    void cmdFotoCapturar_Click();
+    // Sizes the capture control and its window from the webcam settings and places the window.
+    void Ajusta_Tam_JanelaWeb();
+    void Ajusta_Posicao_JanelaWeb();
+    // The loading's webcam step: the capture control takes the camera's size (Tamanho_WebCam).
+    void Prepara_WebCam();
+    // After the settings window: the control sizes itself again when the whole frame is used.
+    void Aplica_WebCam();
+    // The webcam in use, made at first use through Cria_Captura (core/Captura_Video.h).
+    Captura_Video& Captura();
+    // Path of the shown person's photo with the number in lblFotoNum; empty without a person.
+    QString Caminho_Foto_Atual() const;
+
+private:
+    void Liga_Fotos();
+    // Fits the picture held in pic2 into the box in use, leaving the boxes' visibility alone.
+    void Encaixa_Foto_em_Uso();
+    std::unique_ptr<Captura_Video> captura_;
 };
 
 }  // namespace vestrel

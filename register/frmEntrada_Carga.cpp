@@ -93,12 +93,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         picMens->move((central->width() - picMens->width()) / 2, (central->height() - picMens->height()) / 2);
 
         // Webcam preparation: the capture size the control takes.
-        if (Config().usar_web_cam) {
-            Config().Tamanho_WebCam =
-                QStringLiteral("%1 x %2").arg(ezVidCap1->width()).arg(ezVidCap1->height());
-            if (!Config().web_cam_janela)
-                ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
-        }
+        Prepara_WebCam();
 
         Aviso_Tela();
 

@@ -63,6 +63,7 @@ void frmEntrada::Aplica_Configuracao() {
     setWindowTitle(titulo);
     Cores_Tela_Principal(this);
     Modo_Somente_Leitura(Config().readonly);
+    Aplica_WebCam();
 }
 
 QString frmEntrada::Rotulo_Campo(int n) const {

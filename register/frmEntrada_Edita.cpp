@@ -343,6 +343,7 @@ void frmEntrada::cmdNovo_Click() {
     }
     Define_Numero(std::nullopt);
     pessoaLida_.reset();
+    lblFotoNum->setText(QStringLiteral("1"));  // a new person's first photo is photo 1
     sexoExibido_ = -1;
     logrExibido_ = -1;
     Habilita_Salvar();

@@ -11,6 +11,7 @@
 #include "core/Pessoa.h"
 #include "core/Servicos.h"
 #include "core/Globais.h"
+#include "core/Fotos_Pessoa.h"
 #include "core/Imagens.h"
 #include "core/Procedimentos.h"
 #include "core/ui/CaixaMascara.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,8 +236,11 @@ void frmEntrada::Mostra_Campos(bool mostrar) {
     cmdFotoCapturar->setEnabled(false);
     cmdFotoFonte->setEnabled(false);
     // 7. The capture control stops.
-    if (Config().usar_web_cam)
+    if (Config().usar_web_cam) {
         ezVidCap1->hide();
+        if (captura_)
+            captura_->Previa(false);
+    }
     // 8.
     if (Config().readonly)
         Modo_Somente_Leitura(true);
@@ -311,12 +314,7 @@ void frmEntrada::Mostra_Foto(int numero) {
         cmdFotoPeq->setEnabled(true);
     const QString caminho = Caminho_Foto(Pasta_Fotos, numeroAtual_.value_or(0), numero);
     const bool existe = QFileInfo(caminho).isFile();
-    Imagem_pic2 = QImage();
-    if (existe) {
-        QImageReader leitor(caminho);
-        leitor.setDecideFormatFromContent(true);
-        Imagem_pic2 = leitor.read();
-    }
+    Imagem_pic2 = existe ? Le_Foto(caminho) : QImage();
     pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
 
     bool pequena;

@@ -1,0 +1,250 @@
+// The photo panel of the main window: photos from files, deleting and opening them, and the
+// webcam through a fake camera that hands out a fixed frame.
+
+#include "test_entrada_apoio.h"
+
+#include "core/Pessoa.h"
+#include "register/PainelMovel.h"
+#include "tests/support/FakeCaptura.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSettings>
+#include <QUrl>
+
+namespace vestrel::teste {
+namespace {
+
+QByteArray Bytes(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Formato(const QString& caminho) {
+    QImageReader r(caminho);
+    r.setDecideFormatFromContent(true);
+    return r.format();
+}
+
+QPoint Origem_Lida(const QImage& corte) {
+    const QColor c = corte.pixelColor(0, 0);
+    return QPoint(c.red() + 256 * (c.blue() - 100), c.green());
+}
+
+// A 1 x 1 GIF (Qt reads GIF but cannot write it).
+const QByteArray Gif_Teste = QByteArray::fromHex(
+    "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
+
+class FotosJanelaTeste : public EntradaTeste {
+protected:
+    // People 1 (Ana) and 7 (Bruno); person 7 shown.
+    frmEntrada& CarregaComPessoas() {
+        const QString banco = NovoBanco();
+        {
+            auto con = Conecta(banco);
+            InserePessoa(con, 1, QStringLiteral("Ana"));
+            InserePessoa(con, 7, QStringLiteral("Bruno"));
+        }
+        frmEntrada& w = Carrega(banco);
+        Mostra(1);
+        return w;
+    }
+    QString Arquivo_Gif() {
+        const QString c = Caminho("origem.gif");
+        QFile f(c);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Gif_Teste);
+        return c;
+    }
+    // A picture file outside the photo folder.
+    QString Arquivo_Imagem(const QString& nome, const char* formato, QSize tamanho = {60, 40}) {
+        const QString c = Caminho(nome);
+        EXPECT_TRUE(Quadro_Teste(tamanho.width(), tamanho.height()).save(c, formato));
+        return c;
+    }
+    QStringList Fotos() const { return QDir(Pasta_Fotos).entryList(QDir::Files, QDir::Name); }
+
+    Camera_Teste camera_;
+};
+
+TEST_F(FotosJanelaTeste, FotoDeArquivoNumeradaExcluidaEAberta) {
+    auto& w = CarregaComPessoas();
+    Config().pasta_busca_fotos_lembrar = true;
+    const QString gif = Arquivo_Gif();
+    w.cmdFotoAnt->click();  // at photo 1: nothing
+    EXPECT_EQ(w.lblFotoNum->text(), "1");
+    w.cmdFotoProx->click();
+    w.cmdFotoProx->click();
+    EXPECT_EQ(w.lblFotoNum->text(), "3");
+
+    svc_.caminhos.enqueue(gif);
+    w.cmdFotoPeq->click();
+    const QString foto = Pasta_Fotos + "/00007P03.jpg";
+    EXPECT_EQ(Fotos(), QStringList{"00007P03.jpg"});
+    EXPECT_EQ(Bytes(foto), Bytes(gif));  // the chosen file's own bytes
+    EXPECT_EQ(w.picFoto->size(), QSize(137, 137));
+    EXPECT_FALSE(w.picFoto->Imagem().isNull());
+    EXPECT_EQ(Config().pasta_busca_fotos, pasta_->path());
+    EXPECT_EQ(Config_Ler("config", "pasta_busca_fotos"), pasta_->path());
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+
+    // Choosing the photo itself changes nothing.
+    svc_.caminhos.enqueue(foto);
+    w.cmdFotoPeq->click();
+    EXPECT_EQ(Bytes(foto), Bytes(gif));
+    EXPECT_EQ(svc_.caminhosIniciais.last(), pasta_->path());
+
+    // Open: the desktop's program gets the file.
+    w.cmdEditarFoto->click();
+    ASSERT_EQ(svc_.abertos.size(), 1);
+    EXPECT_EQ(svc_.abertos[0], QUrl::fromLocalFile(foto));
+
+    // Delete: No keeps it; Yes deletes it and empties the boxes; the number stays.
+    svc_.respostas.enqueue(Resposta::Nao);
+    w.cmdFotoExcluirPeq->click();
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.mensagens[0].texto, "Tem certeza que quer excluir a foto ?");
+    EXPECT_EQ(svc_.mensagens[0].titulo, "   Vestrel");
+    EXPECT_EQ(svc_.mensagens[0].botoes, Botoes::SimNao);
+    EXPECT_TRUE(QFileInfo::exists(foto));
+    svc_.respostas.enqueue(Resposta::Sim);
+    w.cmdFotoExcluirPeq->click();
+    EXPECT_FALSE(QFileInfo::exists(foto));
+    EXPECT_TRUE(w.picFoto->Imagem().isNull());
+    EXPECT_EQ(w.lblFotoNum->text(), "3");
+    // A missing photo: deleting and opening do nothing more than the question.
+    svc_.respostas.enqueue(Resposta::Sim);
+    w.cmdFotoExcluirPeq->click();
+    w.cmdEditarFoto->click();
+    EXPECT_EQ(svc_.mensagens.size(), 3);
+    EXPECT_EQ(svc_.abertos.size(), 1);
+}
+
+TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
+    auto& w = CarregaComPessoas();
+    Config().cortar_foto_autocortar = 1;
+    Config().cortar_foto_x = 5;
+    Config().cortar_foto_y = 6;
+    Config().cortar_foto_larg = 30;
+    Config().cortar_foto_alt = 20;
+    svc_.caminhos.enqueue(Arquivo_Imagem("origem.bmp", "BMP"));
+    w.cmdFotoPeq->click();
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    EXPECT_EQ(Formato(foto), "jpeg");
+    EXPECT_EQ(QImage(foto).size(), QSize(30, 20));
+    EXPECT_EQ(Origem_Lida(w.Imagem_pic2), QPoint(5, 6));
+
+    // Not a picture: said, and the photo stays.
+    const QByteArray antes = Bytes(foto);
+    const QString texto = Caminho("nota.jpg");
+    {
+        QFile f(texto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto");
+    }
+    svc_.caminhos.enqueue(texto);
+    w.cmdFotoPeq->click();
+    EXPECT_TRUE(svc_.Mostrou("não é uma imagem"));
+    EXPECT_EQ(Bytes(foto), antes);
+}
+
+TEST_F(FotosJanelaTeste, NovaPessoaComecaNaFoto1ESoRecebeFotoDepoisDeGravada) {
+    auto& w = CarregaComPessoas();
+    w.cmdFotoProx->click();
+    w.cmdNovo->click();
+    EXPECT_EQ(w.lblFotoNum->text(), "1");
+
+    // The save is refused (no name): neither a file nor a capture writes a photo.
+    svc_.caminhos.enqueue(Arquivo_Gif());
+    w.cmdFotoPeq->click();
+    w.cmdFotoJanela->click();
+    w.cmdFotoCapturar->click();
+    EXPECT_TRUE(Fotos().isEmpty());
+    EXPECT_FALSE(w.picMolduraCaptura->isHidden());  // the capture window stays open
+    EXPECT_TRUE(w.Novo);
+
+    // With a name the save goes through and the capture becomes person 8's photo 1.
+    w.txtNome->setText("Carla");
+    w.cmdFotoCapturar->click();
+    EXPECT_FALSE(w.Novo);
+    EXPECT_EQ(Fotos(), QStringList{"00008P01.jpg"});
+    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+}
+
+TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
+    auto& w = CarregaComPessoas();
+    w.Ajusta_Tam_JanelaWeb();
+    EXPECT_EQ(Config().Tamanho_WebCam, "320 x 240");
+    // The defaults 137 x 161: the capture window lies on the small photo box.
+    EXPECT_EQ(w.ezVidCap1->geometry(), QRect(2, 2, 137, 161));
+    EXPECT_EQ(w.picMolduraCaptura->geometry(), QRect(w.picFoto->pos(), QSize(141, 165)));
+
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    const QString quadro = Pasta_Dados + "capt_temp.bmp";
+    for (bool inteiro : {false, true, false}) {
+        SCOPED_TRACE(inteiro);
+        Config().web_cam_janela = inteiro;
+        w.cmdFotoJanela->click();
+        EXPECT_FALSE(w.picMolduraCaptura->isHidden());
+        EXPECT_TRUE(w.cmdFotoCapturar->isEnabled());
+        EXPECT_TRUE(w.cmdFotoFonte->isEnabled());
+        EXPECT_TRUE(camera_.estado.previa);
+
+        w.cmdFotoCapturar->click();
+        EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+        EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
+        EXPECT_FALSE(camera_.estado.previa);
+        if (inteiro) {
+            EXPECT_TRUE(Bytes(foto).startsWith("BM"));
+            EXPECT_EQ(Bytes(foto), Bytes(quadro));
+            EXPECT_EQ(w.Imagem_pic2.size(), QSize(320, 240));
+        } else {
+            EXPECT_EQ(Formato(foto), "jpeg");
+            EXPECT_EQ(QImage(foto).size(), QSize(137, 161));
+            EXPECT_EQ(Origem_Lida(w.Imagem_pic2), QPoint(93, 41));
+        }
+        EXPECT_FALSE(w.picFoto->Imagem().isNull());
+    }
+    EXPECT_EQ(Fotos(), QStringList{"00007P01.jpg"});
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+
+    // The source button: no driver dialog here, and it says so.
+    w.cmdFotoJanela->click();
+    w.cmdFotoFonte->click();
+    EXPECT_TRUE(svc_.Mostrou("não está disponível"));
+
+    // Another size: the window is centred in the client area.
+    Config().web_cam_janela = false;
+    Config().web_cam_janela_larg = 200;
+    Config().web_cam_janela_alt = 150;
+    w.Ajusta_Tam_JanelaWeb();
+    EXPECT_EQ(w.picMolduraCaptura->size(), QSize(204, 154));
+    EXPECT_EQ(w.picMolduraCaptura->pos(),
+              QPoint((w.central->width() - 204) / 2, (w.central->height() - 154) / 2));
+}
+
+TEST_F(FotosJanelaTeste, SemCameraOsComandosDaWebCamNaoFazemNada) {
+    camera_.estado.disponivel = false;
+    auto& w = CarregaComPessoas();
+    w.cmdFotoJanela->click();
+    EXPECT_FALSE(w.picMolduraCaptura->isHidden());
+    w.cmdFotoFonte->click();
+    w.cmdFotoCapturar->click();
+    EXPECT_FALSE(w.picMolduraCaptura->isHidden());  // no frame: the window stays open
+    EXPECT_TRUE(Fotos().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "capt_temp.bmp"));
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+
+    // With the webcam switched off the buttons do nothing at all.
+    w.cmdFotoJanela->click();
+    Config().usar_web_cam = false;
+    w.cmdFotoJanela->click();
+    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+    EXPECT_EQ(camera_.estado.quadros_pedidos, 1);
+}
+
+}  // namespace
+}  // namespace vestrel::teste
