@@ -388,6 +388,10 @@ void frmEntrada::Monta_Controles() {
     ezVidCap1 = new QLabel(picMolduraCaptura);
     ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
     ezVidCap1->setGeometry(2, 2, 320, 240);
+    ezVidCap1->setAlignment(Qt::AlignCenter);  // a larger frame shows its centre, as a capture cuts it
+    ezVidCap1->setWordWrap(true);
+    // A video surface: dark whatever the window's colours (it says so when there is no camera).
+    ezVidCap1->setStyleSheet(QStringLiteral("QLabel { background-color: black; color: white; }"));
     ezVidCap1->hide();
     lstArq = new QListWidget(central);
     lstArq->setObjectName(QStringLiteral("lstArq"));

@@ -38,7 +38,7 @@ public:
     QSize Tamanho_Formato() const override { return estado_.disponivel ? estado_.quadro.size() : QSize(); }
     void Previa(bool ligada) override {
         estado_.previa = ligada && estado_.disponivel;
-        if (auto* l = qobject_cast<QLabel*>(visor_.data()))
+        if (auto* l = qobject_cast<QLabel*>(visor_.data()); l && estado_.disponivel)
             l->setPixmap(estado_.previa ? QPixmap::fromImage(estado_.quadro) : QPixmap());
     }
     bool Dialogo_Fonte_Disponivel() const override { return false; }
