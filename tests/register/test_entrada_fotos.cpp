@@ -123,6 +123,31 @@ TEST_F(FotosJanelaTeste, FotoDeArquivoNumeradaExcluidaEAberta) {
     EXPECT_EQ(svc_.abertos.size(), 1);
 }
 
+TEST_F(FotosJanelaTeste, TamanhoAlternaSemLerOArquivoDeNovo) {
+    auto& w = CarregaComPessoas();
+    ASSERT_TRUE(Quadro_Teste(400, 300).save(Pasta_Fotos + "/00007P01.jpg", "BMP"));
+    w.Mostra_Foto(1);
+    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
+    // The file goes away: the switch still shows the picture held in the work box.
+    QFile::remove(Pasta_Fotos + "/00007P01.jpg");
+    w.cmdFotoTam->click();
+    EXPECT_EQ(w.Tag_FotoTam, "&G Pequena");
+    EXPECT_TRUE(w.picFoto->isHidden());
+    EXPECT_FALSE(w.picFotoGrande->isHidden());
+    EXPECT_EQ(w.picFotoGrande->size(), QSize(378, 284));
+    EXPECT_FALSE(w.picFotoGrande->Imagem().isNull());
+    w.cmdFotoTam->click();
+    EXPECT_EQ(w.Tag_FotoTam, "&Grande");
+    EXPECT_FALSE(w.picFoto->isHidden());
+    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
+    // With the small box configured, the next person returns to it.
+    w.cmdFotoTam->click();
+    Mostra(0);
+    EXPECT_EQ(w.Tag_FotoTam, "&Grande");
+    EXPECT_FALSE(w.picFoto->isHidden());
+    EXPECT_TRUE(w.picFotoGrande->isHidden());
+}
+
 TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
     auto& w = CarregaComPessoas();
     Config().cortar_foto_autocortar = 1;
