@@ -54,6 +54,7 @@ frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget
     Monta_Painel_Objeto();
     Monta_Painel_Cartao();
     Liga_Modelo_Papel();
+    Liga_Imagens();
 
     // Loading, in its order.
     cartao_.Sem_Redesenho = true;
@@ -181,6 +182,7 @@ void frmDesenho::limpa_Quadro() {
 }
 
 void frmDesenho::Limpa_Campos_Desenho() {
+    Esquece_Imagens_Desenho();
     picFundo->Remove_Fundo();
     cartao_.Limpa();
     picFundo->Redesenha_Tudo();

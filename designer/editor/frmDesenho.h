@@ -15,6 +15,7 @@
 
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
+#include "designer/model/Imagens_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
 #include "designer/print/Tipos_Impressao.h"
@@ -40,6 +41,7 @@ class QPushButton;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 
 namespace vestrel {
 
@@ -135,6 +137,26 @@ public:
     // The print set-up of this window (its printer, its progress and preview windows).
     Impressao& Impressao_Cartoes();
 
+    // ---- pictures: test photo, editor trips, background (frmDesenho_Imagens.cpp) ----
+    // Paints the test photo, when there is one, into the selected FOTO object's box.
+    void Ajusta_foto_teste();
+    // The IMAGEMFUNDO key: a picture file becomes the background of the side.
+    void Escolhe_Imagem_Fundo();
+    void cmdFotoAtualTeste_Click();
+    void cmdFotoRealTeste_Click();
+    void cmdFotoTeste_Click();
+    void cmdFotoAnt_Click();
+    void cmdFotoProx_Click();
+    void cmdEditar_Click();
+    void cmdEditarAtualizar_Click();
+    void cmdEditarImagem_Click();
+    void cmdAtualizarImagem_Click();
+    void cmdExcluirFundo_Click();
+    // The test photo shown in FOTO boxes (null: none).
+    const QImage& Foto_Teste() const { return picFundo->Contexto().Foto_Teste; }
+    // The sample photo is on (one switch for the window).
+    bool Foto_Ficticia_Ativa = false;
+
     // ---- the paper model (frmDesenho_Modelo.cpp) ----
     void cmdModeloPapel_Click();
     void cmdModeloPapelEditar_Click();
@@ -183,7 +205,14 @@ public:
     std::array<QLineEdit*, 6> txtX{};  // 0..3 the object, 4 and 5 the card size
     QGroupBox* fraFoto = nullptr;
     QLabel* lblFotoNum = nullptr;
+    QPushButton* cmdFotoAtualTeste = nullptr;
+    QPushButton* cmdFotoRealTeste = nullptr;
+    QPushButton* cmdFotoTeste = nullptr;
+    QPushButton* cmdFotoAnt = nullptr;
+    QPushButton* cmdFotoProx = nullptr;
     QGroupBox* fraPropriedadeImagem = nullptr;
+    QPushButton* cmdEditarImagem = nullptr;
+    QPushButton* cmdAtualizarImagem = nullptr;
     QGroupBox* fraTexto = nullptr;
     QComboBox* cmbFuncao = nullptr;
     QLineEdit* txtTexto = nullptr;
@@ -361,6 +390,17 @@ private:
 
     void Liga_Modelo_Papel();
     void Mostra_Modelo_Papel(const QString& caminho);
+
+    // Pictures (frmDesenho_Imagens.cpp).
+    void Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna);
+    void Liga_Imagens();
+    void Mostra_Quadro_Imagem(int indice);
+    void Esquece_Imagens_Desenho();
+    bool Mostra_Foto_Teste(const QString& arquivo);
+    void Muda_Numero_Foto(int passo);
+    Viagem_Editor viagemFundo_;
+    Viagem_Editor viagemImagem_;
+    quint64 desenho_ = 0;  // counts the designs held since loading (a trip belongs to one)
 
     std::unique_ptr<Impressao> impressao_;
 

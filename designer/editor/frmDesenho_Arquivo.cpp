@@ -247,10 +247,9 @@ void frmDesenho::Muda_Tamanho_Cartao() {
             break;
     }
     Ajusta_tamanho();
-    // A background chosen since the side was opened follows the new size: the picture held in
-    // memory is stretched again (the file it came from may have changed since).
-    if (!cartao_.Arquivo_Fundo.isEmpty())
-        Ajusta_Imagem_Fundo();
+    // The background follows the new size: the picture held in memory is stretched again, never
+    // read back from a file (which may have changed or gone since); a deleted one stays deleted.
+    Ajusta_Imagem_Fundo();
     Alterou_Cartao(true);
 }
 

@@ -13,11 +13,11 @@
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/model/Geometria_Objetos.h"
+#include "designer/model/Imagens_Cartao.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -26,9 +26,6 @@ namespace vestrel {
 
 namespace {
 
-// Pictures chosen for IMAGEM and LOGO objects are refused above this many megabytes decoded.
-constexpr int Limite_Imagem_MB = 64;
-
 int Inteiro(double v) {
     return static_cast<int>(Arredonda(v));
 }
@@ -36,12 +33,6 @@ int Inteiro(double v) {
 // mid(a, b): a + b rounded, then halved with the fraction dropped.
 double Meio(double a, double b) {
     return static_cast<double>(Arredonda(a + b) / 2);
-}
-
-QImage Le_Figura(const QString& arquivo) {
-    QImageReader leitor(arquivo);
-    leitor.setAllocationLimit(Limite_Imagem_MB);
-    return leitor.read();
 }
 
 }  // namespace
@@ -123,8 +114,7 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
     } else if (chave == QLatin1String("MOLDURA")) {
         inclui_Novo_Objeto(Tipo_Objeto::FORMAS, 70, 70);
     } else if (chave == QLatin1String("IMAGEMFUNDO")) {
-        MsgBox(QStringLiteral("A escolha da imagem de fundo ainda não está disponível nesta versão."),
-               Icone::Informacao);
+        Escolhe_Imagem_Fundo();
     } else if (chave == QLatin1String("IMAGEM") || chave == QLatin1String("LOGO")) {
         const bool logo = chave == QLatin1String("LOGO");
         QString arquivo;
@@ -151,10 +141,10 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
         if (arquivo.isEmpty())
             return;
         const int i = cartao_.Objeto_Atual;
-        const QImage figura = Le_Figura(arquivo);
+        const QImage figura = Le_Imagem_Arquivo(arquivo);
         if (figura.isNull() || figura.width() < 1 || figura.height() < 1) {
             // The object stays, empty, with its marker colour.
-            MsgBox(QStringLiteral("Não foi possível ler a imagem ") + arquivo, Icone::Exclamacao);
+            MsgBox(Mensagem_Imagem_Ilegivel(arquivo), Icone::Exclamacao);
             return;
         }
         Objeto_Cartao& o = cartao_.Objetos[i];

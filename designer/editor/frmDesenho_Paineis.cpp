@@ -353,20 +353,7 @@ void frmDesenho::Monta_Painel_Objeto() {
     }
     coluna->addWidget(fraObjeto);
 
-    fraFoto = Quadro_Grupo(conteudo, QStringLiteral("Foto"), "fraFoto");
-    {
-        auto* h = new QHBoxLayout(fraFoto);
-        h->addWidget(Rotulo(fraFoto, QStringLiteral("Foto n.")));
-        lblFotoNum = Rotulo(fraFoto, QStringLiteral("1"), "lblFotoNum");
-        lblFotoNum->setToolTip(QStringLiteral("Número da foto"));
-        h->addWidget(lblFotoNum);
-        h->addStretch(1);
-    }
-    coluna->addWidget(fraFoto);
-
-    fraPropriedadeImagem = Quadro_Grupo(conteudo, QString(), "fraPropriedadeImagem");
-    new QHBoxLayout(fraPropriedadeImagem);
-    coluna->addWidget(fraPropriedadeImagem);
+    Monta_Quadros_Imagem(conteudo, coluna);
 
     fraTexto = Quadro_Grupo(conteudo, QStringLiteral("Texto"), "fraTexto");
     {

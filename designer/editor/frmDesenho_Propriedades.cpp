@@ -286,6 +286,7 @@ void frmDesenho::Mostra_Propriedades(bool LIMPAR) {
         }
         case Tipo_Objeto::IMAGEM:
             fraPropriedadeImagem->setVisible(true);
+            Mostra_Quadro_Imagem(i);
             break;
         case Tipo_Objeto::TEXTO:
             fraTexto->setVisible(true);

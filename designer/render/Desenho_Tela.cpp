@@ -30,11 +30,14 @@ QImage Estica_Tela(const QImage& imagem, int w, int h, int16_t modo) {
     return imagem.scaled(w, h, Qt::IgnoreAspectRatio, Transformacao_Impressao(m)).convertToFormat(QImage::Format_RGB32);
 }
 
-// The test photo fitted into the box with its proportions kept, centred, on the marker colour.
-QImage Foto_Tela(const QImage& foto, int w, int h, uint32_t fundo, int16_t modo) {
+// The test photo fitted into the box with its proportions kept, centred on the marker colour as
+// the print places a photo, or stretched over the whole box.
+QImage Foto_Tela(const QImage& foto, int w, int h, uint32_t fundo, int16_t modo, bool proporcional) {
     QImage caixa = Caixa_Cor(w, h, fundo);
-    if (foto.isNull())
+    if (foto.isNull() || foto.width() < 1 || foto.height() < 1)
         return caixa;
+    if (!proporcional)
+        return Estica_Tela(foto, w, h, modo);
     int fw = w;
     int fh = static_cast<int>(Arredonda(static_cast<double>(foto.height()) * w / foto.width()));
     if (fh > h) {
@@ -139,7 +142,8 @@ QImage Imagem_Objeto_Tela(const Objeto_Cartao& obj, const Contexto_Tela& context
         case Tipo_Objeto::TEXTO:
             return Texto_Para_Caixa(obj, buffer);
         case Tipo_Objeto::FOTO:
-            return Foto_Tela(contexto.Foto_Teste, w, h, contexto.Cor_Marca_Foto, contexto.Modo_Impressao);
+            return Foto_Tela(contexto.Foto_Teste, w, h, contexto.Cor_Marca_Foto, contexto.Modo_Impressao,
+                             contexto.Foto_Teste_Proporcional);
         case Tipo_Objeto::IMAGEM:
         case Tipo_Objeto::LOGO:
             // Without a picture the box keeps its marker colour.

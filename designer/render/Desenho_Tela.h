@@ -22,6 +22,7 @@ struct Contexto_Tela {
     QStringList Lista_Campos;                  // the designer's field list (positions 0 to 39)
     QString Numero_Teste = QStringLiteral("12345");  // txtNumTeste: the bars shown for barcodes
     QImage Foto_Teste;                         // the test photo; null: FOTO boxes show their colour
+    bool Foto_Teste_Proporcional = true;       // kept in proportion, centred as printed; or stretched
     uint32_t Cor_Marca_Foto = 15790280;        // box colours of the section "cores"
     uint32_t Cor_Marca_Logo = 15790280;
     uint32_t Cor_Marca_Texto = 15790280;

@@ -324,12 +324,15 @@ TEST_F(ArquivoDesenho, ImprimirEVisualizarAbremAsOpcoesSobreODesenhoDesabilitado
     }
 }
 
-TEST_F(ArquivoDesenho, ObjetosAindaIndisponiveis) {
+TEST_F(ArquivoDesenho, ImagemDeFundoNaoCriaObjeto) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     svc_.mensagens.clear();
-    J().Botao_Objeto(QStringLiteral("IMAGEMFUNDO"))->trigger();
-    EXPECT_TRUE(svc_.UltimaMensagem().endsWith(QStringLiteral("ainda não está disponível nesta versão.")));
+    svc_.caminhosIniciais.clear();
+    J().Botao_Objeto(QStringLiteral("IMAGEMFUNDO"))->trigger();  // the picture dialog, cancelled
+    EXPECT_EQ(svc_.caminhosIniciais.size(), 1);
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 9);
+    EXPECT_FALSE(J().Cartao_Alterado());
 }
 
 }  // namespace
