@@ -122,6 +122,10 @@ db::Recordset Selecao_Marcadas(const db::Conexao& banco) {
                                              .arg(QLatin1String(db::kColacao)));
 }
 
+db::Recordset Selecao_Pessoa(const db::Conexao& banco, qint32 numero) {
+    return db::Recordset::Snapshot(banco, QStringLiteral("select * from CLIENTES where numero = ?"), {numero});
+}
+
 bool Garante_Indice_Busca(const db::Conexao& banco) {
     try {
         banco.Executar(QStringLiteral("CREATE INDEX IF NOT EXISTS \"CLIENTES.busca_nome\" ON CLIENTES (%1)")

@@ -37,6 +37,8 @@ bool Procura_Pessoa(db::Recordset& selecao, const Criterio_Busca& criterio, bool
 // Every person, by name; the marked people (sel "S"), by name.
 db::Recordset Selecao_Todas(const db::Conexao& banco);
 db::Recordset Selecao_Marcadas(const db::Conexao& banco);
+// The person with that number alone, as a read-only selection (empty when there is none).
+db::Recordset Selecao_Pessoa(const db::Conexao& banco, qint32 numero);
 
 // Makes sure the index the name search uses exists (an index on the upper-case accent-free name,
 // built from the engine's own functions, so the file stays readable by other tools). A file that

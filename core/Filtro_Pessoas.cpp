@@ -182,4 +182,12 @@ QString Sql_Todas_Pessoas() {
     return QStringLiteral("select * from CLIENTES");
 }
 
+db::Recordset Selecao_Filtrada(const db::Conexao& banco, const Filtro_Montado& f) {
+    return db::Recordset::Dynaset(banco, f.sql, f.parametros);
+}
+
+db::Recordset Selecao_Registro(const db::Conexao& banco) {
+    return db::Recordset::Dynaset(banco, Sql_Todas_Pessoas());
+}
+
 }  // namespace vestrel

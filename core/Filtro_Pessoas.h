@@ -11,6 +11,9 @@
 //     nobody for one group and people of any two for three);
 //   - the result always keeps every column of CLIENTES (the old membership join lost `usuario`).
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,5 +51,10 @@ Filtro_Montado Monta_Filtro(const Criterios_Filtro& c);
 
 // The statement of the whole register in stored order (after "No" on an empty result).
 QString Sql_Todas_Pessoas();
+
+// The selections themselves, updatable: the filter's result, and the whole register in stored
+// order. Database errors are thrown as db::ErroBanco.
+db::Recordset Selecao_Filtrada(const db::Conexao& banco, const Filtro_Montado& f);
+db::Recordset Selecao_Registro(const db::Conexao& banco);
 
 }  // namespace vestrel

@@ -188,6 +188,10 @@ std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero) {
     return p;
 }
 
+qint64 Total_Pessoas(const db::Conexao& banco) {
+    return banco.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toLongLong();
+}
+
 Pessoa Pessoa_do_Registro(const db::Recordset& rs) {
     Pessoa p;
     for (const QString& c : Colunas_Pessoa()) {

@@ -69,6 +69,8 @@ const QStringList& Colunas_Pessoa();
 std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero);
 // The current row of a recordset over CLIENTES (columns it lacks stay empty).
 Pessoa Pessoa_do_Registro(const db::Recordset& rs);
+// How many people the register holds.
+qint64 Total_Pessoas(const db::Conexao& banco);
 
 // ---- saving ----
 enum class Resultado_Gravacao {

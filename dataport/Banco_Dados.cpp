@@ -3,6 +3,7 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/db/Recordset.h"
 #include "dataport/Tabela_Campos_Dados.h"
@@ -22,7 +23,7 @@ Banco_Dados Abre_Banco_Dados(const QString& caminho) {
             continue;
         dados.grupos.append({linha.at(0).toString(), static_cast<int16_t>(linha.at(1).toInt())});
     }
-    dados.total = novo.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toLongLong();
+    dados.total = Total_Pessoas(novo);
     Monta_Tabela_Campos(novo);
     Monta_Campos_Importaveis();
 

@@ -5,6 +5,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pastas.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "dataport/Erro_Dados.h"
@@ -513,8 +514,7 @@ void Form1::Importar() {
         MsgBox(QStringLiteral("Arquivo não existe."));
         return;
     }
-    lblTotal->setText(
-        QStringLiteral("Total: %1").arg(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toLongLong()));
+    lblTotal->setText(QStringLiteral("Total: %1").arg(Total_Pessoas(Db_Atual)));
     Mensagem_Result(QStringLiteral("Total importado  %1").arg(gravados));
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Fim: ") + Svc().Agora().toString(QStringLiteral("dd/MM/yyyy-HH:mm")));

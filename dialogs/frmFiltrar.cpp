@@ -336,7 +336,7 @@ void frmFiltrar::cmdEscolher_Click() {
 
     db::Recordset resultado;
     try {
-        resultado = db::Recordset::Dynaset(Db_Atual, filtro.sql, filtro.parametros);
+        resultado = Selecao_Filtrada(Db_Atual, filtro);
     } catch (const db::ErroBanco& e) {
         ampulheta.Restaura();
         MsgBox(QStringLiteral("Erro ao filtrar as pessoas - ") + e.Descricao(), Icone::Critico);
@@ -359,7 +359,7 @@ void frmFiltrar::cmdEscolher_Click() {
     if (r == Resposta::Sim)
         return;
     try {
-        troca(db::Recordset::Dynaset(Db_Atual, Sql_Todas_Pessoas()), false);
+        troca(Selecao_Registro(Db_Atual), false);
     } catch (const db::ErroBanco& e) {
         MsgBox(QStringLiteral("Erro ao filtrar as pessoas - ") + e.Descricao(), Icone::Critico);
     }

@@ -12,6 +12,7 @@
 #include "core/Pastas.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/Tabelas_Auxiliares.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -215,10 +216,8 @@ void frmParametros::Carga() {
     if (Banco_Aberto) {
         cmbGrupos->addItem(QString(), 0);
         try {
-            db::Recordset rs =
-                db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from grupos order by nome COLLATE TEXTO"));
-            for (; !rs.Eof(); rs.MoveNext())
-                cmbGrupos->addItem(rs.Campo(QStringLiteral("nome")).toString(), rs.Campo(QStringLiteral("numero")).toInt());
+            for (const Linha_Auxiliar& g : Le_Grupos(Db_Atual))
+                cmbGrupos->addItem(g.nome, g.numero);
         } catch (const std::exception& erro) {
             MsgBox(QStringLiteral("Erro ao ler os grupos - ") + QString::fromUtf8(erro.what()), Icone::Critico);
         }

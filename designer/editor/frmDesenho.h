@@ -129,8 +129,9 @@ public:
     // The print and preview commands: the print-options window over the disabled designer.
     void tb_Imprimir();
     void tb_Visualizar();
-    // Runs the card loaded here for `recImp` with the print parameters of lblCopias, lblPosicao
-    // and lblPessoas; the outcome is also left in Status_Impressao. `semVerso` prints the front
+    // Runs the card loaded here for `recImp` (for the current person alone when `quem` is Atual:
+    // that person read by number) with the print parameters of lblCopias, lblPosicao and
+    // lblPessoas; the outcome is also left in Status_Impressao. `semVerso` prints the front
     // alone whatever the card's "Verso ao lado" and "Duplex" say (the card is left untouched).
     Resultado_Impressao Pre_Impressao(const db::Recordset& recImp, Origem_Impressao origem, Quem_Imprimir quem,
                                       bool semVerso = false);

@@ -2,6 +2,7 @@
 
 #include "designer/editor/frmDesenho.h"
 
+#include "core/Banco.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
@@ -40,11 +41,15 @@ Resultado_Impressao frmDesenho::Pre_Impressao(const db::Recordset& recImp, Orige
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
+    const std::optional<int> atual = Pessoa_Da_Principal().Numero;
     Montador_Impressao montador;
+    if (quem == Quem_Imprimir::Atual && atual)
+        montador.Pessoa(Db_Atual, *atual);
+    else
+        montador.Pessoas(recImp);
     montador.Cartao_Do_Desenho(cartao_, this)
         .Campos(listaCampos_, Tabela_Campos)
-        .Pessoas(recImp)
-        .Pedido(origem, quem, Pessoa_Da_Principal().Numero)
+        .Pedido(origem, quem, atual)
         .Quantidades(lblCopias->text().toInt(), lblPosicao->text().toLongLong(), lblPessoas->text().toLongLong());
     if (semVerso)
         montador.Sem_Verso();

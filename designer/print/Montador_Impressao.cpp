@@ -1,5 +1,6 @@
 #include "designer/print/Montador_Impressao.h"
 
+#include "core/Busca_Pessoas.h"
 #include "core/db/Recordset.h"
 #include "designer/print/Pessoas_Recordset.h"
 
@@ -66,6 +67,16 @@ Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
         erroPessoas_ = QString::fromUtf8(erro.what());
     }
     return *this;
+}
+
+Montador_Impressao& Montador_Impressao::Pessoa(const db::Conexao& banco, int32_t numero) {
+    try {
+        return Pessoas(Selecao_Pessoa(banco, numero));
+    } catch (const std::exception& erro) {
+        E().pessoas_.reset();
+        erroPessoas_ = QString::fromUtf8(erro.what());
+        return *this;
+    }
 }
 
 Montador_Impressao& Montador_Impressao::Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas) {

@@ -33,6 +33,7 @@
 namespace vestrel {
 
 namespace db {
+class Conexao;
 class Recordset;
 }
 
@@ -83,6 +84,8 @@ public:
     // The people: a clone of the recordset (the caller's row never moves), or any source.
     Montador_Impressao& Pessoas(const db::Recordset& rs);
     Montador_Impressao& Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas);
+    // The person of that number alone, read from the database (the current person's road).
+    Montador_Impressao& Pessoa(const db::Conexao& banco, int32_t numero);
 
     // Whom and how many: origin, choice and the person shown in the main window; copies, start
     // cell and the number of people from the current one (Quem_Imprimir::Varias).

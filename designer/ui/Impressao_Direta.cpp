@@ -76,15 +76,6 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
     }
 
     Habilita_Principal(janela, false);
-    db::Recordset pessoa;
-    try {
-        pessoa = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from CLIENTES where numero = ?"),
-                                         {*numero});
-    } catch (const std::exception& erro) {
-        Habilita_Principal(janela, true);
-        MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()), Icone::Critico);
-        return;
-    }
 
     frmDesenho* desenho = frmDesenho::Carregado();
     if (!desenho)
@@ -100,7 +91,7 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
     // The front alone, whatever the card says of its back; the card itself is not touched, so
     // unloading asks nothing and the file stays as it was.
     const Resultado_Impressao r =
-        desenho->Pre_Impressao(pessoa, Origem_Impressao::Principal, Quem_Imprimir::Atual, true);
+        desenho->Pre_Impressao(Rs_Clientes, Origem_Impressao::Principal, Quem_Imprimir::Atual, true);
     Descarrega(desenho, janela);
     if (r.Estado == Estado_Impressao::Erro && !r.Recusa)
         MsgBox(r.Mensagem_Erro(), Icone::Critico);

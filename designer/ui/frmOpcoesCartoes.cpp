@@ -409,18 +409,6 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         return;
     }
 
-    // The people: the current person alone, or the current selection (the run keeps a clone and
-    // finds the current person in it itself).
-    db::Recordset so;
-    try {
-        if (escolha == 0)
-            so = db::Recordset::Snapshot(Db_Atual, QStringLiteral("select * from CLIENTES where numero = ?"),
-                                         {*numero});
-    } catch (const std::exception& erro) {
-        MsgBox(QStringLiteral("Erro na impressão. ") + QString::fromUtf8(erro.what()), Icone::Critico);
-        return;
-    }
-
     frmDesenho* desenho = Desenho();
     if (principalRoad) {
         if (!desenho)
@@ -436,7 +424,9 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     desenho->lblPessoas->setText(lblPessoas->text());
 
     const Resultado_Impressao r =
-        desenho->Pre_Impressao(escolha == 0 ? so : Rs_Clientes, static_cast<Origem_Impressao>(Origem), static_cast<Quem_Imprimir>(escolha));
+        // The people: the current selection (the run keeps a clone and finds the current person in
+        // it itself), or the current person alone, which the run reads by number.
+        desenho->Pre_Impressao(Rs_Clientes, static_cast<Origem_Impressao>(Origem), static_cast<Quem_Imprimir>(escolha));
 
     if (!principalRoad) {
         close();

@@ -76,6 +76,14 @@ TEST_F(BuscaPessoas, BuscaPeloInicioDoNomeUsaOIndice) {
               QStringLiteral("CREATE INDEX \"CLIENTES.busca_nome\" ON CLIENTES (upper(nome_sem_acento))"));
 }
 
+TEST_F(BuscaPessoas, SelecaoDeUmaPessoaSoTrazEla) {
+    db::Recordset rs = Selecao_Pessoa(con_, 4);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Campo(QStringLiteral("nome")).toString(), QString::fromUtf8("Ñandu"));
+    EXPECT_EQ(rs.Campo(QStringLiteral("observacao")).toString(), QStringLiteral("obs 4"));
+    EXPECT_EQ(Selecao_Pessoa(con_, 99).RecordCount(), 0);
+}
+
 TEST_F(BuscaPessoas, ErroDoBancoNaoViraNaoEncontrado) {
     db::Recordset rs = db::Recordset::Tabela(con_, QStringLiteral("CLIENTES"));
     con_.Executar(QStringLiteral("DROP INDEX \"CLIENTES.busca_nome\""));

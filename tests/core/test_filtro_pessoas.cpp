@@ -138,8 +138,7 @@ protected:
         BancoTeste::TearDown();
     }
     QList<int> Pessoas(const Criterios_Filtro& c) {
-        const Filtro_Montado f = Monta_Filtro(c);
-        auto rs = db::Recordset::Dynaset(con_, f.sql, f.parametros);
+        auto rs = Selecao_Filtrada(con_, Monta_Filtro(c));
         QList<int> r;
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.Campo("numero").toInt();
@@ -170,6 +169,15 @@ TEST_F(FiltroBanco, ExemploDaAsMulheresMarcadasNascidasNoIntervaloNosDoisGrupos)
     rs.DefinirCampo("observacao", "editada");
     rs.Update();
     EXPECT_EQ(con_.Valor("select observacao from CLIENTES where numero = 1").toString(), "editada");
+}
+
+TEST_F(FiltroBanco, RegistroInteiroNaOrdemGuardadaEAtualizavel) {
+    auto rs = Selecao_Registro(con_);
+    EXPECT_TRUE(rs.Atualizavel());
+    QList<int> r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r << rs.Campo("numero").toInt();
+    EXPECT_EQ(r, QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(FiltroBanco, GruposSomarPertencerESemGrupo) {

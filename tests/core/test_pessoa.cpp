@@ -96,7 +96,7 @@ TEST_F(PessoaCore, NovaPessoaRecebeNumeroLinhaEGruposJuntos) {
     longa.nome = QString(61, QLatin1Char('x'));
     EXPECT_THROW(Grava_Pessoa(con_, longa, {1}), db::ErroBanco);
     EXPECT_FALSE(longa.numero);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM CLIENTES")), 2);
+    EXPECT_EQ(Total_Pessoas(con_), 2);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")), 2);
 }
 

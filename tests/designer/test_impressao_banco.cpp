@@ -147,6 +147,20 @@ TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
     EXPECT_EQ(Status_Impressao, 0);
 }
 
+TEST_F(ImpressaoBanco, PessoaAtualLidaPeloNumeroSozinhaOuOErroDoBanco) {
+    Resultado_Impressao falha;
+    auto execucao = Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoa(con, 3).Monta(falha);
+    ASSERT_TRUE(execucao);
+    EXPECT_EQ(execucao->Pessoas().Total(), 1);
+    execucao->Pessoas().Primeiro();
+    EXPECT_EQ(execucao->Pessoas().Campo(QStringLiteral("nome")).toString(), QStringLiteral("Pessoa 3"));
+
+    const db::Conexao fechada;
+    EXPECT_FALSE(Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoa(fechada, 3).Monta(falha));
+    EXPECT_EQ(falha.Estado, Estado_Impressao::Erro);
+    EXPECT_FALSE(falha.Descricao_Erro.isEmpty());
+}
+
 TEST_F(ImpressaoBanco, RecordsetFechadoNaoMontaAExecucao) {
     db::Recordset fechado;
     Resultado_Impressao falha;
