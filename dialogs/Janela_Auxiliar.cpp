@@ -1,6 +1,9 @@
 #include "dialogs/Janela_Auxiliar.h"
 
+#include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/Servicos.h"
+#include "core/Tabelas_Auxiliares.h"
 #include "core/ui/Cores.h"
 
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 namespace vestrel {
 
@@ -84,6 +88,38 @@ void Janela_Auxiliar::Fixa_e_Centra() {
     setFixedSize(sizeHint());
     if (QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+}
+
+bool Janela_Auxiliar::Grava_Nome(const Tabela_Nomes& t, QListWidget* lista, int linha, bool novo,
+                                 const QString& nome, const std::function<void(int)>& acrescenta,
+                                 const std::function<void(QListWidgetItem*)>& renomeia) {
+    if (const QString r = Recusa_Nome_Vazio(t, nome); !r.isEmpty()) {
+        MsgBox(r);
+        return false;
+    }
+    QListWidgetItem* escolhida = lista->item(linha);
+    if (!novo && (lista->currentRow() < 0 || linha < 0 || !escolhida)) {
+        MsgBox(QStringLiteral("Escolher um %1 primeiro.").arg(t.palavra));
+        return false;
+    }
+    try {
+        const std::optional<int> proprio =
+            novo ? std::nullopt : std::optional<int>(escolhida->data(Qt::UserRole).toInt());
+        if (const QString r = Recusa_Nome(Db_Atual, t, nome, proprio); !r.isEmpty()) {
+            MsgBox(r);
+            return false;
+        }
+        if (novo) {
+            acrescenta(Inclui_Nome(Db_Atual, t, nome));
+        } else {
+            Renomeia(Db_Atual, t, *proprio, nome);
+            renomeia(escolhida);
+        }
+    } catch (const db::ErroBanco& e) {
+        MsgBox(QStringLiteral("Erro ao gravar o %1 - ").arg(t.palavra) + e.Descricao(), Icone::Critico);
+        return false;
+    }
+    return true;
 }
 
 void Janela_Auxiliar::done(int resultado) {

@@ -11,10 +11,13 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 
 namespace vestrel {
+
+struct Tabela_Nomes;
 
 class Janela_Auxiliar : public QDialog {
     Q_OBJECT
@@ -40,6 +43,14 @@ protected:
     void Liga_Clique_Lista(QListWidget* lista, const bool* carregando, std::function<void()> clique);
     // Fixes the size to the laid-out contents and centres the window on the screen.
     void Fixa_e_Centra();
+    // The save road of a window that edits the names of `t` (groups, street types) in `lista`:
+    // refuses a blank name, a rename without a chosen line (`linha`) and a name the table refuses,
+    // saying why; then adds a row (`novo`: `acrescenta` gets its number) or renames the chosen
+    // line's row (`renomeia` gets its item), the list changing only once the database took the
+    // name. False when nothing was saved.
+    bool Grava_Nome(const Tabela_Nomes& t, QListWidget* lista, int linha, bool novo, const QString& nome,
+                    const std::function<void(int numero)>& acrescenta,
+                    const std::function<void(QListWidgetItem* escolhida)>& renomeia);
 
     // The unload procedure; runs once, whatever closes the window.
     virtual void Descarrega() {}

@@ -201,38 +201,19 @@ void frmGrupos::cmdNovo_Click() {
 
 void frmGrupos::cmdGravar_Click() {
     const QString nome = txtgr->text();
-    const Tabela_Nomes& t = Tabela_Grupos();
-    if (const QString r = Recusa_Nome_Vazio(t, nome); !r.isEmpty()) {
-        MsgBox(r);
-        return;
-    }
-    QListWidgetItem* escolhida = lstgrupos->item(Linha_Escolhida);
-    if (!Novo_Item && (lstgrupos->currentRow() < 0 || Linha_Escolhida < 0 || !escolhida)) {
-        MsgBox(QStringLiteral("Escolher um grupo primeiro."));
-        return;
-    }
-    try {
-        const std::optional<int> proprio =
-            Novo_Item ? std::nullopt : std::optional<int>(escolhida->data(Qt::UserRole).toInt());
-        if (const QString r = Recusa_Nome(Db_Atual, t, nome, proprio); !r.isEmpty()) {
-            MsgBox(r);
-            return;
-        }
-        if (Novo_Item) {
-            const int numero = Inclui_Nome(Db_Atual, t, nome);
+    const bool gravou = Grava_Nome(
+        Tabela_Grupos(), lstgrupos, Linha_Escolhida, Novo_Item, nome,
+        [&](int numero) {
             carregando_ = true;
             Adiciona_Linha(numero, nome, false);
             carregando_ = false;
-        } else {
-            // The list changes only once the database took the new name.
-            Renomeia(Db_Atual, t, *proprio, nome);
+        },
+        [&](QListWidgetItem* escolhida) {
             escolhida->setData(Papel_Nome, nome);
             Escreve_Linha(Linha_Escolhida);
-        }
-    } catch (const db::ErroBanco& e) {
-        Erro(QStringLiteral("Erro ao gravar o grupo - "), e);
+        });
+    if (!gravou)
         return;
-    }
     Novo_Item = false;
     txtgr->clear();
     cmdGravar->setEnabled(false);

@@ -137,39 +137,18 @@ void frmLogradouros::cmdNovo_Click() {
 
 void frmLogradouros::cmdGravar_Click() {
     const QString nome = txtgr->text();
-    const Tabela_Nomes& t = Tabela_Logradouros();
-    if (const QString r = Recusa_Nome_Vazio(t, nome); !r.isEmpty()) {
-        MsgBox(r);
-        return;
-    }
-    QListWidgetItem* escolhida = lstLogradouros->item(Linha_Escolhida);
-    if (!Novo_Item && (lstLogradouros->currentRow() < 0 || Linha_Escolhida < 0 || !escolhida)) {
-        MsgBox(QStringLiteral("Escolher um logradouro primeiro."));
-        return;
-    }
-    try {
-        const std::optional<int> proprio =
-            Novo_Item ? std::nullopt : std::optional<int>(escolhida->data(Qt::UserRole).toInt());
-        if (const QString r = Recusa_Nome(Db_Atual, t, nome, proprio); !r.isEmpty()) {
-            MsgBox(r);
-            return;
-        }
-        if (Novo_Item) {
-            const int numero = Inclui_Nome(Db_Atual, t, nome);
+    const bool gravou = Grava_Nome(
+        Tabela_Logradouros(), lstLogradouros, Linha_Escolhida, Novo_Item, nome,
+        [&](int numero) {
             auto* item = new QListWidgetItem(nome);
             item->setData(Qt::UserRole, numero);
             carregando_ = true;
             lstLogradouros->addItem(item);
             carregando_ = false;
-        } else {
-            // The list changes only once the database took the new name.
-            Renomeia(Db_Atual, t, *proprio, nome);
-            escolhida->setText(nome);
-        }
-    } catch (const db::ErroBanco& e) {
-        MsgBox(QStringLiteral("Erro ao gravar o logradouro - ") + e.Descricao(), Icone::Critico);
+        },
+        [&](QListWidgetItem* escolhida) { escolhida->setText(nome); });
+    if (!gravou)
         return;
-    }
     Novo_Item = false;
     Texto_Alterado = false;
     cmdGravar->setEnabled(false);
