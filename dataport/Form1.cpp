@@ -8,6 +8,7 @@
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
 #include "dataport/Icones_Dados.h"
@@ -243,10 +244,7 @@ void Form1::Monta_Controles() {
 }
 
 bool Form1::Carregar(const QStringList& argumentos, const QString& versao) {
-    if (const QScreen* tela = screen()) {
-        const QRect area = tela->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    Centra_Na_Tela(this);
     const QVersionNumber v = QVersionNumber::fromString(versao);
     setWindowTitle(QStringLiteral("Importador/exportador de dados - ") +
                    QStringLiteral(" V%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));

@@ -1,6 +1,7 @@
 #include "dataport/frmPosicoes.h"
 
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "dataport/Icones_Dados.h"
 
 #include <QCheckBox>
@@ -39,12 +40,7 @@ frmPosicoes::frmPosicoes(const QString& arquivoDados, QWidget* parent) : QDialog
     setFixedSize(6900 / 15, 6735 / 15);  // a little wider than 6525 twips: the option texts fit
     setModal(true);
     Monta_Controles();
-    if (parent) {
-        const QRect pai = parent->frameGeometry();
-        move(pai.center() - rect().center());
-    } else if (const QScreen* tela = screen()) {
-        move(tela->availableGeometry().center() - rect().center());
-    }
+    Centra_Sobre(this, parent);
 
     caminhoPosicoes_ = impexp::Caminho_Posicoes(arquivoDados);
     if (QFileInfo::exists(caminhoPosicoes_))

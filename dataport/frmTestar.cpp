@@ -1,6 +1,7 @@
 #include "dataport/frmTestar.h"
 
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "dataport/Icones_Dados.h"
 
 #include <QLabel>
@@ -80,10 +81,7 @@ frmTestar::frmTestar(const QString& arquivo, const QString& separador, bool maiu
     connect(lstNomes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstNomes_Click(lstNomes->row(item)); });
 
-    if (parent)
-        move(parent->frameGeometry().center() - rect().center());
-    else if (const QScreen* tela = screen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Sobre(this, parent);
 
     const Previa previa = Le_Previa(arquivo, separador, maiusculo);
     for (int n = 0; n < previa.pessoas.size() && n < 5; ++n) {

@@ -4,6 +4,7 @@
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
 #include <QGuiApplication>
@@ -86,8 +87,7 @@ void Janela_Auxiliar::Liga_Clique_Lista(QListWidget* lista, const bool* carregan
 void Janela_Auxiliar::Fixa_e_Centra() {
     adjustSize();
     setFixedSize(sizeHint());
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 bool Janela_Auxiliar::Grava_Nome(const Tabela_Nomes& t, QListWidget* lista, int linha, bool novo,

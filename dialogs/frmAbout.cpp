@@ -5,6 +5,7 @@
 #include "core/Servicos.h"
 #include "core/Versao.h"
 #include "core/ui/Borda3D.h"
+#include "core/ui/Centra_Janela.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -184,8 +185,7 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 void frmAbout::paintEvent(QPaintEvent* evento) {

@@ -7,6 +7,7 @@
 #include "core/Lista_Selecao.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
 #include <QCheckBox>
@@ -82,8 +83,7 @@ frmMarcar::frmMarcar(QWidget* pai) : QDialog(pai) {
     adjustSize();
     setFixedSize(size());
     // 1. Centred on the screen.
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 void frmMarcar::Monta_Tela() {

@@ -6,6 +6,7 @@
 #include "core/Globais.h"
 #include "core/Lista_Selecao.h"
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -62,8 +63,7 @@ frmNomes::frmNomes(QWidget* pai) : QDialog(pai) {
     adjustSize();
     setFixedSize(size());
     // 1. Centred on the screen.
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 void frmNomes::Monta_Tela() {

@@ -6,6 +6,7 @@
 #include "core/Informacao.h"
 #include "core/Pastas.h"
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -91,8 +92,7 @@ Form1::Resultado Form1::Carregar(bool iniciarPrograma) {
         Carrega_Configuracao();
     }
 
-    if (const QScreen* tela = QApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
     Picture1->move(0, 0);
 
     const QString caminho = Pasta_Dados + Arquivo_Info_Foto;

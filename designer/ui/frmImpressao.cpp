@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
 #include <QFrame>
@@ -114,8 +115,7 @@ frmImpressao::frmImpressao(QWidget* pai)
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 void frmImpressao::Mostra(QLabel* rotulo, const QString& texto) {

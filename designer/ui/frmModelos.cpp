@@ -4,6 +4,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "designer/model/Modelo_Papel.h"
 #include "designer/model/Recentes.h"
@@ -86,9 +87,7 @@ frmModelos::frmModelos(QWidget* pai) : QDialog(pai) {
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (QScreen* tela = QGuiApplication::primaryScreen()) {
-        move(tela->availableGeometry().center() - rect().center());
-    }
+    Centra_Na_Tela(this);
 }
 
 void frmModelos::Monta_Tela() {

@@ -5,6 +5,7 @@
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/editor/frmDesenho.h"
@@ -291,8 +292,7 @@ void frmOpcoesCartoes::Monta() {
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 void frmOpcoesCartoes::Carrega_Captions() {

@@ -2,6 +2,7 @@
 
 #include "core/Configuracao.h"
 #include "core/Numeros.h"
+#include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
 #include <QCloseEvent>
@@ -105,8 +106,7 @@ frmPreview::frmPreview(QWidget* desenho, QWidget* pai)
     Mostra_Modelo();
     adjustSize();
     setFixedSize(sizeHint());
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    Centra_Na_Tela(this);
 }
 
 // The white template page, shown until a page is chosen.
