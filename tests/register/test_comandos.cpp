@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QUrlQuery>
+#include <span>
+#include <vector>
 
 namespace vestrel::teste {
 namespace {
@@ -56,7 +58,52 @@ protected:
         QApplication::sendEvent(alvo, &evento);
     }
     bool viuAtalho = false;
+
+    // A pending change whose save will be refused (the name is blank) when the guard asks.
+    void Pendente_Recusada() {
+        Mostra(3);
+        J().txtNome->setText(QString());
+        svc_.respostas.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+    }
+    // When the next command opens a modal window, its name goes to `aberta` and it is accepted.
+    void Fecha_Modal() {
+        aberta.clear();
+        QTimer::singleShot(0, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                aberta = w->objectName();
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
+                else
+                    w->hide();
+            }
+        });
+    }
+    QString aberta;
 };
+
+// The commands that ask about a pending change before they run, by what they open.
+struct Comando_Guardado {
+    const char* nome;
+    void (*roda)(frmEntrada&);
+};
+const Comando_Guardado kImprimirCartoes[] = {
+    {"IMPRIMIRCARTOES", [](frmEntrada& j) { j.tlb1_ButtonClick("IMPRIMIRCARTOES"); }},
+    {"Ctrl+3", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); }},
+};
+const Comando_Guardado kListagens[] = {
+    {"LISTAGEM", [](frmEntrada& j) { j.tlb1_ButtonClick("LISTAGEM"); }},
+    {"listagens", [](frmEntrada& j) { j.mnu_listagem->trigger(); }},
+};
+const Comando_Guardado kConfiguracoes[] = {
+    {"PROPRIEDADES", [](frmEntrada& j) { j.tlb1_ButtonClick("PROPRIEDADES"); }},
+    {"Ctrl+T", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }},
+};
+const Comando_Guardado kCartoes[] = {
+    {"CARTOES", [](frmEntrada& j) { j.tlb1_ButtonClick("CARTOES"); }},
+    {"Ctrl+2", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_2, Qt::ControlModifier, nullptr)); }},
+};
+const Comando_Guardado kMarcar{"MARCAR", [](frmEntrada& j) { j.tlb1_ButtonClick(QStringLiteral("MARCAR")); }};
 
 TEST_F(ComandosTeste, KeysReachTheCommandsBeforeTheFocusedControl) {
     ASSERT_EQ(Mostrado(), QStringLiteral("4"));
@@ -165,26 +212,32 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
     }
 }
 
+TEST_F(ComandosTeste, GuardedCommandsOpenNothingWhenTheSaveIsRefused) {
+    Config().cartao_default.clear();
+    std::vector<Comando_Guardado> comandos{kMarcar};
+    for (const auto& grupo : {std::span(kImprimirCartoes), std::span(kListagens), std::span(kConfiguracoes),
+                              std::span(kCartoes)})
+        comandos.insert(comandos.end(), grupo.begin(), grupo.end());
+    for (const Comando_Guardado& c : comandos) {
+        Pendente_Recusada();
+        Fecha_Modal();
+        c.roda(J());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(aberta.isEmpty()) << c.nome << " " << aberta.toStdString();
+        EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr) << c.nome;
+        EXPECT_EQ(frmDesenho::Carregado(), nullptr) << c.nome;
+    }
+}
+
 TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
     Config().cartao_default.clear();
-    const std::function<void()> comandos[] = {
-        [&] { J().tlb1_ButtonClick("IMPRIMIRCARTOES"); },
-        [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); },
-    };
-    for (const auto& comando : comandos) {
-        // A pending change whose save is refused: nothing opens.
-        Mostra(3);
-        J().txtNome->setText(QString());
-        svc_.respostas.clear();
-        svc_.respostas.enqueue(Resposta::Sim);
-        comando();
-        EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr);
+    for (const Comando_Guardado& c : kImprimirCartoes) {
         // The print options over the disabled main window, which it enables again on closing.
         Mostra(2);
         svc_.mensagens.clear();
-        comando();
+        c.roda(J());
         frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
-        ASSERT_NE(j, nullptr);
+        ASSERT_NE(j, nullptr) << c.nome;
         EXPECT_EQ(j->Origem, 1);
         EXPECT_TRUE(j->lblCartao->text().isEmpty());
         EXPECT_FALSE(J().isEnabled());
@@ -203,70 +256,36 @@ TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
 
 TEST_F(ComandosTeste, ListagensEConfiguracoesAbremDepoisDaGuarda) {
     const struct {
-        const char* nome;
-        std::function<void()> comando;
+        const Comando_Guardado& comando;
         const char* janela;
         bool escondeCampos;
     } casos[] = {
-        {"LISTAGEM", [&] { J().tlb1_ButtonClick("LISTAGEM"); }, "frmListagens", false},
-        {"listagens", [&] { J().mnu_listagem->trigger(); }, "frmListagens", false},
-        {"PROPRIEDADES", [&] { J().tlb1_ButtonClick("PROPRIEDADES"); }, "frmParametros", true},
-        {"Ctrl+T", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }, "frmParametros",
-         true},
+        {kListagens[0], "frmListagens", false},
+        {kListagens[1], "frmListagens", false},
+        {kConfiguracoes[0], "frmParametros", true},
+        {kConfiguracoes[1], "frmParametros", true},
     };
     for (const auto& c : casos) {
-        // A pending change whose save is refused: nothing opens.
-        Mostra(3);
-        J().txtNome->setText(QString());
-        svc_.respostas.clear();
-        svc_.respostas.enqueue(Resposta::Sim);
-        QString aberta;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                aberta = w->objectName();
-                static_cast<QDialog*>(w)->accept();
-            }
-        });
-        c.comando();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(aberta.isEmpty()) << c.nome;
         // No pending change: the window opens modal over the main window.
         Mostra(2);
         svc_.mensagens.clear();
-        aberta.clear();
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                aberta = w->objectName();
-                static_cast<QDialog*>(w)->accept();
-            }
-        });
-        c.comando();
-        EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.nome;
-        EXPECT_EQ(J().txtNome->isHidden(), c.escondeCampos) << c.nome;
+        Fecha_Modal();
+        c.comando.roda(J());
+        EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.comando.nome;
+        EXPECT_EQ(J().txtNome->isHidden(), c.escondeCampos) << c.comando.nome;
     }
 }
 
 TEST_F(ComandosTeste, CartoesMostraODesenhoDepoisDaGuarda) {
-    const std::function<void()> comandos[] = {
-        [&] { J().tlb1_ButtonClick("CARTOES"); },
-        [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_2, Qt::ControlModifier, nullptr)); },
-    };
-    for (const auto& comando : comandos) {
-        // A pending change whose save is refused: no designer.
-        Mostra(3);
-        J().txtNome->setText(QString());
-        svc_.respostas.clear();
-        svc_.respostas.enqueue(Resposta::Sim);
-        comando();
-        EXPECT_EQ(frmDesenho::Carregado(), nullptr);
+    for (const Comando_Guardado& c : kCartoes) {
         // Without pending changes the designer opens, and a second command shows the same one.
         Mostra(2);
         svc_.mensagens.clear();
-        comando();
+        c.roda(J());
         frmDesenho* desenho = frmDesenho::Carregado();
-        ASSERT_NE(desenho, nullptr);
+        ASSERT_NE(desenho, nullptr) << c.nome;
         EXPECT_TRUE(desenho->isVisible());
-        comando();
+        c.roda(J());
         EXPECT_EQ(frmDesenho::Carregado(), desenho);
         EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
         // Closing it (nothing pending) unloads it.
@@ -343,11 +362,7 @@ TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
                 modal->hide();
         });
     };
-    // The marking window waits for the guard: a refused save opens nothing.
-    J().txtNome->setText(QString());
-    svc_.respostas.enqueue(Resposta::Sim);
-    J().tlb1_ButtonClick(QStringLiteral("MARCAR"));
-    EXPECT_TRUE(abertas.isEmpty());
+    // (A refused save opens nothing: GuardedCommandsOpenNothingWhenTheSaveIsRefused.)
     Mostra(2);
     fecha();
     J().tlb1_ButtonClick(QStringLiteral("MARCAR"));
