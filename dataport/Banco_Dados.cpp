@@ -36,15 +36,8 @@ Banco_Dados Abre_Banco_Dados(const QString& caminho) {
     return dados;
 }
 
-QString Pasta_Fotos_do_Banco(const QString& caminhoBanco) {
-    QString pasta = Pasta_do_Arquivo(caminhoBanco);
-    if (pasta.endsWith(QLatin1Char('/')))
-        pasta.chop(1);
-    return pasta + QStringLiteral("/imagens/") + Nome_Arquivo(caminhoBanco);
-}
-
 void Cria_Pasta_Imagens() {
-    Pasta_Fotos = Pasta_Fotos_do_Banco(Caminho_Banco);
+    Pasta_Fotos = Pasta_Fotos_Banco(Caminho_Banco);
     if (QFileInfo::exists(Pasta_Fotos))
         return;
     QDir().mkpath(Pasta_Fotos);

@@ -1,5 +1,6 @@
 #include "dataport/Importacao.h"
 
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Texto1252.h"
 #include "dataport/Banco_Dados.h"
@@ -64,12 +65,6 @@ private:
     QStringList copiadas_;
     QList<std::pair<QString, QString>> guardadas_;
 };
-
-// <folder>/<number, five digits at least>P<photo, two digits>.jpg
-QString Caminho_Foto_Pessoa(const QString& pasta, qint64 numero, int foto) {
-    return pasta + QLatin1Char('/') + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0')) + QLatin1Char('P') +
-           QStringLiteral("%1").arg(foto, 2, 10, QLatin1Char('0')) + QStringLiteral(".jpg");
-}
 
 // dd/mm/yyyy (as the date reader gives it) to the stored form yyyy-mm-dd.
 QString Data_Gravada(const QString& data) {
@@ -228,7 +223,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
                         continue;
                     const QString origem = QDir(pastaDados).absoluteFilePath(valorAtual);
                     if (QFileInfo(origem).isFile())
-                        fotos.Copia(origem, Caminho_Foto_Pessoa(opcoes.pastaFotos, numero, m.foto));
+                        fotos.Copia(origem, Caminho_Foto(opcoes.pastaFotos, numero, m.foto));
                     else
                         log(QStringLiteral("Arquivo de foto não encontrado: ") + valorAtual);
                     continue;

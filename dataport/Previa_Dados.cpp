@@ -6,7 +6,7 @@
 #include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
-#include "core/BancoEsquema.h"
+#include "core/Colunas_Clientes.h"
 
 #include <QFileInfo>
 
@@ -15,12 +15,10 @@ namespace {
 
 constexpr int kPessoasPrevia = 5;
 
-// Type of a CLIENTES column by the schema (Text for a name the table does not have).
+// Type of a CLIENTES column (Text for a name the table does not have).
 db::TipoCampo Tipo_Coluna(const QString& nome) {
-    for (const CampoEsquema& c : Esquema_Tabela(QStringLiteral("CLIENTES")).campos)
-        if (c.nome == nome)
-            return c.tipo;
-    return db::TipoCampo::Text;
+    const Coluna_Cliente* c = Coluna_Clientes(nome);
+    return c ? c->tipo : db::TipoCampo::Text;
 }
 
 }  // namespace

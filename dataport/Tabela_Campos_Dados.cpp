@@ -1,34 +1,10 @@
 #include "dataport/Tabela_Campos_Dados.h"
 
 #include "core/ProcedimentosData.h"
+#include "core/Tabela_Campos.h"
 #include "core/db/Recordset.h"
 
 namespace vestrel::impexp {
-namespace {
-
-// Column names and labels of entries 1 to 25, as the main program numbers them.
-const char* const kFixos[25][2] = {
-    {"numero", "n.cadast."},      {"nome", "nome"},
-    {"observacao", "observação"}, {"sexo", "sexo"},
-    {"logradouro", "logr."},      {"rua", "rua"},
-    {"numero_casa", "núm.casa"},  {"complemento", "compl."},
-    {"cidade", "cidade"},         {"estado", "estado"},
-    {"pais", "pais"},             {"cep", "cep"},
-    {"bairro", "bairro"},         {"ddd", "ddd"},
-    {"telefone1", "telefone1"},   {"telefone2", "telefone2"},
-    {"fax", "fax"},               {"celular", "celular"},
-    {"email", "e-mail"},          {"dominio", "dominio do e-mail"},
-    {"dtnascimento", "dt.nascim."}, {"dtcadastro", "dt.cadast."},
-    {"sel", "marcado"},           {"matricula", "matrícula"},
-    {"dtadesao", "dt.adesão"},
-};
-
-// Entries 38 to 42: the group and photo pseudo-fields and the occurrences.
-const char* const kPseudos[5][2] = {
-    {"GRUPOS", "GRUPOS"}, {"FOTO1", "FOTO 1"}, {"FOTO2", "FOTO 2"}, {"FOTO3", "FOTO 3"}, {"OCORR", "Ocorrências"},
-};
-
-}  // namespace
 
 void Limpa_Tabela_Campos() {
     Tabela_Campos = {};
@@ -41,19 +17,11 @@ void Limpa_Tabela_Campos() {
 void Monta_Tabela_Campos(const db::Conexao& banco) {
     // The free-field labels first: a PARAMETROS that cannot be read changes nothing.
     Carrega_Titulos_Campos(banco);
-    for (int i = 0; i < 25; ++i)
-        Tabela_Campos[i + 1].Nome_Campo = QString::fromUtf8(kFixos[i][0]);
-    for (int k = 1; k <= 12; ++k)
-        Tabela_Campos[25 + k].Nome_Campo = QStringLiteral("campo%1").arg(k);
-    for (int i = 0; i < 5; ++i)
-        Tabela_Campos[38 + i].Nome_Campo = QString::fromUtf8(kPseudos[i][0]);
-    Qtd_Campos = 42;
-    for (int i = 0; i < 25; ++i)
-        Tabela_Campos[i + 1].Rotulo = QString::fromUtf8(kFixos[i][1]);
-    for (int k = 1; k <= 12; ++k)
-        Tabela_Campos[25 + k].Rotulo = Titulos_Campos[k];
-    for (int i = 0; i < 5; ++i)
-        Tabela_Campos[38 + i].Rotulo = QString::fromUtf8(kPseudos[i][1]);
+    // The program's own field catalogue, with the padded free-field labels.
+    const Catalogo_Campos catalogo = Catalogo_Campos::Monta(Titulos_Campos);
+    Qtd_Campos = static_cast<int16_t>(catalogo.Qtd_Campos());
+    for (int n = 1; n <= Qtd_Campos; ++n)
+        Tabela_Campos[n] = {catalogo.Coluna(n), catalogo.Rotulo(n)};
 }
 
 void Carrega_Titulos_Campos(const db::Conexao& banco) {

@@ -3,6 +3,7 @@
 
 #include "apoio_dados.h"
 
+#include "core/Pessoa.h"
 #include "core/db/Recordset.h"
 #include "dataport/Banco_Dados.h"
 #include "dataport/Form1.h"
@@ -102,7 +103,7 @@ TEST_F(Form1Dados, BancoQueNaoAbreDeixaOAnteriorEmUsoEmTudo) {
     EXPECT_TRUE(Db_Atual.Aberta());
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), a);
     EXPECT_EQ(Grupos(), grupos);
-    EXPECT_EQ(Pasta_Fotos_do_Banco(Caminho_Banco), pasta_->path() + QStringLiteral("/imagens/a"));
+    EXPECT_EQ(Pasta_Fotos_Banco(Caminho_Banco), pasta_->path() + QStringLiteral("/imagens/a"));
 
     // A file that does not exist changes nothing and says nothing.
     svc_.caminhos.enqueue(Caminho(QStringLiteral("nao_existe.dbk")));
