@@ -90,6 +90,7 @@ frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget
     }
     if (tipo >= 0)
         cmbTipoImpressao_Click();
+    picFundo->Contexto().Modo_Impressao = Modo_Impressao;
     picFundo->Define_Cartao(&cartao_);
     picFundo->Define_Ouvinte(this);
 
@@ -233,6 +234,7 @@ void frmDesenho::cmbTipoImpressao_Click() {
         return;
     Config().tipo_impressao = static_cast<int16_t>(k);
     Modo_Impressao = static_cast<int16_t>(k);
+    picFundo->Contexto().Modo_Impressao = Modo_Impressao;
     Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), k);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ui/Janela_Principal.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
+#include "designer/render/ModoImpressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 
@@ -49,6 +50,8 @@ Resultado_Impressao frmDesenho::Pre_Impressao(const db::Recordset& recImp, Orige
         montador.Pessoas(recImp);
     montador.Cartao_Do_Desenho(cartao_, this)
         .Campos(listaCampos_, Tabela_Campos)
+        .Pasta_Fotos(vestrel::Pasta_Fotos)
+        .Modo_Impressao(vestrel::Modo_Impressao)
         .Pedido(origem, quem, atual)
         .Quantidades(lblCopias->text().toInt(), lblPosicao->text().toLongLong(), lblPessoas->text().toLongLong());
     if (semVerso)

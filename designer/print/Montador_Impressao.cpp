@@ -57,6 +57,11 @@ Montador_Impressao& Montador_Impressao::Pasta_Fotos(const QString& pasta) {
     return *this;
 }
 
+Montador_Impressao& Montador_Impressao::Modo_Impressao(int16_t modo) {
+    E().renderizador_.Modo_Impressao = modo;
+    return *this;
+}
+
 Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
     erroPessoas_.reset();
     try {

@@ -6,6 +6,7 @@
 //                         .Cartao_Do_Arquivo(arquivo)             // or Cartao_Do_Desenho(cartao)
 //                         .Campos(listaCampos, catalogo)
 //                         .Pasta_Fotos(pasta)
+//                         .Modo_Impressao(modo)
 //                         .Pessoas(rsClientes)                    // a clone is kept
 //                         .Pedido(Origem_Impressao::Principal, Quem_Imprimir::Atual, numero)
 //                         .Quantidades(copias, posicao, pessoas)
@@ -76,10 +77,12 @@ public:
     Montador_Impressao& Cartao_Desenhado_Por(Cartao_Impressao& fonte, const QString& arqCartaoVerso = {});
 
     // What the renderer needs of the open database and the designer: the field list of CAMPO
-    // objects (positions 0 to 39), the field catalogue, the photo folder. Left out: the list
-    // without free-field labels, the catalogue with campo1..campo12, the open database's folder.
+    // objects (positions 0 to 39), the field catalogue, the photo folder and the print quality
+    // (the stretch mode of pictures). Left out: the list without free-field labels, the
+    // catalogue with campo1..campo12, no photos, quality 0.
     Montador_Impressao& Campos(const QStringList& listaCampos, const Catalogo_Campos& catalogo);
     Montador_Impressao& Pasta_Fotos(const QString& pasta);
+    Montador_Impressao& Modo_Impressao(int16_t modo);
 
     // The people: a clone of the recordset (the caller's row never moves), or any source.
     Montador_Impressao& Pessoas(const db::Recordset& rs);

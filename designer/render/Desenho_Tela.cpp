@@ -24,10 +24,10 @@ QImage Caixa_Cor(int w, int h, uint32_t cor) {
     return img;
 }
 
-// The picture stretched over the whole box, in the program's stretch mode.
+// The picture stretched over the whole box, in the given stretch mode.
 QImage Estica_Tela(const QImage& imagem, int w, int h, int16_t modo) {
-    const int16_t m = modo >= 0 ? modo : Modo_Impressao;
-    return imagem.scaled(w, h, Qt::IgnoreAspectRatio, Transformacao_Impressao(m)).convertToFormat(QImage::Format_RGB32);
+    return imagem.scaled(w, h, Qt::IgnoreAspectRatio, Transformacao_Impressao(modo))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The test photo fitted into the box with its proportions kept, centred on the marker colour as

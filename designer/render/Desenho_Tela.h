@@ -27,7 +27,7 @@ struct Contexto_Tela {
     uint32_t Cor_Marca_Logo = 15790280;
     uint32_t Cor_Marca_Texto = 15790280;
     uint32_t Cor_Marca_Campo = 15790280;
-    int16_t Modo_Impressao = -1;               // stretch mode of pictures (-1: the program's)
+    int16_t Modo_Impressao = 0;                // stretch mode of pictures: the print quality
 };
 
 // The text a TEXTO shows at design time: its fixed text, "SERIAL", "ALEATÓRIO", or nothing.

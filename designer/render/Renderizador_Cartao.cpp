@@ -1,6 +1,5 @@
 #include "designer/render/Renderizador_Cartao.h"
 
-#include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosData.h"
@@ -256,22 +255,20 @@ void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRe
     if (imagem.isNull() || alvo.width() <= 0 || alvo.height() <= 0)
         return;
     QPainter p(&cartao);
-    const int16_t modo = Modo_Impressao >= 0 ? Modo_Impressao : vestrel::Modo_Impressao;
     p.setRenderHint(QPainter::SmoothPixmapTransform,
-                    Transformacao_Impressao(modo) == Qt::SmoothTransformation);
+                    Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
     p.drawImage(alvo, imagem);
 }
 
 QString Renderizador_Cartao::Arquivo_Foto(const Objeto_Cartao& obj, const Registro& pessoa) const {
     const QVariant numero = pessoa.Campo(QStringLiteral("numero"));
-    if (Valor_Nulo(numero))
+    if (Pasta_Fotos.isEmpty() || Valor_Nulo(numero))
         return {};
     bool ok = false;
     const long long n = numero.toLongLong(&ok);
     if (!ok)
         return {};
-    const QString pasta = Pasta_Fotos.isEmpty() ? vestrel::Pasta_Fotos : Pasta_Fotos;
-    return Caminho_Foto(pasta, n, Le_Imagem(obj).Foto_Num);
+    return Caminho_Foto(Pasta_Fotos, n, Le_Imagem(obj).Foto_Num);
 }
 
 void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,

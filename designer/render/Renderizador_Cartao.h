@@ -41,11 +41,10 @@ public:
     // The designer's field list (positions 0 to 39) and the field catalogue.
     QStringList Lista_Campos;
     Catalogo_Campos Catalogo;
-    // Photo folder (no trailing "/"); empty: the open database's Pasta_Fotos.
+    // Photo folder (no trailing "/"); empty: no photo is drawn.
     QString Pasta_Fotos;
-    // Stretch mode of photos, images and the background (4 halftone: smooth); -1 follows the
-    // program's Modo_Impressao.
-    int16_t Modo_Impressao = -1;
+    // Stretch mode of photos, images and the background: the print quality (4 halftone: smooth).
+    int16_t Modo_Impressao = 0;
     double Escala_X = 1.0;
     double Escala_Y = 1.0;
     // Lets window events run during the pixel copies of texts.

@@ -4,6 +4,7 @@
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/Globais.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 
@@ -125,6 +126,21 @@ TEST_F(Renderizacao, FotoAusenteOuIlegivelNaoDesenhaNada) {
         EXPECT_EQ(c, Cartao_Azul()) << numero;
     }
     EXPECT_TRUE(svc.mensagens.isEmpty());
+}
+
+TEST_F(Renderizacao, SemPastaDeFotosNaoHaFotoMesmoComAPastaDoPrograma) {
+    Foto(12, 1, QSize(300, 400));
+    const QString antes = Pasta_Fotos;
+    Pasta_Fotos = fotos.path();  // the program's folder is not the renderer's
+    r.Pasta_Fotos.clear();
+    Objeto_Cartao o = Novo(Tipo_Objeto::FOTO, 10, 20, 100, 100);
+    o.Foto_Num = 1;
+    const Registro_Mapa p12({{QStringLiteral("numero"), 12}});
+    EXPECT_TRUE(r.Arquivo_Foto(o, p12).isEmpty());
+    QImage c = Cartao_Azul();
+    r.Desenha_Objeto(c, o, p12);
+    Pasta_Fotos = antes;
+    EXPECT_EQ(c, Cartao_Azul());
 }
 
 TEST_F(Renderizacao, ImagemEsticadaERetaEscalada) {
