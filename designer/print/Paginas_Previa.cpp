@@ -10,7 +10,7 @@
 
 namespace vestrel {
 
-Paginas_Previa::Paginas_Previa(QSizeF paginaMm) : paginaMm_(paginaMm) {}
+Paginas_Previa::Paginas_Previa(QSizeF paginaMm, int16_t modo) : paginaMm_(paginaMm), modo_(modo) {}
 
 void Paginas_Previa::Prepara(bool paisagem, bool) {
     const bool deitada = paginaMm_.width() > paginaMm_.height();
@@ -45,7 +45,7 @@ void Paginas_Previa::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
     QPainter p(&atual_);
     // The card is shrunk onto the page in the print quality's stretch mode.
     p.setRenderHint(QPainter::SmoothPixmapTransform,
-                    Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
+                    Transformacao_Impressao(modo_) == Qt::SmoothTransformation);
     const QRect alvo(static_cast<int>(Arredonda(mm.x() * fator)), static_cast<int>(Arredonda(mm.y() * fator)),
                      static_cast<int>(Arredonda(mm.width() * fator)),
                      static_cast<int>(Arredonda(mm.height() * fator)));

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <cstdint>
 
 namespace vestrel {
 
@@ -17,8 +18,8 @@ public:
     static constexpr int Largura_Pagina = 1200;
 
     // paginaMm: the printer's printable page in mm, portrait; Prepara turns it for a
-    // landscape model.
-    explicit Paginas_Previa(QSizeF paginaMm);
+    // landscape model. modo: the print quality, the stretch mode the cards are shrunk in.
+    explicit Paginas_Previa(QSizeF paginaMm, int16_t modo = 0);
 
     void Prepara(bool paisagem, bool duplex) override;
     QSizeF Pagina_mm() const override { return paginaMm_; }
@@ -40,6 +41,7 @@ private:
     void Guarda_Atual();
 
     QSizeF paginaMm_;
+    int16_t modo_ = 0;
     QList<QByteArray> paginas_;
     QImage atual_;
 };

@@ -149,7 +149,9 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
     } else {
         QPageLayout pagina = impressora.pageLayout();
         pagina.setOrientation(QPageLayout::Portrait);
-        paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size());
+        // The pages shrink the cards in the run's print quality.
+        paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size(),
+                                                   execucao.Renderizador().Modo_Impressao);
         resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, *paginas, progresso_.get());
     }
     Fecha_Progresso();

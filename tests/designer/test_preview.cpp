@@ -64,11 +64,9 @@ TEST(PaginasPrevia, CartaoReduzidoNoModoDaQualidadeDeImpressao) {
     for (int x = 0; x < listras.width(); ++x)
         for (int y = 0; y < listras.height(); ++y)
             listras.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
-    const int16_t antes = Modo_Impressao;
     for (int16_t modo : {1, 3, 4}) {
         SCOPED_TRACE(modo);
-        Modo_Impressao = modo;
-        Paginas_Previa paginas(QSizeF(200, 287));
+        Paginas_Previa paginas(QSizeF(200, 287), modo);
         paginas.Nova_Folha(1);
         paginas.Desenha_Cartao(listras, QRectF(10, 10, 5, 3));  // 30 x 18 page pixels
         paginas.Termina();
@@ -85,7 +83,6 @@ TEST(PaginasPrevia, CartaoReduzidoNoModoDaQualidadeDeImpressao) {
         else
             EXPECT_EQ(cinzas, 0);
     }
-    Modo_Impressao = antes;
 }
 
 TEST(JanelaPreview, PaginasNoEscolhedorEPaginaNaOrigem) {
