@@ -455,6 +455,9 @@ private:
     void Liga_Fotos();
     // Fits the picture held in pic2 into the box in use, leaving the boxes' visibility alone.
     void Encaixa_Foto_em_Uso();
+    // Where a new photo of the shown person goes; a new person is saved first. Empty when the
+    // save is refused or no person is shown: nothing is to be written then.
+    QString Caminho_Foto_a_Gravar();
     std::unique_ptr<Captura_Video> captura_;
 };
 

@@ -116,6 +116,16 @@ void frmEntrada::cmdFotoTam_Click() {
 // ---------------------------------------------------------------------------------------
 // From a file, delete, open
 
+QString frmEntrada::Caminho_Foto_a_Gravar() {
+    // A new person is saved first: the photo file takes the person's number.
+    if (Novo) {
+        cmdGravar_Click();
+        if (cmdGravar->isEnabled())
+            return {};  // the save was refused
+    }
+    return Caminho_Foto_Atual();
+}
+
 void frmEntrada::cmdFotoPeq_Click() {
     const QString pasta =
         Config().pasta_busca_fotos.isEmpty() ? Pasta_Especial(5) : Config().pasta_busca_fotos;
@@ -123,13 +133,8 @@ void frmEntrada::cmdFotoPeq_Click() {
         QString(), pasta, QStringLiteral("Fotos (*.jpg *.bmp *.gif *.JPG *.BMP *.GIF);;Todos (*)"));
     if (escolhido.isEmpty())
         return;
-    // A new person is saved first; a refused save stores no photo.
-    if (Novo) {
-        cmdGravar_Click();
-        if (cmdGravar->isEnabled())
-            return;
-    }
-    const QString caminho = Caminho_Foto_Atual();
+    // A refused save of a new person stores no photo.
+    const QString caminho = Caminho_Foto_a_Gravar();
     if (caminho.isEmpty())
         return;
     const Configuracao& c = Config();
@@ -260,13 +265,8 @@ void frmEntrada::cmdFotoCapturar_Click() {
         return;
     // The frame stays on the clipboard, as the capture always left it.
     QApplication::clipboard()->setImage(quadro);
-    // A new person is saved first; a refused save leaves the window open and writes nothing.
-    if (Novo) {
-        cmdGravar_Click();
-        if (cmdGravar->isEnabled())
-            return;
-    }
-    const QString caminho = Caminho_Foto_Atual();
+    // A refused save of a new person leaves the capture window open and writes nothing.
+    const QString caminho = Caminho_Foto_a_Gravar();
     if (caminho.isEmpty())
         return;
     const Resultado_Foto r =

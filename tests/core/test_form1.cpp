@@ -8,6 +8,7 @@
 #include "core/ui/Form1.h"
 #include "core/ui/ServicosQt.h"
 #include "support/FakeServicos.h"
+#include "support/ServicosRepassados.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -26,39 +27,17 @@ using vestrel::teste::FakeServicos;
 namespace {
 
 // The fake services for everything but HTTP, which goes through the real Qt download.
-class ServicosRedeReal final : public Servicos {
+class ServicosRedeReal final : public teste::ServicosRepassados {
 public:
-    explicit ServicosRedeReal(FakeServicos& f) : f_(f) { DefinirServicos(this); }
-    ~ServicosRedeReal() override { DefinirServicos(&f_); }
-    Resposta Mensagem(const QString& t, Botoes b, Icone i, const QString& ti) override {
-        return f_.Mensagem(t, b, i, ti);
-    }
-    QString AbrirArquivo(const QString& a, const QString& b, const QString& c) override {
-        return f_.AbrirArquivo(a, b, c);
-    }
-    QString SalvarArquivo(const QString& a, const QString& b, const QString& c) override {
-        return f_.SalvarArquivo(a, b, c);
-    }
-    QString EscolherPasta(const QString& a, const QString& b) override { return f_.EscolherPasta(a, b); }
-    std::optional<uint32_t> EscolherCor(uint32_t c) override { return f_.EscolherCor(c); }
-    std::optional<QFont> EscolherFonte(const QFont& x) override { return f_.EscolherFonte(x); }
-    bool DialogoImpressora(QPrinter& p) override { return f_.DialogoImpressora(p); }
-    bool AbrirComPrograma(const QUrl& u) override { return f_.AbrirComPrograma(u); }
-    bool IniciarPrograma(const QString& p, const QStringList& a, const QString& d) override {
-        return f_.IniciarPrograma(p, a, d);
-    }
+    using ServicosRepassados::ServicosRepassados;
     RespostaHttp BaixarHttp(const QUrl& u, int ms) override {
         f_.downloads << u;
         limiteMs = ms;
         return real_.BaixarHttp(u, ms);
     }
-    void Dormir(int ms) override { f_.Dormir(ms); }
-    QDateTime Agora() override { return f_.Agora(); }
-    bool ImpressoraPresente() override { return f_.ImpressoraPresente(); }
     int limiteMs = 0;
 
 private:
-    FakeServicos& f_;
     ServicosQt real_;
 };
 

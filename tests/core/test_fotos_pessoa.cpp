@@ -2,6 +2,7 @@
 
 #include "core/Fotos_Pessoa.h"
 #include "core/Pessoa.h"
+#include "support/Arquivos_Teste.h"
 #include "support/FakeCaptura.h"
 #include "support/LimiteArquivo.h"
 
@@ -15,28 +16,10 @@
 namespace vestrel {
 namespace {
 
-QByteArray Bytes(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Formato(const QString& caminho) {
-    QImageReader r(caminho);
-    r.setDecideFormatFromContent(true);
-    return r.format();
-}
-
-QByteArray Codifica(const QImage& img, const char* formato) {
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, formato);
-    return b;
-}
-
-// A 1 x 1 GIF (Qt reads GIF but cannot write it).
-const QByteArray Gif_Teste = QByteArray::fromHex(
-    "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
+using teste::Bytes;
+using teste::Codifica;
+using teste::Formato;
+using teste::Gif_Teste;
 
 // Where the first pixel of a cut came from (see Quadro_Teste).
 QPoint Origem_Lida(const QImage& corte) {

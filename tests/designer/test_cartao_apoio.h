@@ -3,6 +3,7 @@
 
 #include "core/Texto1252.h"
 #include "designer/model/Objeto_Cartao.h"
+#include "support/Arquivos_Teste.h"
 #include "support/LimiteArquivo.h"
 
 #include <QBuffer>
@@ -29,11 +30,7 @@ inline bool Gravar_Arquivo(const QString& caminho, const QByteArray& dados) {
 }
 
 inline QByteArray Bmp(const QImage& imagem) {
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    imagem.save(&buf, "BMP");
-    return b;
+    return Codifica(imagem, "BMP");
 }
 
 inline QImage Imagem_Teste(int largura, int altura, QRgb cor) {

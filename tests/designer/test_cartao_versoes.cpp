@@ -289,14 +289,6 @@ QByteArray Cartao_Com_Fundo(const QByteArray& figura) {
            figura + QByteArray(1, '\0') + "000" + "00000" + Campo({}, 100) + "00000";
 }
 
-QByteArray Salva_Como(const QImage& imagem, const char* formato) {
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    imagem.save(&buf, formato);
-    return b;
-}
-
 TEST(CartaoImagens, FundoEmBmpJpegOuGifEOutrosFormatosRecusados) {
     const QImage img = Imagem_Teste(4, 3, qRgb(250, 250, 250));
     // A 1 x 1 GIF, written out by hand.
@@ -310,9 +302,9 @@ TEST(CartaoImagens, FundoEmBmpJpegOuGifEOutrosFormatosRecusados) {
         QSize tamanho;  // empty: refused
     };
     const Caso casos[] = {{"bmp", Bmp(img), QSize(4, 3)},
-                          {"jpeg", Salva_Como(img, "JPEG"), QSize(4, 3)},
+                          {"jpeg", Codifica(img, "JPEG"), QSize(4, 3)},
                           {"gif", gif, QSize(1, 1)},
-                          {"png", Salva_Como(img, "PNG"), QSize()}};
+                          {"png", Codifica(img, "PNG"), QSize()}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_FALSE(c.figura.isEmpty());
@@ -353,7 +345,7 @@ TEST(CartaoImagens, FiguraQueNaoTrazTodaAImagemERecusada) {
     // The decoders take a cut picture as good and make up the missing pixels from whatever the
     // memory held; a card holding one is damaged.
     const QByteArray bmp = Bmp(Imagem_Teste(40, 30, qRgb(10, 200, 30)));
-    const QByteArray jpeg = Salva_Como(Imagem_Teste(40, 30, qRgb(10, 200, 30)), "JPEG");
+    const QByteArray jpeg = Codifica(Imagem_Teste(40, 30, qRgb(10, 200, 30)), "JPEG");
     // RLE8, 4 x 2: each row a run of 4 then its end of line, then the end of the bitmap.
     const QByteArray rle("\x04\x07\x00\x00\x04\x09\x00\x00\x00\x01", 10);
     struct Caso {

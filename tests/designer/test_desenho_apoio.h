@@ -1,11 +1,13 @@
 #pragma once
 // Helpers of the designer window tests: a throw-away data folder, the scripted services and
-// main window, and sample cards written through the card writer.
+// main window, sample cards written through the card writer, and a register to print from.
 
+#include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"
+#include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"
 #include "support/FakeServicos.h"
 
@@ -129,6 +131,38 @@ protected:
     FakeJanelaPrincipal principal_;
     QTemporaryDir dir_;
     std::unique_ptr<frmDesenho> janela_;
+};
+
+// The designer over a register: a new database file open as Db_Atual and an empty photo folder.
+// The test puts its people in, then opens Rs_Clientes with Abre_Clientes. The print-options
+// window and the designer still open at the end are closed, and the database with them.
+class DesenhoBancoTeste : public DesenhoTeste {
+protected:
+    void SetUp() override {
+        DesenhoTeste::SetUp();
+        Config().senha_banco = QStringLiteral("senha-de-teste");
+        const QString arquivo = Caminho(QStringLiteral("pessoas.dbk"));
+        Cria_Banco_Arquivo(arquivo);
+        Db_Atual = db::Conexao::Abrir(arquivo, Config().senha_banco);
+        Pasta_Fotos = Caminho(QStringLiteral("fotos"));
+        QDir().mkpath(Pasta_Fotos);
+    }
+    void TearDown() override {
+        if (frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta())
+            delete j;
+        if (frmDesenho* d = frmDesenho::Carregado())
+            delete d;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Rs_Clientes = db::Recordset();
+        Db_Atual = db::Conexao();
+        DesenhoTeste::TearDown();
+    }
+
+    static void Abre_Clientes() {
+        Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+    }
+    // The PDF file the print runs of the test write.
+    QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }
 };
 
 }  // namespace vestrel::teste

@@ -9,6 +9,7 @@
 #include "core/ui/ServicosQt.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Imagens_Cartao.h"
+#include "support/ServicosRepassados.h"
 #include "test_desenho_apoio.h"
 
 #include <QElapsedTimer>
@@ -323,35 +324,14 @@ TEST_F(ImagensDesenho, SemEditorConfiguradoAbreComOProgramaAssociado) {
 
 // The platform services of the tests, except that programs really start (through the program's
 // own starter, with an argument list).
-class ServicosComProgramas final : public Servicos {
+class ServicosComProgramas final : public ServicosRepassados {
 public:
-    explicit ServicosComProgramas(FakeServicos& f) : f_(f) { DefinirServicos(this); }
-    ~ServicosComProgramas() override { DefinirServicos(&f_); }
-    Resposta Mensagem(const QString& t, Botoes b, Icone i, const QString& ti) override {
-        return f_.Mensagem(t, b, i, ti);
-    }
-    QString AbrirArquivo(const QString& a, const QString& b, const QString& c) override {
-        return f_.AbrirArquivo(a, b, c);
-    }
-    QString SalvarArquivo(const QString& a, const QString& b, const QString& c) override {
-        return f_.SalvarArquivo(a, b, c);
-    }
-    QString PedirTexto(const QString& p, const QString& t, const QString& i) override { return f_.PedirTexto(p, t, i); }
-    QString EscolherPasta(const QString& a, const QString& b) override { return f_.EscolherPasta(a, b); }
-    std::optional<uint32_t> EscolherCor(uint32_t c) override { return f_.EscolherCor(c); }
-    std::optional<QFont> EscolherFonte(const QFont& x) override { return f_.EscolherFonte(x); }
-    bool DialogoImpressora(QPrinter& p) override { return f_.DialogoImpressora(p); }
-    bool AbrirComPrograma(const QUrl& u) override { return f_.AbrirComPrograma(u); }
+    using ServicosRepassados::ServicosRepassados;
     bool IniciarPrograma(const QString& p, const QStringList& a, const QString& d) override {
         return real_.IniciarPrograma(p, a, d);
     }
-    RespostaHttp BaixarHttp(const QUrl& u, int ms) override { return f_.BaixarHttp(u, ms); }
-    void Dormir(int ms) override { f_.Dormir(ms); }
-    QDateTime Agora() override { return f_.Agora(); }
-    bool ImpressoraPresente() override { return f_.ImpressoraPresente(); }
 
 private:
-    FakeServicos& f_;
     ServicosQt real_;
 };
 

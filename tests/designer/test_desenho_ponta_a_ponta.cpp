@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,45 +27,6 @@ using namespace vestrel;
 using namespace vestrel::teste;
 
 namespace {
-
-QString Executavel(const char* nome) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(nome));
-}
-
-// Runs a tool and gives its standard output.
-QString Roda(const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Page `pagina` of a PDF rendered by pdftoppm at `dpi`, in colour.
-QImage Renderiza(const QString& pdf, int pagina, int dpi, const QString& pasta) {
-    const QString base = QDir(pasta).filePath(QStringLiteral("pagina"));
-    Roda(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                      QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
-                                      QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
-    QImageReader leitor(base + QStringLiteral(".png"));
-    leitor.setAllocationLimit(0);
-    const QImage imagem = leitor.read();
-    QFile::remove(base + QStringLiteral(".png"));
-    return imagem.convertToFormat(QImage::Format_RGB32);
-}
-
-// The sheet: 5 rows x 2 columns of 85 x 54 mm cards on A4.
-Modelo_Papel Modelo_Crachas() {
-    Modelo_Papel m;
-    m.Linhas = 5;
-    m.Colunas = 2;
-    m.Espaco_Linhas = 2;
-    m.Espaco_Colunas = 6;
-    m.Largura = 85;
-    m.Altura = 54;
-    m.Margem_Esquerda = 12;
-    m.Margem_Superior = 8;
-    return m;
-}
 
 constexpr int Dpi = 300;
 
@@ -103,16 +63,10 @@ const Pessoa_Teste Pessoas[] = {
     {1234, "Clara Nunes de Oliveira", "2001-01-30", "Clara", QColor(40, 60, 200)},
 };
 
-class PontaAPonta : public DesenhoTeste {
+class PontaAPonta : public DesenhoBancoTeste {
 protected:
     void SetUp() override {
-        DesenhoTeste::SetUp();
-        Config().senha_banco = QStringLiteral("senha-de-teste");
-        const QString arquivo = Caminho(QStringLiteral("pessoas.dbk"));
-        Cria_Banco_Arquivo(arquivo);
-        Db_Atual = db::Conexao::Abrir(arquivo, Config().senha_banco);
-        Pasta_Fotos = Caminho(QStringLiteral("fotos"));
-        QDir().mkpath(Pasta_Fotos);
+        DesenhoBancoTeste::SetUp();
         for (const Pessoa_Teste& p : Pessoas) {
             const QString nome = QString::fromUtf8(p.nome);
             Db_Atual.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, dtnascimento, "
@@ -123,29 +77,18 @@ protected:
             foto.fill(p.cor);
             ASSERT_TRUE(foto.save(Pasta_Fotos + QLatin1Char('/') + Arquivo_Foto(p.numero, 1), "JPG", 95));
         }
-        Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+        Abre_Clientes();
         principal_.numero = Pessoas[0].numero;
         principal_.nome = QString::fromUtf8(Pessoas[0].nome);
         principal_.total = 3;
         modeloPapel_ = Grava_Modelo(dir_.path(), modelo_, QStringLiteral("crachas.vpm"));
         svc_.impressoraPdf = Pdf();
-        ASSERT_FALSE(Executavel("zbarimg").isEmpty()) << "zbarimg não instalado (scripts/deps.sh)";
-        ASSERT_FALSE(Executavel("ZXingReader").isEmpty()) << "ZXingReader não instalado (scripts/deps.sh)";
-        ASSERT_FALSE(Executavel("pdftoppm").isEmpty()) << "pdftoppm não instalado (scripts/deps.sh)";
+        Confere_Leitores_Instalados();
     }
     void TearDown() override {
-        if (frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta())
-            delete j;
-        if (frmDesenho* d = frmDesenho::Carregado())
-            delete d;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Rs_Clientes = db::Recordset();
-        Db_Atual = db::Conexao();
+        DesenhoBancoTeste::TearDown();
         Tabela_Campos = Catalogo_Campos::Padrao();
-        DesenhoTeste::TearDown();
     }
-
-    QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }
 
     // The mouse on the design surface of `d`, as the user moves it.
     static void Mouse(frmDesenho& d, QEvent::Type tipo, QPointF p) {
@@ -259,7 +202,7 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
     ASSERT_EQ(Status_Impressao, 0) << svc_.UltimaMensagem().toStdString();
     EXPECT_FALSE(d.Cartao_Alterado());
 
-    const QImage pagina = Renderiza(Pdf(), 1, Dpi, dir_.path());
+    const QImage pagina = Renderiza_Pagina(Pdf(), 1, Dpi, dir_.path());
     ASSERT_FALSE(pagina.isNull());
     const Celula celulas[] = {{1, 1}, {1, 2}, {2, 1}};
     QStringList arquivos, esperados;
@@ -285,24 +228,13 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
     // No fourth card.
     EXPECT_EQ(Tinta(pagina, Na_Pagina(modelo_, {2, 2}, QRectF(0, 0, 321, 204))), 0);
 
-    const QStringList zbar =
-        Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + arquivos)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    EXPECT_EQ(zbar, esperados) << "zbarimg";
+    EXPECT_EQ(Lidos_Zbar(arquivos), esperados) << "zbarimg";
     // ZXingReader 1.4 stops on an assertion in its downscaled pass over a whole card picture:
     // it reads the picture as rendered.
-    const QStringList linhas =
-        Roda(Executavel("ZXingReader"), QStringList{QStringLiteral("-1"), QStringLiteral("-noscale"),
-                                                    QStringLiteral("-format"), QStringLiteral("ITF")} +
-                                            arquivos)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (int i = 0; i < arquivos.size(); ++i) {
-        QString lido;
-        for (const QString& l : linhas)
-            if (l.startsWith(arquivos[i] + QLatin1Char(' ')) && l.count(QLatin1Char('"')) >= 2)
-                lido = l.section(QLatin1Char('"'), 1, 1);
-        EXPECT_EQ(lido, esperados[i]) << "ZXingReader " << i + 1;
-    }
+    const QStringList zxing = Lidos_ZXing(
+        {QStringLiteral("-1"), QStringLiteral("-noscale"), QStringLiteral("-format"), QStringLiteral("ITF")}, arquivos);
+    for (int i = 0; i < arquivos.size(); ++i)
+        EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << i + 1;
 }
 
 // The first free field labelled with the first-name marker: a card field on it prints the
@@ -348,7 +280,7 @@ TEST_F(PontaAPonta, MarcaDePrimeiroNomeNoRotuloDoCampoLivre) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Status_Impressao, 0) << svc_.UltimaMensagem().toStdString();
 
-    const QImage pagina = Renderiza(Pdf(), 1, Dpi, dir_.path());
+    const QImage pagina = Renderiza_Pagina(Pdf(), 1, Dpi, dir_.path());
     ASSERT_FALSE(pagina.isNull());
     QList<QImage> caixas;
     for (int k = 0; k < 3; ++k)

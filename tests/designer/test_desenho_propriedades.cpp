@@ -25,11 +25,6 @@ using namespace vestrel::teste;
 
 namespace {
 
-QByteArray Bytes(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class PainelDesenho : public DesenhoTeste {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the print tests: a list of people, a card that paints each cell in a colour that
-// tells the person and the side, paper-model files, and reading PDF pages back with pdftoppm.
+// tells the person and the side, paper-model files, reading PDF pages back with pdftoppm, and
+// the outside tools (pdftoppm, zbarimg, ZXingReader) that read printed sheets.
 
 #include "designer/model/Modelo_Papel.h"
 #include "designer/print/Geometria_Impressao.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,6 +107,80 @@ inline Modelo_Papel Modelo_2x5() {
     m.Margem_Esquerda = 5;
     m.Margem_Superior = 10;
     return m;
+}
+
+// The badge sheet: 5 rows x 2 columns of 85 x 54 mm cards on A4.
+inline Modelo_Papel Modelo_Crachas() {
+    Modelo_Papel m;
+    m.Linhas = 5;
+    m.Colunas = 2;
+    m.Espaco_Linhas = 2;
+    m.Espaco_Colunas = 6;
+    m.Largura = 85;
+    m.Altura = 54;
+    m.Margem_Esquerda = 12;
+    m.Margem_Superior = 8;
+    return m;
+}
+
+// The path of an outside program; empty when it is not installed.
+inline QString Executavel(const char* nome) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(nome));
+}
+
+// Runs a program and gives its standard output.
+inline QString Roda(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The programs that render and read printed sheets; a missing one (scripts/deps.sh installs
+// them) fails the test.
+inline void Confere_Leitores_Instalados() {
+    ASSERT_FALSE(Executavel("zbarimg").isEmpty()) << "zbarimg não instalado (scripts/deps.sh)";
+    ASSERT_FALSE(Executavel("ZXingReader").isEmpty()) << "ZXingReader não instalado (scripts/deps.sh)";
+    ASSERT_FALSE(Executavel("pdftoppm").isEmpty()) << "pdftoppm não instalado (scripts/deps.sh)";
+}
+
+// The codes zbarimg reads in the picture files, one after the other.
+inline QStringList Lidos_Zbar(const QStringList& arquivos) {
+    return Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + arquivos)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What ZXingReader, with `opcoes`, reads in each picture file, in their order ("" where it reads
+// nothing). It names the file of each result: <file> <format> "<text>".
+inline QStringList Lidos_ZXing(const QStringList& opcoes, const QStringList& arquivos) {
+    const QStringList linhas =
+        Roda(Executavel("ZXingReader"), opcoes + arquivos).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lidos;
+    for (const QString& arquivo : arquivos) {
+        QString lido;
+        for (const QString& l : linhas)
+            if (l.startsWith(arquivo + QLatin1Char(' ')) && l.count(QLatin1Char('"')) >= 2)
+                lido = l.section(QLatin1Char('"'), 1, 1);
+        lidos << lido;
+    }
+    return lidos;
+}
+
+// Page `pagina` of a PDF rendered by pdftoppm at `dpi` into `pasta`, in colour or in grey (an
+// A4 page at 600 dpi is large).
+inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QString& pasta, bool cinza = false) {
+    const QString base = QDir(pasta).filePath(QStringLiteral("pagina%1_%2").arg(pagina).arg(dpi));
+    QStringList argumentos{QStringLiteral("-r"),          QString::number(dpi), QStringLiteral("-f"),
+                           QString::number(pagina),       QStringLiteral("-l"), QString::number(pagina),
+                           QStringLiteral("-singlefile")};
+    if (cinza)
+        argumentos << QStringLiteral("-gray");
+    Roda(QStringLiteral("pdftoppm"), argumentos << QStringLiteral("-png") << pdf << base);
+    QImageReader leitor(base + QStringLiteral(".png"));
+    leitor.setAllocationLimit(0);
+    const QImage imagem = leitor.read();
+    QFile::remove(base + QStringLiteral(".png"));
+    return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
 inline constexpr int Dpi_Leitura = 30;

@@ -13,10 +13,8 @@
 #include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
@@ -25,20 +23,6 @@ using namespace vestrel;
 using namespace vestrel::teste;
 
 namespace {
-
-// The sheet: 5 rows x 2 columns of 85 x 54 mm cards on A4, as a badge sheet is laid out.
-Modelo_Papel Modelo_Crachas() {
-    Modelo_Papel m;
-    m.Linhas = 5;
-    m.Colunas = 2;
-    m.Espaco_Linhas = 2;
-    m.Espaco_Colunas = 6;
-    m.Largura = 85;
-    m.Altura = 54;
-    m.Margem_Esquerda = 12;
-    m.Margem_Superior = 8;
-    return m;
-}
 
 QPageLayout A4_Sem_Margens() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -96,34 +80,6 @@ QImage Fundo_Cartao() {
     return f;
 }
 
-QString Executavel(const char* nome) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(nome));
-}
-
-// Runs a tool; its standard output.
-QString Roda(const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Page 1 of a PDF rendered at `dpi`, in colour or in grey (an A4 page at 600 dpi is large).
-QImage Renderiza(const QString& pdf, int dpi, const QString& pasta, bool cinza = false) {
-    const QString base = QDir(pasta).filePath(QStringLiteral("pagina%1").arg(dpi));
-    QStringList argumentos{QStringLiteral("-r"),         QString::number(dpi), QStringLiteral("-f"),
-                           QStringLiteral("1"),          QStringLiteral("-l"), QStringLiteral("1"),
-                           QStringLiteral("-singlefile")};
-    if (cinza)
-        argumentos << QStringLiteral("-gray");
-    Roda(QStringLiteral("pdftoppm"), argumentos << QStringLiteral("-png") << pdf << base);
-    QImageReader leitor(base + QStringLiteral(".png"));
-    leitor.setAllocationLimit(0);
-    const QImage pagina = leitor.read();
-    QFile::remove(base + QStringLiteral(".png"));
-    return pagina.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-}
-
 // Prints people 1..10 with the card through the engine into `saida`.
 void Imprime(Cartao& cartao, Saida_Impressao& saida) {
     Renderizador_Cartao renderizador;
@@ -141,9 +97,7 @@ void Imprime(Cartao& cartao, Saida_Impressao& saida) {
 class LeituraBarras : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(Executavel("zbarimg").isEmpty()) << "zbarimg não instalado (scripts/deps.sh)";
-        ASSERT_FALSE(Executavel("ZXingReader").isEmpty()) << "ZXingReader não instalado (scripts/deps.sh)";
-        ASSERT_FALSE(Executavel("pdftoppm").isEmpty()) << "pdftoppm não instalado (scripts/deps.sh)";
+        ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
         cartao.Lado = QStringLiteral("F");
         cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
         if (GetParam())
@@ -167,7 +121,7 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
     }
     for (int dpi : {150, 300, 600}) {
         SCOPED_TRACE(dpi);
-        const QImage pagina = Renderiza(pdf, dpi, dir.path(), true);
+        const QImage pagina = Renderiza_Pagina(pdf, 1, dpi, dir.path(), true);
         ASSERT_FALSE(pagina.isNull());
         const double px = dpi / 25.4;
         const double mmPorDesenho = 85.0 / Pixels_Tela(85);
@@ -192,29 +146,15 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
                 }
             }
 
-        // ZXingReader names the file of each result: <file> <format> "<text>".
-        QStringList zxing;
-        const QStringList linhas =
-            Roda(Executavel("ZXingReader"),
-                 QStringList{QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")} +
-                     arquivos)
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (int i = 0; i < arquivos.size(); ++i) {
-            QString lido;
-            for (const QString& l : linhas)
-                if (l.startsWith(arquivos[i] + QLatin1Char(' ')) && l.count(QLatin1Char('"')) >= 2)
-                    lido = l.section(QLatin1Char('"'), 1, 1);
-            EXPECT_EQ(lido, esperados[i])
-                << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
-        }
+        const QStringList zxing = Lidos_ZXing(
+            {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
+        for (int i = 0; i < arquivos.size(); ++i)
+            EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
 
         // zbarimg reads the files one after the other, one code each.
         for (int i = 0; i < arquivos.size(); i += 10) {
             const QStringList lote = arquivos.mid(i, 10);
-            const QStringList lidos =
-                Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + lote)
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            EXPECT_EQ(lidos, esperados.mid(i, 10))
+            EXPECT_EQ(Lidos_Zbar(lote), esperados.mid(i, 10))
                 << "zbarimg a partir de " << QFileInfo(lote.first()).fileName().toStdString();
         }
     }
@@ -297,7 +237,7 @@ TEST(SaidaPdfCartao, NadaEscondidoEscureceAsBordas) {
     ASSERT_EQ(saida.cartoes.size(), 10);
 
     constexpr int Dpi = 300;
-    const QImage pagina = Renderiza(pdf, Dpi, dir.path());
+    const QImage pagina = Renderiza_Pagina(pdf, 1, Dpi, dir.path());
     ASSERT_FALSE(pagina.isNull());
     const double px = Dpi / 25.4;
     const double mmPorDesenho = 85.0 / Pixels_Tela(85);

@@ -21,16 +21,10 @@ using namespace vestrel::teste;
 
 namespace {
 
-class OpcoesCartoes : public DesenhoTeste {
+class OpcoesCartoes : public DesenhoBancoTeste {
 protected:
     void SetUp() override {
-        DesenhoTeste::SetUp();
-        Config().senha_banco = QStringLiteral("senha-de-teste");
-        const QString arquivo = Caminho(QStringLiteral("pessoas.dbk"));
-        Cria_Banco_Arquivo(arquivo);
-        Db_Atual = db::Conexao::Abrir(arquivo, Config().senha_banco);
-        Pasta_Fotos = Caminho(QStringLiteral("fotos"));
-        QDir().mkpath(Pasta_Fotos);
+        DesenhoBancoTeste::SetUp();
         for (int n = 1; n <= 10; ++n) {
             Db_Atual.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel) "
                                              "VALUES (?, ?, ?, 'N')"),
@@ -39,24 +33,13 @@ protected:
             foto.fill(Cor_Celula(n, false));
             foto.save(Pasta_Fotos + QStringLiteral("/%1P01.jpg").arg(n, 5, 10, QLatin1Char('0')), "JPG", 100);
         }
-        Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+        Abre_Clientes();
         principal_.numero = 2;
         principal_.nome = QStringLiteral("Pessoa 2");
         principal_.total = 10;
         modelo = Modelo_2x5();
         cartao = Grava_Cartao(QStringLiteral("cracha.vcb"));
     }
-    void TearDown() override {
-        if (frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta())
-            delete j;
-        if (frmDesenho* d = frmDesenho::Carregado())
-            delete d;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Rs_Clientes = db::Recordset();
-        Db_Atual = db::Conexao();
-        DesenhoTeste::TearDown();
-    }
-
     // A front of one photo over the whole card on the 2 x 5 model; `verso`: a back file too,
     // a background of the back's colour.
     QString Grava_Cartao(const QString& nome, bool verso = false, int aoLado = 0) {
@@ -97,7 +80,6 @@ protected:
         p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         return d;
     }
-    QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }
     QStringList Celulas() { return Celulas_Impressas(Le_Paginas_Pdf(Pdf()), modelo); }
 
     Modelo_Papel modelo;

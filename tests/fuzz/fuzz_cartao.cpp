@@ -2,32 +2,19 @@
 // paper-model reader. A card that reads must write, and what it writes must read back and
 // write the same bytes again (unless the first write had to cut a value, with a warning).
 
-#include "core/Servicos.h"
+#include "apoio_fuzz.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Modelo_Papel.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QTemporaryDir* pasta = nullptr;
-// Shows nothing and counts the messages; questions answer their default.
-vestrel::ServicosSemJanela* silencio = nullptr;
-
-}  // namespace
+using vestrel::fuzz::silencio;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
-    silencio = new vestrel::ServicosSemJanela;
-    silencio->mostra_mensagens = false;
-    silencio->dorme = false;
-    vestrel::DefinirServicos(silencio);
-    pasta = new QTemporaryDir;
+    vestrel::fuzz::Prepara_Fuzz(argc, argv);
     return 0;
 }
 
@@ -66,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         std::abort();
     }
 
-    const QString modelo = pasta->filePath(QStringLiteral("m.vpm"));
+    const QString modelo = vestrel::fuzz::Arquivo_Temporario(QStringLiteral("m.vpm"));
     QFile f(modelo);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(bytes.left(64));

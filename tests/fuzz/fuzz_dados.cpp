@@ -1,17 +1,14 @@
 // Feeds arbitrary bytes to the reading of separated text files: decoding, lines, columns and the
 // conversion of every column for every field kind, as the import and the preview do them.
 
-#include "core/Servicos.h"
+#include "apoio_fuzz.h"
 #include "core/Texto1252.h"
 #include "dataport/Linha_Dados.h"
 
-#include <QCoreApplication>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-vestrel::ServicosSemJanela* silencio = nullptr;
 
 void Confere(bool condicao) {
     if (!condicao)
@@ -21,11 +18,7 @@ void Confere(bool condicao) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
-    silencio = new vestrel::ServicosSemJanela;
-    silencio->mostra_mensagens = false;
-    silencio->dorme = false;
-    vestrel::DefinirServicos(silencio);
+    vestrel::fuzz::Prepara_Fuzz(argc, argv);
     return 0;
 }
 

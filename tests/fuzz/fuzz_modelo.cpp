@@ -2,36 +2,23 @@
 // must read, and, unless the write had to cut a value too large for its field (with a warning),
 // read back to the same bytes.
 
-#include "core/Servicos.h"
+#include "apoio_fuzz.h"
 #include "designer/model/Modelo_Papel.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QTemporaryDir* pasta = nullptr;
-// Shows nothing and counts the messages.
-vestrel::ServicosSemJanela* silencio = nullptr;
-
-}  // namespace
+using vestrel::fuzz::silencio;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
-    silencio = new vestrel::ServicosSemJanela;
-    silencio->mostra_mensagens = false;
-    silencio->dorme = false;
-    vestrel::DefinirServicos(silencio);
-    pasta = new QTemporaryDir;
+    vestrel::fuzz::Prepara_Fuzz(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-    const QString caminho = pasta->filePath(QStringLiteral("m.vpm"));
+    const QString caminho = vestrel::fuzz::Arquivo_Temporario(QStringLiteral("m.vpm"));
     {
         QFile f(caminho);
         if (!f.open(QIODevice::WriteOnly))

@@ -5,6 +5,7 @@
 
 #include "core/Pessoa.h"
 #include "register/PainelMovel.h"
+#include "tests/support/Arquivos_Teste.h"
 #include "tests/support/FakeCaptura.h"
 
 #include <QBuffer>
@@ -18,25 +19,10 @@
 namespace vestrel::teste {
 namespace {
 
-QByteArray Bytes(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Formato(const QString& caminho) {
-    QImageReader r(caminho);
-    r.setDecideFormatFromContent(true);
-    return r.format();
-}
-
 QPoint Origem_Lida(const QImage& corte) {
     const QColor c = corte.pixelColor(0, 0);
     return QPoint(c.red() + 256 * (c.blue() - 100), c.green());
 }
-
-// A 1 x 1 GIF (Qt reads GIF but cannot write it).
-const QByteArray Gif_Teste = QByteArray::fromHex(
-    "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
 
 class FotosJanelaTeste : public EntradaTeste {
 protected:
