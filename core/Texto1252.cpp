@@ -85,8 +85,9 @@ QString DeWin1252(const QByteArray& bytes) {
     const auto& tabela = TabelaDecodificacao();
     QString s;
     s.resize(bytes.size());
+    QChar* saida = s.data();  // written directly: no detach check per character
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        s[i] = QChar(tabela[static_cast<uchar>(bytes[i])]);
+        saida[i] = QChar(tabela[static_cast<uchar>(bytes[i])]);
     return s;
 }
 

@@ -26,7 +26,32 @@ struct Coluna_Marcada {
     db::InfoCampo info; // for a CLIENTES column
     int foto = 0;       // 1..3 for a photo column
     int posicao = -1;   // place of the field in the insert statement
+    // The fields the import treats apart, told once instead of on every line.
+    enum class Papel { Comum, Ocorr, Nome, Sexo, Sel, Email, Numero } papel = Papel::Comum;
 };
+
+Coluna_Marcada::Papel Papel_Do_Campo(const QString& campo) {
+    using P = Coluna_Marcada::Papel;
+    if (campo == QLatin1String("OCORR"))
+        return P::Ocorr;
+    if (campo == QLatin1String("nome"))
+        return P::Nome;
+    if (campo == QLatin1String("sexo"))
+        return P::Sexo;
+    if (campo == QLatin1String("sel"))
+        return P::Sel;
+    if (campo == QLatin1String("email"))
+        return P::Email;
+    if (campo == QLatin1String("numero"))
+        return P::Numero;
+    return P::Comum;
+}
+
+// A value cut from the file's text without copying it: the string refers to the text (which
+// outlives the line's statement), and any change to it makes its own copy first.
+QString Sem_Copia(QStringView trecho) {
+    return QString::fromRawData(trecho.data(), trecho.size());
+}
 
 // Photo files copied by the running import, so that an import undone takes them back out
 // (and puts back a file one of them replaced).
@@ -157,7 +182,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
             m.coluna = i;
             m.campo = Tabela_Campos[p.Indice].Nome_Campo;
             m.foto = Numero_Foto(m.campo);
-            if (m.campo == QLatin1String("OCORR")) {
+            m.papel = Papel_Do_Campo(m.campo);
+            if (m.papel == Coluna_Marcada::Papel::Ocorr) {
                 log(QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
             } else if (m.foto == 0) {
                 if (!campos.contains(m.campo.toLower()))
@@ -192,107 +218,126 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
         const qint64 primeiro = numero + 1;
         const QString hoje = opcoes.hoje.toString(QStringLiteral("yyyy-MM-dd"));
 
+        using Papel = Coluna_Marcada::Papel;
         Linhas_Dados linhas(texto);
-        QString linha;
+        QStringView linha;
+        QList<QStringView> colunas;
         QVariantList valores;
-        while (linhas.Proxima(linha)) {
-            if (linha.trimmed().isEmpty())
-                continue;
-            if (utf8 && !CabeEmWin1252(linha))
-                throw Erro_Dados(QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
-                                     .arg(linhas.Numero()));
-            if (numero >= std::numeric_limits<qint32>::max())
-                throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
-            ++numero;
-            valores.fill(QVariant(), colunasSql.size());
-            valores[0] = static_cast<int>(numero);
-            valores[1] = hoje;
-            valores[2] = QStringLiteral("S");
-
-            const QStringList colunas = Separa_Colunas(linha, opcoes.separador);
-            QString nomeDoEmail;
-            for (const Coluna_Marcada& m : marcadas) {
-                campoAtual = m.campo;
-                if (m.coluna >= colunas.size())
-                    throw Erro_Dados(QStringLiteral("A linha tem menos colunas do que os campos marcados."));
-                if (m.campo == QLatin1String("OCORR"))
+        const QVariant dataCadastro(hoje), marca(QStringLiteral("S"));
+        // The field handled last and its value, copied out only when something fails (the
+        // value may refer to the file's text, which does not outlive this block).
+        const QString semCampo;
+        const QString* campoCorrente = &semCampo;
+        QString v;
+        try {
+            while (linhas.Proxima(linha)) {
+                if (linha.trimmed().isEmpty())
                     continue;
-                if (m.foto > 0) {
-                    valorAtual = colunas[m.coluna];
-                    if (valorAtual.trimmed().isEmpty())
+                if (utf8 && !CabeEmWin1252(linha.toString()))
+                    throw Erro_Dados(QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
+                                         .arg(linhas.Numero()));
+                if (numero >= std::numeric_limits<qint32>::max())
+                    throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
+                ++numero;
+                valores.fill(QVariant(), colunasSql.size());
+                valores[0] = static_cast<int>(numero);
+                valores[1] = dataCadastro;
+                valores[2] = marca;
+
+                Separa_Colunas(linha, opcoes.separador, colunas);
+                QString nomeDoEmail;
+                for (const Coluna_Marcada& m : marcadas) {
+                    campoCorrente = &m.campo;
+                    if (m.coluna >= colunas.size())
+                        throw Erro_Dados(QStringLiteral("A linha tem menos colunas do que os campos marcados."));
+                    if (m.papel == Papel::Ocorr)
                         continue;
-                    const QString origem = QDir(pastaDados).absoluteFilePath(valorAtual);
-                    if (QFileInfo(origem).isFile())
-                        fotos.Copia(origem, Caminho_Foto(opcoes.pastaFotos, numero, m.foto));
+                    if (m.foto > 0) {
+                        v = Sem_Copia(colunas[m.coluna]);
+                        if (v.trimmed().isEmpty())
+                            continue;
+                        const QString origem = QDir(pastaDados).absoluteFilePath(v);
+                        if (QFileInfo(origem).isFile())
+                            fotos.Copia(origem, Caminho_Foto(opcoes.pastaFotos, numero, m.foto));
+                        else
+                            log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
+                        continue;
+                    }
+                    const bool tipoTexto = m.info.tipo != db::TipoCampo::Date && m.info.tipo != db::TipoCampo::Integer &&
+                                           m.info.tipo != db::TipoCampo::Long;
+                    // Upper-casing neither makes nor takes blanks, so a text is trimmed first.
+                    if (tipoTexto)
+                        v = Sem_Copia(colunas[m.coluna].trimmed());
                     else
-                        log(QStringLiteral("Arquivo de foto não encontrado: ") + valorAtual);
-                    continue;
+                        v = Converte_Valor_Campo(colunas[m.coluna].toString(), m.info.tipo);
+                    if (m.papel == Papel::Nome && opcoes.maiusculo)
+                        v = std::move(v).toUpper();
+                    if (!tipoTexto)
+                        v = std::move(v).trimmed();
+                    if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes.truncar &&
+                        m.papel != Papel::Sexo && m.papel != Papel::Sel)
+                        throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
+                                             .arg(v.size())
+                                             .arg(m.info.tamanho));
+                    if (opcoes.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
+                        v.truncate(m.info.tamanho);
+                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ").arg(gravados + 1) +
+                            m.campo + QStringLiteral(", Valor: ") + v);
+                    }
+                    QString gravado = v;
+                    if (m.papel == Papel::Sexo) {
+                        gravado = std::move(gravado).toUpper();
+                        if (gravado != QLatin1String("F") && gravado != QLatin1String("M"))
+                            gravado.clear();
+                    } else if (m.papel == Papel::Sel) {
+                        gravado = std::move(gravado).toUpper();
+                        if (gravado != QLatin1String("N") && gravado != QLatin1String("S"))
+                            gravado.clear();
+                    } else if (m.papel == Papel::Email) {
+                        Separa_Nome_Email(gravado, nomeDoEmail);
+                    } else if (m.papel == Papel::Numero) {
+                        continue;  // people always get new numbers
+                    }
+                    if (m.info.tipo == db::TipoCampo::Date)
+                        valores[m.posicao] = gravado.isEmpty() ? QVariant() : QVariant(Data_Gravada(gravado));
+                    else
+                        valores[m.posicao] = std::move(gravado);
                 }
-                QString v = Converte_Valor_Campo(colunas[m.coluna], m.info.tipo);
-                valorAtual = v;
-                if (m.campo == QLatin1String("nome") && opcoes.maiusculo)
-                    v = v.toUpper();
-                v = v.trimmed();
-                valorAtual = v;
-                if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes.truncar &&
-                    m.campo != QLatin1String("sexo") && m.campo != QLatin1String("sel"))
-                    throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
-                                         .arg(v.size())
-                                         .arg(m.info.tamanho));
-                if (opcoes.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
-                    v.truncate(m.info.tamanho);
-                    valorAtual = v;
-                    log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ").arg(gravados + 1) +
-                        m.campo + QStringLiteral(", Valor: ") + v);
-                }
-                if (m.campo == QLatin1String("sexo")) {
-                    v = v.toUpper();
-                    if (v != QLatin1String("F") && v != QLatin1String("M"))
-                        v.clear();
-                } else if (m.campo == QLatin1String("sel")) {
-                    v = v.toUpper();
-                    if (v != QLatin1String("N") && v != QLatin1String("S"))
-                        v.clear();
-                } else if (m.campo == QLatin1String("email")) {
-                    Separa_Nome_Email(v, nomeDoEmail);
-                } else if (m.campo == QLatin1String("numero")) {
-                    continue;  // people always get new numbers
-                }
-                if (m.info.tipo == db::TipoCampo::Date)
-                    valores[m.posicao] = v.isEmpty() ? QVariant() : QVariant(Data_Gravada(v));
-                else
-                    valores[m.posicao] = v;
-            }
 
-            // A person without a name takes it from the e-mail column when the options say so.
-            if (valores[pNome].toString().isEmpty()) {
-                if (NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
-                    valores[pNome] = valores[pEmail];
-                if (!nomeDoEmail.isEmpty() && nomeemailjuntos)
-                    valores[pNome] = nomeDoEmail;
-                QString nome = valores[pNome].toString();
-                if (opcoes.truncar && nome.size() > tamanhoNome) {
-                    nome.truncate(tamanhoNome);
-                    valores[pNome] = nome;
-                    log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ").arg(gravados + 1) +
-                        nome);
+                // A person without a name takes it from the e-mail column when the options say so.
+                if (valores[pNome].toString().isEmpty()) {
+                    if (NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
+                        valores[pNome] = valores[pEmail];
+                    if (!nomeDoEmail.isEmpty() && nomeemailjuntos)
+                        valores[pNome] = nomeDoEmail;
+                    QString nome = valores[pNome].toString();
+                    if (opcoes.truncar && nome.size() > tamanhoNome) {
+                        nome.truncate(tamanhoNome);
+                        valores[pNome] = nome;
+                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ").arg(gravados + 1) +
+                            nome);
+                    }
                 }
-            }
-            if (pSemAcento >= 0)
-                valores[pSemAcento] = valores[pNome].isValid() ? QVariant(Tira_Acentos(valores[pNome].toString())) : QVariant();
-            if (pDominio >= 0)
-                valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
+                if (pSemAcento >= 0)
+                    valores[pSemAcento] = valores[pNome].isValid() ? QVariant(Tira_Acentos(valores[pNome].toString())) : QVariant();
+                if (pDominio >= 0)
+                    valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
 
-            inserePessoa.Executar(valores);
-            ++gravados;
-            if (avisos.gravados)
-                avisos.gravados(gravados);
+                inserePessoa.Executar(valores);
+                ++gravados;
+                if (avisos.gravados)
+                    avisos.gravados(gravados);
+            }
+            // Every person of this import joins the group: their numbers are the ones above the
+            // largest number stored before it.
+            if (grupo >= 1 && gravados > 0)
+                banco.Executar(pertence, {static_cast<int>(grupo), primeiro});
+            transacao.Confirmar();
+        } catch (...) {
+            campoAtual = *campoCorrente;
+            valorAtual = QString(v.constData(), v.size());  // its own copy of the text
+            throw;
         }
-        // Every person of this import joins the group: their numbers are the ones above the
-        // largest number stored before it.
-        if (grupo >= 1 && gravados > 0)
-            banco.Executar(pertence, {static_cast<int>(grupo), primeiro});
-        transacao.Confirmar();
         fotos.Confirma();
         log(QStringLiteral("Terminando.."));
         return Fim_Importacao::Concluida;

@@ -12,7 +12,7 @@ namespace {
 // Files are read whole; a separated text file of people is far below this.
 constexpr qint64 kMaiorArquivo = qint64(1) << 30;
 
-bool SoDigitos(const QString& t) {
+bool SoDigitos(QStringView t) {
     if (t.isEmpty())
         return false;
     for (QChar c : t)
@@ -69,6 +69,14 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString*
 }
 
 bool Linhas_Dados::Proxima(QString& linha) {
+    QStringView vista;
+    if (!Proxima(vista))
+        return false;
+    linha = vista.toString();
+    return true;
+}
+
+bool Linhas_Dados::Proxima(QStringView& linha) {
     const qsizetype n = texto_.size();
     if (pos_ >= n)
         return false;
@@ -76,7 +84,7 @@ bool Linhas_Dados::Proxima(QString& linha) {
     qsizetype fim = pos_;
     while (fim < n && dados[fim] != QLatin1Char('\n') && dados[fim] != QLatin1Char('\r'))
         ++fim;
-    linha = texto_.mid(pos_, fim - pos_);
+    linha = QStringView(dados + pos_, fim - pos_);
     pos_ = fim;
     if (pos_ < n && dados[pos_] == QLatin1Char('\r'))
         ++pos_;
@@ -92,6 +100,23 @@ QStringList Separa_Colunas(const QString& linha, const QString& separador) {
     return linha.split(separador, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>& colunas) {
+    colunas.clear();
+    if (separador.isEmpty()) {
+        colunas.append(linha);
+        return;
+    }
+    qsizetype inicio = 0;
+    for (;;) {
+        const qsizetype achado = linha.indexOf(separador, inicio, Qt::CaseSensitive);
+        if (achado < 0)
+            break;
+        colunas.append(linha.sliced(inicio, achado - inicio));
+        inicio = achado + separador.size();
+    }
+    colunas.append(linha.sliced(inicio));
+}
+
 QString Data_Importada(const QString& texto) {
     QString candidato;
     if (texto.contains(QLatin1Char('/'))) {
@@ -103,18 +128,34 @@ QString Data_Importada(const QString& texto) {
             candidato = texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') +
                         (texto.size() == 10 ? texto.mid(6, 4) : texto.mid(6, 2));
     }
-    const QStringList partes = candidato.trimmed().split(QLatin1Char('/'));
-    if (partes.size() != 3 || !SoDigitos(partes[0]) || !SoDigitos(partes[1]) || !SoDigitos(partes[2]))
+    // Exactly three parts between the slashes, each of digits only (read in place: an import
+    // reads a date on every line).
+    const QStringView limpo = QStringView(candidato).trimmed();
+    const qsizetype barra1 = limpo.indexOf(QLatin1Char('/'));
+    const qsizetype barra2 = barra1 < 0 ? -1 : limpo.indexOf(QLatin1Char('/'), barra1 + 1);
+    if (barra2 < 0 || limpo.indexOf(QLatin1Char('/'), barra2 + 1) >= 0)
         return {};
-    QString dia = partes[0], mes = partes[1], ano = partes[2];
+    QStringView dia = limpo.first(barra1), mes = limpo.sliced(barra1 + 1, barra2 - barra1 - 1),
+                ano = limpo.sliced(barra2 + 1);
+    if (!SoDigitos(dia) || !SoDigitos(mes) || !SoDigitos(ano))
+        return {};
     if (dia.size() == 4)  // year/month/day
         std::swap(dia, ano);
     if (dia.size() > 2 || mes.size() > 2 || (ano.size() != 2 && ano.size() != 4))
         return {};
     // The program's one reading of a date: calendar check, years 1900 to 2090, and the
-    // two-digit year rule.
-    QString data = dia.rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + mes.rightJustified(2, QLatin1Char('0')) +
-                   QLatin1Char('/') + ano;
+    // two-digit year rule. Day and month get a leading zero when they have one digit.
+    QString data;
+    data.reserve(10);
+    if (dia.size() == 1)
+        data += QLatin1Char('0');
+    data += dia;
+    data += QLatin1Char('/');
+    if (mes.size() == 1)
+        data += QLatin1Char('0');
+    data += mes;
+    data += QLatin1Char('/');
+    data += ano;
     return Data_Valida(data) ? data : QString();
 }
 

@@ -22,6 +22,8 @@ public:
     explicit Linhas_Dados(const QString& texto) : texto_(texto) {}
     // The next line; false at the end of the text.
     bool Proxima(QString& linha);
+    // The same, as a view into the text (valid while the text lives and is not changed).
+    bool Proxima(QStringView& linha);
     // Number of the line last given, from 1.
     int Numero() const { return numero_; }
 
@@ -34,6 +36,8 @@ private:
 // The columns of a line cut at every occurrence of the separator (no quoting); an empty
 // separator leaves the whole line as one column.
 QStringList Separa_Colunas(const QString& linha, const QString& separador);
+// The same into `colunas` (cleared first), as views into the line, without copying the text.
+void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>& colunas);
 
 // The value to store for a column's text in a field of the given type: a date as dd/mm/yyyy (empty
 // when the text holds no date), a number as the digits of the text ("0" without any), any other

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <limits>
@@ -165,6 +166,20 @@ void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros) {
                 case QMetaType::QByteArray: {
                     const QByteArray b = v.toByteArray();
                     rc = sqlite3_bind_blob(st, n, b.constData(), b.size(), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::QString: {
+                    // Encoded into the connection's reused buffer (sqlite copies it), without
+                    // a converted copy of the variant or a new array per value.
+                    const QString& texto = *static_cast<const QString*>(v.constData());
+                    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+                    const qsizetype espaco = utf8.requiredSpace(texto.size());
+                    if (e.textoUtf8.size() < espaco)
+                        e.textoUtf8.resize(espaco);
+                    char* const inicio = e.textoUtf8.data();
+                    const char* const fim = utf8.appendToBuffer(inicio, texto);
+                    rc = sqlite3_bind_text64(st, n, inicio, static_cast<sqlite3_uint64>(fim - inicio),
+                                             SQLITE_TRANSIENT, SQLITE_UTF8);
                     break;
                 }
                 default: {
@@ -636,7 +651,8 @@ int Instrucao::Executar(const QVariantList& parametros) {
     EstadoConexao& e = Exige(conexao_.Estado());
     auto* st = static_cast<sqlite3_stmt*>(st_);
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
+    // Ligar binds every parameter (or throws before the statement runs), so the values of the
+    // last run need no clearing first.
     detalhe::Ligar(e, st, parametros);
     try {
         while (detalhe::Passo(e, st)) {

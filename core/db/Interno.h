@@ -23,6 +23,8 @@ struct EstadoConexao {
     // Rows added through recordsets inside the open transaction: a rollback takes them out of
     // their keysets again.
     std::vector<std::function<void()>> aoDesfazer;
+    // Work buffer of Ligar: a text parameter encoded as UTF-8 before sqlite copies it.
+    QByteArray textoUtf8;
 
     ~EstadoConexao();
     void Fechar();

@@ -48,8 +48,17 @@ TEST(LinhaDados, ColunasSemAspasNemEscape) {
         {"a||b|c", "||", {"a", "b|c"}},
         {"a;b", "", {"a;b"}},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(Separa_Colunas(QString::fromUtf8(c.linha), QString::fromUtf8(c.separador)), c.esperado) << c.linha;
+    QList<QStringView> vistas{u"sobra"};
+    for (const auto& c : casos) {
+        const QString linha = QString::fromUtf8(c.linha), separador = QString::fromUtf8(c.separador);
+        EXPECT_EQ(Separa_Colunas(linha, separador), c.esperado) << c.linha;
+        // The import's form cuts the same columns, as views, into a reused list.
+        Separa_Colunas(linha, separador, vistas);
+        QStringList copiadas;
+        for (QStringView v : vistas)
+            copiadas << v.toString();
+        EXPECT_EQ(copiadas, c.esperado) << c.linha;
+    }
 }
 
 TEST(LinhaDados, DatasNumerosETextos) {
