@@ -114,12 +114,24 @@ TipoCampo TipoDeclarado(const char* declarado, int* tamanho) {
     return TipoCampo::Nenhum;
 }
 
-void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros) {
+void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros, QByteArray* textos) {
     const int esperados = sqlite3_bind_parameter_count(st);
     if (esperados != parametros.size())
         throw ErroBanco(QStringLiteral("O comando espera %1 parâmetro(s) e recebeu %2.")
                             .arg(esperados)
                             .arg(parametros.size()));
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    // Texts bound in place share one buffer, sized once for all of them so none moves.
+    char* livre = nullptr;
+    if (textos) {
+        qsizetype espaco = 0;
+        for (const QVariant& v : parametros)
+            if (v.typeId() == QMetaType::QString)
+                espaco += utf8.requiredSpace(static_cast<const QString*>(v.constData())->size());
+        if (textos->size() < espaco)
+            textos->resize(espaco);
+        livre = textos->data();
+    }
     for (int i = 0; i < parametros.size(); ++i) {
         const QVariant& v = parametros.at(i);
         const int n = i + 1;
@@ -169,10 +181,16 @@ void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros) {
                     break;
                 }
                 case QMetaType::QString: {
-                    // Encoded into the connection's reused buffer (sqlite copies it), without
-                    // a converted copy of the variant or a new array per value.
+                    // Encoded into a reused buffer, without a converted copy of the variant or
+                    // a new array per value.
                     const QString& texto = *static_cast<const QString*>(v.constData());
-                    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+                    if (livre) {
+                        char* const inicio = livre;
+                        livre = utf8.appendToBuffer(inicio, texto);
+                        rc = sqlite3_bind_text64(st, n, inicio, static_cast<sqlite3_uint64>(livre - inicio),
+                                                 SQLITE_STATIC, SQLITE_UTF8);
+                        break;
+                    }
                     const qsizetype espaco = utf8.requiredSpace(texto.size());
                     if (e.textoUtf8.size() < espaco)
                         e.textoUtf8.resize(espaco);
@@ -651,18 +669,20 @@ int Instrucao::Executar(const QVariantList& parametros) {
     EstadoConexao& e = Exige(conexao_.Estado());
     auto* st = static_cast<sqlite3_stmt*>(st_);
     sqlite3_reset(st);
-    // Ligar binds every parameter (or throws before the statement runs), so the values of the
-    // last run need no clearing first.
-    detalhe::Ligar(e, st, parametros);
-    try {
-        while (detalhe::Passo(e, st)) {
-        }
-    } catch (...) {
+    // The texts are bound in place from textos_ and the statement runs at once; afterwards
+    // its values are cleared, so it never keeps pointers into the buffer.
+    auto fim = qScopeGuard([st] {
         sqlite3_reset(st);
-        throw;
+        sqlite3_clear_bindings(st);
+    });
+    detalhe::Ligar(e, st, parametros, &textos_);
+    while (detalhe::Passo(e, st)) {
     }
+    fim.dismiss();
     sqlite3_reset(st);
-    return sqlite3_changes(e.db);
+    const int alteradas = sqlite3_changes(e.db);
+    sqlite3_clear_bindings(st);
+    return alteradas;
 }
 
 Transacao::Transacao(const Conexao& conexao, bool imediata) : conexao_(conexao) {

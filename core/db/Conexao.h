@@ -151,6 +151,7 @@ public:
 private:
     Conexao conexao_;
     void* st_ = nullptr;  // the engine's statement
+    QByteArray textos_;   // the text values of a run, encoded
 };
 
 // Rolls a transaction back unless Confirmar() was called.

@@ -38,8 +38,10 @@ struct EstadoConexao {
 
 // The declared type of a column turned into the old engine's field type.
 TipoCampo TipoDeclarado(const char* declarado, int* tamanho);
-// Binds parameters 1..n; throws when their count does not match the statement.
-void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros);
+// Binds parameters 1..n; throws when their count does not match the statement. Texts are
+// copied by sqlite, or, given `textos`, encoded into it and bound in place: the caller then
+// keeps `textos` unchanged until the statement has run and its values are cleared.
+void Ligar(EstadoConexao& e, sqlite3_stmt* st, const QVariantList& parametros, QByteArray* textos = nullptr);
 // Reads a column of the current row, as the given field type (Nenhum: by the stored value).
 QVariant Ler(sqlite3_stmt* st, int coluna, TipoCampo tipo);
 // Steps a statement: true with a row, false when done; throws on an error.
