@@ -93,7 +93,11 @@ private:
 
 // dd/mm/yyyy (as the date reader gives it) to the stored form yyyy-mm-dd.
 QString Data_Gravada(const QString& data) {
-    return data.mid(6, 4) + QLatin1Char('-') + data.mid(3, 2) + QLatin1Char('-') + data.mid(0, 2);
+    const QStringView d(data);
+    QString gravada;
+    gravada.reserve(10);
+    gravada.append(d.mid(6, 4)).append(QLatin1Char('-')).append(d.mid(3, 2)).append(QLatin1Char('-')).append(d.mid(0, 2));
+    return gravada;
 }
 
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos) {
