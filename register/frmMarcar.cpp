@@ -1,4 +1,5 @@
 #include "register/frmMarcar.h"
+#include "core/ui/Faixa_Titulo.h"
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
@@ -93,13 +94,7 @@ void frmMarcar::Monta_Tela() {
     coluna->setContentsMargins(0, 0, 0, 10);
     coluna->setSpacing(8);
 
-    lblFormCaption = Rotulo(this, "lblFormCaption", titulo);
-    lblFormCaption->setFixedHeight(30);
-    lblFormCaption->setIndent(10);
-    QFont negrito = lblFormCaption->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    lblFormCaption->setFont(negrito);
+    lblFormCaption = Faixa_Titulo(this, titulo, "lblFormCaption");
     coluna->addWidget(lblFormCaption);
 
     auto* corpo = new QHBoxLayout;

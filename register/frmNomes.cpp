@@ -1,4 +1,5 @@
 #include "register/frmNomes.h"
+#include "core/ui/Faixa_Titulo.h"
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
@@ -73,14 +74,7 @@ void frmNomes::Monta_Tela() {
     coluna->setContentsMargins(0, 0, 0, 10);
     coluna->setSpacing(8);
 
-    lblFormCaption = new QLabel(titulo, this);
-    lblFormCaption->setObjectName(QStringLiteral("lblFormCaption"));
-    lblFormCaption->setFixedHeight(30);
-    lblFormCaption->setIndent(10);
-    QFont negrito = lblFormCaption->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    lblFormCaption->setFont(negrito);
+    lblFormCaption = Faixa_Titulo(this, titulo, "lblFormCaption");
     coluna->addWidget(lblFormCaption);
 
     auto* corpo = new QHBoxLayout;

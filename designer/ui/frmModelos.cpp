@@ -1,4 +1,5 @@
 #include "designer/ui/frmModelos.h"
+#include "core/ui/Faixa_Titulo.h"
 
 #include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
@@ -97,14 +98,7 @@ void frmModelos::Monta_Tela() {
     coluna->setContentsMargins(0, 0, 0, 10);
     coluna->setSpacing(8);
 
-    lblTitulo = new QLabel(titulo, this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setFixedHeight(30);
-    lblTitulo->setIndent(10);
-    QFont negrito = lblTitulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    lblTitulo->setFont(negrito);
+    lblTitulo = Faixa_Titulo(this, titulo, "lblTitulo");
     coluna->addWidget(lblTitulo);
 
     auto* corpo = new QVBoxLayout;

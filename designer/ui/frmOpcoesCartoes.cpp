@@ -1,4 +1,5 @@
 #include "designer/ui/frmOpcoesCartoes.h"
+#include "core/ui/Faixa_Titulo.h"
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
@@ -141,13 +142,7 @@ void frmOpcoesCartoes::Monta() {
     coluna->setContentsMargins(0, 0, 0, 10);
     coluna->setSpacing(8);
 
-    auto* lblTitulo = Rotulo(this, titulo, "lblTitulo");
-    lblTitulo->setFixedHeight(30);
-    lblTitulo->setIndent(10);
-    QFont negrito = lblTitulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    lblTitulo->setFont(negrito);
+    auto* lblTitulo = Faixa_Titulo(this, titulo, "lblTitulo");
     coluna->addWidget(lblTitulo);
 
     auto* corpo = new QVBoxLayout;

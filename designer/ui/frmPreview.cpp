@@ -1,4 +1,5 @@
 #include "designer/ui/frmPreview.h"
+#include "core/ui/Faixa_Titulo.h"
 
 #include "core/Configuracao.h"
 #include "core/Numeros.h"
@@ -33,14 +34,7 @@ frmPreview::frmPreview(QWidget* desenho, QWidget* pai)
     coluna->setContentsMargins(0, 0, 0, 8);
     coluna->setSpacing(6);
 
-    lblTitulo = new QLabel(Nome_Programa + QStringLiteral(" - PRÉ-VISUALIZAÇÃO"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setFixedHeight(30);
-    lblTitulo->setIndent(10);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 2);
-    lblTitulo->setFont(fonte);
+    lblTitulo = Faixa_Titulo(this, Nome_Programa + QStringLiteral(" - PRÉ-VISUALIZAÇÃO"), "lblTitulo");
     lblTitulo->setCursor(Qt::SizeAllCursor);
     lblTitulo->installEventFilter(this);
     coluna->addWidget(lblTitulo);
