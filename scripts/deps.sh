@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils zbar-tools zxing-cpp-tools xvfb xauth
-  clang
+  clang clang-format qt6-translations-l10n
 )
 
 missing=()
