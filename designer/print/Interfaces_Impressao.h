@@ -54,9 +54,9 @@ public:
     virtual void Fim_Execucao() = 0;
     // Draws one side for the person `pessoa` (the current row of the run's people) into the card picture, which
     // the engine has cleared: the side's background (unless semFundo) and then its objects, at
-    // the print scale. `antesDoObjeto` is called before each object (it lets window events run
-    // and tests the cancel flag); when it returns false, drawing stops and the function returns
-    // false. Errors of the platform (an unreadable picture, a database error) are thrown.
+    // the print scale. `antesDoObjeto` is called before each object (the engine asks there
+    // whether the run was cancelled); when it returns false, drawing stops and the function
+    // returns false. Errors of the platform (an unreadable picture, a database error) are thrown.
     virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                               const Registro& pessoa,
                               const std::function<bool()>& antesDoObjeto) = 0;
@@ -95,10 +95,13 @@ public:
     virtual bool E_Previa() const { return false; }
 };
 
-// The progress window, as the engine updates it.
+// The progress window, as the engine updates it and asks it whether to stop. The engine never
+// runs window events itself: a window that must stay responsive does so in Cancelada.
 class Progresso_Impressao {
 public:
     virtual ~Progresso_Impressao() = default;
+    // Asked before each card and each object drawn: true once the user asked to stop the run.
+    virtual bool Cancelada() = 0;
     // Totals beside the counters ("/" and the number) and the bar's range (cells of the run).
     virtual void Totais(int64_t cartoes, int64_t folhas, int32_t copias, int64_t celulas) = 0;
     virtual void Cartao(int64_t n) = 0;

@@ -1,11 +1,9 @@
 #include "designer/print/Motor_Impressao.h"
 
 #include "core/BancoAmpulheta.h"
-#include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
@@ -113,9 +111,8 @@ Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, P
     return e.resultado;
 }
 
-bool Motor_Impressao::Eventos_e_Cancelamento(Execucao& e) {
-    QCoreApplication::processEvents();
-    if (Cancela_Impressao) {
+bool Motor_Impressao::Segue(Execucao& e) {
+    if (e.progresso && e.progresso->Cancelada()) {
         e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;
     }
@@ -211,12 +208,12 @@ void Motor_Impressao::Executa(Execucao& e) {
             break;
         int64_t feitas = 0;
         while (!e.pessoas.Fim()) {
-            if (!Eventos_e_Cancelamento(e))
+            if (!Segue(e))
                 return;
             if (!Celula_Impressa(e, false, par.Verso_Carregado))
                 return;
             if (e.modoVerso != Modo_Verso::Nenhum) {
-                if (!Eventos_e_Cancelamento(e))
+                if (!Segue(e))
                     return;
                 if (!Celula_Impressa(e, true, par.Verso_Carregado))
                     return;
@@ -274,8 +271,8 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
     const double ex = e.cartao.width() / desenho.width();
     const double ey = e.cartao.height() / desenho.height();
     const bool desenhou = e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
-                                               [this, &e] { return Eventos_e_Cancelamento(e); });
-    if (!desenhou || Cancela_Impressao) {
+                                               [this, &e] { return Segue(e); });
+    if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
         e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;
     }

@@ -23,8 +23,9 @@ public:
     // Runs the print of `cartao` for `pessoas` into `saida` and returns its outcome: Feita,
     // Erro (a refusal to show, or the description of an error raised during the run),
     // Previa_Recusada or Cancelada. The engine shows nothing itself. Every end closes the
-    // progress window, releases the appended back and frees the card picture. A second call
-    // while a run is in progress (window events run inside the loop) is refused with
+    // progress window, releases the appended back and frees the card picture. The run stops
+    // when `progresso` says it was cancelled (window events run inside that question). A second
+    // call while a run is in progress is refused with
     // Msg_Impressao_Em_Andamento and changes nothing.
     Resultado_Impressao Imprimir_Cartao(Cartao_Impressao& cartao, Pessoas_Impressao& pessoas,
                                         const Parametros_Impressao& parametros, Saida_Impressao& saida,
@@ -47,7 +48,8 @@ private:
     bool Celula_Impressa(Execucao& e, bool verso, bool espelhado);
     void Escreve_Versos_Pendentes(Execucao& e);
     void Copia_Cartao(Execucao& e, const QImage& imagem, bool verso, const QRectF& mm);
-    bool Eventos_e_Cancelamento(Execucao& e);
+    // False (and the outcome Cancelada) once the progress object says the run was cancelled.
+    bool Segue(Execucao& e);
 
     bool emExecucao_ = false;
     double escalaX_ = 1.0;

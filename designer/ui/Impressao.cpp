@@ -64,7 +64,6 @@ void Impressao::Tela_Impressao(const QString& modo) {
         progresso_ = std::make_unique<frmImpressao>(desenho_ ? desenho_->window() : nullptr);
         progresso_->show();
         progresso_->raise();
-        Cancela_Impressao = false;
         if (!ampulheta_)
             ampulheta_.emplace();
     } else {

@@ -39,7 +39,7 @@ public:
     // a message and changes nothing.
     Resultado_Impressao Pre_Impressao(Execucao_Impressao& execucao);
 
-    // "INI": shows the progress window, clears the cancel flag, busy pointer; anything else:
+    // "INI": shows a new progress window (not cancelled), busy pointer; anything else:
     // normal pointer.
     void Tela_Impressao(const QString& modo);
 
@@ -57,7 +57,8 @@ private:
     Motor_Impressao motor_;
     QPointer<QWidget> desenho_;
     std::unique_ptr<QPrinter> impressora_;
-    // Owned here and deleted only after the engine returns: its Cancel button just closes it.
+    // Owned here and deleted only after the engine returns: its Cancel button just closes it,
+    // which the engine reads as a cancel.
     std::unique_ptr<frmImpressao> progresso_;
     QPointer<frmPreview> previa_;
     bool emExecucao_ = false;

@@ -1,11 +1,12 @@
 #include "designer/ui/frmImpressao.h"
 
 #include "core/Configuracao.h"
-#include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -160,9 +161,25 @@ int frmImpressao::Largura_Total_Barra() const {
     return Largura_Barra_Px;
 }
 
-void frmImpressao::cmdCancelar_Click() {
-    Cancela_Impressao = true;
+bool frmImpressao::Cancelada() {
+    QCoreApplication::processEvents();
+    return cancelada_;
+}
+
+void frmImpressao::Fecha() {
+    terminada_ = true;
     close();
+}
+
+void frmImpressao::cmdCancelar_Click() {
+    close();
+}
+
+void frmImpressao::closeEvent(QCloseEvent* evento) {
+    // While the run goes on, closing the window is its Cancel: no run is left without one.
+    if (!terminada_)
+        cancelada_ = true;
+    QWidget::closeEvent(evento);
 }
 
 }  // namespace vestrel

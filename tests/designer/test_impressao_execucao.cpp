@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -46,10 +48,7 @@ struct Bancada {
         par.Numero_Atual = 1;
         desenho.show();
     }
-    ~Bancada() {
-        Cancela_Impressao = false;
-        Status_Impressao = 0;
-    }
+    ~Bancada() { Status_Impressao = 0; }
     void Roda(Origem_Impressao origem, Quem_Imprimir quem, QList<int> numeros = {1, 2, 3}) {
         Resultado_Impressao falha;
         auto execucao = Montador_Impressao()
@@ -174,26 +173,46 @@ TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
 
 TEST(ExecucaoImpressao, CancelarNaJanelaDeProgressoEncerraAExecucao) {
     // The designer is disabled while the print-options window that starts the run is open; the
-    // progress window's Cancel works all the same.
-    for (const auto& [origem, desenhoHabilitado] : {std::pair{2, true}, {3, true}, {2, false}, {3, false}}) {
-        SCOPED_TRACE(origem);
-        SCOPED_TRACE(desenhoHabilitado);
+    // progress window's Cancel works all the same. Closing the window as the window manager does
+    // (Alt+F4, the title bar) is Cancel too: no run goes on with no way left to stop it.
+    enum class Como { Botao, Fechar };
+    struct Caso {
+        int origem;
+        bool desenhoHabilitado;
+        Como como;
+    };
+    const Caso casos[] = {{2, true, Como::Botao},  {3, true, Como::Botao},  {2, false, Como::Botao},
+                          {3, false, Como::Botao}, {2, true, Como::Fechar}, {3, false, Como::Fechar}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        SCOPED_TRACE(c.desenhoHabilitado);
+        SCOPED_TRACE(c.como == Como::Botao ? "Cancelar" : "fechar a janela");
         Bancada b;
-        b.desenho.setEnabled(desenhoHabilitado);
-        b.cartao.antes = [&b](int desenho) {
-            if (desenho == 3) {
-                EXPECT_TRUE(b.impressao.Janela_Progresso()->cmdCancelar->isEnabled());
-                b.impressao.Janela_Progresso()->cmdCancelar->click();
+        b.desenho.setEnabled(c.desenhoHabilitado);
+        b.cartao.antes = [&b, &c](int desenho) {
+            if (desenho != 3)
+                return;
+            frmImpressao* progresso = b.impressao.Janela_Progresso();
+            ASSERT_TRUE(progresso);
+            ASSERT_TRUE(progresso->isVisible());
+            if (c.como == Como::Botao) {
+                EXPECT_TRUE(progresso->cmdCancelar->isEnabled());
+                progresso->cmdCancelar->click();
+            } else {
+                // The close the platform delivers for the window manager's close.
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(progresso));
+                progresso->windowHandle()->close();
+                EXPECT_FALSE(progresso->isVisible());
             }
         };
-        b.Roda(static_cast<Origem_Impressao>(origem), Quem_Imprimir::Todos, b.Numeros(6));
+        b.Roda(static_cast<Origem_Impressao>(c.origem), Quem_Imprimir::Todos, b.Numeros(6));
         EXPECT_EQ(Status_Impressao, 4);
         EXPECT_EQ(b.cartao.desenhos, 3);
         EXPECT_EQ(b.impressao.Janela_Progresso(), nullptr);
         EXPECT_EQ(b.impressao.Janela_Previa(), nullptr);  // the preview is dropped
-        EXPECT_EQ(b.desenho.isEnabled(), desenhoHabilitado);
+        EXPECT_EQ(b.desenho.isEnabled(), c.desenhoHabilitado);
         EXPECT_TRUE(b.Cursor_Normal());
-        if (origem == 2) {  // the cards already sent stay in the document
+        if (c.origem == 2) {  // the cards already sent stay in the document
             EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(b.pdf), b.modelo).join(' '),
                       QStringLiteral("p1 1,1=F1 p1 1,2=F2"));
         }
@@ -324,7 +343,6 @@ TEST(ExecucaoImpressao, TotaisDaJanelaDeProgressoContamOQueSeImprime) {
         Pessoas_Teste pessoas({1, 2, 3, 4, 5});
         Cartao_Teste cartao;
         Motor_Impressao motor;
-        Cancela_Impressao = false;
         const Resultado_Impressao r = motor.Imprimir_Cartao(cartao, pessoas, par, saida, &progresso);
 
         EXPECT_TRUE(r.Feita());
@@ -368,7 +386,6 @@ TEST(ExecucaoImpressao, CemMilPessoasComBarraNaFaixaDasCelulas) {
     Cartao_Teste cartao;
     cartao.antes = [&](int) { maiorBarra = std::max(maiorBarra, progresso.Largura_Barra()); };
     Motor_Impressao motor;
-    Cancela_Impressao = false;
     const Resultado_Impressao r = motor.Imprimir_Cartao(cartao, pessoas, par, saida, &progresso);
 
     EXPECT_TRUE(r.Feita());

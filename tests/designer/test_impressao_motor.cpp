@@ -157,7 +157,6 @@ TEST_P(ImpressaoPdf, CartoesNasCelulasCertas) {
         escritor.setPageSize(QPageSize(QPageSize::A4));
         escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
         Saida_Paginada saida(escritor);
-        Cancela_Impressao = false;
         resultado = motor.Imprimir_Cartao(cartao, pessoas, par, saida);
     }
     EXPECT_TRUE(resultado.Feita());
