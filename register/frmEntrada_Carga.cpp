@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QWindow>
 
@@ -217,19 +218,40 @@ void frmEntrada::Muda_Rotulos_Campos() {
     }
 }
 
+// Refilling a lookup list never touches the person being edited: the person's groups stay as
+// they are (a renamed group takes its new name), the street type shown stays shown, and nothing
+// counts as changed. Only the operator's edits enable Save.
 void frmEntrada::Recarrega_Grupos() {
-    lstgrupos->clear();
-    cmbGrupos->clear();
-    for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
-        cmbGrupos->addItem(nome, numero);
+    {
+        const QSignalBlocker bloqueio(cmbGrupos);
+        cmbGrupos->clear();
+        for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
+            cmbGrupos->addItem(nome, numero);
+    }
+    for (int i = 0; i < lstgrupos->count(); ++i) {
+        QListWidgetItem* item = lstgrupos->item(i);
+        const int k = cmbGrupos->findData(item->data(Qt::UserRole));
+        if (k >= 0)
+            item->setText(cmbGrupos->itemText(k));
+    }
 }
 
 void frmEntrada::Recarrega_Logradouros() {
+    const QSignalBlocker bloqueio(cmbLogr);
+    // What the box shows now: the stored type, or the operator's choice when they changed it.
+    const bool escolhido = cmbLogr->currentIndex() != logrExibido_;
+    const bool escolheuVazio = cmbLogr->currentIndex() == 0;
+    const QString texto = cmbLogr->currentIndex() >= 0 ? cmbLogr->currentText() : QString();
     cmbLogr->clear();
     cmbLogr->addItem(QString());
     for (const QString& nome : Logradouros(Db_Atual))
         cmbLogr->addItem(nome);
-    cmbLogr->setCurrentIndex(-1);
+    // A stored type the list no longer holds stays stored, as a type the list never held.
+    logrExibido_ = !Novo && pessoaLida_ ? Indice_Combo(cmbLogr, pessoaLida_->logradouro) : -1;
+    if (!escolhido)
+        cmbLogr->setCurrentIndex(logrExibido_);
+    else
+        cmbLogr->setCurrentIndex(escolheuVazio ? 0 : Indice_Combo(cmbLogr, texto));
 }
 
 void frmEntrada::Verif_tot_reg() {

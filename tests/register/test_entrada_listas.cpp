@@ -1,0 +1,222 @@
+// Refilling the window's lookup lists (groups, street types) after their editors close, after
+// another register is opened and after a repair: the person on screen stays as it was, and
+// nothing counts as changed.
+
+#include "tests/register/test_entrada_apoio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+namespace vestrel::teste {
+namespace {
+
+// Waits (within reason) until the window system has made `w` the active window.
+void Espera_Ativa(QWidget* w) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!w->isActiveWindow() && relogio.elapsed() < 3000) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+void Tecla(QWidget* alvo, int tecla) {
+    QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &press);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &solta);
+}
+
+QStringList Itens(const QListWidget* lista) {
+    QStringList t;
+    for (int i = 0; i < lista->count(); ++i)
+        t << lista->item(i)->text();
+    return t;
+}
+
+class ListasTeste : public EntradaTeste {
+protected:
+    void SetUp() override {
+        EntradaTeste::SetUp();
+        banco_ = NovoBanco();
+        {
+            db::Conexao con = Conecta(banco_);
+            InserePessoa(con, 1, QStringLiteral("CAIO"), {{QStringLiteral("logradouro"), QStringLiteral("R.")}});
+            InserePessoa(con, 2, QStringLiteral("ANA"), {{QStringLiteral("logradouro"), QStringLiteral("Rua")}});
+            con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
+            con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (2, 3)"));
+            con.Executar(QStringLiteral("UPDATE PARAMETROS SET grupo = 2"));
+        }
+        outro_ = NovoBanco(QStringLiteral("outro.dbk"));
+        Carrega(banco_);
+        ASSERT_TRUE(Banco_Aberto);
+        janela_->show();
+        janela_->activateWindow();
+        QApplication::setActiveWindow(janela_.get());
+        Espera_Ativa(janela_.get());
+        ASSERT_TRUE(janela_->isActiveWindow());
+        svc_.mensagens.clear();
+    }
+
+    frmEntrada& J() { return *janela_; }
+
+    // Gives `w` the keyboard focus, as a click or Tab would.
+    void Foca(QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w);
+    }
+
+    // Runs a menu entry whose editor opens modal, and presses Esc in the editor at once.
+    static void Esc_no_Editor(QAction* entrada, QString* aberto) {
+        QTimer::singleShot(0, [aberto] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            *aberto = w->objectName();
+            w->activateWindow();
+            QApplication::processEvents();
+            Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+            if (w->isVisible())
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();  // the editor must close for the case to mean anything
+        });
+        entrada->trigger();
+    }
+
+    QString banco_;
+    QString outro_;
+};
+
+// What happens to the shown (or new) person, by what refilled the lists.
+struct Caso_Recarga {
+    const char* nome;
+    bool novo;          // Novo pressed before (the default group listed, Save enabled)
+    const char* foco;   // the control with the focus when the command runs
+    std::function<void(frmEntrada&, QString& aberto)> roda;
+    const char* janela; // the modal editor expected to have opened ("" for none)
+};
+
+TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
+    const std::vector<Caso_Recarga> casos = {
+        {"reparar banco", false, "lstgrupos",
+         [this](frmEntrada& j, QString&) {
+             svc_.respostas.enqueue(Resposta::Sim);
+             j.mnu_arquivo_reparar->trigger();
+         },
+         ""},
+        {"editor de grupos, pessoa mostrada", false, "lstgrupos",
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_grupos, &a); }, "frmGrupos"},
+        {"editor de grupos pelo botao, pessoa nova", true, "lstgrupos",
+         [](frmEntrada& j, QString& a) {
+             QTimer::singleShot(0, [&a] {
+                 if (QWidget* w = QApplication::activeModalWidget()) {
+                     a = w->objectName();
+                     Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+                     if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                         d->reject();
+                 }
+             });
+             j.cmdGrupos->click();
+         },
+         "frmGrupos"},
+        {"editor de logradouros, pessoa mostrada", false, "cmbLogr",
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_logradouros, &a); },
+         "frmLogradouros"},
+        {"editor de logradouros, pessoa nova", true, "cmbLogr",
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_logradouros, &a); },
+         "frmLogradouros"},
+        {"abrir outro banco", false, "cmbLogr",
+         [this](frmEntrada& j, QString&) {
+             svc_.caminhos.enqueue(outro_);
+             j.mnu_arquivo_Abrir->trigger();
+         },
+         ""},
+    };
+    for (const Caso_Recarga& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (Caminho_Banco != banco_) {
+            ASSERT_TRUE(Abre_Banco(banco_));
+            J().Desabilita_Tudo(true);
+        }
+        J().txtNome->hide();  // shown afresh
+        Mostra(0);
+        if (c.novo) {
+            J().cmdNovo_Click();
+            J().txtNome->setText(QStringLiteral("NOVA"));
+        }
+        const QStringList grupos = Itens(J().lstgrupos);
+        const QString logradouro = J().cmbLogr->currentText();
+        const bool salvar = J().cmdGravar->isEnabled();
+        ASSERT_EQ(grupos, QStringList{QStringLiteral("ALUNOS")});
+        ASSERT_EQ(logradouro, c.novo ? QString() : QStringLiteral("R."));
+        ASSERT_EQ(salvar, c.novo);
+
+        J().activateWindow();
+        QApplication::setActiveWindow(janela_.get());
+        Espera_Ativa(janela_.get());
+        ASSERT_TRUE(J().isActiveWindow());
+        Foca(J().findChild<QWidget*>(QLatin1String(c.foco)));
+        svc_.mensagens.clear();
+        QString aberto;
+        c.roda(J(), aberto);
+        QApplication::processEvents();
+        EXPECT_EQ(aberto, QLatin1String(c.janela));
+
+        EXPECT_EQ(J().cmdGravar->isEnabled(), salvar);
+        if (!J().txtNome->isHidden()) {
+            EXPECT_EQ(Itens(J().lstgrupos), grupos);
+            EXPECT_EQ(J().cmbLogr->currentText(), logradouro);
+        }
+        // The next guarded command asks nothing for an unchanged person.
+        if (!c.novo) {
+            svc_.mensagens.clear();
+            EXPECT_TRUE(J().Verifica_Alteracoes());
+            EXPECT_FALSE(svc_.Mostrou(QStringLiteral("Deseja salvar"))) << svc_.UltimaMensagem().toStdString();
+        } else {
+            // The new person keeps the default group: Save writes its membership.
+            J().cmdGravar_Click();
+            const QVariant numero = Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome = 'NOVA'"));
+            ASSERT_FALSE(numero.isNull());
+            EXPECT_EQ(Valor(QStringLiteral("SELECT group_concat(numero_grupo) FROM CLIENTES_GRUPOS "
+                                           "WHERE numero_cliente = ?"),
+                            {numero})
+                          .toString(),
+                      QStringLiteral("2"));
+            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero});
+            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
+            Rs_Clientes.Requery();
+        }
+    }
+}
+
+// A stored street type the refilled list no longer holds stays the person's: a save of
+// another change keeps it.
+TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
+    Mostra(0);
+    Db_Atual.Executar(QStringLiteral("DELETE FROM LOGRADOUROS WHERE nome = 'R.'"));
+    J().Recarrega_Logradouros();
+    EXPECT_FALSE(J().cmdGravar->isEnabled());
+    J().txtDesc->setText(QStringLiteral("nota"));
+    J().cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
+              QStringLiteral("R."));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM CLIENTES WHERE numero = 1")).toString(),
+              QStringLiteral("nota"));
+
+    // A type the operator chose stays chosen through a refill.
+    J().cmbLogr->setCurrentIndex(J().cmbLogr->findText(QStringLiteral("Av.")));
+    J().Recarrega_Logradouros();
+    EXPECT_EQ(J().cmbLogr->currentText(), QStringLiteral("Av."));
+    J().cmdGravar_Click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
+              QStringLiteral("Av."));
+}
+
+}  // namespace
+}  // namespace vestrel::teste
