@@ -145,9 +145,16 @@ Filtro_Montado Monta_Filtro(const Criterios_Filtro& c) {
         condicoes << QStringLiteral(
             "numero not in (select numero_cliente from CLIENTES_GRUPOS where numero_cliente is not null)");
     }
-    // "Grupo": the old membership join kept only people with some group.
-    if (c.opcao_grupo && !comGrupos)
-        condicoes << QStringLiteral("numero in (select numero_cliente from CLIENTES_GRUPOS)");
+    // "Grupo" with no group chosen: the old membership join kept only people with some group, and
+    // with "Pertencem a" its count kept those with two groups or more.
+    if (c.opcao_grupo && !comGrupos) {
+        if (c.modo_grupos == Modo_Grupos::Pertencem_a)
+            condicoes << QStringLiteral(
+                "numero in (select numero_cliente from CLIENTES_GRUPOS group by numero_cliente "
+                "having count(distinct numero_grupo) >= 2)");
+        else
+            condicoes << QStringLiteral("numero in (select numero_cliente from CLIENTES_GRUPOS)");
+    }
 
     if (c.sexo == QLatin1String("M") || c.sexo == QLatin1String("F")) {
         condicoes << QStringLiteral("sexo = ? COLLATE %1").arg(QLatin1String(db::kColacao));

@@ -8,7 +8,8 @@
 // order as a plain updatable query over CLIENTES, one row per person, with every date and group
 // number as a bound value. Two deliberate differences from the old statement:
 //   - "Pertencem a" keeps the people who belong to every selected group (the old count rule kept
-//     nobody for one group and people of any two for three);
+//     nobody for one group and people of any two for three); with no group selected and the
+//     option "Grupo" it keeps, as the old count did, the people with two groups or more;
 //   - the result always keeps every column of CLIENTES (the old membership join lost `usuario`).
 
 #include "core/db/Conexao.h"

@@ -53,7 +53,8 @@ public:
         return {};
     }
 
-    // Common dialogs. An empty result / nullopt means the user cancelled.
+    // Common dialogs. An empty result / nullopt means the user cancelled. The save dialog asks
+    // nothing when the chosen file exists: the caller does, in its own words.
     virtual QString AbrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) = 0;
     virtual QString SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
                                   const QString& filtro) = 0;

@@ -67,21 +67,30 @@ void Janela_Auxiliar::Pinta_Banner(bool branco) {
 
 void Janela_Auxiliar::Liga_Clique_Lista(QListWidget* lista, const bool* carregando,
                                         std::function<void()> clique) {
-    // A press on another line changes the current row first; the press itself must then not
-    // run the click a second time.
-    auto mudou = std::make_shared<bool>(false);
-    connect(lista, &QListWidget::currentRowChanged, this, [=](int linha) {
-        if (*carregando || linha < 0)
+    // Only a selection is a choice: when the list takes the focus Qt makes its first line current
+    // without selecting it, and that must not put a name in the box or arm the delete button.
+    // A press on another line selects it first; the press itself must then not run the click a
+    // second time. The flag is cleared only once the click has returned, so a question it asks
+    // (its own event loop) does not clear it early.
+    auto escolheu = std::make_shared<bool>(false);
+    connect(lista, &QListWidget::itemSelectionChanged, this, [=] {
+        if (*carregando || Linha_Selecionada(lista) < 0)
             return;
-        *mudou = true;
-        QTimer::singleShot(0, lista, [mudou] { *mudou = false; });
+        *escolheu = true;
         clique();
+        QTimer::singleShot(0, lista, [escolheu] { *escolheu = false; });
     });
-    connect(lista, &QListWidget::itemPressed, this, [=](QListWidgetItem*) {
-        if (!*mudou && !*carregando && lista->currentRow() >= 0)
+    connect(lista, &QListWidget::itemPressed, this, [=](QListWidgetItem* item) {
+        const bool jaEscolhida = *escolheu;
+        *escolheu = false;
+        if (!jaEscolhida && !*carregando && item && item->isSelected())
             clique();
-        *mudou = false;
     });
+}
+
+int Janela_Auxiliar::Linha_Selecionada(const QListWidget* lista) {
+    const QList<QListWidgetItem*> itens = lista->selectedItems();
+    return itens.isEmpty() ? -1 : lista->row(itens.first());
 }
 
 void Janela_Auxiliar::Fixa_e_Centra() {
@@ -98,7 +107,7 @@ bool Janela_Auxiliar::Grava_Nome(const Tabela_Nomes& t, QListWidget* lista, int 
         return false;
     }
     QListWidgetItem* escolhida = lista->item(linha);
-    if (!novo && (lista->currentRow() < 0 || linha < 0 || !escolhida)) {
+    if (!novo && (Linha_Selecionada(lista) < 0 || linha < 0 || !escolhida)) {
         MsgBox(QStringLiteral("Escolher um %1 primeiro.").arg(t.palavra));
         return false;
     }

@@ -38,13 +38,19 @@ protected:
                              const QString& texto = {});
     // Banner colours: white text on the list colour (or the given background).
     void Pinta_Banner(bool branco = true);
-    // Runs `clique` as the old list's click did: when the chosen line changes (by mouse, keys or
-    // code, unless `*carregando` is set) and when the line already chosen is pressed again.
+    // Runs `clique` as the old list's click did: when the user selects a line (a press on it, or
+    // a key such as an arrow or the space bar; code that selects does the same unless
+    // `*carregando` is set) and when the line already selected is pressed again. The list's
+    // current line alone, which Qt sets when the list takes the focus, chooses nothing.
     void Liga_Clique_Lista(QListWidget* lista, const bool* carregando, std::function<void()> clique);
+    // The selected line of a single-selection list, -1 when none is: the line that delete,
+    // rename and the key buttons act on.
+    static int Linha_Selecionada(const QListWidget* lista);
     // Fixes the size to the laid-out contents and centres the window on the screen.
     void Fixa_e_Centra();
     // The save road of a window that edits the names of `t` (groups, street types) in `lista`:
-    // refuses a blank name, a rename without a chosen line (`linha`) and a name the table refuses,
+    // refuses a blank name, a rename without a selected and chosen line (`linha`) and a name the
+    // table refuses,
     // saying why; then adds a row (`novo`: `acrescenta` gets its number) or renames the chosen
     // line's row (`renomeia` gets its item), the list changing only once the database took the
     // name. False when nothing was saved.

@@ -174,7 +174,7 @@ bool frmGrupos::Atualizou_Dados() {
 
 void frmGrupos::lstgrupos_Click() {
     Atualizou_Dados();
-    Linha_Escolhida = lstgrupos->currentRow();
+    Linha_Escolhida = Linha_Selecionada(lstgrupos);
     const QListWidgetItem* item = lstgrupos->item(Linha_Escolhida);
     if (!item)
         return;
@@ -220,7 +220,7 @@ void frmGrupos::cmdGravar_Click() {
 }
 
 void frmGrupos::cmdExcluir_Click() {
-    const int linha = lstgrupos->currentRow();
+    const int linha = Linha_Selecionada(lstgrupos);
     QListWidgetItem* item = lstgrupos->item(linha);
     if (linha < 0 || !item)
         return;
@@ -253,7 +253,7 @@ void frmGrupos::cmdExcluir_Click() {
 }
 
 void frmGrupos::cmdF_Click(int tecla) {
-    const QListWidgetItem* item = lstgrupos->item(lstgrupos->currentRow());
+    const QListWidgetItem* item = lstgrupos->item(Linha_Selecionada(lstgrupos));
     if (!item || tecla < 0 || tecla > 3)
         return;
     Atribui_Tecla(Config().FKey, tecla, item->data(Qt::UserRole).toInt());

@@ -109,7 +109,7 @@ bool frmLogradouros::Atualizou_Dados() {
 
 void frmLogradouros::lstLogradouros_Click() {
     Atualizou_Dados();
-    Linha_Escolhida = lstLogradouros->currentRow();
+    Linha_Escolhida = Linha_Selecionada(lstLogradouros);
     const QListWidgetItem* item = lstLogradouros->item(Linha_Escolhida);
     if (!item)
         return;
@@ -155,7 +155,7 @@ void frmLogradouros::cmdGravar_Click() {
 }
 
 void frmLogradouros::cmdExcluir_Click() {
-    const int linha = lstLogradouros->currentRow();
+    const int linha = Linha_Selecionada(lstLogradouros);
     QListWidgetItem* item = lstLogradouros->item(linha);
     if (linha < 0 || !item)
         return;

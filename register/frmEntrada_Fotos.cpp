@@ -237,8 +237,10 @@ void frmEntrada::cmdFotoJanela_Click() {
     picMolduraCaptura->setVisible(abrir);
     ezVidCap1->setVisible(abrir);
     Captura().Previa(abrir);
-    cmdFotoCapturar->setEnabled(abrir);
-    cmdFotoFonte->setEnabled(abrir);
+    // Without a camera the window says so ("Nenhuma câmera encontrada") and offers nothing to do.
+    const bool comCamera = abrir && Captura().Disponivel();
+    cmdFotoCapturar->setEnabled(comCamera);
+    cmdFotoFonte->setEnabled(comCamera);
     picMolduraCaptura->raise();
     fraFotos->raise();
 }

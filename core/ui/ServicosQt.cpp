@@ -111,7 +111,11 @@ QString ServicosQt::AbrirArquivo(const QString& titulo, const QString& pasta, co
 
 QString ServicosQt::SalvarArquivo(const QString& titulo, const QString& caminhoInicial,
                                   const QString& filtro) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, caminhoInicial, filtro);
+    // Every caller decides what a file already there means (its own question, a refusal or a
+    // numbered copy); a question of the dialog's own would come first and its answer would not be
+    // what the program then does.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, caminhoInicial, filtro, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString ServicosQt::EscolherPasta(const QString& titulo, const QString& pasta) {

@@ -197,6 +197,31 @@ TEST_F(FiltroBanco, GruposSomarPertencerESemGrupo) {
     EXPECT_EQ(Pessoas(comGrupo), QList<int>({1, 2, 3, 4, 5, 6, 8}));
 }
 
+// "Grupo" with no group chosen: people with some group; with "Pertencem a", two groups or more.
+TEST_F(FiltroBanco, OpcaoGrupoSemGrupoEscolhido) {
+    struct Caso {
+        const char* nome;
+        Modo_Grupos modo;
+        bool lista_clicada;
+        Marca_Filtro marca;
+        QList<int> pessoas;
+    } casos[] = {
+        {"somar", Modo_Grupos::Somar, false, Marca_Filtro::Todos, {1, 2, 3, 4, 5, 6, 8}},
+        {"pertencem a", Modo_Grupos::Pertencem_a, false, Marca_Filtro::Todos, {1, 2, 3, 4, 5}},
+        {"pertencem a, lista clicada sem selecao", Modo_Grupos::Pertencem_a, true, Marca_Filtro::Todos,
+         {1, 2, 3, 4, 5}},
+        {"pertencem a, so os marcados", Modo_Grupos::Pertencem_a, false, Marca_Filtro::Marcados, {1, 2, 4, 5}},
+        {"sem grupos", Modo_Grupos::Sem_Grupos, false, Marca_Filtro::Todos, {}},
+    };
+    for (const Caso& caso : casos) {
+        Criterios_Filtro c = Grupos({}, caso.modo);
+        c.lista_grupos_ativa = caso.lista_clicada;
+        c.marca = caso.marca;
+        c.opcao_grupo = true;
+        EXPECT_EQ(Pessoas(c), caso.pessoas) << caso.nome;
+    }
+}
+
 TEST_F(FiltroBanco, DatasMesesESexo) {
     Criterios_Filtro c;
     c.ordem1 = "numero";

@@ -8,12 +8,14 @@
 #include "tests/support/Arquivos_Teste.h"
 #include "tests/support/FakeCaptura.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 
 namespace vestrel::teste {
@@ -237,24 +239,38 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
               QPoint((w.central->width() - 204) / 2, (w.central->height() - 154) / 2));
 }
 
-TEST_F(FotosJanelaTeste, SemCameraOsComandosDaWebCamNaoFazemNada) {
+TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte) {
     camera_.estado.disponivel = false;
     auto& w = CarregaComPessoas();
-    w.cmdFotoJanela->click();
-    EXPECT_FALSE(w.picMolduraCaptura->isHidden());
-    w.cmdFotoFonte->click();
-    w.cmdFotoCapturar->click();
-    EXPECT_FALSE(w.picMolduraCaptura->isHidden());  // no frame: the window stays open
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
+    EXPECT_TRUE(w.picMolduraCaptura->isVisible());
+    EXPECT_TRUE(w.ezVidCap1->isVisible());
+    EXPECT_EQ(w.ezVidCap1->text().toStdString(), "Nenhuma câmera encontrada");
+    EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
+    EXPECT_FALSE(w.cmdFotoFonte->isEnabled());
+    // Neither the buttons nor Alt+C reach the camera.
+    QTest::mouseClick(w.cmdFotoCapturar, Qt::LeftButton);
+    QTest::mouseClick(w.cmdFotoFonte, Qt::LeftButton);
+    w.txtNome->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtNome->hasFocus(); }));
+    QTest::keyClick(w.txtNome, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(camera_.estado.quadros_pedidos, 0);
+    EXPECT_TRUE(w.picMolduraCaptura->isVisible());
     EXPECT_TRUE(Fotos().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "capt_temp.bmp"));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 
-    // With the webcam switched off the buttons do nothing at all.
-    w.cmdFotoJanela->click();
-    Config().usar_web_cam = false;
-    w.cmdFotoJanela->click();
+    // Closed, and with the webcam switched off, the window button does nothing at all.
+    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
     EXPECT_TRUE(w.picMolduraCaptura->isHidden());
-    EXPECT_EQ(camera_.estado.quadros_pedidos, 1);
+    Config().usar_web_cam = false;
+    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
+    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+    EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
 }
 
 }  // namespace
