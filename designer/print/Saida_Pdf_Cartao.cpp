@@ -162,6 +162,41 @@ Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade) {
             dados};
 }
 
+QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosPorPixel, double espaco) {
+    // The narrowest bar and the narrowest space: the code's narrow elements of each kind.
+    double barraFina = 0, espacoFino = 0;
+    for (const Elemento_Barras& e : elementos) {
+        double& fino = e.Barra ? barraFina : espacoFino;
+        if (e.Largura > 0 && (fino == 0 || e.Largura < fino))
+            fino = e.Largura;
+    }
+    QList<int> passos(elementos.size());
+    // Every width times k, rounded, from k = 1 (the widths as typed) down until the code fits.
+    for (double k = 1.0; k > 0.01; k *= 0.97) {
+        const int passosBarra = std::max(1, static_cast<int>(std::lround(barraFina * passosPorPixel * k)));
+        const int passosEspaco = std::max(1, static_cast<int>(std::lround(espacoFino * passosPorPixel * k)));
+        int total = 0;
+        for (qsizetype i = 0; i < elementos.size(); ++i) {
+            const Elemento_Barras& e = elementos[i];
+            const double fino = e.Barra ? barraFina : espacoFino;
+            const int estreito = e.Barra ? passosBarra : passosEspaco;
+            int n = std::max(1, static_cast<int>(std::lround(e.Largura * passosPorPixel * k)));
+            if (e.Largura > 1.5 * fino)
+                n = std::clamp(n, 2 * estreito, 3 * estreito);  // a wide one: two to three narrow ones
+            else
+                n = estreito;
+            passos[i] = n;
+            total += n;
+        }
+        if (total <= espaco + 1e-9)
+            return passos;
+        if (passosBarra == 1 && passosEspaco == 1 && barraFina * passosPorPixel * k < 0.5 &&
+            espacoFino * passosPorPixel * k < 0.5)
+            break;  // the narrowest whole widths, and still too long
+    }
+    return {};
+}
+
 QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
                                   const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
                                   std::atomic<int>& proximo) {
@@ -213,15 +248,14 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         coloca(nome, QRectF(r));
     }
 
-    // The bars on top, laid out on the page's grid (Passo_Grade_Pdf): each element a whole
-    // number of grid steps, every narrow element of a code as wide as every other, and the wide
-    // ones two to three times as wide, so that a reader rendering at 150, 300 or 600 dpi sees
-    // even modules.
+    // The bars on top, laid out on the page's grid (Passo_Grade_Pdf) where they fit in the room
+    // the card picture's code takes (Passos_Barras), else at their own widths.
     const double passo = Passo_Grade_Pdf;
     auto gradeX = [&](double x) { return (posicao.X + x * posicao.Escala_X) / passo; };
     auto gradeY = [&](double y) { return (posicao.Y + y * posicao.Escala_Y) / passo; };
     auto cartaoX = [&](double u) { return (u * passo - posicao.X) / posicao.Escala_X; };
     auto cartaoY = [&](double u) { return (u * passo - posicao.Y) / posicao.Escala_Y; };
+    constexpr double Folga = 1e-6;
     bool primeiraCor = true;
     uint32_t cor = 0;
     for (const Barras_Vetoriais& b : camadas.Barras) {
@@ -230,41 +264,48 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         const bool horizontal = b.Orientacao == 0;
         const int sentido = b.Orientacao == 1 ? -1 : 1;  // "Sobe" runs upwards
         const double escala = horizontal ? posicao.Escala_X : posicao.Escala_Y;
-        // Across the code: from the origin over the bars' height.
-        const double atravesInicio =
-            horizontal ? std::round(gradeY(b.Origem.y())) : std::round(gradeX(b.Origem.x()));
-        const double atravesFim = horizontal ? std::round(gradeY(b.Origem.y() + b.Altura))
-                                             : std::round(gradeX(b.Origem.x() + b.Altura));
-        // Along the code, in grid steps from the page's edge.
-        auto grade = [&](double v) { return horizontal ? gradeX(v) : gradeY(v); };
+        // Across the code: the grid lines inside the bars' height.
+        auto gradeAtraves = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
+        double atravesInicio = std::ceil(gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x()) - Folga);
+        double atravesFim = std::floor(gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura) + Folga);
+        if (atravesFim <= atravesInicio) {
+            atravesInicio = gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x());
+            atravesFim = gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura);
+        }
+        // Along the code, in grid steps growing with the code (from the page's edge, turned for
+        // "Sobe").
         const double origem = horizontal ? b.Origem.x() : b.Origem.y();
-        const double limite = grade(origem + sentido * b.Comprimento);
-        double u = std::round(grade(origem + sentido * b.Elementos.first().X));
-        double estreito = b.Elementos.first().Largura;
-        for (const Elemento_Barras& e : b.Elementos)
-            estreito = std::min(estreito, e.Largura);
-        const double passosEstreito = std::max(1.0, std::round(estreito * escala / passo));
-        for (const Elemento_Barras& e : b.Elementos) {
-            double passos = std::max(1.0, std::round(e.Largura * escala / passo));
-            if (e.Largura > 1.5 * estreito)
-                passos = std::clamp(passos, 2 * passosEstreito, 3 * passosEstreito);
-            double de = u;
-            double ate = u + sentido * passos;
-            u = ate;
-            if (!e.Barra)
+        auto aoLongo = [&](double x) {
+            return sentido * (horizontal ? gradeX(origem + x) : gradeY(origem + sentido * x));
+        };
+        auto paraCartao = [&](double a) { return horizontal ? cartaoX(sentido * a) : cartaoY(sentido * a); };
+        // The room the card picture's code takes (cut at the buffer's end, as the card is).
+        const Elemento_Barras& ultimo = b.Elementos.last();
+        const double de0 = b.Elementos.first().X;
+        const double ate0 = std::min(ultimo.X + ultimo.Largura, b.Comprimento);
+        const double inicio = std::ceil(aoLongo(de0) - Folga);
+        const double fim = std::floor(aoLongo(ate0) + Folga);
+        const QList<int> passos = Passos_Barras(b.Elementos, escala / passo, fim - inicio);
+        double u = inicio;
+        for (qsizetype k = 0; k < b.Elementos.size(); ++k) {
+            const Elemento_Barras& e = b.Elementos[k];
+            double de, ate;
+            if (!passos.isEmpty()) {
+                de = u;
+                ate = u + passos[k];
+                u = ate;
+            } else {
+                // No whole widths fit: the element at its own width, cut where the card's is.
+                de = aoLongo(e.X);
+                ate = aoLongo(std::min(e.X + e.Largura, b.Comprimento));
+            }
+            if (!e.Barra || ate <= de)
                 continue;
-            if (sentido > 0)
-                ate = std::min(ate, limite);
-            else
-                ate = std::max(ate, limite);
-            if ((ate - de) * sentido <= 0)
-                continue;
-            if (de > ate)
-                std::swap(de, ate);
-            const QRectF r = horizontal ? QRectF(QPointF(cartaoX(de), cartaoY(atravesInicio)),
-                                                 QPointF(cartaoX(ate), cartaoY(atravesFim)))
-                                        : QRectF(QPointF(cartaoX(atravesInicio), cartaoY(de)),
-                                                 QPointF(cartaoX(atravesFim), cartaoY(ate)));
+            const double p0 = paraCartao(de), p1 = paraCartao(ate);
+            const QRectF r = horizontal ? QRectF(QPointF(std::min(p0, p1), cartaoY(atravesInicio)),
+                                                 QPointF(std::max(p0, p1), cartaoY(atravesFim)))
+                                        : QRectF(QPointF(cartaoX(atravesInicio), std::min(p0, p1)),
+                                                 QPointF(cartaoX(atravesFim), std::max(p0, p1)));
             if (primeiraCor || e.Cor != cor) {
                 conteudo += Cor_Pdf(e.Cor);
                 cor = e.Cor;

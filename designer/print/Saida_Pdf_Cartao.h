@@ -54,11 +54,18 @@ struct Posicao_Cartao_Pagina {
 };
 
 // The grid the bars are laid out on, in points: whole pixels at 150 dpi, and so at 300 and
-// 600 dpi. Each element is its own width rounded to whole steps (at least one; a wide one two to
-// three narrow ones), so every narrow element of a code renders as wide as every other at those
-// resolutions, where the typed widths would fall between pixels (0.25 mm is 1.48 pixels at
-// 150 dpi and 2.95 at 300).
+// 600 dpi. Each element is a whole number of steps, so every narrow element of a code renders as
+// wide as every other at those resolutions, where the typed widths would fall between pixels
+// (0.25 mm is 1.48 pixels at 150 dpi and 2.95 at 300).
 inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
+
+// The width in grid steps of each element of a code, so that the whole code takes at most
+// `espaco` steps (the room the card picture's code takes): the widths as typed rounded to whole
+// steps (at least one; every narrow bar as wide as every other, likewise the spaces; a wide one
+// two to three narrow ones of its kind) when they fit, else the largest such widths that fit.
+// Empty when even one step a narrow element does not fit: the caller then draws the elements at
+// their own widths. `passosPorPixel`: grid steps per unit of the elements' widths.
+QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosPorPixel, double espaco);
 
 // The card's form object `numeroForma` and the objects it draws. `fundo` is the number of the
 // image object stored for `referencia` (0: none, the page's white shows); `referencia` is what

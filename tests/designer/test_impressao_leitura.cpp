@@ -1,12 +1,15 @@
 // Printed to a PDF file, every barcode of every cell of a sheet decodes with both zbarimg and
 // ZXingReader from renderings at 150, 300 and 600 dpi, over a background picture and over white;
-// and a card in the PDF, scaled by a reader, stays within the colours of its own card picture
-// (no dark fringe round what is drawn over the background).
+// codes that nearly fill their box stay inside it and within the card picture's code, and
+// decode; and a card in the PDF, scaled by a reader, stays within the colours of its own card
+// picture (no dark fringe round what is drawn over the background).
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
+#include "designer/render/BufferTexto.h"
+#include "designer/render/DesenhoBarras.h"
 #include "designer/render/Camadas_Cartao.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
@@ -162,6 +165,158 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
 
 INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ComFundo" : "SemFundo"; });
+
+// Codes that nearly fill a 206 x 44 box: every pair of widths with the longest text that fits
+// the box in the card picture and one character (one pair of digits) less, both symbologies, on
+// one large card printed once. In the PDF each code lies inside its box and within the extent of
+// the code the card picture draws in the same box, and decodes with both readers at 150, 300 and
+// 600 dpi.
+TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
+    ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
+    FakeServicos svc;
+    QTemporaryDir dir;
+    Modelo_Papel modelo;
+    modelo.Linhas = modelo.Colunas = 1;
+    modelo.Largura = 190;
+    modelo.Altura = 260;
+    modelo.Margem_Esquerda = 10;
+    modelo.Margem_Superior = 10;
+    Cartao cartao;
+    cartao.Lado = QStringLiteral("F");
+    cartao.Largura_Cartao = 190;
+    cartao.Altura_Cartao = 260;
+    cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
+    const QSize tamanho = Tamanho_Cartao_Impressao(modelo);
+    const double escala = tamanho.width() / double(Pixels_Tela(190));
+    const double mmPorDesenho = 190.0 / Pixels_Tela(190);
+    const int numero = 97531;
+
+    struct Larguras {
+        float fina, grossa;
+    };
+    const Larguras larguras[] = {{0.25f, 0.5f}, {0.25f, 0.6f}, {0.3f, 0.6f}, {0.4f, 0.8f}, {0.5f, 1.0f}};
+    struct Caso {
+        Codigo codigo;
+        QString esperado;
+    };
+    QList<Caso> casos;
+    for (const Larguras& l : larguras)
+        for (const int16_t funcao : {Tipo_Barras::Code39, Tipo_Barras::I2x5}) {
+            const bool c39 = funcao == Tipo_Barras::Code39;
+            // The longest text whose code fits the box's length in the card picture.
+            const double fina = Mm_Para_Pixels(l.fina) * escala, grossa = Mm_Para_Pixels(l.grossa) * escala;
+            auto comprimento = [&](int n) {
+                const QString t(n, QLatin1Char('0'));
+                const QList<Elemento_Barras> e =
+                    c39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
+                        : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
+                return e.last().X + e.last().Largura;
+            };
+            const int passo = c39 ? 1 : 2;
+            int n = passo;
+            while (comprimento(n + passo) <= std::round(206 * escala))
+                n += passo;
+            for (int digitos : {n, n - passo}) {
+                const int i = static_cast<int>(casos.size());
+                Codigo c{"", funcao, static_cast<int16_t>(digitos), l.fina, l.grossa,
+                         QRect(60 + (i % 2) * 326, 20 + (i / 2) * 84, 206, 44), c39 ? "CODE-39" : "I2/5",
+                         c39 ? "Code39" : "ITF"};
+                casos.append({c, QString::number(numero).rightJustified(digitos, QLatin1Char('0'))});
+                cartao.Acrescenta_Objeto(Objeto_Barras(c));
+            }
+        }
+    ASSERT_EQ(casos.size(), 20);
+    // The issue's own case is in the table: 11 characters of Code 39 at 0,3/0,6 mm fill the box.
+    ASSERT_EQ(casos[8].codigo.digitos, 11);
+
+    // The card picture as the card's drawing makes it (all bars in the picture).
+    QImage figura = Renderizador_Cartao::Nova_Imagem_Cartao(tamanho.width(), tamanho.height());
+    {
+        Renderizador_Cartao r;
+        r.Escala_X = escala;
+        r.Escala_Y = tamanho.height() / double(Pixels_Tela(260));
+        Pessoas_Teste p({numero});
+        r.Desenha_Lado(figura, cartao, false, false, p);
+    }
+    const double mmPorPixelFigura = 190.0 / tamanho.width();
+
+    const QString pdf = dir.filePath(QStringLiteral("barras.pdf"));
+    {
+        Saida_Pdf saida(pdf, A4_Sem_Margens());
+        Renderizador_Cartao renderizador;
+        Cartao_Renderizado fonte(cartao, renderizador);
+        Motor_Impressao motor;
+        Parametros_Impressao par;
+        par.Modelo_Papel = cartao.Modelo_Papel;
+        Pessoas_Teste pessoas({numero});
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
+        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+        saida.Encerra();
+    }
+
+    for (int dpi : {150, 300, 600}) {
+        SCOPED_TRACE(dpi);
+        const QImage pagina = Renderiza_Pagina(pdf, 1, dpi, dir.path(), true);
+        ASSERT_FALSE(pagina.isNull());
+        const double px = dpi / 25.4;
+        QStringList arquivos, esperados;
+        for (qsizetype k = 0; k < casos.size(); ++k) {
+            const Caso& caso = casos[k];
+            const Codigo& c = caso.codigo;
+            const QString nome = QStringLiteral("%1 %2/%3 mm, %4 caracteres")
+                                     .arg(c.funcao == Tipo_Barras::Code39 ? "Code 39" : "2 de 5")
+                                     .arg(c.fina)
+                                     .arg(c.grossa)
+                                     .arg(c.digitos);
+            const QRectF caixaMm(10 + c.caixa.x() * mmPorDesenho, 10 + c.caixa.y() * mmPorDesenho,
+                                 c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
+            if (dpi == 600) {
+                // Along the middle row: the first and last dark pixel, in the page's mm.
+                auto extensao = [](const QImage& img, int y, int x0, int x1, double mmPorPixel, double desloca) {
+                    int de = -1, ate = -1;
+                    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+                        if (qGray(img.pixel(x, y)) < 128) {
+                            if (de < 0)
+                                de = x;
+                            ate = x + 1;
+                        }
+                    return de < 0 ? QPair<double, double>(-1, -1)
+                                  : QPair<double, double>(desloca + de * mmPorPixel, desloca + ate * mmPorPixel);
+                };
+                const double meioMm = caixaMm.center().y();
+                const auto naPagina = extensao(pagina, qRound(meioMm * px), qRound((caixaMm.left() - 8) * px),
+                                               qRound((caixaMm.right() + 8) * px), 1 / px, 0);
+                const auto naFigura =
+                    extensao(figura, qRound((meioMm - 10) / mmPorPixelFigura),
+                             qRound((caixaMm.left() - 18) / mmPorPixelFigura),
+                             qRound((caixaMm.right() - 2) / mmPorPixelFigura), mmPorPixelFigura, 10);
+                ASSERT_GE(naFigura.first, 0) << nome.toStdString();
+                EXPECT_GE(naPagina.first, caixaMm.left()) << nome.toStdString();
+                EXPECT_LE(naPagina.second, caixaMm.right()) << nome.toStdString();
+                // Never wider than the card picture's code, and within it with its end spaces.
+                EXPECT_LE(naPagina.second - naPagina.first, naFigura.second - naFigura.first + 0.1)
+                    << nome.toStdString();
+                EXPECT_GE(naPagina.first, naFigura.first - c.fina - 0.1) << nome.toStdString();
+                EXPECT_LE(naPagina.second, naFigura.second + c.fina + 0.1) << nome.toStdString();
+            }
+            // The code with 4 mm of quiet zone on each side.
+            const QRect recorte(qRound((caixaMm.x() - 4) * px), qRound(caixaMm.y() * px),
+                                qRound((caixaMm.width() + 8) * px), qRound(caixaMm.height() * px));
+            const QString arquivo =
+                dir.filePath(QStringLiteral("b%1_%2_%3.png").arg(dpi).arg(k).arg(c.digitos));
+            ASSERT_TRUE(pagina.copy(recorte).save(arquivo));
+            arquivos << arquivo;
+            esperados << caso.esperado;
+        }
+        const QStringList zxing = Lidos_ZXing(
+            {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
+        for (int i = 0; i < arquivos.size(); ++i)
+            EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
+        for (int i = 0; i < arquivos.size(); ++i)
+            EXPECT_EQ(Lidos_Zbar({arquivos[i]}), QStringList{esperados[i]})
+                << "zbarimg " << QFileInfo(arquivos[i]).fileName().toStdString();
+    }
+}
 
 // Hands the cards on to the PDF writer and keeps a copy of each card picture with its cell.
 struct Saida_Com_Copia final : Saida_Impressao {
