@@ -50,14 +50,14 @@ void Acrescenta_Valor(QString& linha, const QVariant& valor) {
 }
 
 // Writes one line with its CR LF; false when a character has no Windows-1252 byte.
-bool Grava(QSaveFile& arquivo, const QString& linha) {
+bool Grava(QSaveFile& arquivo, const QString& caminho, const QString& linha) {
     bool cabe = false;
     QByteArray bytes = ParaWin1252(linha, &cabe);
     if (!cabe)
         return false;
     bytes.append("\r\n", 2);
     if (arquivo.write(bytes) != bytes.size())
-        throw Erro_Dados(arquivo.errorString());
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
     return true;
 }
 
@@ -99,8 +99,8 @@ int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& sep
 
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
-        throw Erro_Dados(arquivo.errorString());
-    if (!Grava(arquivo, Cabecalho_Exportacao()))
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
+    if (!Grava(arquivo, caminho, Cabecalho_Exportacao()))
         throw Fora_do_1252(QStringLiteral("O cabeçalho"));
 
     // Each person once, in stored order; a group's members through their memberships.
@@ -122,16 +122,15 @@ int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& sep
             Acrescenta_Valor(linha, v);
             linha += separador;
         }
-        if (!Grava(arquivo, linha))
+        if (!Grava(arquivo, caminho, linha))
             throw Fora_do_1252(QStringLiteral("A pessoa número %1").arg(valores.value(0).toString()));
         ++total;
         if (contador)
             contador(total);
         },
         parametros);
-    const QString erro = Conclui_Gravacao(arquivo);
-    if (!erro.isEmpty())
-        throw Erro_Dados(erro);
+    if (!Conclui_Gravacao(arquivo).isEmpty())
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
     return total;
 }
 

@@ -5,7 +5,7 @@
 #include "dataport/Banco_Dados.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include <QComboBox>
 #include <QDir>

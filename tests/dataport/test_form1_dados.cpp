@@ -6,7 +6,7 @@
 #include "core/Pessoa.h"
 #include "core/db/Recordset.h"
 #include "dataport/Banco_Dados.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include <QApplication>
 #include <QCheckBox>

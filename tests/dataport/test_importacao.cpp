@@ -5,7 +5,7 @@
 
 #include "core/ProcedimentosTexto.h"
 #include "dataport/Banco_Dados.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 #include "dataport/Importacao.h"
 
 #include <sys/wait.h>

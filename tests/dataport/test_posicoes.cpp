@@ -2,7 +2,7 @@
 
 #include "apoio_dados.h"
 
-#include "dataport/frmPosicoes.h"
+#include "dataport/ui/frmPosicoes.h"
 
 #include <QCheckBox>
 #include <QListWidget>

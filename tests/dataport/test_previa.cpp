@@ -3,7 +3,7 @@
 #include "apoio_dados.h"
 
 #include "dataport/Previa_Dados.h"
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmTestar.h"
 
 #include <QListWidget>
 

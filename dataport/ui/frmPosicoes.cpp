@@ -1,8 +1,8 @@
-#include "dataport/frmPosicoes.h"
+#include "dataport/ui/frmPosicoes.h"
 
 #include "core/Servicos.h"
 #include "core/ui/Centra_Janela.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -70,6 +70,8 @@ private:
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
 
+    QString arquivo_;  // the data file named in the box, whole
+
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optExpImp[2] = {};
     QGroupBox* Frame2 = nullptr;

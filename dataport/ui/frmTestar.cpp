@@ -1,8 +1,8 @@
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmTestar.h"
 
 #include "core/Servicos.h"
 #include "core/ui/Centra_Janela.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
@@ -11,11 +11,11 @@
 #include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 #include "dataport/Importacao.h"
 #include "dataport/Posicoes.h"
-#include "dataport/frmPosicoes.h"
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmPosicoes.h"
+#include "dataport/ui/frmTestar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +45,8 @@ QRect T(int esquerda, int topo, int largura, int altura) {
 }
 
 const QString kChaveUltimaPasta = QStringLiteral("ultima_pasta_csv");
+// Characters the user may type into the file name box; a path chosen in the picker goes in whole.
+constexpr int kMaiorNomeDigitado = 100;
 const QString kCinza = QStringLiteral("#E0E0E0");
 
 template <typename W>
@@ -158,7 +160,7 @@ void Form1::Monta_Controles() {
     Frame4 = Moldura(this, "Frame4", {}, T(120, 2800, 7815, 855));
     Label1 = Rotulo(Frame4, "Label1", QStringLiteral("Nome do arquivo "), 120, 120);
     txtArquivo = Cria<QLineEdit>(Frame4, "txtArquivo", T(120, 345, 6615, 285));
-    txtArquivo->setMaxLength(100);
+    txtArquivo->setMaxLength(kMaiorNomeDigitado);
     cmdProcurar2 = BotaoFigura(Frame4, "cmdProcurar2", QStringLiteral("Procurar arquivo "), Icone_Pasta(false),
                                T(6840, 195, 495, 495));
 
@@ -223,6 +225,7 @@ void Form1::Monta_Controles() {
         if (on)
             optExpImp_Click(1);
     });
+    connect(txtArquivo, &QLineEdit::textChanged, this, [this](const QString& texto) { arquivo_ = texto; });
     connect(chkCriarGrupo, &QCheckBox::toggled, this, [this] { chkCriarGrupo_Click(); });
     connect(optLinha3, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -347,6 +350,8 @@ void Form1::cmdProcurar2_Click() {
                        "Só Arquivos CSV (*.csv) (*.csv)"));
     if (escolhido.isEmpty())
         return;
+    // The box's limit is for typing: a longer chosen path widens it rather than being cut.
+    txtArquivo->setMaxLength(std::max<int>(kMaiorNomeDigitado, escolhido.size()));
     txtArquivo->setText(escolhido);
     Config_Gravar(QStringLiteral("config"), kChaveUltimaPasta, Pasta_do_Arquivo(escolhido));
 }
@@ -404,7 +409,7 @@ void Form1::cmdVoltar_Click() {
 }
 
 void Form1::cmdAjustar_Click() {
-    const QString arquivo = txtArquivo->text();
+    const QString arquivo = arquivo_;
     if (arquivo.isEmpty()) {
         MsgBox(QStringLiteral("Informar o nome do Arquivo"));
         return;
@@ -426,11 +431,11 @@ void Form1::cmdTestar_Click() {
         MsgBox(QStringLiteral("Informar o nome do banco de dados."));
         return;
     }
-    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !Verifica_Ajuste()) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
-    frmTestar janela(txtArquivo->text(), txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
+    frmTestar janela(arquivo_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
     janela.exec();
 }
 
@@ -440,7 +445,7 @@ void Form1::cmdIniciar_Click() {
         return;
     }
     if (!Modo_Importar()) {
-        if (txtArquivo->text().isEmpty()) {
+        if (arquivo_.isEmpty()) {
             MsgBox(QStringLiteral("Informar o nome do arquivo."));
             return;
         }
@@ -451,7 +456,7 @@ void Form1::cmdIniciar_Click() {
         }
         return;
     }
-    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !Verifica_Ajuste()) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
@@ -478,7 +483,7 @@ void Form1::cmdIniciar_Click() {
 void Form1::Importar() {
     Ampulheta ampulheta;
     Opcoes_Importacao opcoes;
-    opcoes.arquivo = txtArquivo->text();
+    opcoes.arquivo = arquivo_;
     opcoes.separador = txtCarctere2->text();
     opcoes.criarGrupo = chkCriarGrupo->isChecked();
     opcoes.nomeGrupo = txtGrupo->text();
@@ -526,7 +531,7 @@ int16_t Form1::Grupo_Escolhido() const {
 }
 
 void Form1::Exportar() {
-    const QString caminho = txtArquivo->text();
+    const QString caminho = arquivo_;
     {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
