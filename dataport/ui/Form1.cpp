@@ -271,7 +271,8 @@ void Form1::Abre_banco2(const QString& caminho) {
     if (!caminho.trimmed().isEmpty() && !QFileInfo::exists(caminho))
         return;
     try {
-        const Banco_Dados dados = Abre_Banco_Dados(caminho);
+        const Banco_Dados dados = Abre_Banco_Dados(caminho, catalogo_);
+        catalogo_ = dados.catalogo;
         cmbGrupos->clear();
         cmbGrupos->addItem(QStringLiteral("Nenhum grupo"), 0);
         for (const Grupo_Ativo& g : dados.grupos)
@@ -422,8 +423,9 @@ void Form1::cmdAjustar_Click() {
         MsgBox(QStringLiteral("O arquivo deve ter a extenção .txt ou .csv !"));
         return;
     }
-    frmPosicoes janela(arquivo, this);
+    frmPosicoes janela(arquivo, catalogo_, mapa_, this);
     janela.exec();
+    mapa_ = janela.Mapa();
 }
 
 void Form1::cmdTestar_Click() {
@@ -431,11 +433,11 @@ void Form1::cmdTestar_Click() {
         MsgBox(QStringLiteral("Informar o nome do banco de dados."));
         return;
     }
-    if (arquivo_.isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !mapa_.ajustado) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
-    frmTestar janela(arquivo_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
+    frmTestar janela(arquivo_, mapa_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
     janela.exec();
 }
 
@@ -456,7 +458,7 @@ void Form1::cmdIniciar_Click() {
         }
         return;
     }
-    if (arquivo_.isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !mapa_.ajustado) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
@@ -472,7 +474,7 @@ void Form1::cmdIniciar_Click() {
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Banco a ser usado: ") + txtBanco->text());
     try {
-        if (Vai_Importar_Foto())
+        if (Vai_Importar_Foto(mapa_))
             Cria_Pasta_Imagens();
         Importar();
     } catch (const std::exception& e) {
@@ -506,7 +508,7 @@ void Form1::Importar() {
     int gravados = 0;
     Fim_Importacao fim;
     try {
-        fim = Importar_Arquivo(Db_Atual, opcoes, avisos, gravados);
+        fim = Importar_Arquivo(Db_Atual, mapa_, opcoes, avisos, gravados);
     } catch (const Erro_Importacao& e) {
         ampulheta.Restaura();
         MsgBox(e.Mensagem());
@@ -536,7 +538,7 @@ void Form1::Exportar() {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
         relogio.start();
-        Exportar_Arquivo(Db_Atual, Grupo_Escolhido(), txtCaractere->text(), caminho, [&](int total) {
+        Exportar_Arquivo(Db_Atual, catalogo_, Grupo_Escolhido(), txtCaractere->text(), caminho, [&](int total) {
             lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
             // The count is shown as it grows, without slowing a long export down.
             if (relogio.elapsed() >= 50) {
