@@ -3,7 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 #include "core/ui/ServicosQt.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include <QApplication>
 #include <QLocale>

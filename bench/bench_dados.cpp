@@ -66,8 +66,6 @@ struct Registro {
                           QStringLiteral("M%1").arg(i, 8, 10, QLatin1Char('0'))});
         }
         t.Confirmar();
-        impexp::Monta_Tabela_Campos(con);
-        impexp::Monta_Campos_Importaveis();
     }
 };
 
@@ -82,12 +80,11 @@ Registro& RegistroDe(int quantas) {
 // The export of every person, with the default separator.
 void BM_Exportar(benchmark::State& estado) {
     Registro& r = RegistroDe(static_cast<int>(estado.range(0)));
-    impexp::Monta_Tabela_Campos(r.con);
-    impexp::Monta_Campos_Importaveis();
+    const Catalogo_Campos catalogo = impexp::Catalogo_Dados(r.con);
     const QString saida = r.pasta->filePath(QStringLiteral("saida.csv"));
     int total = 0;
     for (auto _ : estado)
-        total = impexp::Exportar_Arquivo(r.con, 0, QStringLiteral(";"), saida);
+        total = impexp::Exportar_Arquivo(r.con, catalogo, 0, QStringLiteral(";"), saida);
     estado.counters["pessoas_s"] = benchmark::Counter(static_cast<double>(total) * estado.iterations(),
                                                       benchmark::Counter::kIsRate);
     estado.counters["arquivo_MiB"] = static_cast<double>(QFile(saida).size()) / (1024.0 * 1024.0);
@@ -148,16 +145,13 @@ QString Copia_Registro(Registro& r) {
 // The import of 100,000 lines into a register of 100,000 people (one transaction).
 void BM_Importar(benchmark::State& estado) {
     Registro& r = RegistroDe(100000);
-    impexp::Monta_Tabela_Campos(r.con);
-    impexp::Monta_Campos_Importaveis();
     const int linhas = static_cast<int>(estado.range(0));
     const QString arquivo = Arquivo_Importacao(*r.pasta, linhas);
-    impexp::Limpa_Posicoes();
-    for (int i = 0; i < 16; ++i) {
-        impexp::Posicao_Campo[i] = {impexp::Indice_do_Campo(QString::fromLatin1(kColunasArquivo[i])), 1};
-        impexp::Posicao_Inicio[i] = 1;
-    }
-    impexp::nomeemailjuntos = true;
+    impexp::Mapa_Colunas mapa;
+    for (const char* coluna : kColunasArquivo)
+        mapa.campos << QString::fromLatin1(coluna);
+    mapa.nomeemailjuntos = true;
+    mapa.ajustado = true;
     impexp::Opcoes_Importacao opcoes;
     opcoes.arquivo = arquivo;
     opcoes.separador = QStringLiteral(";");
@@ -169,7 +163,7 @@ void BM_Importar(benchmark::State& estado) {
         estado.PauseTiming();
         const db::Conexao copia = db::Conexao::Abrir(Copia_Registro(r), kSenha);
         estado.ResumeTiming();
-        impexp::Importar_Arquivo(copia, opcoes, {}, gravados);
+        impexp::Importar_Arquivo(copia, mapa, opcoes, {}, gravados);
     }
     estado.counters["linhas_s"] =
         benchmark::Counter(static_cast<double>(gravados) * estado.iterations(), benchmark::Counter::kIsRate);

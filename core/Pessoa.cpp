@@ -2,6 +2,7 @@
 
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/Tabelas_Auxiliares.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -175,6 +176,31 @@ bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor) {
     return false;
 }
 
+QString Sexo_Gravado(const QString& valor) {
+    if (valor.size() != 1)
+        return {};
+    const QChar c = valor.at(0).toUpper();
+    return c == QLatin1Char('M') || c == QLatin1Char('F') ? QString(c) : QString();
+}
+
+QString Marca_Gravada(const QString& valor) {
+    if (valor.size() != 1)
+        return {};
+    const QChar c = valor.at(0).toUpper();
+    return c == QLatin1Char('S') || c == QLatin1Char('N') ? QString(c) : QString();
+}
+
+qint64 Maior_Numero_Pessoa(const db::Conexao& banco) {
+    const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM CLIENTES"));
+    return maior.isValid() ? maior.toLongLong() : 0;
+}
+
+int Entra_Grupo_Desde(const db::Conexao& banco, int grupo, qint64 primeiro) {
+    return banco.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) "
+                                         "SELECT numero, ? FROM CLIENTES WHERE numero >= ? ORDER BY numero"),
+                          {grupo, primeiro});
+}
+
 std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero) {
     const QStringList& colunas = Colunas_Pessoa();
     const auto linhas = banco.Linhas(
@@ -305,11 +331,8 @@ QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero) {
 
 QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco) {
     QList<std::pair<int, QString>> grupos;
-    for (const QVariantList& l :
-         banco.Linhas(QStringLiteral("SELECT numero, nome FROM GRUPOS WHERE situacao <> 'd' ORDER BY nome COLLATE %1")
-                          .arg(QLatin1String(db::kColacao))))
-        if (!l.value(1).isNull())
-            grupos.push_back({l.value(0).toInt(), l.value(1).toString()});
+    for (const Linha_Auxiliar& g : Le_Grupos_Ativos(banco))
+        grupos.push_back({g.numero, g.nome});
     return grupos;
 }
 

@@ -64,6 +64,17 @@ bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor);
 // The columns a person carries, in the table's order (numero first).
 const QStringList& Colunas_Pessoa();
 
+// ---- write rules shared by the main window's save and the import ----
+// The sex as stored: "M" or "F" in any case gives the capital; anything else is no sex ("").
+QString Sexo_Gravado(const QString& valor);
+// The mark as stored: "S" or "N" in any case gives the capital; anything else is no mark ("").
+QString Marca_Gravada(const QString& valor);
+// The largest person number stored (0 for an empty register): a new person gets the next one.
+qint64 Maior_Numero_Pessoa(const db::Conexao& banco);
+// Every person numbered `primeiro` or above joins the group (the people just added in one go,
+// numbered on from the largest number). Returns the memberships written.
+int Entra_Grupo_Desde(const db::Conexao& banco, int grupo, qint64 primeiro);
+
 // ---- reading ----
 // The person with that number; none when there is no such row.
 std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero);
@@ -111,7 +122,8 @@ bool Entra_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
 void Sai_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
 // The person's groups, in the order the database gives them.
 QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero);
-// The active groups (situacao other than "d"), by name: (number, name).
+// The active groups (situacao other than "d"), by name: (number, name). Le_Grupos_Ativos
+// (core/Tabelas_Auxiliares.h) is the one query; this is its pairs.
 QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco);
 // The street types in stored order (null names left out).
 QStringList Logradouros(const db::Conexao& banco);

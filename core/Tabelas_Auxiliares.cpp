@@ -39,11 +39,14 @@ QList<Linha_Auxiliar> Le_Grupos(const db::Conexao& banco) {
                      true);
 }
 
-QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco) {
+QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco, Ordem_Grupos ordem) {
+    // Groups whose situacao is null are not listed, as "situacao <> 'd'" is not true for them.
+    const QString ordenacao = ordem == Ordem_Grupos::Nome
+                                  ? QStringLiteral("nome COLLATE %1").arg(QLatin1String(db::kColacao))
+                                  : QStringLiteral("rowid");
     return Le_Linhas(banco,
-                     QStringLiteral("select numero, nome, situacao from GRUPOS where situacao <> 'd' "
-                                    "order by nome COLLATE %1")
-                         .arg(QLatin1String(db::kColacao)),
+                     QStringLiteral("select numero, nome, situacao from GRUPOS where situacao <> 'd' order by ") +
+                         ordenacao,
                      true);
 }
 
@@ -91,6 +94,16 @@ int Inclui_Nome(const db::Conexao& banco, const Tabela_Nomes& t, const QString& 
         else
             banco.Executar(QStringLiteral("insert into LOGRADOUROS (numero, nome) values (?, ?)"), {numero, nome});
     });
+}
+
+Grupo_Achado Grupo_do_Nome(const db::Conexao& banco, const QString& nome) {
+    const QVariant achado = banco.Valor(
+        QStringLiteral("select numero from GRUPOS where nome = ? COLLATE %1 order by rowid limit 1")
+            .arg(QLatin1String(db::kColacao)),
+        {nome});
+    if (achado.isValid())
+        return {achado.toInt(), false};
+    return {Inclui_Nome(banco, Tabela_Grupos(), nome), true};
 }
 
 void Renomeia(const db::Conexao& banco, const Tabela_Nomes& t, int numero, const QString& nome) {

@@ -33,9 +33,12 @@ struct Linha_Auxiliar {
 
 // Every group with a name, ordered by name (the old engine's text order).
 QList<Linha_Auxiliar> Le_Grupos(const db::Conexao& banco);
-// The active groups (situacao other than "d") with a name, ordered by name: what the main window
-// and the filter offer.
-QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco);
+// How a list of groups is ordered: by name (the old engine's text order) or as stored (the order
+// the rows were added in).
+enum class Ordem_Grupos { Nome, Gravacao };
+// The active groups (situacao other than "d") with a name: what the main window and the filter
+// offer (by name) and the import/export program lists (as stored).
+QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco, Ordem_Grupos ordem = Ordem_Grupos::Nome);
 // Every street type with a name, in the order the table gives them.
 QList<Linha_Auxiliar> Le_Logradouros(const db::Conexao& banco);
 
@@ -53,6 +56,14 @@ QString Recusa_Nome(const db::Conexao& banco, const Tabela_Nomes& t, const QStri
 // Adds a row named `nome` (as typed) numbered as the largest number plus one (groups active),
 // in one transaction; returns the number. Past Maior_Numero_Auxiliar throws db::ErroBanco.
 int Inclui_Nome(const db::Conexao& banco, const Tabela_Nomes& t, const QString& nome);
+struct Grupo_Achado {
+    int numero = 0;
+    bool criado = false;  // no group had the name: a new active one was added
+};
+// The group named `nome` by the database's own text comparison (disabled groups count; of two
+// with the name, the first stored), or a new active group of that name numbered as Inclui_Nome does.
+Grupo_Achado Grupo_do_Nome(const db::Conexao& banco, const QString& nome);
+
 // Renames row `numero`.
 void Renomeia(const db::Conexao& banco, const Tabela_Nomes& t, int numero, const QString& nome);
 

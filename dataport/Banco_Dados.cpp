@@ -4,8 +4,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
-#include "core/ProcedimentosTexto.h"
-#include "core/db/Recordset.h"
+#include "core/Tabelas_Auxiliares.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
 #include <QDir>
@@ -13,19 +12,13 @@
 
 namespace vestrel::impexp {
 
-Banco_Dados Abre_Banco_Dados(const QString& caminho) {
+Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior) {
     db::Conexao novo = db::Conexao::Abrir(caminho, Config().senha_banco);
     Banco_Dados dados;
-    // Groups whose situacao is null are not listed, as "situacao <> 'd'" is not true for them.
-    for (const QVariantList& linha : novo.Linhas(
-             QStringLiteral("SELECT nome, numero FROM GRUPOS WHERE situacao <> 'd' ORDER BY rowid"))) {
-        if (linha.at(0).isNull())
-            continue;
-        dados.grupos.append({linha.at(0).toString(), static_cast<int16_t>(linha.at(1).toInt())});
-    }
+    for (const Linha_Auxiliar& g : Le_Grupos_Ativos(novo, Ordem_Grupos::Gravacao))
+        dados.grupos.append({g.nome, static_cast<int16_t>(g.numero)});
     dados.total = Total_Pessoas(novo);
-    Monta_Tabela_Campos(novo);
-    Monta_Campos_Importaveis();
+    dados.catalogo = Catalogo_Dados(novo, anterior);
 
     Rs_Clientes.Fechar();
     if (Db_Atual.Aberta() && Db_Atual.Estado() != novo.Estado())

@@ -3,6 +3,7 @@
 // whole (connection, path, group list, count and field table), so that a file that cannot be
 // opened leaves the previous database in use everywhere.
 
+#include "core/Tabela_Campos.h"
 #include "core/db/Conexao.h"
 
 #include <QList>
@@ -17,14 +18,16 @@ struct Grupo_Ativo {
 };
 
 struct Banco_Dados {
-    QList<Grupo_Ativo> grupos;  // active groups with a name, in the order the database gives
+    QList<Grupo_Ativo> grupos;  // active groups with a name, in stored order
     qint64 total = 0;           // people in CLIENTES
+    Catalogo_Campos catalogo;   // its field catalogue with padded labels (Catalogo_Dados)
 };
 
 // Opens `caminho` and, only when every step succeeded, makes it the database in use:
-// Db_Atual, Caminho_Banco, Banco_Aberto, the field table and the importable-field list.
+// Db_Atual, Caminho_Banco and Banco_Aberto; returns its groups, count and catalogue (a
+// PARAMETROS without rows keeps the free-field labels of `anterior`, the catalogue in use).
 // Throws db::ErroBanco (with nothing changed) when the file cannot be opened or read.
-Banco_Dados Abre_Banco_Dados(const QString& caminho);
+Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior = {});
 
 // Sets Pasta_Fotos from Caminho_Banco (Pasta_Fotos_Banco, core/Pessoa.h) and creates it (and its "imagens" parent) when missing;
 // a folder that cannot be made is left for the photo copies to report.

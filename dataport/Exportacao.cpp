@@ -50,14 +50,14 @@ void Acrescenta_Valor(QString& linha, const QVariant& valor) {
 }
 
 // Writes one line with its CR LF; false when a character has no Windows-1252 byte.
-bool Grava(QSaveFile& arquivo, const QString& linha) {
+bool Grava(QSaveFile& arquivo, const QString& caminho, const QString& linha) {
     bool cabe = false;
     QByteArray bytes = ParaWin1252(linha, &cabe);
     if (!cabe)
         return false;
     bytes.append("\r\n", 2);
     if (arquivo.write(bytes) != bytes.size())
-        throw Erro_Dados(arquivo.errorString());
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
     return true;
 }
 
@@ -67,40 +67,36 @@ Erro_Dados Fora_do_1252(const QString& onde) {
 
 }  // namespace
 
-QList<int> Colunas_Exportadas() {
+QList<int> Colunas_Exportadas(const Catalogo_Campos& catalogo) {
     QList<int> colunas;
-    for (int s = 1; s <= Total_Importaveis; ++s) {
-        const int n = Campo_Importavel[s].Indice;
-        const QString& nome = Tabela_Campos[n].Nome_Campo;
+    for (int n : Campos_Importaveis(catalogo)) {
+        const QString& nome = catalogo[n].Campo;
         if (nome != QLatin1String("OCORR") && !nome.startsWith(QLatin1String("FOTO")))
             colunas << n;
     }
     return colunas;
 }
 
-QString Cabecalho_Exportacao() {
+QString Cabecalho_Exportacao(const Catalogo_Campos& catalogo) {
     QStringList rotulos;
-    for (int s = 1; s <= Total_Importaveis; ++s) {
-        const QString& nome = Tabela_Campos[Campo_Importavel[s].Indice].Nome_Campo;
-        if (nome != QLatin1String("OCORR") && !nome.startsWith(QLatin1String("FOTO")))
-            rotulos << Campo_Importavel[s].Rotulo;
-    }
+    for (int n : Colunas_Exportadas(catalogo))
+        rotulos << catalogo.Rotulo(n);
     return rotulos.join(QLatin1Char(';'));
 }
 
-int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& separador, const QString& caminho,
-                     const std::function<void(int)>& contador) {
-    const QList<int> colunas = Colunas_Exportadas();
+int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, int16_t grupo, const QString& separador,
+                     const QString& caminho, const std::function<void(int)>& contador) {
+    const QList<int> colunas = Colunas_Exportadas(catalogo);
     QStringList nomes;
     for (int n : colunas)
-        nomes << db::Identificador(Tabela_Campos[n].Nome_Campo);
+        nomes << db::Identificador(catalogo.Coluna(n));
     if (nomes.isEmpty())
         throw Erro_Dados(QStringLiteral("Nenhum banco de dados aberto."));
 
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
-        throw Erro_Dados(arquivo.errorString());
-    if (!Grava(arquivo, Cabecalho_Exportacao()))
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
+    if (!Grava(arquivo, caminho, Cabecalho_Exportacao(catalogo)))
         throw Fora_do_1252(QStringLiteral("O cabeçalho"));
 
     // Each person once, in stored order; a group's members through their memberships.
@@ -122,16 +118,15 @@ int Exportar_Arquivo(const db::Conexao& banco, int16_t grupo, const QString& sep
             Acrescenta_Valor(linha, v);
             linha += separador;
         }
-        if (!Grava(arquivo, linha))
+        if (!Grava(arquivo, caminho, linha))
             throw Fora_do_1252(QStringLiteral("A pessoa número %1").arg(valores.value(0).toString()));
         ++total;
         if (contador)
             contador(total);
         },
         parametros);
-    const QString erro = Conclui_Gravacao(arquivo);
-    if (!erro.isEmpty())
-        throw Erro_Dados(erro);
+    if (!Conclui_Gravacao(arquivo).isEmpty())
+        throw Erro_Dados(Descricao_Falha_Gravacao(arquivo, caminho));
     return total;
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
+#include "core/Tabelas_Auxiliares.h"
 #include "core/Texto1252.h"
-#include "dataport/Banco_Dados.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Linha_Dados.h"
-#include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
 #include <QDate>
@@ -19,7 +18,7 @@
 namespace vestrel::impexp {
 namespace {
 
-// A marked line of the positions state: the column of the data file and what it feeds.
+// A column of the map: the column of the data file and what it feeds.
 struct Coluna_Marcada {
     int coluna = 0;
     QString campo;      // CLIENTES column, or FOTO1..FOTO3, OCORR
@@ -103,19 +102,10 @@ QString Data_Gravada(const QString& data) {
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos) {
     if (!opcoes.criarGrupo)
         return opcoes.grupo;
-    // The database's own text comparison decides whether the group exists; disabled ones count.
-    const QVariant achado = banco.Valor(
-        QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = ? COLLATE TEXTO ORDER BY rowid LIMIT 1"),
-        {opcoes.nomeGrupo});
-    if (achado.isValid())
-        return static_cast<int16_t>(achado.toInt());
-    const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM GRUPOS"));
-    const int numero = maior.isValid() ? maior.toInt() + 1 : 1;
-    banco.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (?, ?, ' ')"),
-                   {numero, opcoes.nomeGrupo});
-    if (avisos.log)
+    const Grupo_Achado grupo = Grupo_do_Nome(banco, opcoes.nomeGrupo);
+    if (grupo.criado && avisos.log)
         avisos.log(QStringLiteral("GRUPO: ") + opcoes.nomeGrupo + QStringLiteral(" foi incluido no banco de dados."));
-    return static_cast<int16_t>(numero);
+    return static_cast<int16_t>(grupo.numero);
 }
 
 }  // namespace
@@ -127,16 +117,14 @@ QString Erro_Importacao::Mensagem() const {
            QStringLiteral("Verifique as posições e tamanhos dos campos e tente de novo.");
 }
 
-bool Vai_Importar_Foto() {
-    for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
-        const Posicao& p = Posicao_Campo[i];
-        if (p.Marcado == 1 && p.Indice >= 1 && p.Indice <= Qtd_Campos && Campo_Foto(Tabela_Campos[p.Indice].Nome_Campo))
+bool Vai_Importar_Foto(const Mapa_Colunas& mapa) {
+    for (const QString& campo : mapa.campos)
+        if (Campo_Foto(campo))
             return true;
-    }
     return false;
 }
 
-Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa, const Opcoes_Importacao& opcoes,
                                 const Avisos_Importacao& avisos, int& gravados) {
     auto log = [&avisos](const QString& texto) {
         if (avisos.log)
@@ -178,13 +166,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
             return p;
         };
         QList<Coluna_Marcada> marcadas;
-        for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
-            const Posicao& p = Posicao_Campo[i];
-            if (p.Marcado != 1 || p.Indice < 1 || p.Indice > Qtd_Campos)
-                continue;
+        for (int i = 0; i < mapa.campos.size(); ++i) {
             Coluna_Marcada m;
             m.coluna = i;
-            m.campo = Tabela_Campos[p.Indice].Nome_Campo;
+            m.campo = mapa.campos[i];
             m.foto = Numero_Foto(m.campo);
             m.papel = Papel_Do_Campo(m.campo);
             if (m.papel == Coluna_Marcada::Papel::Ocorr) {
@@ -209,15 +194,11 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
         }
         const QString insercao = QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
                                      .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
-        const QString pertence = QStringLiteral(
-            "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) SELECT numero, ? FROM CLIENTES "
-            "WHERE numero >= ? ORDER BY numero");
         const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
         db::Instrucao inserePessoa(banco, insercao);
 
         // The numbers of one import are consecutive after the largest one stored.
-        const QVariant maior = banco.Valor(QStringLiteral("SELECT max(numero) FROM CLIENTES"));
-        qint64 numero = maior.isValid() ? maior.toLongLong() : 0;
+        qint64 numero = Maior_Numero_Pessoa(banco);
         const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
         const qint64 primeiro = numero + 1;
         const QString hoje = opcoes.hoje.toString(QStringLiteral("yyyy-MM-dd"));
@@ -290,13 +271,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
                     }
                     QString gravado = v;
                     if (m.papel == Papel::Sexo) {
-                        gravado = std::move(gravado).toUpper();
-                        if (gravado != QLatin1String("F") && gravado != QLatin1String("M"))
-                            gravado.clear();
+                        gravado = Sexo_Gravado(gravado);
                     } else if (m.papel == Papel::Sel) {
-                        gravado = std::move(gravado).toUpper();
-                        if (gravado != QLatin1String("N") && gravado != QLatin1String("S"))
-                            gravado.clear();
+                        gravado = Marca_Gravada(gravado);
                     } else if (m.papel == Papel::Email) {
                         Separa_Nome_Email(gravado, nomeDoEmail);
                     } else if (m.papel == Papel::Numero) {
@@ -310,9 +287,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
 
                 // A person without a name takes it from the e-mail column when the options say so.
                 if (valores[pNome].toString().isEmpty()) {
-                    if (NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
+                    if (mapa.NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
                         valores[pNome] = valores[pEmail];
-                    if (!nomeDoEmail.isEmpty() && nomeemailjuntos)
+                    if (!nomeDoEmail.isEmpty() && mapa.nomeemailjuntos)
                         valores[pNome] = nomeDoEmail;
                     QString nome = valores[pNome].toString();
                     if (opcoes.truncar && nome.size() > tamanhoNome) {
@@ -335,7 +312,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importaca
             // Every person of this import joins the group: their numbers are the ones above the
             // largest number stored before it.
             if (grupo >= 1 && gravados > 0)
-                banco.Executar(pertence, {static_cast<int>(grupo), primeiro});
+                Entra_Grupo_Desde(banco, grupo, primeiro);
             transacao.Confirmar();
         } catch (...) {
             campoAtual = *campoCorrente;

@@ -1,10 +1,11 @@
 #pragma once
 // The import: one new person (a CLIENTES row) for every non-blank line of a separated text
-// file, with the columns fed into the fields the positions state marks, the photos copied into
+// file, with the columns fed into the fields the column map names, the photos copied into
 // the database's photo folder, and every person put into one group (chosen or created). The
 // whole import is one transaction: it is stored whole or not at all, photos included.
 
 #include "core/db/Conexao.h"
+#include "dataport/Posicoes.h"
 
 #include <QDate>
 #include <QString>
@@ -55,13 +56,13 @@ enum class Fim_Importacao {
     Arquivo_Ausente,  // the data file does not exist: nothing stored ("Arquivo não existe.")
 };
 
-// Runs the import on `banco` with the positions state and the field table of the program.
+// Runs the import on `banco` with the column map chosen in the positions window.
 // Returns how it ended and the number of people stored in `gravados`; throws Erro_Importacao
 // after undoing everything (rows, group and copied photos).
-Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa, const Opcoes_Importacao& opcoes,
                                 const Avisos_Importacao& avisos, int& gravados);
 
-// True when any marked line of the positions state feeds a photo.
-bool Vai_Importar_Foto();
+// True when a column of the map feeds a photo.
+bool Vai_Importar_Foto(const Mapa_Colunas& mapa);
 
 }  // namespace vestrel::impexp

@@ -30,20 +30,6 @@ QString SemAspas(QString item) {
 
 }  // namespace
 
-bool Verifica_Ajuste() {
-    for (int i = 0; i <= 31; ++i)
-        if (Posicao_Inicio[i] >= 1)
-            return true;
-    return false;
-}
-
-void Limpa_Posicoes() {
-    Posicao_Campo = {};
-    Posicao_Inicio = {};
-    nomeemailjuntos = false;
-    NomeEmailiguais = false;
-}
-
 QString Caminho_Posicoes(const QString& arquivoDados) {
     const int barra = arquivoDados.lastIndexOf(QLatin1Char('/'));
     const int ponto = arquivoDados.lastIndexOf(QLatin1Char('.'));
@@ -58,11 +44,11 @@ bool Extensao_Dados_Valida(const QString& arquivoDados) {
            arquivoDados.contains(QLatin1String(".csv"), Qt::CaseInsensitive);
 }
 
-void Lista_Posicoes::Carrega_Lista_Campos() {
+void Lista_Posicoes::Carrega_Lista_Campos(const Catalogo_Campos& catalogo) {
     linhas.clear();
     atual = -1;
-    for (int s = 1; s <= Total_Importaveis; ++s)
-        linhas.append({Campo_Importavel[s].Rotulo + QString(20, QLatin1Char(' ')), Campo_Importavel[s].Indice, false});
+    for (int n : Campos_Importaveis(catalogo))
+        linhas.append({catalogo.Rotulo(n) + QString(20, QLatin1Char(' ')), static_cast<int16_t>(n), false});
 }
 
 void Lista_Posicoes::Ordena() {
@@ -130,21 +116,25 @@ void Lista_Posicoes::Inverter() {
     Ordena();
 }
 
-void Lista_Posicoes::Recarregar() {
-    Carrega_Lista_Campos();
+void Lista_Posicoes::Recarregar(const Catalogo_Campos& catalogo) {
+    Carrega_Lista_Campos(catalogo);
     alterada = true;
 }
 
-void Lista_Posicoes::Grava_Estado() const {
-    for (int i = 0; i < linhas.size() && i < static_cast<int>(Posicao_Campo.size()); ++i) {
-        Posicao_Campo[i] = {linhas[i].indice, static_cast<int16_t>(linhas[i].marcada ? 1 : 0)};
-        if (i < static_cast<int>(Posicao_Inicio.size()))
-            Posicao_Inicio[i] = 1;
+void Lista_Posicoes::Grava_Mapa(const Catalogo_Campos& catalogo, Mapa_Colunas& mapa) const {
+    mapa.campos.clear();
+    // Marked lines come first: the first unmarked one ends the columns.
+    for (const Linha_Posicao& l : linhas) {
+        if (!l.marcada)
+            break;
+        mapa.campos << catalogo.Coluna(l.indice);
     }
+    mapa.ajustado = mapa.ajustado || !linhas.isEmpty();
 }
 
-bool Le_Arquivo_Posicoes(const QString& caminho, Lista_Posicoes& lista, Opcoes_Email& opcoes) {
-    lista.Carrega_Lista_Campos();
+bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, Lista_Posicoes& lista,
+                         Opcoes_Email& opcoes) {
+    lista.Carrega_Lista_Campos(catalogo);
     bool ok = true;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kMaiorArquivoPosicoes) {
@@ -176,10 +166,10 @@ bool Le_Arquivo_Posicoes(const QString& caminho, Lista_Posicoes& lista, Opcoes_E
                 ok = false;
                 break;
             }
-            const int16_t indice = Indice_do_Campo(nome);
+            const int indice = Numero_Exato(catalogo, nome);
             if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
                 continue;
-            lista.linhas[lugar] = {Rotulo_do_Campo(nome), indice, marca == 1};
+            lista.linhas[lugar] = {catalogo.Rotulo(indice), static_cast<int16_t>(indice), marca == 1};
         }
     }
     lista.Ordena();
@@ -187,11 +177,12 @@ bool Le_Arquivo_Posicoes(const QString& caminho, Lista_Posicoes& lista, Opcoes_E
     return ok;
 }
 
-QString Salva_Arquivo_Posicoes(const QString& caminho, const Lista_Posicoes& lista, const Opcoes_Email& opcoes) {
+QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, const Lista_Posicoes& lista,
+                               const Opcoes_Email& opcoes) {
     QString texto;
     for (int i = 0; i < lista.linhas.size(); ++i) {
         const Linha_Posicao& l = lista.linhas[i];
-        const QString nome = (l.indice >= 1 && l.indice <= Qtd_Campos) ? Tabela_Campos[l.indice].Nome_Campo : QString();
+        const QString nome = catalogo.Coluna(l.indice);
         texto += QStringLiteral("\"%1\",%2,%3\r\n").arg(nome).arg(i).arg(l.marcada ? 1 : 0);
     }
     texto += QStringLiteral("\"%1\",999,%2\r\n").arg(kNomeEmailJuntos).arg(opcoes.nomeemailjuntos.value_or(false) ? 1 : 0);

@@ -1,35 +1,31 @@
 #pragma once
-// Which field each column of a data file holds: the program-wide positions state that the
-// positions window writes when it closes and the import and the preview read, the list that
-// the window shows (with its rule that marked lines come first), and the positions file
+// Which field each column of a data file holds: the column map that the positions window gives
+// when it closes and the import, the photo check and the preview take, the list that the window
+// shows (with its rule that marked lines come first), and the positions file
 // "<data file>.pos" beside the data file that keeps the choice.
+
+#include "core/Tabela_Campos.h"
 
 #include <QList>
 #include <QString>
-#include <array>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
 namespace vestrel::impexp {
 
-struct Posicao {
-    int16_t Indice = 0;   // entry of Tabela_Campos, from 1
-    int16_t Marcado = 0;  // 1 when the line was marked
+// The column map: column i of the data file feeds field campos[i] (a CLIENTES column, or FOTO1,
+// FOTO2, FOTO3, OCORR): the marked lines of the positions list, top down.
+struct Mapa_Colunas {
+    QStringList campos;
+    // The e-mail column holds a name and an address; the name part feeds an empty name.
+    bool nomeemailjuntos = false;
+    // The e-mail address is copied into an empty name.
+    bool NomeEmailiguais = false;
+    // The positions window was closed with at least one line in its list.
+    bool ajustado = false;
+    friend bool operator==(const Mapa_Colunas&, const Mapa_Colunas&) = default;
 };
-
-// Slot i is line i of the list as the window last closed; column i of the data file feeds the
-// field of slot i when it is marked (the marked slots come first).
-inline std::array<Posicao, 45> Posicao_Campo{};
-inline std::array<int16_t, 51> Posicao_Inicio{};
-// The e-mail column holds a name and an address; the name part feeds an empty name.
-inline bool nomeemailjuntos = false;
-// The e-mail address is copied into an empty name.
-inline bool NomeEmailiguais = false;
-
-// True once the positions window has been closed with at least one line in its list.
-bool Verifica_Ajuste();
-// Back to the state at start (tests and a fresh run).
-void Limpa_Posicoes();
 
 // Path of the positions file of a data file: its final extension replaced by ".pos" (or ".pos"
 // appended when its name has none). Case is kept.
@@ -39,7 +35,7 @@ bool Extensao_Dados_Valida(const QString& arquivoDados);
 
 struct Linha_Posicao {
     QString texto;
-    int16_t indice = 0;  // entry of Tabela_Campos
+    int16_t indice = 0;  // entry of the field catalogue
     bool marcada = false;
     friend bool operator==(const Linha_Posicao&, const Linha_Posicao&) = default;
 };
@@ -52,8 +48,8 @@ public:
     // Set by every change since the list was loaded; decides whether closing writes the file.
     bool alterada = false;
 
-    // One unmarked line per importable field, in table order (label followed by 20 blanks).
-    void Carrega_Lista_Campos();
+    // One unmarked line per importable field, in catalogue order (label followed by 20 blanks).
+    void Carrega_Lista_Campos(const Catalogo_Campos& catalogo);
     // Marked lines first, each keeping its order among its own kind; moves count as changes.
     void Ordena();
     // The current marked line trades places with the one above / below; then the list is
@@ -65,10 +61,11 @@ public:
     void Todos();      // every line marked, no current line
     void Nenhum();     // every line unmarked
     void Inverter();   // every mark reversed, no current line
-    void Recarregar(); // table order, nothing marked
+    void Recarregar(const Catalogo_Campos& catalogo);  // catalogue order, nothing marked
 
-    // Copies the list into Posicao_Campo and Posicao_Inicio (the window's closing).
-    void Grava_Estado() const;
+    // The marked lines' fields, top down, into the map (the window's closing); `ajustado` is set
+    // when the list has lines. The e-mail switches are left as they are.
+    void Grava_Mapa(const Catalogo_Campos& catalogo, Mapa_Colunas& mapa) const;
 };
 
 // The two e-mail options as a positions file holds them; unset when the file has no record.
@@ -77,13 +74,15 @@ struct Opcoes_Email {
     std::optional<bool> NomeEmailiguais;
 };
 
-// Reads a positions file into the list (refilled from the field table first) and the e-mail
+// Reads a positions file into the list (refilled from the catalogue first) and the e-mail
 // options, then re-sorts the list; records that name no field or no place of the list are
 // skipped. False when the file cannot be read or holds a broken record: the list then holds
 // what was read up to it, re-sorted.
-bool Le_Arquivo_Posicoes(const QString& caminho, Lista_Posicoes& lista, Opcoes_Email& opcoes);
+bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, Lista_Posicoes& lista,
+                         Opcoes_Email& opcoes);
 // Writes the list and the options (Windows-1252, CR LF) through a temporary file; "" on
 // success, else the reason.
-QString Salva_Arquivo_Posicoes(const QString& caminho, const Lista_Posicoes& lista, const Opcoes_Email& opcoes);
+QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, const Lista_Posicoes& lista,
+                               const Opcoes_Email& opcoes);
 
 }  // namespace vestrel::impexp

@@ -3,7 +3,6 @@
 #include "core/ProcedimentosTexto.h"
 #include "core/Texto1252.h"
 #include "dataport/Linha_Dados.h"
-#include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
 #include "core/Colunas_Clientes.h"
@@ -23,7 +22,7 @@ db::TipoCampo Tipo_Coluna(const QString& nome) {
 
 }  // namespace
 
-Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiusculo) {
+Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo) {
     Previa previa;
     if (!QFileInfo(arquivo).isFile())
         return previa;
@@ -47,11 +46,8 @@ Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiuscul
         const QStringList colunas = Separa_Colunas(linha, separador);
         QString nome, email, nomeDoEmail;
         bool temNome = false;
-        for (int i = 0; i < Total_Importaveis && i < static_cast<int>(Posicao_Campo.size()); ++i) {
-            const Posicao& p = Posicao_Campo[i];
-            if (p.Marcado != 1 || p.Indice < 1 || p.Indice > Qtd_Campos)
-                continue;
-            const QString campo = Tabela_Campos[p.Indice].Nome_Campo;
+        for (int i = 0; i < mapa.campos.size(); ++i) {
+            const QString& campo = mapa.campos[i];
             if (i >= colunas.size()) {
                 previa.erro = QStringLiteral("A linha tem menos colunas do que os campos marcados.");
                 previa.pessoas << pessoa;
@@ -77,9 +73,9 @@ Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiuscul
             pessoa.linhas << campo.leftJustified(15, QLatin1Char(' ')) + QLatin1Char('-') + valor;
         }
         if (!(temNome && !nome.isEmpty())) {
-            if (nomeemailjuntos && !nomeDoEmail.isEmpty())
+            if (mapa.nomeemailjuntos && !nomeDoEmail.isEmpty())
                 nome = nomeDoEmail;
-            else if (NomeEmailiguais)
+            else if (mapa.NomeEmailiguais)
                 nome = email;
             else
                 nome.clear();

@@ -2,6 +2,8 @@
 // The preview of an import: the first five people of a data file as the import would read
 // them, each as its name and one line per marked field ("<column, 15 wide>-<value>").
 
+#include "dataport/Posicoes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,8 @@ struct Previa {
     QString erro;  // description of the fault that stopped the reading; empty when none
 };
 
-// Reads up to five people from the data file with the positions state, the field table and the
-// e-mail options of the program; a missing file gives no people and no error.
-Previa Le_Previa(const QString& arquivo, const QString& separador, bool maiusculo);
+// Reads up to five people from the data file with the column map and its e-mail options; a
+// missing file gives no people and no error.
+Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo);
 
 }  // namespace vestrel::impexp

@@ -70,6 +70,32 @@ TEST_F(TabelasAuxiliares, NovosNumerosSeguemOMaiorEOsNomesEntramComoValores) {
               QStringList({"2:ALUNOS", "5:CINCO", "1:CLIENTES", "6:O'Neil; drop table GRUPOS"}));
 }
 
+TEST_F(TabelasAuxiliares, GruposAtivosPorNomeOuComoGravadosEGrupoAchadoPeloNome) {
+    con_.Executar("insert into GRUPOS (numero, nome, situacao) values (9, 'ANTIGOS', 'd')");
+    con_.Executar("insert into GRUPOS (numero, nome, situacao) values (7, 'BOLSISTAS', ' ')");
+    con_.Executar("insert into GRUPOS (numero, nome, situacao) values (8, NULL, ' ')");
+    con_.Executar("update GRUPOS set situacao = NULL where numero = 1");
+    EXPECT_EQ(Nomes(Le_Grupos_Ativos(con_)), QStringList({"2:ALUNOS", "7:BOLSISTAS", "3:FUNCIONÁRIOS"}));
+    EXPECT_EQ(Nomes(Le_Grupos_Ativos(con_, Ordem_Grupos::Gravacao)),
+              QStringList({"2:ALUNOS", "3:FUNCIONÁRIOS", "7:BOLSISTAS"}));
+
+    // Found by the database's text comparison (letter case aside, accented capitals too), disabled
+    // groups too; otherwise made active after the largest number.
+    struct Caso {
+        const char* nome;
+        int numero;
+        bool criado;
+    };
+    const Caso casos[] = {{"alunos", 2, false}, {"funcionários", 3, false}, {"antigos", 9, false},
+                          {"Formandos", 10, true}, {"formandos", 10, false}};
+    for (const Caso& c : casos) {
+        const Grupo_Achado g = Grupo_do_Nome(con_, QString::fromUtf8(c.nome));
+        EXPECT_EQ(g.numero, c.numero) << c.nome;
+        EXPECT_EQ(g.criado, c.criado) << c.nome;
+    }
+    EXPECT_EQ(con_.Valor("select nome || '/' || situacao from GRUPOS where numero = 10").toString(), "Formandos/ ");
+}
+
 TEST_F(TabelasAuxiliares, NumeroAlemDe32767ERecusado) {
     con_.Executar("insert into GRUPOS (numero, nome, situacao) values (32767, 'ULTIMO', ' ')");
     EXPECT_THROW(Inclui_Nome(con_, Tabela_Grupos(), "Outro"), db::ErroBanco);

@@ -30,8 +30,6 @@ protected:
         Caminho_Banco.clear();
         banco_padrao.clear();
         Pasta_Fotos.clear();
-        impexp::Limpa_Tabela_Campos();
-        impexp::Limpa_Posicoes();
     }
     void TearDown() override {
         Fecha_Banco();

@@ -5,7 +5,7 @@
 #include "dataport/Banco_Dados.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,17 +32,17 @@ protected:
         con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero) VALUES (8)"));
         con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome) VALUES (9, 'A;B')"));
         con_.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (7, 2), (9, 2), (7, 2)"));
-        Monta_Tabela_Campos(con_);
-        Monta_Campos_Importaveis();
+        catalogo_ = Catalogo_Dados(con_);
     }
     db::Conexao con_;
+    Catalogo_Campos catalogo_;
     QString banco_;
 };
 
 TEST_F(ExportacaoTeste, CabecalhoComPontoEVirgulaELinhasComOSeparadorEscolhido) {
     const QString saida = Caminho(QStringLiteral("Saida.CSV"));
     QList<int> contados;
-    const int total = Exportar_Arquivo(con_, 0, QStringLiteral("|"), saida, [&](int n) { contados << n; });
+    const int total = Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral("|"), saida, [&](int n) { contados << n; });
     EXPECT_EQ(total, 3);
     EXPECT_EQ(contados, (QList<int>{1, 2, 3}));
 
@@ -75,18 +75,18 @@ TEST_F(ExportacaoTeste, CabecalhoComPontoEVirgulaELinhasComOSeparadorEscolhido) 
 
 TEST_F(ExportacaoTeste, GrupoExportaCadaMembroUmaVezEGrupoVazioSoOCabecalho) {
     const QString saida = Caminho(QStringLiteral("grupo.txt"));
-    EXPECT_EQ(Exportar_Arquivo(con_, 2, QStringLiteral(";"), saida), 2);
+    EXPECT_EQ(Exportar_Arquivo(con_, catalogo_, 2, QStringLiteral(";"), saida), 2);
     QStringList linhas = Linhas1252(saida);
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("7;")));
     EXPECT_EQ(linhas[1].count(QLatin1Char(';')), 36);
     EXPECT_EQ(linhas[0].count(QLatin1Char(';')), 35);
 
-    EXPECT_EQ(Exportar_Arquivo(con_, 3, QString(), saida), 0);
+    EXPECT_EQ(Exportar_Arquivo(con_, catalogo_, 3, QString(), saida), 0);
     EXPECT_EQ(Linhas1252(saida).size(), 1);
 
     // An empty separator runs the values together.
-    Exportar_Arquivo(con_, 2, QString(), saida);
+    Exportar_Arquivo(con_, catalogo_, 2, QString(), saida);
     EXPECT_TRUE(Linhas1252(saida)[2].startsWith(QStringLiteral("9A;B")));
 }
 
@@ -95,13 +95,13 @@ TEST_F(ExportacaoTeste, TextoForaDoWindows1252FalhaEMantemOArquivoAnterior) {
     Grava(saida, "antigo\r\n");
     con_.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'Ωmega' WHERE numero = 9"));
     try {
-        Exportar_Arquivo(con_, 0, QStringLiteral(";"), saida);
+        Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral(";"), saida);
         FAIL() << "sem erro";
     } catch (const Erro_Dados& e) {
         EXPECT_TRUE(e.Descricao().contains(QStringLiteral("9"))) << e.Descricao().toStdString();
     }
     EXPECT_EQ(Le(saida), QByteArray("antigo\r\n"));
-    EXPECT_THROW(Exportar_Arquivo(con_, 0, QStringLiteral(";"), Caminho(QStringLiteral("nao/ha/pasta.csv"))),
+    EXPECT_THROW(Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral(";"), Caminho(QStringLiteral("nao/ha/pasta.csv"))),
                  Erro_Dados);
 }
 

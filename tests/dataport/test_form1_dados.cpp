@@ -6,7 +6,8 @@
 #include "core/Pessoa.h"
 #include "core/db/Recordset.h"
 #include "dataport/Banco_Dados.h"
-#include "dataport/Form1.h"
+#include "dataport/Tabela_Campos_Dados.h"
+#include "dataport/ui/Form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,7 @@ TEST_F(Form1Dados, PartidaSemDbTxtCriaOArquivoEMostraGruposETotal) {
     EXPECT_TRUE(C<QLineEdit>("txtCaractere")->isEnabled());
     EXPECT_TRUE(C<QRadioButton>("optLinha_3")->isChecked());
     EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(), QStringLiteral("Colocar os nomes lidos no grupo abaixo"));
-    EXPECT_EQ(Total_Importaveis, 40);
+    EXPECT_EQ(Campos_Importaveis(janela_.Catalogo()).size(), 40);
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
@@ -193,7 +194,7 @@ TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
     EXPECT_TRUE(abriu);
     EXPECT_EQ(svc_.mensagens.size(), antes);
     EXPECT_EQ(arquivo->text(), dados);
-    EXPECT_TRUE(Verifica_Ajuste());
+    EXPECT_TRUE(janela_.Mapa().ajustado);
 }
 
 TEST_F(Form1Dados, EscolhaDoArquivoMantemMaiusculasELembraAPasta) {

@@ -5,7 +5,7 @@
 
 #include "core/ProcedimentosTexto.h"
 #include "dataport/Banco_Dados.h"
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 #include "dataport/Importacao.h"
 
 #include <sys/wait.h>
@@ -40,21 +40,14 @@ protected:
         return w;
     }
     // Marks the fields, in this order, as the columns of the data file (as the positions
-    // window leaves them when it closes).
-    void Posicoes(const QStringList& campos) {
-        Limpa_Posicoes();
-        int i = 0;
-        for (const QString& c : campos) {
-            Posicao_Campo[i] = {Indice_do_Campo(c), 1};
-            ++i;
-        }
-        for (int s = 1; s <= Total_Importaveis; ++s) {
-            const int16_t n = Campo_Importavel[s].Indice;
-            if (!campos.contains(Tabela_Campos[n].Nome_Campo))
-                Posicao_Campo[i++] = {n, 0};
-        }
-        for (int j = 0; j < i; ++j)
-            Posicao_Inicio[j] = 1;
+    // window leaves them when it closes); the e-mail switches off.
+    void Posicoes(const QStringList& campos, bool nomeemailjuntos = false, bool NomeEmailiguais = false) {
+        mapa_ = {};
+        mapa_.campos = campos;
+        mapa_.nomeemailjuntos = nomeemailjuntos;
+        mapa_.NomeEmailiguais = NomeEmailiguais;
+        mapa_.ajustado = true;
+        janela_.Define_Mapa(mapa_);
     }
     void Importa(const QString& arquivo) {
         C<QLineEdit>("txtArquivo")->setText(arquivo);
@@ -69,6 +62,7 @@ protected:
     QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
 
     QString banco_;
+    Mapa_Colunas mapa_;
     Form1 janela_;
 };
 
@@ -214,9 +208,7 @@ TEST_F(ImportacaoTeste, OpcoesDeEmailGrupoExistenteOcorrenciasEMarcaLida) {
           "\"Maria Souza\" <maria@a.com>;x;n;\r\n"
           "Pedro <pedro@b.com>;x;S;01/03/2020\r\n"
           "carla@c.com;x;;\r\n");
-    Posicoes({"email", "OCORR", "sel", "dtcadastro"});
-    nomeemailjuntos = true;
-    NomeEmailiguais = true;
+    Posicoes({"email", "OCORR", "sel", "dtcadastro"}, true, true);
     C<QCheckBox>("chkCriarGrupo")->setChecked(true);
     C<QLineEdit>("txtGrupo")->setText(QStringLiteral("alunos"));  // ALUNOS exists: same group
     const qint64 grupos = Conta(QStringLiteral("GRUPOS"));
@@ -291,7 +283,7 @@ TEST_F(ImportacaoTeste, ImportacaoInterrompidaDeixaORegistroComoEstava) {
         };
         int gravados = 0;
         const db::Conexao propria = db::Conexao::Abrir(banco_, Config().senha_banco);
-        Importar_Arquivo(propria, opcoes, avisos, gravados);
+        Importar_Arquivo(propria, mapa_, opcoes, avisos, gravados);
         _exit(0);
     }
     int estado = 0;

@@ -2,7 +2,7 @@
 
 #include "apoio_dados.h"
 
-#include "dataport/frmPosicoes.h"
+#include "dataport/ui/frmPosicoes.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -17,17 +17,18 @@ protected:
     void SetUp() override {
         DadosTeste::SetUp();
         con_ = db::Conexao::Abrir(NovoBanco(), Config().senha_banco);
-        Monta_Tabela_Campos(con_);
-        Monta_Campos_Importaveis();
+        catalogo_ = Catalogo_Dados(con_);
     }
     // Column names of the lines, top down.
-    static QStringList Nomes(const Lista_Posicoes& l) {
+    QStringList Nomes(const Lista_Posicoes& l) const {
         QStringList r;
         for (const Linha_Posicao& linha : l.linhas)
-            r << Tabela_Campos[linha.indice].Nome_Campo + (linha.marcada ? QStringLiteral("*") : QString());
+            r << catalogo_.Coluna(linha.indice) + (linha.marcada ? QStringLiteral("*") : QString());
         return r;
     }
     db::Conexao con_;
+    Catalogo_Campos catalogo_;
+    Mapa_Colunas mapa_;
 };
 
 TEST(CaminhoPosicoes, TrocaSoAExtensaoFinalEMantemMaiusculas) {
@@ -48,7 +49,7 @@ TEST(CaminhoPosicoes, TrocaSoAExtensaoFinalEMantemMaiusculas) {
 
 TEST_F(PosicoesTeste, MarcadasVemPrimeiroEOsBotoesSoMovemMarcadas) {
     Lista_Posicoes l;
-    l.Carrega_Lista_Campos();
+    l.Carrega_Lista_Campos(catalogo_);
     ASSERT_EQ(l.linhas.size(), 40);
     EXPECT_EQ(l.linhas[0].texto, QStringLiteral("n.cadast.") + QString(20, QLatin1Char(' ')));
     l.alterada = false;
@@ -90,7 +91,7 @@ TEST_F(PosicoesTeste, MarcadasVemPrimeiroEOsBotoesSoMovemMarcadas) {
     EXPECT_FALSE(l.linhas.last().marcada);
     l.Todos();
     EXPECT_TRUE(std::all_of(l.linhas.begin(), l.linhas.end(), [](const Linha_Posicao& x) { return x.marcada; }));
-    l.Recarregar();
+    l.Recarregar(catalogo_);
     EXPECT_EQ(Nomes(l).at(0), QStringLiteral("numero"));
     EXPECT_EQ(l.linhas.size(), 40);
 }
@@ -99,11 +100,12 @@ TEST_F(PosicoesTeste, JanelaMarcandoNomeEEmailGravaArquivoDe42Linhas) {
     const QString dados = Caminho(QStringLiteral("Lista.CSV"));
     Grava(dados, "ana;ana@x.com\r\n");
     {
-        frmPosicoes janela(dados);
+        frmPosicoes janela(dados, catalogo_, mapa_);
         EXPECT_FALSE(janela.Lista().alterada);
         janela.lstCampos_Marca(1, true);   // nome
         janela.lstCampos_Marca(18, true);  // e-mail
         janela.reject();
+        mapa_ = janela.Mapa();
     }
     const QString pos = Caminho(QStringLiteral("Lista.pos"));
     const QStringList linhas = Linhas1252(pos);
@@ -117,25 +119,22 @@ TEST_F(PosicoesTeste, JanelaMarcandoNomeEEmailGravaArquivoDe42Linhas) {
     EXPECT_EQ(linhas[40], QStringLiteral("\"nomeemailjuntos\",999,0"));
     EXPECT_EQ(linhas[41], QStringLiteral("\"NomeEmailiguais\",999,0"));
 
-    EXPECT_TRUE(Verifica_Ajuste());
-    EXPECT_EQ(Posicao_Campo[0].Indice, 2);
-    EXPECT_EQ(Posicao_Campo[0].Marcado, 1);
-    EXPECT_EQ(Posicao_Campo[1].Indice, 19);
-    EXPECT_EQ(Posicao_Campo[2].Marcado, 0);
+    EXPECT_TRUE(mapa_.ajustado);
+    EXPECT_EQ(mapa_.campos, (QStringList{"nome", "email"}));  // the marked lines only
 
     // Opening again reads the file back; closing without a change leaves the file alone.
     const QByteArray conteudo = Le(pos);
     {
-        frmPosicoes janela(dados);
+        frmPosicoes janela(dados, catalogo_, mapa_);
         ASSERT_EQ(janela.Lista().linhas.size(), 40);
-        EXPECT_EQ(Tabela_Campos[janela.Lista().linhas[1].indice].Nome_Campo, QStringLiteral("email"));
+        EXPECT_EQ(catalogo_.Coluna(janela.Lista().linhas[1].indice), QStringLiteral("email"));
         EXPECT_TRUE(janela.Lista().linhas[1].marcada);
         EXPECT_FALSE(janela.Lista().alterada);
-        Posicao_Campo = {};
         janela.reject();
+        mapa_ = janela.Mapa();
     }
     EXPECT_EQ(Le(pos), conteudo);
-    EXPECT_EQ(Posicao_Campo[1].Indice, 19);  // the list is still copied into the state
+    EXPECT_EQ(mapa_.campos.value(1), QStringLiteral("email"));  // the list is still copied into the map
 }
 
 TEST_F(PosicoesTeste, ArquivoComOpcoesRegistrosRuinsEOutrosRotulos) {
@@ -145,14 +144,14 @@ TEST_F(PosicoesTeste, ArquivoComOpcoesRegistrosRuinsEOutrosRotulos) {
     Grava(Caminho(QStringLiteral("a.pos")),
           "\"campo1\",0,1\n\"nome\",77,1\n\"Nome\",1,1\n\"nomeemailjuntos\",999,1\r\n\"NomeEmailiguais\",999,1\r\n");
     con_.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Curso'"));
-    Monta_Tabela_Campos(con_);
-    Monta_Campos_Importaveis();
+    catalogo_ = Catalogo_Dados(con_);
     {
-        frmPosicoes janela(dados);
+        frmPosicoes janela(dados, catalogo_, mapa_);
         EXPECT_TRUE(janela.findChild<QCheckBox*>(QStringLiteral("chkNomeEmail"))->isChecked());
         EXPECT_TRUE(janela.findChild<QCheckBox*>(QStringLiteral("chkEmailCopiar"))->isChecked());
-        EXPECT_TRUE(nomeemailjuntos);
-        EXPECT_TRUE(NomeEmailiguais);
+        EXPECT_TRUE(janela.Mapa().nomeemailjuntos);
+        EXPECT_TRUE(janela.Mapa().NomeEmailiguais);
+        mapa_ = janela.Mapa();
         const Linha_Posicao& primeira = janela.Lista().linhas[0];
         EXPECT_EQ(primeira.texto, QStringLiteral("Curso     "));
         EXPECT_TRUE(primeira.marcada);
@@ -162,21 +161,21 @@ TEST_F(PosicoesTeste, ArquivoComOpcoesRegistrosRuinsEOutrosRotulos) {
     // A broken file neither fails nor empties the list; the options keep their values.
     Grava(Caminho(QStringLiteral("a.pos")), "\"nome\",0,1\r\n\"email\",x,1\r\nlixo\r\n");
     {
-        frmPosicoes janela(dados);
+        frmPosicoes janela(dados, catalogo_, mapa_);
         EXPECT_EQ(janela.Lista().linhas.size(), 40);
         EXPECT_TRUE(janela.Lista().linhas[0].marcada);
         EXPECT_FALSE(janela.findChild<QCheckBox*>(QStringLiteral("chkNomeEmail"))->isChecked());
-        EXPECT_TRUE(nomeemailjuntos);
+        EXPECT_TRUE(janela.Mapa().nomeemailjuntos);
     }
 }
 
 TEST_F(PosicoesTeste, ArquivoQueNaoPodeSerGravadoAvisaSemParar) {
     const QString dados = Caminho(QStringLiteral("sem/pasta/lista.csv"));
-    frmPosicoes janela(dados);
+    frmPosicoes janela(dados, catalogo_, mapa_);
     janela.cmdTodos_Click();
     janela.reject();
     EXPECT_TRUE(svc_.Mostrou(QStringLiteral("Não foi possível gravar o arquivo de posições")));
-    EXPECT_TRUE(Verifica_Ajuste());
+    EXPECT_TRUE(janela.Mapa().ajustado);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "apoio_dados.h"
 
 #include "dataport/Previa_Dados.h"
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmTestar.h"
 
 #include <QListWidget>
 
@@ -17,17 +17,14 @@ protected:
     void SetUp() override {
         DadosTeste::SetUp();
         con_ = db::Conexao::Abrir(NovoBanco(), Config().senha_banco);
-        Monta_Tabela_Campos(con_);
-        Monta_Campos_Importaveis();
     }
     void Marca(const QStringList& campos) {
-        Limpa_Posicoes();
-        for (int i = 0; i < campos.size(); ++i) {
-            Posicao_Campo[i] = {Indice_do_Campo(campos[i]), 1};
-            Posicao_Inicio[i] = 1;
-        }
+        mapa_ = {};
+        mapa_.campos = campos;
+        mapa_.ajustado = true;
     }
     db::Conexao con_;
+    Mapa_Colunas mapa_;
 };
 
 TEST_F(PreviaTeste, CincoPrimeirasPessoasComoAImportacaoLe) {
@@ -39,7 +36,7 @@ TEST_F(PreviaTeste, CincoPrimeirasPessoasComoAImportacaoLe) {
           "  \r\n"
           ";;;;\r\nc4;;;;\r\nc5;;;;\r\nc6;;;;\r\n");
     Marca({"nome", "sexo", "dtnascimento", "email", "FOTO1"});
-    Previa p = Le_Previa(arquivo, QStringLiteral(";"), true);
+    Previa p = Le_Previa(arquivo, mapa_, QStringLiteral(";"), true);
     EXPECT_TRUE(p.erro.isEmpty());
     ASSERT_EQ(p.pessoas.size(), 5);
     EXPECT_EQ(p.pessoas[0].linhas,
@@ -50,21 +47,21 @@ TEST_F(PreviaTeste, CincoPrimeirasPessoasComoAImportacaoLe) {
     EXPECT_EQ(p.pessoas[4].nome, QStringLiteral("C5"));
 
     // The e-mail options give the name the import would store.
-    nomeemailjuntos = true;
-    NomeEmailiguais = true;
-    p = Le_Previa(arquivo, QStringLiteral(";"), false);
+    mapa_.nomeemailjuntos = true;
+    mapa_.NomeEmailiguais = true;
+    p = Le_Previa(arquivo, mapa_, QStringLiteral(";"), false);
     EXPECT_EQ(p.pessoas[1].nome, QStringLiteral("beto@b.com"));
     Grava(arquivo, ";;;\"Ana Lima\" <ana@a.com>;\r\n");
-    EXPECT_EQ(Le_Previa(arquivo, QStringLiteral(";"), false).pessoas[0].nome, QStringLiteral("Ana Lima"));
+    EXPECT_EQ(Le_Previa(arquivo, mapa_, QStringLiteral(";"), false).pessoas[0].nome, QStringLiteral("Ana Lima"));
 
-    EXPECT_TRUE(Le_Previa(Caminho(QStringLiteral("nao.csv")), QStringLiteral(";"), false).pessoas.isEmpty());
+    EXPECT_TRUE(Le_Previa(Caminho(QStringLiteral("nao.csv")), mapa_, QStringLiteral(";"), false).pessoas.isEmpty());
 }
 
 TEST_F(PreviaTeste, JanelaMostraNomesDadosEOErroDeColunas) {
     const QString arquivo = Caminho(QStringLiteral("p.csv"));
     Grava(arquivo, "Ana;a@a.com\r\nBeto\r\nCida;c@c.com\r\n");
     Marca({"nome", "email"});
-    frmTestar janela(arquivo, QStringLiteral(";"), false);
+    frmTestar janela(arquivo, mapa_, QStringLiteral(";"), false);
     auto* nomes = janela.findChild<QListWidget*>(QStringLiteral("lstNomes"));
     ASSERT_EQ(nomes->count(), 1);
     EXPECT_EQ(nomes->item(0)->text(), QStringLiteral("Ana"));

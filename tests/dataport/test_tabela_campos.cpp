@@ -4,6 +4,7 @@
 #include "apoio_dados.h"
 
 #include "core/db/Conexao.h"
+#include "dataport/Tabela_Campos_Dados.h"
 
 namespace vestrel::teste {
 namespace {
@@ -15,53 +16,52 @@ class TabelaCamposDados : public DadosTeste {};
 TEST_F(TabelaCamposDados, MontadaDoBancoComRotulosPreenchidosELista) {
     const db::Conexao con = db::Conexao::Abrir(NovoBanco(), Config().senha_banco);
     con.Executar(QStringLiteral("UPDATE PARAMETROS SET campo2 = NULL, campo3 = '1234567890'"));
-    Monta_Tabela_Campos(con);
-    Monta_Campos_Importaveis();
+    const Catalogo_Campos c = Catalogo_Dados(con);
+    const QList<int> importaveis = Campos_Importaveis(c);
 
-    EXPECT_EQ(Qtd_Campos, 42);
-    EXPECT_EQ(Indice_do_Campo(QStringLiteral("email")), 19);
-    EXPECT_EQ(Indice_do_Campo(QStringLiteral("Email")), 0);
-    EXPECT_EQ(Indice_do_Campo(QStringLiteral("email ")), 0);
-    EXPECT_EQ(Rotulo_do_Campo(QStringLiteral("email")), QStringLiteral("e-mail"));
-    EXPECT_EQ(Rotulo_do_Campo(QStringLiteral("dominio")), QStringLiteral("dominio do e-mail"));
-    EXPECT_EQ(Rotulo_do_Campo(QStringLiteral("nada")), QString());
-    EXPECT_EQ(Rotulo_do_Campo(QStringLiteral("OCORR")), QStringLiteral("Ocorrências"));
+    EXPECT_EQ(c.Qtd_Campos(), 42);
+    EXPECT_EQ(Numero_Exato(c, QStringLiteral("email")), 19);
+    EXPECT_EQ(Numero_Exato(c, QStringLiteral("Email")), 0);
+    EXPECT_EQ(Numero_Exato(c, QStringLiteral("email ")), 0);
+    EXPECT_EQ(c.Rotulo(Numero_Exato(c, QStringLiteral("email"))), QStringLiteral("e-mail"));
+    EXPECT_EQ(c.Rotulo(Numero_Exato(c, QStringLiteral("dominio"))), QStringLiteral("dominio do e-mail"));
+    EXPECT_EQ(c.Rotulo(Numero_Exato(c, QStringLiteral("nada"))), QString());
+    EXPECT_EQ(c.Rotulo(Numero_Exato(c, QStringLiteral("OCORR"))), QStringLiteral("Ocorrências"));
 
     // Free-field labels padded to the column's ten characters; null gives ten blanks.
-    EXPECT_EQ(Titulos_Campos[1], QStringLiteral("fld 1     "));
-    EXPECT_EQ(Titulos_Campos[2], QString(10, QLatin1Char(' ')));
-    EXPECT_EQ(Titulos_Campos[3], QStringLiteral("1234567890"));
-    EXPECT_EQ(Titulos_Campos[12], QStringLiteral("fld 12    "));
-    EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("fld 1     "));
-    EXPECT_EQ(Tabela_Campos[37].Nome_Campo, QStringLiteral("campo12"));
+    EXPECT_EQ(c.Titulos_Campos[1], QStringLiteral("fld 1     "));
+    EXPECT_EQ(c.Titulos_Campos[2], QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(c.Titulos_Campos[3], QStringLiteral("1234567890"));
+    EXPECT_EQ(c.Titulos_Campos[12], QStringLiteral("fld 12    "));
+    EXPECT_EQ(c.Rotulo(26), QStringLiteral("fld 1     "));
+    EXPECT_EQ(c.Coluna(37), QStringLiteral("campo12"));
 
-    ASSERT_EQ(Total_Importaveis, 40);
-    EXPECT_EQ(Tabela_Campos[Campo_Importavel[19].Indice].Nome_Campo, QStringLiteral("email"));
-    EXPECT_EQ(Tabela_Campos[Campo_Importavel[20].Indice].Nome_Campo, QStringLiteral("dtnascimento"));
-    EXPECT_EQ(Campo_Importavel[20].Indice, 21);
-    EXPECT_EQ(Tabela_Campos[Campo_Importavel[37].Indice].Nome_Campo, QStringLiteral("FOTO1"));
-    EXPECT_EQ(Tabela_Campos[Campo_Importavel[40].Indice].Nome_Campo, QStringLiteral("OCORR"));
-    EXPECT_EQ(Campo_Importavel[25].Rotulo, QStringLiteral("fld 1     "));
+    // The importable fields (slot s of the list is importaveis[s - 1]).
+    ASSERT_EQ(importaveis.size(), 40);
+    EXPECT_EQ(c.Coluna(importaveis[18]), QStringLiteral("email"));
+    EXPECT_EQ(c.Coluna(importaveis[19]), QStringLiteral("dtnascimento"));
+    EXPECT_EQ(importaveis[19], 21);
+    EXPECT_EQ(c.Coluna(importaveis[36]), QStringLiteral("FOTO1"));
+    EXPECT_EQ(c.Coluna(importaveis[39]), QStringLiteral("OCORR"));
+    EXPECT_EQ(c.Rotulo(importaveis[24]), QStringLiteral("fld 1     "));
 }
 
 TEST_F(TabelaCamposDados, OutroBancoTrocaRotulosESemLinhaEmParametrosMantem) {
     const db::Conexao a = db::Conexao::Abrir(NovoBanco(QStringLiteral("a.dbk")), Config().senha_banco);
     a.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Curso'"));
-    Monta_Tabela_Campos(a);
-    Monta_Campos_Importaveis();
-    EXPECT_EQ(Campo_Importavel[25].Rotulo, QStringLiteral("Curso     "));
+    Catalogo_Campos c = Catalogo_Dados(a);
+    EXPECT_EQ(c.Rotulo(Campos_Importaveis(c)[24]), QStringLiteral("Curso     "));
 
     const db::Conexao b = db::Conexao::Abrir(NovoBanco(QStringLiteral("b.dbk")), Config().senha_banco);
     b.Executar(QStringLiteral("DELETE FROM PARAMETROS"));
-    Monta_Tabela_Campos(b);
-    Monta_Campos_Importaveis();
-    EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Curso     "));
+    c = Catalogo_Dados(b, c);
+    EXPECT_EQ(c.Rotulo(26), QStringLiteral("Curso     "));
 
     // A database without the table: an error, and the labels stay as they were.
     b.Executar(QStringLiteral("DROP TABLE PARAMETROS"));
-    EXPECT_THROW(Monta_Tabela_Campos(b), db::ErroBanco);
-    EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Curso     "));
-    EXPECT_EQ(Total_Importaveis, 40);
+    EXPECT_THROW(c = Catalogo_Dados(b, c), db::ErroBanco);
+    EXPECT_EQ(c.Rotulo(26), QStringLiteral("Curso     "));
+    EXPECT_EQ(Campos_Importaveis(c).size(), 40);
 }
 
 TEST(CampoTamanhoFixo, LarguraPeloTipoSemCortar) {

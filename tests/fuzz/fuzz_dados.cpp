@@ -1,9 +1,14 @@
 // Feeds arbitrary bytes to the reading of separated text files: decoding, lines, columns and the
-// conversion of every column for every field kind, as the import and the preview do them.
+// conversion of every column for every field kind, as the import and the preview do them; and
+// the same bytes as a positions file, whose list must come back equal after a save.
 
 #include "apoio_fuzz.h"
+#include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
 #include "dataport/Linha_Dados.h"
+#include "dataport/Posicoes.h"
+
+#include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +18,44 @@ namespace {
 void Confere(bool condicao) {
     if (!condicao)
         abort();
+}
+
+// The bytes as a positions file: the list read from it has one line per importable field,
+// marked lines first, and saving it reads back the same fields and marks, options and column map.
+void Confere_Posicoes(const QByteArray& bytes) {
+    using namespace vestrel;
+    using namespace vestrel::impexp;
+    static const Catalogo_Campos catalogo = Catalogo_Campos::Padrao();
+    static const QString caminho = fuzz::Arquivo_Temporario(QStringLiteral("lista.pos"));
+    {
+        QFile f(caminho);
+        Confere(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    Lista_Posicoes lista;
+    Opcoes_Email opcoes;
+    Le_Arquivo_Posicoes(caminho, catalogo, lista, opcoes);
+    Confere(lista.linhas.size() == 40);
+    bool desmarcada = false;
+    for (const Linha_Posicao& l : lista.linhas) {
+        Confere(l.indice >= 1 && l.indice <= catalogo.Qtd_Campos());
+        Confere(!(desmarcada && l.marcada));
+        desmarcada = desmarcada || !l.marcada;
+    }
+    Confere(Salva_Arquivo_Posicoes(caminho, catalogo, lista, opcoes).isEmpty());
+    Lista_Posicoes relida;
+    Opcoes_Email opcoesRelidas;
+    Confere(Le_Arquivo_Posicoes(caminho, catalogo, relida, opcoesRelidas));
+    // The file keeps the field and the mark of each line (not its shown text).
+    Confere(relida.linhas.size() == lista.linhas.size());
+    for (int i = 0; i < lista.linhas.size(); ++i)
+        Confere(relida.linhas[i].indice == lista.linhas[i].indice && relida.linhas[i].marcada == lista.linhas[i].marcada);
+    Confere(opcoesRelidas.nomeemailjuntos.value_or(false) == opcoes.nomeemailjuntos.value_or(false));
+    Confere(opcoesRelidas.NomeEmailiguais.value_or(false) == opcoes.NomeEmailiguais.value_or(false));
+    Mapa_Colunas mapa, mapaRelido;
+    lista.Grava_Mapa(catalogo, mapa);
+    relida.Grava_Mapa(catalogo, mapaRelido);
+    Confere(mapa == mapaRelido && mapa.ajustado);
 }
 
 }  // namespace
@@ -59,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         }
     }
     Confere(caracteres <= texto.size());
+    Confere_Posicoes(bytes);
     return 0;
 }

@@ -1,8 +1,8 @@
-#include "dataport/frmPosicoes.h"
+#include "dataport/ui/frmPosicoes.h"
 
 #include "core/Servicos.h"
 #include "core/ui/Centra_Janela.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -34,7 +34,9 @@ QPushButton* BotaoVerde(QWidget* pai, const char* nome, const QString& texto, co
 
 }  // namespace
 
-frmPosicoes::frmPosicoes(const QString& arquivoDados, QWidget* parent) : QDialog(parent) {
+frmPosicoes::frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& catalogo, const Mapa_Colunas& mapa,
+                         QWidget* parent)
+    : QDialog(parent), catalogo_(catalogo), mapa_(mapa) {
     setObjectName(QStringLiteral("frmPosicoes"));
     setWindowTitle(Titulo_Programa());
     setFixedSize(6900 / 15, 6735 / 15);  // a little wider than 6525 twips: the option texts fit
@@ -46,7 +48,7 @@ frmPosicoes::frmPosicoes(const QString& arquivoDados, QWidget* parent) : QDialog
     if (QFileInfo::exists(caminhoPosicoes_))
         Le_Arquivo(caminhoPosicoes_);
     else
-        lista_.Carrega_Lista_Campos();
+        lista_.Carrega_Lista_Campos(catalogo_);
     Mostra_Lista();
     lista_.alterada = false;
 }
@@ -159,14 +161,14 @@ void frmPosicoes::Mostra_Lista() {
 
 void frmPosicoes::Le_Arquivo(const QString& caminho) {
     Opcoes_Email opcoes;
-    Le_Arquivo_Posicoes(caminho, lista_, opcoes);  // a broken file keeps what was read of it
+    Le_Arquivo_Posicoes(caminho, catalogo_, lista_, opcoes);  // a broken file keeps what was read of it
     if (opcoes.nomeemailjuntos) {
         chkNomeEmail->setChecked(*opcoes.nomeemailjuntos);
-        nomeemailjuntos = *opcoes.nomeemailjuntos;
+        mapa_.nomeemailjuntos = *opcoes.nomeemailjuntos;
     }
     if (opcoes.NomeEmailiguais) {
         chkEmailCopiar->setChecked(*opcoes.NomeEmailiguais);
-        NomeEmailiguais = *opcoes.NomeEmailiguais;
+        mapa_.NomeEmailiguais = *opcoes.NomeEmailiguais;
     }
     lista_.alterada = true;
 }
@@ -216,7 +218,7 @@ void frmPosicoes::cmdInvertir_Click() {
 }
 
 void frmPosicoes::cmdRecarregar_Click() {
-    lista_.Recarregar();
+    lista_.Recarregar(catalogo_);
     Mostra_Lista();
 }
 
@@ -230,12 +232,12 @@ void frmPosicoes::cmdAbrir_Click() {
 }
 
 void frmPosicoes::chkNomeEmail_Click() {
-    nomeemailjuntos = chkNomeEmail->isChecked();
+    mapa_.nomeemailjuntos = chkNomeEmail->isChecked();
     lista_.alterada = true;
 }
 
 void frmPosicoes::chkEmailCopiar_Click() {
-    NomeEmailiguais = chkEmailCopiar->isChecked();
+    mapa_.NomeEmailiguais = chkEmailCopiar->isChecked();
     lista_.alterada = true;
 }
 
@@ -243,10 +245,10 @@ void frmPosicoes::reject() {
     if (!fechada_) {
         fechada_ = true;
         hide();
-        lista_.Grava_Estado();
+        lista_.Grava_Mapa(catalogo_, mapa_);
         if (lista_.alterada) {
-            Opcoes_Email opcoes{nomeemailjuntos, NomeEmailiguais};
-            const QString erro = Salva_Arquivo_Posicoes(caminhoPosicoes_, lista_, opcoes);
+            Opcoes_Email opcoes{mapa_.nomeemailjuntos, mapa_.NomeEmailiguais};
+            const QString erro = Salva_Arquivo_Posicoes(caminhoPosicoes_, catalogo_, lista_, opcoes);
             if (!erro.isEmpty())
                 MsgBox(QStringLiteral("Não foi possível gravar o arquivo de posições ") + caminhoPosicoes_ +
                        QStringLiteral(". ") + erro);

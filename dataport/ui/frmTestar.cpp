@@ -1,8 +1,8 @@
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmTestar.h"
 
 #include "core/Servicos.h"
 #include "core/ui/Centra_Janela.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +29,8 @@ QLabel* Legenda(QWidget* pai, const QString& texto, const QRect& lugar, const ch
 
 }  // namespace
 
-frmTestar::frmTestar(const QString& arquivo, const QString& separador, bool maiusculo, QWidget* parent)
+frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo,
+                     QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmTestar"));
     setWindowTitle(Titulo_Programa());
@@ -83,7 +84,7 @@ frmTestar::frmTestar(const QString& arquivo, const QString& separador, bool maiu
 
     Centra_Sobre(this, parent);
 
-    const Previa previa = Le_Previa(arquivo, separador, maiusculo);
+    const Previa previa = Le_Previa(arquivo, mapa, separador, maiusculo);
     for (int n = 0; n < previa.pessoas.size() && n < 5; ++n) {
         const Pessoa_Previa& p = previa.pessoas[n];
         lstDados[n]->addItems(p.linhas);

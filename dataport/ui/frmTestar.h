@@ -16,7 +16,8 @@ namespace vestrel::impexp {
 class frmTestar : public QDialog {
     Q_OBJECT
 public:
-    frmTestar(const QString& arquivo, const QString& separador, bool maiusculo, QWidget* parent = nullptr);
+    frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo,
+              QWidget* parent = nullptr);
 
     // Shows the data list of person n, sliding the shown one out and this one in.
     void lstNomes_Click(int n);

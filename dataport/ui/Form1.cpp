@@ -1,4 +1,4 @@
-#include "dataport/Form1.h"
+#include "dataport/ui/Form1.h"
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
@@ -11,11 +11,11 @@
 #include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 #include "dataport/Importacao.h"
 #include "dataport/Posicoes.h"
-#include "dataport/frmPosicoes.h"
-#include "dataport/frmTestar.h"
+#include "dataport/ui/frmPosicoes.h"
+#include "dataport/ui/frmTestar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +45,8 @@ QRect T(int esquerda, int topo, int largura, int altura) {
 }
 
 const QString kChaveUltimaPasta = QStringLiteral("ultima_pasta_csv");
+// Characters the user may type into the file name box; a path chosen in the picker goes in whole.
+constexpr int kMaiorNomeDigitado = 100;
 const QString kCinza = QStringLiteral("#E0E0E0");
 
 template <typename W>
@@ -158,7 +160,7 @@ void Form1::Monta_Controles() {
     Frame4 = Moldura(this, "Frame4", {}, T(120, 2800, 7815, 855));
     Label1 = Rotulo(Frame4, "Label1", QStringLiteral("Nome do arquivo "), 120, 120);
     txtArquivo = Cria<QLineEdit>(Frame4, "txtArquivo", T(120, 345, 6615, 285));
-    txtArquivo->setMaxLength(100);
+    txtArquivo->setMaxLength(kMaiorNomeDigitado);
     cmdProcurar2 = BotaoFigura(Frame4, "cmdProcurar2", QStringLiteral("Procurar arquivo "), Icone_Pasta(false),
                                T(6840, 195, 495, 495));
 
@@ -223,6 +225,7 @@ void Form1::Monta_Controles() {
         if (on)
             optExpImp_Click(1);
     });
+    connect(txtArquivo, &QLineEdit::textChanged, this, [this](const QString& texto) { arquivo_ = texto; });
     connect(chkCriarGrupo, &QCheckBox::toggled, this, [this] { chkCriarGrupo_Click(); });
     connect(optLinha3, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -268,7 +271,8 @@ void Form1::Abre_banco2(const QString& caminho) {
     if (!caminho.trimmed().isEmpty() && !QFileInfo::exists(caminho))
         return;
     try {
-        const Banco_Dados dados = Abre_Banco_Dados(caminho);
+        const Banco_Dados dados = Abre_Banco_Dados(caminho, catalogo_);
+        catalogo_ = dados.catalogo;
         cmbGrupos->clear();
         cmbGrupos->addItem(QStringLiteral("Nenhum grupo"), 0);
         for (const Grupo_Ativo& g : dados.grupos)
@@ -347,6 +351,8 @@ void Form1::cmdProcurar2_Click() {
                        "Só Arquivos CSV (*.csv) (*.csv)"));
     if (escolhido.isEmpty())
         return;
+    // The box's limit is for typing: a longer chosen path widens it rather than being cut.
+    txtArquivo->setMaxLength(std::max<int>(kMaiorNomeDigitado, escolhido.size()));
     txtArquivo->setText(escolhido);
     Config_Gravar(QStringLiteral("config"), kChaveUltimaPasta, Pasta_do_Arquivo(escolhido));
 }
@@ -404,7 +410,7 @@ void Form1::cmdVoltar_Click() {
 }
 
 void Form1::cmdAjustar_Click() {
-    const QString arquivo = txtArquivo->text();
+    const QString arquivo = arquivo_;
     if (arquivo.isEmpty()) {
         MsgBox(QStringLiteral("Informar o nome do Arquivo"));
         return;
@@ -417,8 +423,9 @@ void Form1::cmdAjustar_Click() {
         MsgBox(QStringLiteral("O arquivo deve ter a extenção .txt ou .csv !"));
         return;
     }
-    frmPosicoes janela(arquivo, this);
+    frmPosicoes janela(arquivo, catalogo_, mapa_, this);
     janela.exec();
+    mapa_ = janela.Mapa();
 }
 
 void Form1::cmdTestar_Click() {
@@ -426,11 +433,11 @@ void Form1::cmdTestar_Click() {
         MsgBox(QStringLiteral("Informar o nome do banco de dados."));
         return;
     }
-    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !mapa_.ajustado) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
-    frmTestar janela(txtArquivo->text(), txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
+    frmTestar janela(arquivo_, mapa_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
     janela.exec();
 }
 
@@ -440,7 +447,7 @@ void Form1::cmdIniciar_Click() {
         return;
     }
     if (!Modo_Importar()) {
-        if (txtArquivo->text().isEmpty()) {
+        if (arquivo_.isEmpty()) {
             MsgBox(QStringLiteral("Informar o nome do arquivo."));
             return;
         }
@@ -451,7 +458,7 @@ void Form1::cmdIniciar_Click() {
         }
         return;
     }
-    if (txtArquivo->text().isEmpty() || !Verifica_Ajuste()) {
+    if (arquivo_.isEmpty() || !mapa_.ajustado) {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
@@ -467,7 +474,7 @@ void Form1::cmdIniciar_Click() {
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Banco a ser usado: ") + txtBanco->text());
     try {
-        if (Vai_Importar_Foto())
+        if (Vai_Importar_Foto(mapa_))
             Cria_Pasta_Imagens();
         Importar();
     } catch (const std::exception& e) {
@@ -478,7 +485,7 @@ void Form1::cmdIniciar_Click() {
 void Form1::Importar() {
     Ampulheta ampulheta;
     Opcoes_Importacao opcoes;
-    opcoes.arquivo = txtArquivo->text();
+    opcoes.arquivo = arquivo_;
     opcoes.separador = txtCarctere2->text();
     opcoes.criarGrupo = chkCriarGrupo->isChecked();
     opcoes.nomeGrupo = txtGrupo->text();
@@ -501,7 +508,7 @@ void Form1::Importar() {
     int gravados = 0;
     Fim_Importacao fim;
     try {
-        fim = Importar_Arquivo(Db_Atual, opcoes, avisos, gravados);
+        fim = Importar_Arquivo(Db_Atual, mapa_, opcoes, avisos, gravados);
     } catch (const Erro_Importacao& e) {
         ampulheta.Restaura();
         MsgBox(e.Mensagem());
@@ -526,12 +533,12 @@ int16_t Form1::Grupo_Escolhido() const {
 }
 
 void Form1::Exportar() {
-    const QString caminho = txtArquivo->text();
+    const QString caminho = arquivo_;
     {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
         relogio.start();
-        Exportar_Arquivo(Db_Atual, Grupo_Escolhido(), txtCaractere->text(), caminho, [&](int total) {
+        Exportar_Arquivo(Db_Atual, catalogo_, Grupo_Escolhido(), txtCaractere->text(), caminho, [&](int total) {
             lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
             // The count is shown as it grows, without slowing a long export down.
             if (relogio.elapsed() >= 50) {

@@ -6,6 +6,7 @@
 // into calls and results into its controls.
 
 #include "dataport/Banco_Dados.h"
+#include "dataport/Posicoes.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -61,6 +62,12 @@ public:
     QString Texto_Ajuda() const;
     // True while importing is chosen.
     bool Modo_Importar() const;
+    // The open database's field catalogue (empty before one is open) and the column map chosen
+    // in the positions window.
+    const Catalogo_Campos& Catalogo() const { return catalogo_; }
+    const Mapa_Colunas& Mapa() const { return mapa_; }
+    // The column map the import and the preview use (as the positions window sets it).
+    void Define_Mapa(const Mapa_Colunas& mapa) { mapa_ = mapa; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -69,6 +76,10 @@ private:
     void Monta_Controles();
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
+
+    QString arquivo_;  // the data file named in the box, whole
+    Catalogo_Campos catalogo_{};
+    Mapa_Colunas mapa_;
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optExpImp[2] = {};

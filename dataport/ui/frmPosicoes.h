@@ -19,10 +19,16 @@ namespace vestrel::impexp {
 class frmPosicoes : public QDialog {
     Q_OBJECT
 public:
-    // `arquivoDados` is the data file whose positions file is read and written.
-    explicit frmPosicoes(const QString& arquivoDados, QWidget* parent = nullptr);
+    // `arquivoDados` is the data file whose positions file is read and written; `catalogo` the
+    // open database's field catalogue; `mapa` the column map chosen so far (its e-mail switches
+    // hold until the file or the user sets them).
+    frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& catalogo, const Mapa_Colunas& mapa,
+                QWidget* parent = nullptr);
 
     const Lista_Posicoes& Lista() const { return lista_; }
+    // The column map: as given, with the e-mail switches as read or clicked, and the list's
+    // marked lines once the window was closed.
+    const Mapa_Colunas& Mapa() const { return mapa_; }
     QString Caminho_Posicoes() const { return caminhoPosicoes_; }
 
     // Handlers, public so that tests drive them as the user does.
@@ -37,8 +43,8 @@ public:
     void cmdAbrir_Click();
     void chkNomeEmail_Click();
     void chkEmailCopiar_Click();
-    // The closing: copies the list into the positions state and writes the positions file
-    // when something changed.
+    // The closing: copies the list into the column map and writes the positions file when
+    // something changed.
     void reject() override;
 
 private:
@@ -47,6 +53,8 @@ private:
     void Le_Arquivo(const QString& caminho);
 
     QString caminhoPosicoes_;
+    Catalogo_Campos catalogo_;
+    Mapa_Colunas mapa_;
     Lista_Posicoes lista_;
     bool mostrando_ = false;  // the list widget is being refilled from the list
     bool fechada_ = false;

@@ -1,4 +1,4 @@
-#include "dataport/Icones_Dados.h"
+#include "dataport/ui/Icones_Dados.h"
 
 #include <QPainter>
 #include <QPainterPath>
