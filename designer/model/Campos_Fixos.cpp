@@ -47,6 +47,35 @@ bool Converte_Decimal(const QString& t, double& valor) {
     return true;
 }
 
+// The real written with `casas` decimals in exactly `largura` characters (sign inside the
+// width, integer digits zero-filled; a lone 0 before the comma may go to make room), or
+// nothing when it does not fit.
+QString Real_Com_Casas(double valor, int casas, int largura) {
+    const QString abs = QString::number(std::fabs(valor), 'f', casas);
+    const int p = abs.indexOf(QLatin1Char('.'));
+    QString inteiro = abs.left(p);
+    const QString fracao = abs.mid(p + 1);
+    bool zero = true;
+    for (QChar c : abs) {
+        zero = zero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
+    }
+    const QString sinal = valor < 0 && !zero ? QStringLiteral("-") : QString();
+    const int espaco = largura - static_cast<int>(sinal.size()) - 1 - casas;
+    if (inteiro == QLatin1String("0") && espaco == 0) {
+        inteiro.clear();
+    }
+    if (espaco < 0 || inteiro.size() > espaco) {
+        return {};
+    }
+    return sinal + inteiro.rightJustified(espaco, QLatin1Char('0')) + QLatin1Char(',') + fracao;
+}
+
+// The text reads back, into the single-precision fields the files are read into, as the value.
+bool Le_De_Volta(const QString& texto, double valor) {
+    double lido = 0;
+    return Converte_Decimal(texto, lido) && static_cast<float>(lido) == static_cast<float>(valor);
+}
+
 }  // namespace
 
 QString Texto_Fixo(const QString& texto, int largura) {
@@ -65,6 +94,16 @@ QString Numero_Fixo(double valor, const QString& mascara) {
     QString texto;
     if (!std::isfinite(valor)) {
         valor = 0;
+    }
+    if (casas > 0) {
+        // Two decimals when they hold the value; a value the reader took with more (a file's
+        // ",00075") keeps them, as long as the width does: it reads back as it was.
+        for (int c = casas; c < mascara.size(); ++c) {
+            const QString exato = Real_Com_Casas(valor, c, static_cast<int>(mascara.size()));
+            if (!exato.isEmpty() && Le_De_Volta(exato, valor)) {
+                return exato;
+            }
+        }
     }
     if (casas == 0) {
         const long long inteiro = Arredonda(valor);
@@ -99,6 +138,12 @@ QString Numero_Fixo(double valor, const QString& mascara) {
     if (texto.size() > mascara.size()) {
         MsgBox(Aviso_Truncado + QLatin1Char('\n') + texto.left(5) + QStringLiteral("..."));
         return texto.left(mascara.size());
+    }
+    if (casas > 0) {
+        // More decimals than the width holds: rounded, and said as for a cut value.
+        QString completo = QString::number(valor, 'g', 9);
+        completo.replace(QLatin1Char('.'), QLatin1Char(','));
+        MsgBox(Aviso_Truncado + QLatin1Char('\n') + completo.left(5) + QStringLiteral("..."));
     }
     return texto;
 }

@@ -19,7 +19,9 @@ inline const QString Mascara_Milimetros = QStringLiteral("000.00");  // mm, two 
 QString Texto_Fixo(const QString& texto, int largura);
 
 // The value written with the mask (zero-filled, sign inside the width, reals with the decimal
-// comma). A value that does not fit is cut to the mask's width after a warning.
+// comma). A real with more decimals than the mask's gets as many as the width holds, so that
+// it reads back the same ("0,00075" becomes ",00075"). A value that does not fit is cut to the
+// mask's width (or rounded) after a warning.
 QString Numero_Fixo(double valor, const QString& mascara);
 
 // Appends the text's Windows-1252 bytes. False (nothing appended) when the text holds a

@@ -62,6 +62,51 @@ TEST(CamposFixos, NumeroFixoPorMascara) {
     }
 }
 
+// Every real the reader takes from a six-character field is written so that it reads back the
+// same; one that six characters cannot hold is said as for a cut value.
+TEST(CamposFixos, RealLidoEGravadoVoltaIgual) {
+    struct Caso {
+        QByteArray lido;
+        QString gravado;  // empty: any text that reads back the same
+    };
+    const Caso casos[] = {
+        {"000,75", QStringLiteral("000,75")}, {",00075", QStringLiteral(",00075")},
+        {"0,0075", QStringLiteral("0,0075")}, {"00,333", QStringLiteral("00,333")},
+        {"85,555", QStringLiteral("85,555")}, {"1.2345", QStringLiteral("1,2345")},
+        {"0,5   ", QStringLiteral("000,50")}, {"-,0007", QStringLiteral("-,0007")},
+        {"-0,125", QStringLiteral("-0,125")}, {"-99,99", QStringLiteral("-99,99")},
+        {"999,99", QStringLiteral("999,99")}, {".00001", QStringLiteral(",00001")},
+        {"-0,000", QStringLiteral("000,00")}, {"12,340", QStringLiteral("012,34")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lido.toStdString());
+        FakeServicos svc;
+        Leitor_Fixo l(c.lido);
+        float valor = 0;
+        ASSERT_TRUE(Le_Campo_Fixo(l, valor, 6));
+        const QString texto = Numero_Fixo(valor, Mascara_Milimetros);
+        EXPECT_EQ(texto, c.gravado);
+        EXPECT_TRUE(svc.mensagens.isEmpty());
+        Leitor_Fixo volta(texto.toLatin1());
+        float relido = -1;
+        ASSERT_TRUE(Le_Campo_Fixo(volta, relido, 6));
+        EXPECT_EQ(relido, valor);
+    }
+
+    // Beyond what six characters hold: written rounded or cut, never without a word.
+    const double longos[] = {0.123456, 1000.5, 99999, -12345.25, 1e-7};
+    for (double v : longos) {
+        SCOPED_TRACE(v);
+        FakeServicos svc;
+        EXPECT_EQ(Numero_Fixo(v, Mascara_Milimetros).size(), 6);
+        EXPECT_EQ(svc.mensagens.size(), 1);
+    }
+    FakeServicos svc;
+    EXPECT_EQ(Numero_Fixo(0.123456, Mascara_Milimetros), QStringLiteral("000,12"));
+    ASSERT_EQ(svc.mensagens.size(), 1);
+    EXPECT_EQ(svc.mensagens[0].texto, QStringLiteral("Campo muito grande, campo será truncado.\n0,123..."));
+}
+
 TEST(CamposFixos, GravaBytesEmWindows1252) {
     QByteArray b;
     EXPECT_TRUE(Grava_Bytes(b, QStringLiteral("Olá €")));

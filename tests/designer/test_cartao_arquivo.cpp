@@ -166,6 +166,37 @@ TEST_F(ArquivoCartao, TodosOsCamposSobrevivemAIdaEVolta) {
     EXPECT_EQ(Ler_Arquivo(lido.Arquivo_Cartao), primeira);
 }
 
+// A card read from a file with widths of more than two decimals saves them as they were: an
+// "Espaço grosso" of 0,00075 once came back as the wide bar's 0,75.
+TEST_F(ArquivoCartao, LargurasComMaisCasasVoltamComoEram) {
+    cartao.Largura_Cartao = 85.555f;
+    cartao.Altura_Cartao = 0.125f;
+    Objeto_Cartao o = Objeto_Dourado();
+    o.Barra_Grossa = 0.75f;
+    o.Barra_Fina = 0.0075f;
+    o.Espaco_Grosso = 0.00075f;
+    o.Espaco_Fino = 1.2345f;
+    cartao.Acrescenta_Objeto(o);
+    ASSERT_TRUE(Grava_dados_Cartao(cartao));
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+    const QByteArray bytes = Ler_Arquivo(cartao.Arquivo_Cartao);
+    EXPECT_EQ(bytes.mid(7, 12), QByteArray("85,555") + "00,125");
+
+    Cartao lido;
+    QString fv;
+    ASSERT_TRUE(Le_dados_Cartao(cartao.Arquivo_Cartao, fv, false, lido));
+    EXPECT_EQ(lido.Largura_Cartao, 85.555f);
+    EXPECT_EQ(lido.Altura_Cartao, 0.125f);
+    EXPECT_EQ(lido.Objetos[1].Barra_Grossa, 0.75f);
+    EXPECT_EQ(lido.Objetos[1].Barra_Fina, 0.0075f);
+    EXPECT_EQ(lido.Objetos[1].Espaco_Grosso, 0.00075f);
+    EXPECT_EQ(lido.Objetos[1].Espaco_Fino, 1.2345f);
+    lido.Lado = QStringLiteral("F");
+    lido.Arquivo_Cartao = Caminho("d.vcb");
+    ASSERT_TRUE(Grava_dados_Cartao(lido));
+    EXPECT_EQ(Ler_Arquivo(lido.Arquivo_Cartao), bytes);
+}
+
 TEST_F(ArquivoCartao, ImagensEmbutidasOcupamContagemBytesEZero) {
     cartao.Fundo = Imagem_Teste(3, 2, qRgb(10, 20, 30));
     const QByteArray fundo = Bmp(cartao.Fundo);
