@@ -143,9 +143,7 @@ void Superficie_Desenho::Ponteiro_Mover(bool mover) {
 }
 
 Superficie_Desenho::Alvo Superficie_Desenho::Alvo_Em(QPointF ponto, int& indice) const {
-    auto dentro = [&ponto](const QPointF& canto) {
-        return QRectF(canto, QSizeF(Lado_Alca, Lado_Alca)).contains(ponto);
-    };
+    auto dentro = [&ponto](const QPointF& canto) { return Na_Alca(canto, ponto); };
     if (Contorno_Visivel)
         for (int k = 7; k >= 0; --k)
             if (dentro(lblQ[k])) {

@@ -71,6 +71,11 @@ std::array<QPointF, 8> Alcas_Contorno(const QRectF& c) {
             QPointF(L - 2, T + H - 2),     QPointF(L - 2, T + H / 2 - 2)};
 }
 
+bool Na_Alca(QPointF canto, QPointF ponto) {
+    return ponto.x() >= canto.x() && ponto.x() < canto.x() + Lado_Alca && ponto.y() >= canto.y() &&
+           ponto.y() < canto.y() + Lado_Alca;
+}
+
 Objeto_Cartao Objeto_Novo(int16_t tipo, int largura, int altura, const Fonte_Objeto& fonteCaixa,
                           const Fonte_Objeto& fonteTitulo) {
     Objeto_Cartao o{};

@@ -32,6 +32,9 @@ int Linha_Ou_Moldura_Em(const Cartao& cartao, QPointF ponto);
 // 6 bottom left, 7 left middle.
 std::array<QPointF, 8> Alcas_Contorno(const QRectF& contorno);
 inline constexpr int Lado_Alca = 5;
+// True when the point lies on one of the 5 x 5 pixels of the handle whose top-left corner is
+// given: the pixels from the corner on, the sixth row and column no longer.
+bool Na_Alca(QPointF canto, QPointF ponto);
 
 // The record of a new object of a kind, W x H at (0, 0) (a line from (10, 10) to (40, 40)),
 // thickness 1, every other field zero or empty but the kind's own starting values. TEXTO and

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolBar>
 
 using namespace vestrel;
@@ -212,6 +213,45 @@ TEST_F(ObjetosDesenho, AlcasQueNaoRedimensionam) {
     EXPECT_EQ(QSize(O(1).Largura, O(1).Altura), QSize(110, 20));
     Arrasta(QPointF(50, 10), QPointF(60, 30), Qt::RightButton);
     EXPECT_EQ(QPoint(O(1).X, O(1).Y), QPoint(10, 20));
+}
+
+// A handle answers presses on its own 5 x 5 pixels only. The window shown and active, driven
+// with the mouse: the row under the top middle handle belongs to the box, and so does nothing
+// on the column right of the right handle.
+TEST_F(ObjetosDesenho, AlcaTemCincoPorCincoPixels) {
+    J().show();
+    J().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
+    QWidget* superficie = J().picFundo;
+    auto arrasta = [superficie](QPoint de, QPoint para) {
+        QTest::mousePress(superficie, Qt::LeftButton, Qt::NoModifier, de);
+        QTest::mouseMove(superficie, para);
+        QTest::mouseRelease(superficie, Qt::LeftButton, Qt::NoModifier, para);
+    };
+    Cria("FOTO");  // 60 x 80 at (0, 0)
+    arrasta(QPoint(30, 40), QPoint(70, 80));
+    ASSERT_EQ(QPoint(O(1).X, O(1).Y), QPoint(40, 40));
+    // The contour at (38, 38), 64 x 84: handle 1 covers columns 68 to 72 and rows 36 to 40,
+    // handle 3 columns 100 to 104 and rows 78 to 82.
+    ASSERT_EQ(J().picFundo->lblQ[1], QPointF(68, 36));
+    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(100, 78));
+
+    // The handle's last row, the box's top edge: the handle takes it and moves nothing.
+    arrasta(QPoint(70, 40), QPoint(80, 50));
+    EXPECT_EQ(QPoint(O(1).X, O(1).Y), QPoint(40, 40));
+    // One pixel inside the box's top edge, at its middle: the box is dragged.
+    arrasta(QPoint(70, 41), QPoint(80, 51));
+    EXPECT_EQ(QPoint(O(1).X, O(1).Y), QPoint(50, 50));
+    EXPECT_EQ(J().txtX[0]->text(), QStringLiteral("50"));
+
+    // Handle 3, now at (110, 88): its last column resizes (10 pixels pulled, 2 added).
+    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(110, 88));
+    arrasta(QPoint(114, 90), QPoint(124, 90));
+    EXPECT_EQ(O(1).Largura, 72);
+    // The column after the handle, now at (122, 88), is the empty surface: nothing resizes.
+    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(122, 88));
+    arrasta(QPoint(127, 90), QPoint(137, 90));
+    EXPECT_EQ(O(1).Largura, 72);
 }
 
 TEST_F(ObjetosDesenho, ImagemProporcionalSegueAAltura) {
