@@ -4,7 +4,9 @@
 //
 // The panel is filled with the controls' signals blocked, so showing an object runs no handler
 // and never changes the card's changed state; the one layout the fill needs (the text frame for
-// the function shown) is called directly. Every handler works through the typed views on the
+// the function shown) is called directly. The lists answer the user's choice (`activated`), also
+// the choice of the entry already shown: choosing the digit count again reformats the test
+// number and marks the card, choosing the barcode type again clears the frame. Every handler works through the typed views on the
 // selected object only, and only while it is alive and of the frame's kind.
 
 #include "designer/editor/Superficie_Desenho.h"
@@ -155,7 +157,7 @@ void frmDesenho::Liga_Painel_Objeto() {
             Redesenha_e_Marca();
         }
     });
-    connect(cmbCampos, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(cmbCampos, &QComboBox::activated, this, [this](int i) {
         if (Objeto_Cartao* o = Selecionado({Tipo_Objeto::CAMPO})) {
             Vista_Campo c = Le_Campo(*o);
             c.Numero_Campo = static_cast<int16_t>(std::max(i, 0));
@@ -172,7 +174,7 @@ void frmDesenho::Liga_Painel_Objeto() {
         if (Selecionado({Tipo_Objeto::CAMPO}))
             Escreve_Objeto(cartao_.Objeto_Atual, false);
     });
-    connect(cmbTipoDigito, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(cmbTipoDigito, &QComboBox::activated, this, [this](int i) {
         if (Objeto_Cartao* o = Selecionado({Tipo_Objeto::CAMPO})) {
             Vista_Barras b = Le_Barras(*o);
             b.Tipo_Digito = static_cast<int16_t>(std::max(i, 0));
@@ -180,21 +182,21 @@ void frmDesenho::Liga_Painel_Objeto() {
             Redesenha_e_Marca();
         }
     });
-    connect(cmbCodBarra, &QComboBox::currentIndexChanged, this, [this] { cmbCodBarra_Click(); });
-    connect(cmbDigitos, &QComboBox::currentIndexChanged, this, [this] { cmbDigitos_Click(); });
+    connect(cmbCodBarra, &QComboBox::activated, this, [this] { cmbCodBarra_Click(); });
+    connect(cmbDigitos, &QComboBox::activated, this, [this] { cmbDigitos_Click(); });
     connect(cmdCodBarrasProp, &QPushButton::clicked, this, [this] { cmdCodBarrasProp_Click(); });
     connect(cmdCodBarrasPropFechar, &QPushButton::clicked, this, [this] { cmdCodBarrasPropFechar_Click(); });
     connect(cmdCorBarra, &QPushButton::clicked, this, [this] { cmdCorBarra_Click(); });
     connect(cmdCorEspaco, &QPushButton::clicked, this, [this] { cmdCorEspaco_Click(); });
 
     // Lists.
-    connect(cmbFuncao, &QComboBox::currentIndexChanged, this, [this] { cmbFuncao_Click(); });
+    connect(cmbFuncao, &QComboBox::activated, this, [this] { cmbFuncao_Click(); });
     for (int k = 0; k < 2; ++k) {
-        connect(cmbOrientacao[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbOrientacao_Click(k); });
-        connect(cmbMoldura[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbMoldura_Click(k); });
+        connect(cmbOrientacao[k], &QComboBox::activated, this, [this, k] { cmbOrientacao_Click(k); });
+        connect(cmbMoldura[k], &QComboBox::activated, this, [this, k] { cmbMoldura_Click(k); });
     }
-    connect(cmbForma, &QComboBox::currentIndexChanged, this, [this] { cmbForma_Click(); });
-    connect(cmbTipoImpressao, &QComboBox::currentIndexChanged, this, [this] { cmbTipoImpressao_Click(); });
+    connect(cmbForma, &QComboBox::activated, this, [this] { cmbForma_Click(); });
+    connect(cmbTipoImpressao, &QComboBox::activated, this, [this] { cmbTipoImpressao_Click(); });
 
     // Thickness arrows.
     const struct {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -102,6 +103,13 @@ inline void Grava_Exemplo(Cartao c, const QString& caminho, const QString& lado 
         c.ArqCartaoVerso = caminho;
     c.Modelo_Papel.clear();
     ASSERT_TRUE(Grava_dados_Cartao(c)) << caminho.toStdString();
+}
+
+// The user's choice of an entry of a list, as the list reports it (the entry shown, then the
+// choice), for the tests that do not show the window.
+inline void Escolhe_Item(QComboBox* lista, int indice) {
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
 }
 
 class DesenhoTeste : public ::testing::Test {

@@ -120,7 +120,7 @@ protected:
     static void Campo(frmDesenho& d, const QString& campo) {
         const int i = d.cmbCampos->findText(campo, Qt::MatchExactly);
         ASSERT_GE(i, 1) << campo.toStdString();
-        d.cmbCampos->setCurrentIndex(i);
+        Escolhe_Item(d.cmbCampos, i);
     }
 
     Modelo_Papel modelo_ = Modelo_Crachas();
@@ -151,7 +151,7 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
         Campo(d, QStringLiteral("dtnascimento"));
         const int barras = Cria(d, "CAMPO", Caixa_Barras.topLeft(), Caixa_Barras.size());
         Campo(d, QStringLiteral("numero"));
-        d.cmbCodBarra->setCurrentIndex(Posicao_Tipo_Codigo_Barras(Tipo_Barras::I2x5));
+        Escolhe_Item(d.cmbCodBarra, Posicao_Tipo_Codigo_Barras(Tipo_Barras::I2x5));
 
         const Cartao& c = d.Cartao_Atual();
         const struct {

@@ -9,6 +9,7 @@
 #include "test_cartao_apoio.h"
 #include "test_desenho_apoio.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QValidator>
 
@@ -55,8 +57,8 @@ protected:
     // A barcode field: a CAMPO with a field chosen and the barcode type at `posicao` of the list.
     void Cria_Barras(int posicao) {
         Cria("CAMPO");
-        J().cmbCampos->setCurrentIndex(1);
-        J().cmbCodBarra->setCurrentIndex(posicao);
+        Escolhe_Item(J().cmbCampos, 1);
+        Escolhe_Item(J().cmbCodBarra, posicao);
     }
 
     QString arquivo_;
@@ -178,6 +180,7 @@ TEST_F(PainelDesenho, OpcoesDoArquivoNaoMarcamAlteracao) {
 }
 
 TEST_F(PainelDesenho, VersoAoLadoEDuplexSeExcluem) {
+    Cria("FOTO");  // an empty side is not written
     Salva();
     J().chkVerso_ao_lado->click();
     EXPECT_TRUE(J().Cartao_Alterado());
@@ -215,7 +218,7 @@ TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     EXPECT_EQ(o.Cor_Espaco, 0xFFFFFF);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Nenhuma);
 
-    J().cmbCodBarra->setCurrentIndex(2);  // "3 9"
+    Escolhe_Item(J().cmbCodBarra, 2);  // "3 9"
     EXPECT_EQ(J().cmbDigitos->count(), 51);
     EXPECT_EQ(J().cmbDigitos->currentText(), QStringLiteral("6"));
     EXPECT_FALSE(J().txtEspGross->isEnabled());
@@ -238,7 +241,7 @@ TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     EXPECT_EQ(J().cmbMoldura[0]->currentIndex(), -1);
 
     J().cmdCodBarrasProp->click();
-    J().cmbCodBarra->setCurrentIndex(0);  // "Não Usar"
+    Escolhe_Item(J().cmbCodBarra, 0);  // "Não Usar"
     EXPECT_TRUE(J().fraCodBarr1->isHidden());
     EXPECT_TRUE(J().cmbMoldura[0]->isEnabled());
     EXPECT_FALSE(J().cmdCodBarrasProp->isEnabled());
@@ -278,7 +281,7 @@ TEST_F(PainelDesenho, NumeroDeTesteEDigitos) {
     Cria_Barras(1);
     EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("012345"));
     Salva();
-    J().cmbDigitos->setCurrentIndex(J().cmbDigitos->findText(QStringLiteral("4")));
+    Escolhe_Item(J().cmbDigitos, J().cmbDigitos->findText(QStringLiteral("4")));
     EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("2345"));
     EXPECT_TRUE(J().Cartao_Alterado());
     EXPECT_EQ(Lido().Digitos, 4);
@@ -299,19 +302,91 @@ TEST_F(PainelDesenho, NumeroDeTesteEDigitos) {
             << c.texto << " " << c.digitos;
 }
 
+// The user choosing the entry a list already shows acts as any other choice: with the window
+// shown and active, the list focused, opened from the keyboard and its entry taken with Enter.
+TEST_F(PainelDesenho, EscolherOItemJaMostradoAge) {
+    J().show();
+    J().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
+    auto escolhe_o_mostrado = [](QComboBox* lista) {
+        ASSERT_TRUE(lista->isVisible() && lista->isEnabled()) << lista->objectName().toStdString();
+        lista->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->hasFocus(); }));
+        QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);  // opens the list
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->view()->isVisible(); }));
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return !lista->view()->isVisible(); }));
+    };
+
+    // The digit count already shown: the test number gets its six digits, the card is marked.
+    J().txtNumTeste->setText(QStringLiteral("12345"));
+    Cria("CAMPO");
+    Escolhe_Item(J().cmbCampos, 1);
+    Escolhe_Item(J().cmbCodBarra, 1);  // "i2x5", six digits
+    J().txtNumTeste->setText(QStringLiteral("12345"));
+    Salva();
+    QTest::mouseClick(J().cmdCodBarrasProp, Qt::LeftButton);
+    ASSERT_TRUE(J().fraCodBarr1->isVisible());
+    ASSERT_EQ(J().cmbDigitos->currentText(), QStringLiteral("6"));
+    escolhe_o_mostrado(J().cmbDigitos);
+    EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("012345"));
+    EXPECT_TRUE(J().Cartao_Alterado());
+    QTest::mouseClick(J().cmdCodBarrasPropFechar, Qt::LeftButton);
+
+    // Every other list of the panel: the shown entry chosen again redraws and marks the card;
+    // the orientation alone does nothing when it stays the same.
+    const struct {
+        const char* objeto;
+        QComboBox* lista;
+        bool marca;
+    } casos[] = {
+        {"CAMPO", J().cmbCampos, true},     {"CAMPO", J().cmbMoldura[0], true},
+        {"CAMPO", J().cmbOrientacao[1], false}, {"TEXTO", J().cmbFuncao, true},
+        {"TEXTO", J().cmbMoldura[1], true}, {"TEXTO", J().cmbOrientacao[0], false},
+        {"MOLDURA", J().cmbForma, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista->objectName().toStdString());
+        Cria(c.objeto);
+        J().Alterou_Cartao(false);
+        const int antes = c.lista->currentIndex();
+        escolhe_o_mostrado(c.lista);
+        EXPECT_EQ(c.lista->currentIndex(), antes);
+        EXPECT_EQ(J().Cartao_Alterado(), c.marca);
+    }
+
+    // The barcode type already chosen keeps the widths but clears the frame again; the check
+    // digit list marks the card.
+    Cria("CAMPO");
+    Escolhe_Item(J().cmbCampos, 1);
+    Escolhe_Item(J().cmbMoldura[0], Moldura::Retangular);
+    Escolhe_Item(J().cmbCodBarra, 1);
+    O().Tipo_Moldura = Moldura::Retangular;
+    J().txtFina->setText(QStringLiteral("0,7"));
+    J().Alterou_Cartao(false);
+    escolhe_o_mostrado(J().cmbCodBarra);
+    EXPECT_EQ(O().Tipo_Moldura, Moldura::Nenhuma);
+    EXPECT_FLOAT_EQ(O().Barra_Fina, 0.7f);
+    EXPECT_TRUE(J().Cartao_Alterado());
+    QTest::mouseClick(J().cmdCodBarrasProp, Qt::LeftButton);
+    J().Alterou_Cartao(false);
+    escolhe_o_mostrado(J().cmbTipoDigito);
+    EXPECT_TRUE(J().Cartao_Alterado());
+}
+
 TEST_F(PainelDesenho, OrientacaoTrocaLarguraEAltura) {
     for (const char* chave : {"TEXTO", "CAMPO"}) {
         SCOPED_TRACE(chave);
         Cria(chave);
         QComboBox* orientacao = J().cmbOrientacao[QLatin1String(chave) == QLatin1String("TEXTO") ? 0 : 1];
-        orientacao->setCurrentIndex(Orientacao_Texto::Sobe);
+        Escolhe_Item(orientacao, Orientacao_Texto::Sobe);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(20, 110));
         EXPECT_EQ(J().txtX[2]->text(), QStringLiteral("20"));
         EXPECT_EQ(J().txtX[3]->text(), QStringLiteral("110"));
-        orientacao->setCurrentIndex(Orientacao_Texto::Desce);
+        Escolhe_Item(orientacao, Orientacao_Texto::Desce);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(20, 110));
         EXPECT_EQ(O().Orientacao, Orientacao_Texto::Desce);
-        orientacao->setCurrentIndex(Orientacao_Texto::Horizontal);
+        Escolhe_Item(orientacao, Orientacao_Texto::Horizontal);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(110, 20));
     }
 }
@@ -340,7 +415,7 @@ TEST_F(PainelDesenho, FontesArredondadasAoPar) {
     f.setItalic(true);
     svc_.fonte = f;
     Cria("CAMPO");
-    J().cmbCampos->setCurrentIndex(2);
+    Escolhe_Item(J().cmbCampos, 2);
     J().cmdFonte[2]->click();  // the value's font
     o = Lido();
     EXPECT_EQ(o.Tamanho_Fonte, 12);
@@ -386,7 +461,7 @@ TEST_F(PainelDesenho, CoresComoOsArquivosGuardam) {
 
 TEST_F(PainelDesenho, TextoNumeradoEMarcas) {
     Cria("TEXTO");
-    J().cmbFuncao->setCurrentIndex(Funcao_Texto::Serial);
+    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Serial);
     EXPECT_EQ(O().Funcao, Funcao_Texto::Serial);
     EXPECT_EQ(J().lblTextoAte->text(), QStringLiteral("somar"));
     EXPECT_EQ(J().txtTextoDigitos->text(), QStringLiteral("5"));
@@ -407,20 +482,20 @@ TEST_F(PainelDesenho, TextoNumeradoEMarcas) {
     EXPECT_EQ(o.Tamanho_Fonte, 0);
     J().txtTextoDe->setText(QStringLiteral("99999999999"));
     EXPECT_EQ(O().Cor, 2147483647);
-    J().cmbFuncao->setCurrentIndex(Funcao_Texto::Aleatorio);
+    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Aleatorio);
     EXPECT_EQ(J().lblTextoAte->text(), QStringLiteral("até"));
-    J().cmbFuncao->setCurrentIndex(Funcao_Texto::Texto_Fixo);
+    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Texto_Fixo);
     EXPECT_TRUE(J().txtTextoDe->isHidden());
     J().txtTexto->setText(QStringLiteral("Sócio"));
     J().chkFundoTransparente2->setChecked(true);
-    J().cmbMoldura[1]->setCurrentIndex(Moldura::Arredondada2);
+    Escolhe_Item(J().cmbMoldura[1], Moldura::Arredondada2);
     o = Lido();
     EXPECT_EQ(o.Texto, QStringLiteral("Sócio"));
     EXPECT_EQ(o.Fundo_Transparente, 1);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Arredondada2);
 
     Cria("CAMPO");
-    J().cmbCampos->setCurrentIndex(3);
+    Escolhe_Item(J().cmbCampos, 3);
     J().txtTitulo->setText(QStringLiteral("Nome:"));
     Salva();
     for (QCheckBox* c : {J().chkCentralizar, J().chkDimiFonte, J().chkFundoTransparente}) {
@@ -448,7 +523,7 @@ TEST_F(PainelDesenho, EspessuraEForma) {
     EXPECT_EQ(Lido().Espessura, 3);
 
     Cria("MOLDURA");
-    J().cmbForma->setCurrentIndex(1);
+    Escolhe_Item(J().cmbForma, 1);
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Forma, 4);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Arredondada1);
@@ -471,8 +546,9 @@ TEST_F(PainelDesenho, ObjetoExcluidoNaoEEditado) {
 }
 
 TEST_F(PainelDesenho, ModoDeImpressaoGravadoSemAlterarOCartao) {
+    Cria("FOTO");  // an empty side is not written
     Salva();
-    J().cmbTipoImpressao->setCurrentIndex(2);
+    Escolhe_Item(J().cmbTipoImpressao, 2);
     EXPECT_EQ(Modo_Impressao, 3);
     EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)
                   .value(QStringLiteral("config/tipo_impressao"))
