@@ -31,7 +31,8 @@ public:
 QString Mensagem_Cartao_Ilegivel(const QString& caminho);
 
 // Saves the side being edited to its file (the front to Arquivo_Cartao with the letter "F",
-// the back to ArqCartaoVerso with "V"). Refuses a live CAMPO object without a field
+// the back to ArqCartaoVerso with "V"). A side with no background and no live object writes
+// nothing (true; an existing file and Cartao_Alterado stay as they were). Refuses a live CAMPO object without a field
 // ("Todos os objetos CAMPO devem ter o nome do campo informado.", Status_Impressao 1).
 // The file is replaced whole through a temporary file; a failed write keeps the old file and
 // is reported. On success clears Cartao_Alterado and then warns when the paper model is

@@ -162,6 +162,15 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
     if (avisouModelo != nullptr) {
         *avisouModelo = false;
     }
+    // A side with no background and no object has nothing to keep: nothing is written, a file
+    // already there keeps its card and the changed flag stays as it was.
+    bool algum = !cartao.Fundo.isNull();
+    for (int i = 1; !algum && i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {
+        algum = cartao.Objeto_Vivo(i);
+    }
+    if (!algum) {
+        return true;
+    }
     for (int i = 1; i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {
         if (cartao.Objeto_Vivo(i) && cartao.Objetos[i].Tipo == Tipo_Objeto::CAMPO &&
             cartao.Objetos[i].Numero_Campo < 1) {

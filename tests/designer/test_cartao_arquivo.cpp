@@ -254,17 +254,40 @@ TEST_F(ArquivoCartao, ObjetosExcluidosNaoSaoGravados) {
     EXPECT_EQ(lido.Objetos[lido.Acrescenta_Objeto(novo)].Sequencia, 1);
 }
 
-TEST_F(ArquivoCartao, CartaoVazioGravaCabecalhoEZeroObjetosSobreArquivoMaior) {
-    ASSERT_TRUE(Gravar_Arquivo(cartao.Arquivo_Cartao, QByteArray(5000, 'x')));
+// A side with no background and no live object writes nothing: the card already in the file
+// stays, no file is made where there was none, and the changed flag stays as it was.
+TEST_F(ArquivoCartao, LadoVazioNaoGravaNadaMasComFundoGrava) {
     Objeto_Cartao o;
     o.Tipo = Tipo_Objeto::FOTO;
     cartao.Acrescenta_Objeto(o);
     cartao.Exclui_Objeto(1);
+    const QByteArray antigo = QByteArray(5000, 'x');
+    for (bool existe : {true, false}) {
+        for (bool alterado : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "existe " << existe << " alterado " << alterado);
+            QFile::remove(cartao.Arquivo_Cartao);
+            if (existe) {
+                ASSERT_TRUE(Gravar_Arquivo(cartao.Arquivo_Cartao, antigo));
+            }
+            cartao.Cartao_Alterado = alterado;
+            EXPECT_TRUE(Grava_dados_Cartao(cartao));
+            EXPECT_EQ(QFile::exists(cartao.Arquivo_Cartao), existe);
+            if (existe) {
+                EXPECT_EQ(Ler_Arquivo(cartao.Arquivo_Cartao), antigo);
+            }
+            EXPECT_EQ(cartao.Cartao_Alterado, alterado);
+        }
+    }
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+
+    // A background alone is a card: header, background, no object and no picture.
+    cartao.Fundo = Imagem_Teste(3, 2, qRgb(10, 20, 30));
     cartao.Cartao_Alterado = true;
     ASSERT_TRUE(Grava_dados_Cartao(cartao));
-    const QByteArray b = Ler_Arquivo(cartao.Arquivo_Cartao);
-    EXPECT_EQ(
-        b, QByteArray("v00006F085,00054,00") + "0000000000" + "000" + "00000" + Campo(modelo, 100) + "00000");
+    const QByteArray fundo = Bmp(cartao.Fundo);
+    EXPECT_EQ(Ler_Arquivo(cartao.Arquivo_Cartao),
+              QByteArray("v00006F085,00054,00") + QByteArray::number(fundo.size()).rightJustified(10, '0') +
+                  fundo + '\0' + "000" + "00000" + Campo(modelo, 100) + "00000");
     EXPECT_FALSE(cartao.Cartao_Alterado);
 }
 
@@ -382,6 +405,7 @@ TEST_F(ArquivoCartao, AvisaDoModeloDePapelDepoisDeSalvar) {
                                               "Sem um modelo de papel correto, não será possível imprimir.")},
         {modelo, QString()},
     };
+    cartao.Acrescenta_Objeto(Objeto_Dourado());
     for (const Caso& c : casos) {
         svc.mensagens.clear();
         cartao.Modelo_Papel = c.modelo;

@@ -126,8 +126,9 @@ TEST_F(ArquivoDesenho, TrocaDeLadoComecaVersoVazio) {
     EXPECT_EQ(J().Cartao_Atual().Verso_ao_lado, 1);  // the front's flags stay
     EXPECT_FALSE(J().picGrande->isHidden());
     EXPECT_EQ(J().lblNomeCartao->text(), Caminho(QStringLiteral("so_Verso.vcb")));
+    // An empty side is not written: no back file is made.
     EXPECT_TRUE(J().Salva_Cartao());
-    EXPECT_TRUE(QFileInfo::exists(Caminho(QStringLiteral("so_Verso.vcb"))));
+    EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("so_Verso.vcb"))));
     // And back to the front, which was never changed: no question.
     svc_.mensagens.clear();
     J().cmdVerso_Click();
