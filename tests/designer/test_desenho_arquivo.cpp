@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 using namespace vestrel;
@@ -134,6 +135,27 @@ TEST_F(ArquivoDesenho, TrocaDeLadoComecaVersoVazio) {
     J().cmdVerso_Click();
     EXPECT_EQ(J().Lado_Editado(), QStringLiteral("F"));
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 9);
+    EXPECT_TRUE(svc_.mensagens.isEmpty());
+}
+
+// The user deletes the only object of a saved side and saves: nothing is written, the file
+// keeps its card and Salvar stays enabled. The window shown, driven with the mouse and keys.
+TEST_F(ArquivoDesenho, LadoEsvaziadoNaoSobrescreveOArquivo) {
+    J().show();
+    J().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
+    const QByteArray antes = Ler_Arquivo(verso_);
+    ASSERT_TRUE(J().tb_Abrir(verso_));
+    QTest::mouseClick(J().picFundo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));  // the TEXTO
+    ASSERT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
+    QTest::keyClick(J().picFundo, Qt::Key_Delete);
+    ASSERT_FALSE(J().Cartao_Atual().Objeto_Vivo(1));
+    ASSERT_TRUE(J().Cartao_Alterado());
+    svc_.mensagens.clear();
+    J().Botao_Arquivo(QStringLiteral("SALVAR"))->trigger();
+    EXPECT_EQ(Ler_Arquivo(verso_), antes);
+    EXPECT_TRUE(J().Cartao_Alterado());
+    EXPECT_TRUE(J().Botao_Arquivo(QStringLiteral("SALVAR"))->isEnabled());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
