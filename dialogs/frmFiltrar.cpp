@@ -215,8 +215,10 @@ void frmFiltrar::Monta_Tela() {
     botoes->addWidget(cmdEscolher);
     Corpo()->addLayout(botoes);
 
-    connect(lstGrupos3, &QListWidget::currentRowChanged, this, [this](int linha) {
-        if (!carregando_ && linha >= 0)
+    // The user touched the list: a press on a row, or a key that changes the selection. The
+    // current row that Qt gives the list when it takes the focus is no touch.
+    connect(lstGrupos3, &QListWidget::itemPressed, this, [this] {
+        if (!carregando_)
             listaGruposAtiva_ = true;
     });
     connect(lstGrupos3, &QListWidget::itemSelectionChanged, this, [this] {

@@ -60,7 +60,7 @@ private:
     void Monta_Tela();
     void Carrega_Listas();
 
-    bool listaGruposAtiva_ = false;  // the group list got a current row since the window opened or "D"
+    bool listaGruposAtiva_ = false;  // a row was pressed or selected since the window opened or "D"
     bool carregando_ = false;
 };
 

@@ -12,7 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace vestrel::teste {
 namespace {
@@ -147,6 +150,30 @@ TEST_F(Filtrar, SemGruposSoComAListaIntocada) {
     k.cmdEscolher_Click();
     EXPECT_EQ(Numeros(principal_.selecao), QList<int>({6}));
     EXPECT_TRUE(principal_.filtrada);
+}
+
+// The focus alone, which makes Qt put a current row in the list, is no touch of the list; a
+// click is, even when a second click takes the row out again.
+TEST_F(Filtrar, SemGruposComFocoNaListaEDepoisDeUmClique) {
+    for (const bool clica : {false, true}) {
+        SCOPED_TRACE(clica);
+        frmFiltrar j;
+        j.show();
+        QApplication::setActiveWindow(&j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        QTest::mouseClick(j.optGrupos[2], Qt::LeftButton, {}, QPoint(6, j.optGrupos[2]->height() / 2));
+        ASSERT_TRUE(j.optGrupos[2]->isChecked());
+        j.lstGrupos3->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return j.lstGrupos3->hasFocus(); }));
+        if (clica) {
+            const QPoint ponto = j.lstGrupos3->visualItemRect(j.lstGrupos3->item(0)).center();
+            QTest::mouseClick(j.lstGrupos3->viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseClick(j.lstGrupos3->viewport(), Qt::LeftButton, Qt::ControlModifier, ponto);
+            ASSERT_TRUE(j.lstGrupos3->selectedItems().isEmpty());
+        }
+        QTest::mouseClick(j.cmdEscolher, Qt::LeftButton);
+        EXPECT_EQ(Numeros(principal_.selecao), clica ? QList<int>({1, 2, 3, 4, 5, 6}) : QList<int>({6}));
+    }
 }
 
 TEST_F(Filtrar, ResultadoVazioSimDeixaAJanelaAbertaComASelecaoVazia) {
