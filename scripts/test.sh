@@ -2,7 +2,7 @@
 # Installs what is missing, builds with AddressSanitizer (leak checking on) and UBSan, and runs,
 # offscreen with a throw-away home, settings, data and temporary folder:
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
-#      from their committed seed corpus;
+#      a fixed run from their committed seed corpus;
 #   2. every test on its own (ctest);
 #   3. each test program once more, all its tests in one process in a shuffled order;
 #   4. each benchmark once on a small fraction of its data, so a broken benchmark fails here.
@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 raiz=$PWD
+source scripts/fuzz_comum.sh
 
 BUILD=build/asan
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=ON >/dev/null
@@ -32,26 +33,41 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# 1. Fuzzing. The corpus is copied into the scratch folder (new inputs never land in the
-# tree); a crash file is written there too and kept in build/fuzz/falhas for a second look.
-FUZZ=build/fuzz
-CXX=clang++ cmake -S . -B "$FUZZ" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_FUZZ=ON \
-  -DVESTREL_TESTS=OFF -DVESTREL_BENCH=OFF >/dev/null
-cmake --build "$FUZZ" --target fuzz_cartao fuzz_modelo fuzz_dados
-for alvo in cartao modelo dados; do
-  corpus="$scratch/fuzz/$alvo"
-  mkdir -p "$corpus" "$scratch/fuzz/falhas"
-  cp tests/fuzz/sementes/"$alvo"/* "$corpus"/
-  if ! "./$FUZZ/tests/fuzz/fuzz_$alvo" -max_total_time=30 -max_len=8192 -print_final_stats=0 \
-      -artifact_prefix="$scratch/fuzz/falhas/$alvo-" "$corpus" 2>"$scratch/logs/fuzz_$alvo.log"; then
-    tail -40 "$scratch/logs/fuzz_$alvo.log"
-    mkdir -p "$FUZZ/falhas"
-    cp "$scratch/fuzz/falhas"/* "$FUZZ/falhas"/ 2>/dev/null || true
-    echo "fuzz_$alvo: fault; the input is in $FUZZ/falhas"
-    exit 1
-  fi
-  echo "fuzz_$alvo: no fault in 30 s"
+# 1. Fuzzing, the same run on every machine: each target starts from the committed corpus (every
+# input that ever failed is in it) with a fixed seed and a fixed number of runs, about half a
+# minute of one core each; the three run side by side. Exploring with random seeds is
+# scripts/fuzz.sh. New inputs land in the scratch folder, never in the tree; a failing input is
+# kept in build/fuzz/falhas.
+declare -A rodadas=([cartao]=28000 [modelo]=350000 [dados]=130000)
+constroi_fuzz
+mkdir -p "$scratch/fuzz/falhas"
+pids=()
+for alvo in "${ALVOS_FUZZ[@]}"; do
+  mkdir -p "$scratch/fuzz/$alvo"
+  sementes_fuzz "$alvo" >"$scratch/fuzz/$alvo.sementes"
+  roda_fuzz "$alvo" -seed=1 -runs="${rodadas[$alvo]}" -max_len=8192 -timeout=120 -reload=0 \
+    -print_final_stats=0 -seed_inputs=@"$scratch/fuzz/$alvo.sementes" \
+    -artifact_prefix="$scratch/fuzz/falhas/$alvo-" "$scratch/fuzz/$alvo" 2>"$scratch/logs/fuzz_$alvo.log" &
+  pids+=("$!:$alvo")
 done
+falhou=0
+for p in "${pids[@]}"; do
+  alvo=${p#*:}
+  if wait "${p%%:*}"; then
+    echo "fuzz_$alvo: no fault in ${rodadas[$alvo]} runs from seed 1" \
+      "($(grep -o 'cov: [0-9]* ft: [0-9]* corp: [^ ]*' "$scratch/logs/fuzz_$alvo.log" | tail -1))"
+  else
+    tail -40 "$scratch/logs/fuzz_$alvo.log"
+    echo "fuzz_$alvo: fault; the input is in $FUZZ/falhas (mend the fault, then commit the input" \
+      "with the fix in tests/fuzz/sementes/$alvo)"
+    falhou=1
+  fi
+done
+if [ "$falhou" -ne 0 ]; then
+  mkdir -p "$FUZZ/falhas"
+  cp "$scratch/fuzz/falhas"/* "$FUZZ/falhas"/ 2>/dev/null || true
+  exit 1
+fi
 
 # 2. Every test on its own.
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"

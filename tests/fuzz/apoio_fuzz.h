@@ -1,30 +1,29 @@
 #pragma once
-// What every fuzz target sets up once: the Qt core application and platform services that show
-// nothing and do not sleep (they count the messages; questions answer their default), and a
-// scratch folder for the readers that take a file.
+// What every fuzz target sets up once (the Qt core application) and how it reports an input that
+// broke its property: the sentence on stderr, then an abort, which libFuzzer keeps as a crash.
 
-#include "core/Servicos.h"
+#include "Propriedades_Fuzz.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vestrel::fuzz {
 
-// The services in use, set by Prepara_Fuzz.
-inline ServicosSemJanela* silencio = nullptr;
-
 inline void Prepara_Fuzz(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
-    silencio = new ServicosSemJanela;
-    silencio->mostra_mensagens = false;
-    silencio->dorme = false;
-    DefinirServicos(silencio);
 }
 
-// A file `nome` in a scratch folder made at first use.
-inline QString Arquivo_Temporario(const QString& nome) {
-    static QTemporaryDir* pasta = new QTemporaryDir;
-    return pasta->filePath(nome);
+// Runs a target's property on one input; aborts when it does not hold.
+inline int Roda_Propriedade(QString (*confere)(const QByteArray&), const uint8_t* dados, size_t tamanho) {
+    const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+    const QString falha = confere(bytes);
+    if (!falha.isEmpty()) {
+        fprintf(stderr, "property broken: %s\n", qPrintable(falha));
+        abort();
+    }
+    return 0;
 }
 
 }  // namespace vestrel::fuzz

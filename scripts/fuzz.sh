@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Explores with the fuzz targets: random seeds and long runs, unlike the fixed, repeatable run of
+# scripts/test.sh.
+#
+#   scripts/fuzz.sh [TARGET] [SECONDS]
+#
+# TARGET is cartao (the card file reader and writer), modelo (the paper-model reader and writer),
+# dados (the reading of separated text files) or todos (the default: the three side by side);
+# SECONDS is how long each target runs (600 by default). Each target grows its own corpus in
+# build/fuzz/corpus/TARGET, starting from the committed seeds and kept from one exploration to the
+# next. An input that breaks a target is written to build/fuzz/achados/DATE-TARGET/ with
+# repetir.sh, the exact command that runs it again. Mend the fault, then commit the input with
+# the fix in tests/fuzz/sementes/TARGET/ (a name that says what it broke): from then on the fixed
+# fuzz run and the corpus test (SementesFuzz) check it on every run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/fuzz_comum.sh
+
+escolha=${1:-todos}
+segundos=${2:-600}
+case "$escolha" in
+  todos) alvos=("${ALVOS_FUZZ[@]}") ;;
+  cartao | modelo | dados) alvos=("$escolha") ;;
+  *) echo "uso: scripts/fuzz.sh [cartao|modelo|dados|todos] [SEGUNDOS]" >&2; exit 2 ;;
+esac
+[[ "$segundos" =~ ^[1-9][0-9]*$ ]] || { echo "SEGUNDOS: um número inteiro positivo" >&2; exit 2; }
+
+./scripts/deps.sh
+constroi_fuzz
+
+# The readers that take a file write it to a scratch folder of their own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+quando=$(date +%Y%m%d-%H%M%S)
+
+explora() {
+  local alvo=$1 corpus="$FUZZ/corpus/$1" achados="$FUZZ/achados/$quando-$1"
+  mkdir -p "$corpus" "$achados"
+  cp -n tests/fuzz/sementes/"$alvo"/* "$corpus"/
+  # -seed=0: libFuzzer draws the seed and prints it in the log.
+  TMPDIR="$scratch" roda_fuzz "$alvo" -seed=0 -max_total_time="$segundos" -max_len=8192 -timeout=30 \
+    -print_final_stats=1 -artifact_prefix="$PWD/$achados/" "$corpus" >"$achados/fuzz.log" 2>&1 || true
+  local falhas=()
+  for f in "$achados"/{crash,leak,timeout,oom,slow-unit}-*; do
+    [ -f "$f" ] && falhas+=("$f")
+  done
+  if [ ${#falhas[@]} -eq 0 ] && ! grep -q "^Done [0-9]* runs" "$achados/fuzz.log"; then
+    echo "fuzz_$alvo: stopped without finishing; see $achados/fuzz.log"
+    return 1
+  fi
+  if [ ${#falhas[@]} -eq 0 ]; then
+    echo "fuzz_$alvo: nothing found in $segundos s ($(grep -o 'Seed: [0-9]*' "$achados/fuzz.log" | head -1)," \
+      "$(grep -o '^Done [0-9]* runs' "$achados/fuzz.log"))"
+    rm -rf "$achados"
+    return 0
+  fi
+  {
+    echo "#!/usr/bin/env bash"
+    echo "# Runs the inputs fuzz_$alvo found on $quando again (from the top of the tree)."
+    echo "set -e"
+    echo "# The exploration that found them: $(grep -o 'Seed: [0-9]*' "$achados/fuzz.log" | head -1)," \
+      "-max_total_time=$segundos, from the corpus of build/fuzz/corpus/$alvo as it then was."
+    echo "cd \"\$(dirname \"\$0\")/../../../..\""
+    echo "source scripts/fuzz_comum.sh"
+    for f in "${falhas[@]}"; do
+      echo "roda_fuzz $alvo '$f'"
+    done
+  } >"$achados/repetir.sh"
+  chmod +x "$achados/repetir.sh"
+  echo "fuzz_$alvo: found ${#falhas[@]} failing input(s) in $achados; run them again with $achados/repetir.sh"
+  grep -m1 -E "property broken|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error" "$achados/fuzz.log" || true
+  return 1
+}
+
+pids=()
+for alvo in "${alvos[@]}"; do
+  explora "$alvo" &
+  pids+=("$!")
+done
+falhou=0
+for p in "${pids[@]}"; do
+  wait "$p" || falhou=1
+done
+exit "$falhou"

@@ -1,0 +1,116 @@
+// The property of the separated-text fuzz target: the text read as data lines, and the same bytes
+// read as a positions file.
+
+#include "Propriedades_Fuzz.h"
+
+#include "core/Tabela_Campos.h"
+#include "core/Texto1252.h"
+#include "dataport/Linha_Dados.h"
+#include "dataport/Posicoes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The bytes as a positions file: the list read from it has one line per importable field,
+// marked lines first, and saving it reads back the same fields and marks, options and column map.
+QString Confere_Posicoes(const QByteArray& bytes) {
+    using namespace vestrel;
+    using namespace vestrel::impexp;
+    static const Catalogo_Campos catalogo = Catalogo_Campos::Padrao();
+    static QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("lista.pos"));
+    {
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("the scratch positions file could not be written");
+        f.write(bytes);
+    }
+    Lista_Posicoes lista;
+    Opcoes_Email opcoes;
+    Le_Arquivo_Posicoes(caminho, catalogo, lista, opcoes);
+    if (lista.linhas.size() != 40)
+        return QStringLiteral("a positions list without one line per importable field");
+    bool desmarcada = false;
+    for (const Linha_Posicao& l : lista.linhas) {
+        if (l.indice < 1 || l.indice > catalogo.Qtd_Campos())
+            return QStringLiteral("a positions line names no field");
+        if (desmarcada && l.marcada)
+            return QStringLiteral("a marked positions line after an unmarked one");
+        desmarcada = desmarcada || !l.marcada;
+    }
+    if (!Salva_Arquivo_Posicoes(caminho, catalogo, lista, opcoes).isEmpty())
+        return QStringLiteral("a positions list that was read could not be saved");
+    Lista_Posicoes relida;
+    Opcoes_Email opcoesRelidas;
+    if (!Le_Arquivo_Posicoes(caminho, catalogo, relida, opcoesRelidas))
+        return QStringLiteral("a saved positions file did not read back");
+    // The file keeps the field and the mark of each line (not its shown text).
+    if (relida.linhas.size() != lista.linhas.size())
+        return QStringLiteral("a saved positions file read back another number of lines");
+    for (int i = 0; i < lista.linhas.size(); ++i)
+        if (relida.linhas[i].indice != lista.linhas[i].indice || relida.linhas[i].marcada != lista.linhas[i].marcada)
+            return QStringLiteral("a saved positions file read back other fields or marks");
+    if (opcoesRelidas.nomeemailjuntos.value_or(false) != opcoes.nomeemailjuntos.value_or(false) ||
+        opcoesRelidas.NomeEmailiguais.value_or(false) != opcoes.NomeEmailiguais.value_or(false))
+        return QStringLiteral("a saved positions file read back other e-mail options");
+    Mapa_Colunas mapa, mapaRelido;
+    lista.Grava_Mapa(catalogo, mapa);
+    relida.Grava_Mapa(catalogo, mapaRelido);
+    if (!(mapa == mapaRelido && mapa.ajustado))
+        return QStringLiteral("a saved positions file read back another column map");
+    return {};
+}
+
+}  // namespace
+
+namespace vestrel::fuzz {
+
+QString Confere_Dados(const QByteArray& entrada) {
+    using namespace vestrel::impexp;
+    const int escolha = entrada.isEmpty() ? 0 : static_cast<unsigned char>(entrada[0]) % 4;
+    const QString separador = escolha == 0   ? QString()
+                              : escolha == 1 ? QStringLiteral(";")
+                              : escolha == 2 ? QStringLiteral("|")
+                                             : QStringLiteral(";;");
+    const QByteArray bytes = entrada.mid(1);
+    bool utf8 = false;
+    const QString texto = Decodifica_Dados(bytes, &utf8);
+    if (!utf8 && texto.size() != bytes.size())
+        return QStringLiteral("a text that is not UTF-8 did not decode to one character a byte");
+
+    Linhas_Dados linhas(texto);
+    QString linha;
+    qsizetype caracteres = 0;
+    while (linhas.Proxima(linha)) {
+        if (linha.contains(QLatin1Char('\n')) || linha.contains(QLatin1Char('\r')))
+            return QStringLiteral("a line kept a line break");
+        caracteres += linha.size();
+        const QStringList colunas = Separa_Colunas(linha, separador);
+        if (colunas.isEmpty())
+            return QStringLiteral("a line gave no column");
+        if (!separador.isEmpty() && colunas.join(separador) != linha)
+            return QStringLiteral("the columns joined again are not the line");
+        for (const QString& coluna : colunas) {
+            const QString data = Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Date);
+            if (!data.isEmpty() &&
+                (data.size() != 10 || data[2] != QLatin1Char('/') || data[5] != QLatin1Char('/')))
+                return QStringLiteral("a date converted to something else than dd/mm/yyyy: ") + data;
+            const QString numero = Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Long);
+            if (numero.isEmpty())
+                return QStringLiteral("a number converted to nothing");
+            for (QChar c : numero)
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return QStringLiteral("a number converted to something else than digits: ") + numero;
+            if (Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Text) != coluna)
+                return QStringLiteral("a text column did not convert to itself");
+            vestrel::CabeEmWin1252(coluna);
+        }
+    }
+    if (caracteres > texto.size())
+        return QStringLiteral("the lines hold more characters than the text");
+    return Confere_Posicoes(bytes);
+}
+
+}  // namespace vestrel::fuzz
