@@ -21,6 +21,8 @@ namespace vestrel {
 namespace {
 
 CarregadorParametros* carregador_ = nullptr;
+// The file of the last open that failed because it is damaged (see Banco_Danificado).
+QString danificado_;
 
 }  // namespace
 
@@ -78,7 +80,9 @@ QString Caminho_Banco_Inicial() {
     return Caminho_Banco_Inicial(QCoreApplication::arguments().mid(1));
 }
 
-bool Abre_Banco(const QString& caminho) {
+namespace {
+
+bool AbreArquivo(const QString& caminho) {
     if (!QFileInfo(caminho).isFile()) {
         MsgBox(QStringLiteral("Banco de dados não encontrado."));
         Fecha_Banco();
@@ -115,6 +119,23 @@ bool Abre_Banco(const QString& caminho) {
     Banco_Aberto = true;
     Recarregar_Nomes = true;
     return true;
+}
+
+}  // namespace
+
+QString Banco_Danificado() {
+    return danificado_;
+}
+
+bool Abre_Banco(const QString& caminho) {
+    danificado_.clear();
+    try {
+        return AbreArquivo(caminho);
+    } catch (const db::ErroBanco& e) {
+        if (e.Danificado())
+            danificado_ = caminho;
+        throw;
+    }
 }
 
 void Fecha_Banco() {
