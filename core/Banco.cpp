@@ -142,6 +142,7 @@ void Fecha_Banco() {
     Rs_Clientes.Fechar();
     Db_Atual.Fechar();
     Banco_Aberto = false;
+    danificado_.clear();
 }
 
 void Atualiza_Banco() {

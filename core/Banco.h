@@ -53,9 +53,9 @@ QString Caminho_Banco_Inicial();
 bool Abre_Banco(const QString& caminho);
 // The file of the last Abre_Banco when that open failed because the file is damaged (the
 // engine's "database disk image is malformed"): the repair can still work on it. Empty after a
-// successful open and after an open that failed for any other reason.
+// successful open, after an open that failed for any other reason, and after Fecha_Banco.
 QString Banco_Danificado();
-// Closes the open database, if any; Banco_Aberto becomes false.
+// Closes the open database, if any; Banco_Aberto becomes false and Banco_Danificado empty.
 void Fecha_Banco();
 // Brings Db_Atual up to the current layout (adds nome_sem_acento, status and dominio to an older
 // CLIENTES and fills them, in one transaction). Reports its own outcome; never throws.
