@@ -3,14 +3,14 @@
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 #include "core/ui/ServicosQt.h"
+#include "core/ui/Traducao_Qt.h"
 #include "dataport/ui/Form1.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    vestrel::Define_Portugues(app);
     const QString titulo = QStringLiteral("vcb_ImpExpDados");
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSAO));

@@ -4,16 +4,16 @@
 #include "core/Servicos.h"
 #include "core/ui/Form1.h"
 #include "core/ui/ServicosQt.h"
+#include "core/ui/Traducao_Qt.h"
 #include "register/Captura_Qt.h"
 #include "register/frmEntrada.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    vestrel::Define_Portugues(app);
     QApplication::setApplicationName(vestrel::Nome_Programa);
     vestrel::ServicosQt servicos;
     vestrel::DefinirServicos(&servicos);

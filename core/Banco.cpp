@@ -21,6 +21,8 @@ namespace vestrel {
 namespace {
 
 CarregadorParametros* carregador_ = nullptr;
+// The file of the last open that failed because it is damaged (see Banco_Danificado).
+QString danificado_;
 
 }  // namespace
 
@@ -78,7 +80,9 @@ QString Caminho_Banco_Inicial() {
     return Caminho_Banco_Inicial(QCoreApplication::arguments().mid(1));
 }
 
-bool Abre_Banco(const QString& caminho) {
+namespace {
+
+bool AbreArquivo(const QString& caminho) {
     if (!QFileInfo(caminho).isFile()) {
         MsgBox(QStringLiteral("Banco de dados não encontrado."));
         Fecha_Banco();
@@ -117,10 +121,28 @@ bool Abre_Banco(const QString& caminho) {
     return true;
 }
 
+}  // namespace
+
+QString Banco_Danificado() {
+    return danificado_;
+}
+
+bool Abre_Banco(const QString& caminho) {
+    danificado_.clear();
+    try {
+        return AbreArquivo(caminho);
+    } catch (const db::ErroBanco& e) {
+        if (e.Danificado())
+            danificado_ = caminho;
+        throw;
+    }
+}
+
 void Fecha_Banco() {
     Rs_Clientes.Fechar();
     Db_Atual.Fechar();
     Banco_Aberto = false;
+    danificado_.clear();
 }
 
 void Atualiza_Banco() {

@@ -51,7 +51,11 @@ QString Caminho_Banco_Inicial();
 // dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as
 // db::ErroBanco for the caller to report, before anything of the program's state is changed.
 bool Abre_Banco(const QString& caminho);
-// Closes the open database, if any; Banco_Aberto becomes false.
+// The file of the last Abre_Banco when that open failed because the file is damaged (the
+// engine's "database disk image is malformed"): the repair can still work on it. Empty after a
+// successful open, after an open that failed for any other reason, and after Fecha_Banco.
+QString Banco_Danificado();
+// Closes the open database, if any; Banco_Aberto becomes false and Banco_Danificado empty.
 void Fecha_Banco();
 // Brings Db_Atual up to the current layout (adds nome_sem_acento, status and dominio to an older
 // CLIENTES and fills them, in one transaction). Reports its own outcome; never throws.
@@ -59,10 +63,16 @@ void Atualiza_Banco();
 // True when table `tabela` of `banco` has a field named exactly `campo` (case-sensitive).
 // A missing table throws db::ErroBanco.
 bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao& banco);
-// Repairs and compacts the open database after asking, keeping "bk.bak" (the file as it was) and
-// "bk_2.dbk" (the compacted copy) in Pasta_Dados, and reopens it. An engine error of the final
-// reopen is thrown.
+// Repairs and compacts the open database (or, with none open, the file Banco_Danificado names)
+// after asking, and reopens it. The file as it was is kept first under Nome_Copia_Reparo();
+// the compacted copy stays as "bk_2.dbk" in Pasta_Dados. A file the engine finds damaged is
+// copied row by row, every row that can still be read; the end message "Reparar-Terminado"
+// then says how many people and other rows could not be recovered. An engine error of the
+// final reopen is thrown.
 void Repara_Banco();
+// Where the next repair keeps the file as it was: "bk.bak" in Pasta_Dados, or, when that name
+// is taken by an earlier repair, "bk-002.bak", "bk-003.bak"... (never an existing file).
+QString Nome_Copia_Reparo();
 
 // Makes a new database file with the whole schema and the default rows. Shows "Erro ao tentar
 // criar novo banco de dados - " and the description on failure; never leaves a half-made file

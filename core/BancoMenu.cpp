@@ -3,6 +3,7 @@
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
+#include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
@@ -23,9 +24,7 @@ QString Com_Extensao(const QString& nome) {
 }
 
 QString Descricao(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const db::ErroBanco*>(&e))
-        return erro->Descricao();
-    return QString::fromUtf8(e.what());
+    return Texto_Erro(e);
 }
 
 // Opens `caminho` for the menu: true when a database is open afterwards. An engine error is
@@ -164,10 +163,15 @@ void Abrir_Outro_Banco(JanelaBanco& janela) {
     }
 }
 
+bool Reparar_Habilitado(bool habilitar) {
+    return habilitar || (!Banco_Aberto && !Banco_Danificado().isEmpty());
+}
+
 void Reparar_Banco(JanelaBanco& janela) {
     if (!janela.Verifica_Alteracoes())
         return;
     janela.Mostra_Campos(false);
+    const bool aberto = Banco_Aberto;
     try {
         Repara_Banco();
     } catch (const std::exception& e) {
@@ -177,6 +181,9 @@ void Reparar_Banco(JanelaBanco& janela) {
         janela.Desabilita_Tudo(false);
         return;
     }
+    // A damaged file that could not be opened is open now: its commands come back.
+    if (!aberto)
+        janela.Desabilita_Tudo(true);
     // Every person in stored order, whether or not the repair ran.
     try {
         Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));

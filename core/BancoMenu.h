@@ -43,7 +43,13 @@ QString Destino_Copia(const QString& escolhido);
 // Throws db::ErroBanco.
 void Copia_Banco(const QString& origem, const QString& destino);
 
-// The five entries of the menu.
+// Whether "Reparar Banco de Dados" is enabled when the window enables (true) or disables (false)
+// the commands that need an open database: with them, and also, with no database open, after an
+// open that failed because the file is damaged (Banco_Danificado), so that file can be repaired.
+bool Reparar_Habilitado(bool habilitar);
+
+// The five entries of the menu. Repair works on the open database, or with none open on the
+// damaged file, and reopens it.
 void Recarregar_Dados(JanelaBanco& janela);
 void Novo_Banco(JanelaBanco& janela);
 void Salvar_Copia_Banco(JanelaBanco& janela);

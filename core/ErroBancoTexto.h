@@ -1,8 +1,7 @@
 #pragma once
-// The Portuguese text of a database error, for messages shown to the user. The common engine
-// failures (wrong password or not a register, read-only file, full disk, damaged file, file in
-// use by another program, disk errors) get a Portuguese sentence; any other error keeps the
-// engine's own description. Callers join it to their context text:
+// The Portuguese text of an error, for messages shown to the user. A database error's own
+// description is already Portuguese (db::ErroBanco words the engine's failures); these join it
+// to a caller's context text:
 //   MsgBox(Mensagem_Erro_Banco("Erro ao salvar os dados", e));
 //     -> "Erro ao salvar os dados - o arquivo do banco de dados está danificado ..."
 
@@ -13,8 +12,7 @@
 
 namespace vestrel {
 
-// The Portuguese description of the error. An engine failure not listed above gives the
-// engine's text after the separator " - detalhe: ".
+// The Portuguese description of a database error (its Descricao()).
 QString Texto_Erro_Banco(const db::ErroBanco& erro);
 // The same for any exception (a database error as above, anything else its what()).
 QString Texto_Erro(const std::exception& erro);

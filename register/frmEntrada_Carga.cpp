@@ -4,6 +4,7 @@
 #include "register/frmEntrada.h"
 
 #include "core/Banco.h"
+#include "core/BancoMenu.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
@@ -169,7 +170,7 @@ void frmEntrada::Desabilita_Tudo(bool habilitar) {
     mnu_opc->setEnabled(habilitar);
     mnu_opc->menuAction()->setEnabled(habilitar);
     mnu_arquivo_Recarregar->setEnabled(habilitar);
-    mnu_arquivo_reparar->setEnabled(habilitar);
+    mnu_arquivo_reparar->setEnabled(Reparar_Habilitado(habilitar));
     mnu_arquivo_SalvarComo->setEnabled(habilitar);
     cmdNovo->setEnabled(habilitar);
     picProcurar->setEnabled(habilitar);

@@ -146,7 +146,13 @@ void frmNomes::cmdEscolher_Click() {
     const QModelIndexList escolhidas = List1->selectionModel()->selectedIndexes();
     if (escolhidas.isEmpty())
         return;
-    const int numero = lista_->Numero(escolhidas.first().row());
+    int numero = -1;
+    try {
+        numero = lista_->Numero(escolhidas.first().row());
+    } catch (const db::ErroBanco& e) {
+        MsgBox(QStringLiteral("Erro ao ler as pessoas - ") + e.Descricao());
+        return;
+    }
     if (numero < 0)
         return;
     // The shown person is replaced only after the question about its unsaved changes.

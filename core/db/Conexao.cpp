@@ -21,16 +21,9 @@ namespace detalhe {
 namespace {
 const QString kFechado = QStringLiteral("O banco de dados está fechado.");
 
-// "CHECK constraint failed: CLIENTES.nome" -> a Portuguese description naming the field.
+// The engine's text of the last failure (ErroBanco words it in Portuguese).
 QString Descreve(sqlite3* db, int codigo) {
-    QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(codigo));
-    const QString prefixo = QStringLiteral("CHECK constraint failed: ");
-    if (msg.startsWith(prefixo))
-        return QStringLiteral(
-                   "O campo %1 não aceita este valor (texto longo demais, número fora da faixa ou "
-                   "tipo errado).")
-            .arg(msg.mid(prefixo.size()));
-    return msg;
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(codigo));
 }
 }  // namespace
 

@@ -264,8 +264,8 @@ TEST_F(AberturaTest, RepairKeepsBothWorkFilesAndReopens) {
 TEST_F(AberturaTest, FailedRepairSaysSoAndReopens) {
     const QString arquivo = NovoBanco();
     ASSERT_TRUE(Abre_Banco(arquivo));
-    // bk.bak cannot be written: a folder stands in its place.
-    QDir().mkpath(Pasta_Dados + "bk.bak/x");
+    // The compacted copy cannot be made: a folder stands in the place of its work file.
+    QDir().mkpath(Pasta_Dados + "bk_2.dbk.novo/x");
     svc_.respostas.enqueue(Resposta::Sim);
     Repara_Banco();
     EXPECT_EQ(

@@ -3,6 +3,7 @@
 
 #include "core/BancoMenu.h"
 #include "tests/core/test_banco_apoio.h"
+#include "tests/support/Registro_Danificado.h"
 
 #include <QDir>
 
@@ -277,6 +278,61 @@ TEST_F(MenuBanco, RepararExecutaEReabre) {
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
     EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+}
+
+// A register so damaged that it does not open (a page of people and the indexes the open reads
+// them through): Repair stays offered for that file, and only after such a failure; it saves
+// the readable people and opens the register.
+TEST_F(MenuBanco, RegistroQueNaoAbrePorDanoAindaPodeSerReparado) {
+    const QString danificado = Caminho(QStringLiteral("danificado.dbk"));
+    Copia_Registro_Grande(danificado, kSenhaTeste);
+    const std::vector<Pagina_Tabela> paginas = Paginas_Tabela(danificado, kSenhaTeste, QStringLiteral("CLIENTES"));
+    const Pagina_Tabela meio = paginas[paginas.size() / 2];
+    Danifica_Pagina(danificado, meio.numero);
+    for (const char* indice : {"CLIENTES.ind1", "CLIENTES.busca_nome"})
+        if (const int raiz = Pagina_Raiz(danificado, kSenhaTeste, QString::fromLatin1(indice)); raiz > 0)
+            Danifica_Pagina(danificado, raiz);
+    const QString lixo = Caminho(QStringLiteral("lixo.dbk"));
+    {
+        QFile f(lixo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x33'));
+    }
+
+    const struct {
+        QString arquivo;
+        bool reparavel;
+    } casos[] = {{danificado, true}, {lixo, false}, {Caminho(QStringLiteral("nenhum.dbk")), false},
+                 {banco_, false}, {danificado, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        try {
+            Abre_Banco(c.arquivo);
+        } catch (const db::ErroBanco&) {
+        }
+        EXPECT_EQ(Reparar_Habilitado(false), c.reparavel);
+        EXPECT_EQ(Banco_Danificado(), c.reparavel ? c.arquivo : QString());
+        EXPECT_TRUE(Reparar_Habilitado(true));
+    }
+    ASSERT_FALSE(Banco_Aberto);
+
+    svc_.mensagens.clear();
+    svc_.respostas.enqueue(Resposta::Sim);
+    Reparar_Banco(janela_);
+    ASSERT_EQ(svc_.mensagens.size(), 2);
+    EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Reparar Banco de Dados agora ?"));
+    EXPECT_TRUE(svc_.mensagens[1].texto.startsWith(
+        QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar entre 1 e %1 "
+                       "pessoas.")
+            .arg(meio.rowids.size())))
+        << svc_.mensagens[1].texto.toStdString();
+    ASSERT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Caminho_Banco, danificado);
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 10000 - static_cast<int>(meio.rowids.size()));
+    EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
+    EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Selecao_Todos"));
+    EXPECT_TRUE(Banco_Danificado().isEmpty());
+    EXPECT_FALSE(Reparar_Habilitado(false));
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ TEST_F(ConexaoTest, RefusedFilesAreReportedAndNeverWritten) {
         db::Conexao::Abrir(bom, QStringLiteral("outra senha"));
         FAIL() << "opened with a wrong password";
     } catch (const ErroBanco& e) {
-        EXPECT_TRUE(e.Descricao().contains("not a database")) << e.Descricao().toStdString();
+        EXPECT_EQ(e.Codigo(), 26);
+        EXPECT_TRUE(e.TextoMotor().contains("not a database")) << e.TextoMotor().toStdString();
+        EXPECT_TRUE(e.Descricao().contains("senha do banco de dados não confere")) << e.Descricao().toStdString();
     }
     EXPECT_EQ(Resumo(bom), antes);
 

@@ -220,17 +220,30 @@ TEST(FotosPessoa, NomeDoArquivoEPastaDoBanco) {
 TEST(ErroBancoTexto, FalhasComunsEmPortugues) {
     const struct {
         int codigo;
+        const char* motor;
         const char* contem;
-    } casos[] = {{26, "senha do banco de dados não confere"}, {8, "somente leitura"}, {13, "disco está cheio"},
-                 {11, "danificado"},  {5, "em uso por outro programa"}, {6, "em uso por outro programa"}};
+    } casos[] = {{26, "file is not a database", "senha do banco de dados não confere"},
+                 {8, "attempt to write a readonly database", "somente leitura"},
+                 {13, "database or disk is full", "disco está cheio"},
+                 {11, "database disk image is malformed", "danificado"},
+                 {5, "database is locked", "em uso por outro programa"},
+                 {6, "database table is locked", "em uso por outro programa"},
+                 {1, "no such table: X", "a tabela X não existe"},
+                 {1, "table CLIENTES has no column named y", "a tabela CLIENTES não tem o campo y"},
+                 {19, "NOT NULL constraint failed: T.c", "o campo T.c não pode ficar vazio"},
+                 {19, "CHECK constraint failed: CLIENTES.estado", "O campo CLIENTES.estado não aceita"}};
     for (const auto& c : casos) {
-        const QString t = Texto_Erro_Banco(db::ErroBanco(QStringLiteral("engine text"), c.codigo));
-        EXPECT_TRUE(t.contains(QString::fromUtf8(c.contem))) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("engine text"))) << c.codigo;
+        const db::ErroBanco erro(QString::fromUtf8(c.motor), c.codigo);
+        // The error itself carries the Portuguese text, so every window that shows it does too.
+        for (const QString& t : {erro.Descricao(), QString::fromUtf8(erro.what()), Texto_Erro_Banco(erro)}) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(c.contem))) << t.toStdString();
+            EXPECT_FALSE(t.contains(QString::fromUtf8(c.motor))) << t.toStdString();
+        }
+        EXPECT_EQ(erro.TextoMotor(), QString::fromUtf8(c.motor));
     }
     // Any other engine failure keeps its text, after a separator; our own texts stand as they are.
-    EXPECT_EQ(Mensagem_Erro_Banco(QStringLiteral("Erro"), db::ErroBanco(QStringLiteral("no such table: X"), 1)),
-              QStringLiteral("Erro - erro no banco de dados - detalhe: no such table: X"));
+    EXPECT_EQ(Mensagem_Erro_Banco(QStringLiteral("Erro"), db::ErroBanco(QStringLiteral("near \"x\": syntax error"), 1)),
+              QStringLiteral("Erro - erro no banco de dados - detalhe: near \"x\": syntax error"));
     EXPECT_EQ(Texto_Erro_Banco(db::ErroBanco(QStringLiteral("O banco de dados está fechado."))),
               QStringLiteral("O banco de dados está fechado."));
 }
