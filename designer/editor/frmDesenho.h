@@ -18,6 +18,7 @@
 #include "designer/model/Imagens_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
+#include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
 #include "designer/ui/Impressao.h"
 
@@ -129,12 +130,13 @@ public:
     // The print and preview commands: the print-options window over the disabled designer.
     void tb_Imprimir();
     void tb_Visualizar();
-    // Runs the card loaded here for `recImp` (for the current person alone when `quem` is Atual:
-    // that person read by number) with the print parameters of lblCopias, lblPosicao and
-    // lblPessoas; the outcome is also left in Status_Impressao. `semVerso` prints the front
-    // alone whatever the card's "Verso ao lado" and "Duplex" say (the card is left untouched).
-    Resultado_Impressao Pre_Impressao(const db::Recordset& recImp, Origem_Impressao origem, Quem_Imprimir quem,
-                                      bool semVerso = false);
+    // Runs the card loaded here for the request: for `recImp`, or for the request's person alone
+    // when it asks for the current person. The labels lblCopias, lblPosicao and lblPessoas show
+    // the request's numbers. The outcome is also left in Status_Impressao; the card is left
+    // untouched (a request for the front alone does not change its print flags).
+    Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp);
+    // Shows the request's copies, start cell and number of people in the print labels.
+    void Mostra_Pedido(const Pedido_Impressao& pedido);
     // The print set-up of this window (its printer, its progress and preview windows).
     Impressao& Impressao_Cartoes();
 

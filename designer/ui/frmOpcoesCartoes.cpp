@@ -267,16 +267,17 @@ void frmOpcoesCartoes::Monta() {
 
     for (int i = 0; i < 3; ++i)
         connect(optFulano[i], &QRadioButton::clicked, this, [this, i] { Escolhe(i); });
-    connect(cmdSetaUp, &QToolButton::clicked, this, [this] { Passo(lblCopias, +1, true); });
-    connect(cmdSetaDown, &QToolButton::clicked, this, [this] { Passo(lblCopias, -1, true); });
-    connect(cmdSetaUp2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, +1, true); });
-    connect(cmdSetaDown2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, -1, true); });
+    // The held arrows repeat at the pace of their auto-repeat.
+    connect(cmdSetaUp, &QToolButton::clicked, this, [this] { Passo(copias_, lblCopias, +1); });
+    connect(cmdSetaDown, &QToolButton::clicked, this, [this] { Passo(copias_, lblCopias, -1); });
+    connect(cmdSetaUp2, &QToolButton::clicked, this, [this] { Passo(posicao_, lblPosicao, +1); });
+    connect(cmdSetaDown2, &QToolButton::clicked, this, [this] { Passo(posicao_, lblPosicao, -1); });
     connect(cmdSetaUp3, &QToolButton::clicked, this, [this] {
-        Passo(lblPessoas, +1, false);
+        Passo(pessoas_, lblPessoas, +1);
         Escolhe(2);
     });
     connect(cmdSetaDown3, &QToolButton::clicked, this, [this] {
-        Passo(lblPessoas, -1, false);
+        Passo(pessoas_, lblPessoas, -1);
         Escolhe(2);
     });
     connect(cmdProcurar, &QPushButton::clicked, this, [this] { cmdProcurar_Click(); });
@@ -292,6 +293,8 @@ void frmOpcoesCartoes::Monta() {
 
 void frmOpcoesCartoes::Carrega_Captions() {
     const Pessoa_Mostrada pessoa = Pessoa_Da_Principal();
+    numeroAtual_ = pessoa.Numero;
+    atual_ = pessoa.Dados;
     Fulano = pessoa.Nome;
     const int total = pessoa.Total;
     lblFulano->setText(QStringLiteral("Somente ") + Fulano);
@@ -321,13 +324,23 @@ void frmOpcoesCartoes::Escolhe(int opcao) {
         optFulano[opcao]->setChecked(true);
 }
 
-void frmOpcoesCartoes::Passo(QLabel* caixa, int delta, bool repetir) {
-    const qlonglong valor = caixa->text().toLongLong();
+void frmOpcoesCartoes::Passo(int64_t& valor, QLabel* caixa, int delta) {
     if (delta > 0)
-        caixa->setText(QString::number(valor + 1));
+        ++valor;
     else if (valor > 1)
-        caixa->setText(QString::number(valor - 1));
-    (void)repetir;  // the held arrows repeat at the pace of their auto-repeat
+        --valor;
+    caixa->setText(QString::number(valor));
+}
+
+Pedido_Impressao frmOpcoesCartoes::Pedido() const {
+    Pedido_Impressao p;
+    p.Origem = static_cast<Origem_Impressao>(Origem);
+    p.Quem = static_cast<Quem_Imprimir>(std::max(Escolha(), 0));
+    p.Atual = atual_;
+    p.Copias = static_cast<int32_t>(std::min<int64_t>(copias_, INT32_MAX));
+    p.Posicao = posicao_;
+    p.Pessoas = pessoas_;
+    return p;
 }
 
 void frmOpcoesCartoes::Define_Cartao(const QString& caminho) {
@@ -376,14 +389,12 @@ void frmOpcoesCartoes::Descarrega_Desenho() {
 }
 
 void frmOpcoesCartoes::cmdImprimir_Click() {
-    const std::optional<int> numero = Pessoa_Da_Principal().Numero;
-    if (!numero) {
+    if (!numeroAtual_) {
         MsgBox(QStringLiteral("Escolha uma pessoa na tela principal primeiro."));
         close();
         return;
     }
-    const int escolha = Escolha();
-    if (escolha < 0) {
+    if (Escolha() < 0) {
         MsgBox(QStringLiteral("Informe para quem deseja imprimir/visualizar."));
         return;
     }
@@ -414,14 +425,10 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     }
     if (!desenho)
         return;
-    desenho->lblCopias->setText(lblCopias->text());
-    desenho->lblPosicao->setText(lblPosicao->text());
-    desenho->lblPessoas->setText(lblPessoas->text());
 
-    const Resultado_Impressao r =
-        // The people: the current selection (the run keeps a clone and finds the current person in
-        // it itself), or the current person alone, which the run reads by number.
-        desenho->Pre_Impressao(Rs_Clientes, static_cast<Origem_Impressao>(Origem), static_cast<Quem_Imprimir>(escolha));
+    // The people: the current selection (the run keeps a clone and finds the current person in
+    // it itself), or the shown person alone, printed from the value the window holds.
+    const Resultado_Impressao r = desenho->Pre_Impressao(Pedido(), Rs_Clientes);
 
     if (!principalRoad) {
         close();
