@@ -14,6 +14,19 @@
 
 namespace vestrel {
 
+Desenho_Impressao* Desenho_Carregado() {
+    return frmDesenho::Carregado();
+}
+
+Desenho_Impressao* Carrega_Desenho(const QStringList& titulosCampos) {
+    return frmDesenho::Carrega(titulosCampos);
+}
+
+bool frmDesenho::Abre_Para_Impressao(const QString& arquivo) {
+    hide();
+    return tb_Abrir(arquivo);
+}
+
 Impressao& frmDesenho::Impressao_Cartoes() {
     if (!impressao_)
         impressao_ = std::make_unique<Impressao>(this);

@@ -6,8 +6,9 @@
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
-#include "designer/editor/frmDesenho.h"
 #include "designer/print/Montador_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
+#include "designer/ui/Impressao.h"
 #include "designer/render/ModoImpressao.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ void Habilita_Principal(QWidget* janela, bool habilitar) {
 
 namespace {
 
-void Descarrega(frmDesenho* desenho, QWidget* janela) {
+void Descarrega(Desenho_Impressao* desenho, QWidget* janela) {
     if (desenho)
         desenho->Descarrega();
     // Whatever the designer said, the main window works again.
@@ -106,7 +107,7 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
         return;
     }
     // A run under way keeps the designer and its card.
-    frmDesenho* emUso = frmDesenho::Carregado();
+    Desenho_Impressao* emUso = Desenho_Carregado();
     if (emUso && emUso->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
@@ -122,17 +123,16 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
 
     Habilita_Principal(janela, false);
     std::optional<Resultado_Impressao> r;
-    if (emUso && emUso->isVisible()) {
+    if (emUso && emUso->Janela_Desenho()->isVisible()) {
         // The user is designing: the window stays as it is, with its card; the run opens the
         // default card itself and prints with the designer's printer.
         r = Imprime_Arquivo(emUso->Impressao_Cartoes(), cartao, emUso->Lista_Campos(), pedido);
         Habilita_Principal(janela, true);
     } else {
         // The designer loaded hidden as card reader and print owner, unloaded afterwards.
-        frmDesenho* desenho = emUso ? emUso : frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
-        desenho->hide();
-        if (desenho->tb_Abrir(cartao))
-            r = desenho->Pre_Impressao(pedido, Rs_Clientes);
+        Desenho_Impressao* desenho = emUso ? emUso : Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+        if (desenho->Abre_Para_Impressao(cartao))
+            r = desenho->Imprime(pedido, Rs_Clientes);
         Descarrega(desenho, janela);
     }
     if (!r)

@@ -9,8 +9,9 @@
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
-#include "designer/editor/frmDesenho.h"
 #include "designer/model/Recentes.h"
+#include "designer/ui/Desenho_Impressao.h"
+#include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmImpressao.h"
 
@@ -377,14 +378,14 @@ void frmOpcoesCartoes::cmbUltimos_Click(int indice) {
     Mostra_Recentes(recentes_);
 }
 
-frmDesenho* frmOpcoesCartoes::Desenho() const {
+Desenho_Impressao* frmOpcoesCartoes::Desenho() const {
     if (Origem == static_cast<int16_t>(Origem_Impressao::Principal))
-        return frmDesenho::Carregado();
-    return qobject_cast<frmDesenho*>(dono_.data());
+        return Desenho_Carregado();
+    return dynamic_cast<Desenho_Impressao*>(dono_.data());
 }
 
 void frmOpcoesCartoes::Descarrega_Desenho() {
-    if (frmDesenho* desenho = frmDesenho::Carregado())
+    if (Desenho_Impressao* desenho = Desenho_Carregado())
         desenho->Descarrega();
 }
 
@@ -410,17 +411,16 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         }
     }
     // A run under way keeps its card: no second run, and no other card opened in its designer.
-    if (frmDesenho* desenho = frmDesenho::Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Desenho_Impressao* desenho = Desenho_Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
 
-    frmDesenho* desenho = Desenho();
+    Desenho_Impressao* desenho = Desenho();
     if (principalRoad) {
         if (!desenho)
-            desenho = frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
-        desenho->hide();
-        if (!desenho->tb_Abrir(lblCartao->text()))
+            desenho = Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+        if (!desenho->Abre_Para_Impressao(lblCartao->text()))
             return;
     }
     if (!desenho)
@@ -428,7 +428,7 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
 
     // The people: the current selection (the run keeps a clone and finds the current person in
     // it itself), or the shown person alone, printed from the value the window holds.
-    const Resultado_Impressao r = desenho->Pre_Impressao(Pedido(), Rs_Clientes);
+    const Resultado_Impressao r = desenho->Imprime(Pedido(), Rs_Clientes);
 
     if (!principalRoad) {
         close();
@@ -442,10 +442,9 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
             MsgBox(r.Mensagem_Erro(), Icone::Critico);
         return;
     }
-    const Cartao& cartao = desenho->Cartao_Atual();
-    const bool frente = desenho->cmdVerso->property("Tag").toString() == QLatin1String("V");
-    if (frente && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !desenho->chkVerso_ao_lado->isChecked() &&
-        !desenho->chkDuplex->isChecked()) {
+    const Cartao& cartao = desenho->Cartao_Do_Desenho();
+    if (cartao.Editando_Frente() && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !cartao.Verso_ao_lado &&
+        !cartao.Duplex) {
         cmdImpVerso->setVisible(true);
         cmdImprimir->setEnabled(false);
         MsgBox(QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a folha no lado\r"
@@ -457,18 +456,18 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
 }
 
 void frmOpcoesCartoes::cmdImpVerso_Click() {
-    frmDesenho* desenho = frmDesenho::Carregado();
+    Desenho_Impressao* desenho = Desenho_Carregado();
     if (!desenho)
         return;
     if (desenho->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
-    Define_Cartao(desenho->Cartao_Atual().ArqCartaoVerso);
+    Define_Cartao(desenho->Cartao_Do_Desenho().ArqCartaoVerso);
     QPointer<frmOpcoesCartoes> eu(this);
     cmdImprimir_Click();
-    if (eu && frmDesenho::Carregado()) {
-        if (frmImpressao* progresso = frmDesenho::Carregado()->Impressao_Cartoes().Janela_Progresso())
+    if (eu && Desenho_Carregado()) {
+        if (frmImpressao* progresso = Desenho_Carregado()->Impressao_Cartoes().Janela_Progresso())
             progresso->close();
     }
 }
@@ -494,7 +493,7 @@ bool frmOpcoesCartoes::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
     // The window that started a run stays until the run ends.
-    if (frmDesenho* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Desenho_Impressao* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
         evento->ignore();
         return;
     }
@@ -508,7 +507,7 @@ void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
         Habilita_Principal(dono_, true);
     } else if (dono_) {
         // A preview window open over the designer keeps it disabled until it closes.
-        auto* desenho = qobject_cast<frmDesenho*>(dono_.data());
+        auto* desenho = dynamic_cast<Desenho_Impressao*>(dono_.data());
         if (!desenho || !desenho->Impressao_Cartoes().Janela_Previa())
             dono_->setEnabled(true);
     }

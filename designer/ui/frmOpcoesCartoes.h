@@ -27,7 +27,7 @@ namespace db {
 class Recordset;
 }
 
-class frmDesenho;
+class Desenho_Impressao;
 
 class frmOpcoesCartoes : public QWidget {
     Q_OBJECT
@@ -94,7 +94,7 @@ private:
     // One step of an arrow: the number goes up, or down while it is above 1, and its box shows it.
     void Passo(int64_t& valor, QLabel* caixa, int delta);
     void Mostra_Recentes(const QStringList& entradas);
-    frmDesenho* Desenho() const;
+    Desenho_Impressao* Desenho() const;
     // Unloads the designer that this window loaded hidden (the main window's road).
     void Descarrega_Desenho();
 
