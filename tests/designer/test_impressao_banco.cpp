@@ -5,6 +5,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/ui/Impressao.h"
