@@ -13,6 +13,7 @@
 #include "core/Globais.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 
 #include <benchmark/benchmark.h>

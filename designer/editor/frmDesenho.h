@@ -18,7 +18,9 @@
 #include "designer/model/Imagens_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
+#include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
 #include "designer/ui/Impressao.h"
 
 #include <QPointer>
@@ -45,7 +47,10 @@ class QVBoxLayout;
 
 namespace vestrel {
 
-class frmDesenho : public QWidget, private Eventos_Leitura_Cartao, private Mouse_Superficie {
+class frmDesenho : public QWidget,
+                   public Desenho_Impressao,
+                   private Eventos_Leitura_Cartao,
+                   private Mouse_Superficie {
     Q_OBJECT
 public:
     // Loads the window (hidden). `titulosCampos`: the twelve free-field labels as they are now;
@@ -61,7 +66,7 @@ public:
     void Mostra();
     // Unloads through the pending-changes guard; false when the user's save failed and the
     // window stays.
-    bool Descarrega();
+    bool Descarrega() override;
 
     // ---- the document ----
     Cartao& Cartao_Atual() { return cartao_; }
@@ -129,14 +134,22 @@ public:
     // The print and preview commands: the print-options window over the disabled designer.
     void tb_Imprimir();
     void tb_Visualizar();
-    // Runs the card loaded here for `recImp` (for the current person alone when `quem` is Atual:
-    // that person read by number) with the print parameters of lblCopias, lblPosicao and
-    // lblPessoas; the outcome is also left in Status_Impressao. `semVerso` prints the front
-    // alone whatever the card's "Verso ao lado" and "Duplex" say (the card is left untouched).
-    Resultado_Impressao Pre_Impressao(const db::Recordset& recImp, Origem_Impressao origem, Quem_Imprimir quem,
-                                      bool semVerso = false);
+    // Runs the card loaded here for the request: for `recImp`, or for the request's person alone
+    // when it asks for the current person. The labels lblCopias, lblPosicao and lblPessoas show
+    // the request's numbers. The outcome is also left in Status_Impressao; the card is left
+    // untouched (a request for the front alone does not change its print flags).
+    Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp);
+    // Shows the request's copies, start cell and number of people in the print labels.
+    void Mostra_Pedido(const Pedido_Impressao& pedido);
     // The print set-up of this window (its printer, its progress and preview windows).
-    Impressao& Impressao_Cartoes();
+    Impressao& Impressao_Cartoes() override;
+    // What the print windows use (Desenho_Impressao).
+    QWidget* Janela_Desenho() override { return this; }
+    const Cartao& Cartao_Do_Desenho() const override { return cartao_; }
+    bool Abre_Para_Impressao(const QString& arquivo) override;
+    Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) override {
+        return Pre_Impressao(pedido, pessoas);
+    }
 
     // ---- pictures: test photo, editor trips, background (frmDesenho_Imagens.cpp) ----
     // Paints the test photo, when there is one, into the selected FOTO object's box.
@@ -303,7 +316,7 @@ public:
     QAction* Botao_Objeto(const QString& chave) const;
 
     // The field list (positions 0 to 39) as loaded.
-    const QStringList& Lista_Campos() const { return listaCampos_; }
+    const QStringList& Lista_Campos() const override { return listaCampos_; }
 
     // Box colours read from section "cores".
     uint32_t Cor_Marca_Texto = 15790280;

@@ -10,6 +10,7 @@
 #include "core/Servicos.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Tamanho_Cartao.h"
 
 #include <QAction>

@@ -2,20 +2,30 @@
 
 #include "designer/editor/frmDesenho.h"
 
-#include "core/Banco.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
-#include "core/ui/Janela_Principal.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
 #include "designer/render/ModoImpressao.h"
-#include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 
 #include <QLabel>
 
 namespace vestrel {
+
+Desenho_Impressao* Desenho_Carregado() {
+    return frmDesenho::Carregado();
+}
+
+Desenho_Impressao* Carrega_Desenho(const QStringList& titulosCampos) {
+    return frmDesenho::Carrega(titulosCampos);
+}
+
+bool frmDesenho::Abre_Para_Impressao(const QString& arquivo) {
+    hide();
+    return tb_Abrir(arquivo);
+}
 
 Impressao& frmDesenho::Impressao_Cartoes() {
     if (!impressao_)
@@ -35,29 +45,28 @@ void frmDesenho::tb_Visualizar() {
     frmOpcoesCartoes::Abre(Origem_Impressao::Previa, this);
 }
 
-Resultado_Impressao frmDesenho::Pre_Impressao(const db::Recordset& recImp, Origem_Impressao origem, Quem_Imprimir quem,
-                                              bool semVerso) {
+void frmDesenho::Mostra_Pedido(const Pedido_Impressao& pedido) {
+    lblCopias->setText(QString::number(pedido.Copias));
+    lblPosicao->setText(QString::number(pedido.Posicao));
+    lblPessoas->setText(QString::number(pedido.Pessoas));
+}
+
+Resultado_Impressao frmDesenho::Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp) {
     Impressao& impressao = Impressao_Cartoes();
     if (impressao.Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
-    const std::optional<int> atual = Pessoa_Da_Principal().Numero;
-    Montador_Impressao montador;
-    if (quem == Quem_Imprimir::Atual && atual)
-        montador.Pessoa(Db_Atual, *atual);
-    else
-        montador.Pessoas(recImp);
-    montador.Cartao_Do_Desenho(cartao_, this)
-        .Campos(listaCampos_, Tabela_Campos)
-        .Pasta_Fotos(vestrel::Pasta_Fotos)
-        .Modo_Impressao(vestrel::Modo_Impressao)
-        .Pedido(origem, quem, atual)
-        .Quantidades(lblCopias->text().toInt(), lblPosicao->text().toLongLong(), lblPessoas->text().toLongLong());
-    if (semVerso)
-        montador.Sem_Verso();
+    Mostra_Pedido(pedido);
     Resultado_Impressao falha;
-    auto execucao = montador.Monta(falha);
+    auto execucao = Montador_Impressao()
+                        .Cartao_Do_Desenho(cartao_, this)
+                        .Campos(listaCampos_, Tabela_Campos)
+                        .Pasta_Fotos(vestrel::Pasta_Fotos)
+                        .Modo_Impressao(vestrel::Modo_Impressao)
+                        .Pessoas(recImp)
+                        .Pedido(pedido)
+                        .Monta(falha);
     if (!execucao) {
         Status_Impressao = falha.Codigo();
         return falha;

@@ -3,6 +3,7 @@
 // and the IMAGEM pictures embedded as byte blocks. Version "v00006" is written; versions 1 to 6
 // are read.
 
+#include "core/Servicos.h"
 #include "designer/model/Objeto_Cartao.h"
 
 #include <QByteArray>
@@ -30,18 +31,29 @@ public:
 // not one, a value out of its range, a picture that is not a picture).
 QString Mensagem_Cartao_Ilegivel(const QString& caminho);
 
+// What a save has to tell the user; the writer itself shows nothing.
+struct Avisos_Gravacao {
+    // Why nothing was saved, as it is shown, and its icon; "" after a save.
+    QString Erro;
+    Icone Icone_Erro = Icone::Nenhum;
+    // The refusal of a live CAMPO object without its field.
+    bool Campo_Sem_Nome = false;
+    // After a save: the paper model is missing or not found ("" when it is there).
+    QString Aviso_Modelo;
+};
+
 // Saves the side being edited to its file (the front to Arquivo_Cartao with the letter "F",
 // the back to ArqCartaoVerso with "V"). A side with no background and no live object writes
-// nothing (true; an existing file and Cartao_Alterado stay as they were). Refuses a live CAMPO object without a field
-// ("Todos os objetos CAMPO devem ter o nome do campo informado.", Status_Impressao 1).
-// The file is replaced whole through a temporary file; a failed write keeps the old file and
-// is reported. On success clears Cartao_Alterado and then warns when the paper model is
-// missing or not found (*avisouModelo true then: the designer puts the focus on it).
-bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo = nullptr);
+// nothing (true; an existing file and Cartao_Alterado stay as they were). Refuses a live CAMPO
+// object without a field ("Todos os objetos CAMPO devem ter o nome do campo informado."). The
+// file is replaced whole through a temporary file; a failed write keeps the old file. On success clears
+// Cartao_Alterado and tells when the paper model is missing or not found. Shows nothing: the
+// designer's save (Grava_dados_Cartao) tells the user.
+bool Grava_Arquivo_Cartao(Cartao& cartao, Avisos_Gravacao& avisos);
 
-// The bytes the writer would store for the side (pictures as BMP). False, with a message,
-// when a text cannot be held by Windows-1252 or a picture cannot be encoded.
-bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida);
+// The bytes the writer would store for the side (pictures as BMP). False, with the reason in
+// `erro`, when a text cannot be held by Windows-1252 or a picture cannot be encoded.
+bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida, QString* erro = nullptr);
 
 // Reads a card file. FV receives the side letter stored in it.
 // So_Verso false: loads the side into `cartao` (which the caller has cleared): size,

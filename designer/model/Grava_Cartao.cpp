@@ -2,7 +2,6 @@
 
 #include "core/ArquivoSeguro.h"
 #include "core/BancoAmpulheta.h"
-#include "core/Globais.h"
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Campos_Fixos.h"
@@ -38,13 +37,16 @@ QString Texto_Etapa(Etapa etapa, const QString& caminho) {
     return {};
 }
 
-void Mostra_Erro(Etapa etapa, const QString& caminho, const QString& descricao) {
+// The error of a save as it is told: its text and icon.
+void Erro_Gravacao(Avisos_Gravacao& avisos, Etapa etapa, const QString& caminho, const QString& descricao) {
     if (etapa == Etapa::Texto) {
-        MsgBox(QStringLiteral("Erro ao tentar Salvar.\n") + descricao, Icone::Critico);
+        avisos.Erro = QStringLiteral("Erro ao tentar Salvar.\n") + descricao;
+        avisos.Icone_Erro = Icone::Critico;
         return;
     }
-    MsgBox(QStringLiteral("Erro ao tentar Salvar.") + descricao + QLatin1Char('\n') +
-           Texto_Etapa(etapa, caminho) + QStringLiteral(" - ") + descricao);
+    avisos.Erro = QStringLiteral("Erro ao tentar Salvar.") + descricao + QLatin1Char('\n') +
+                  Texto_Etapa(etapa, caminho) + QStringLiteral(" - ") + descricao;
+    avisos.Icone_Erro = Icone::Nenhum;
 }
 
 class Escritor {
@@ -148,20 +150,19 @@ bool Monta(const Cartao& c, QByteArray& saida, Etapa& etapa, QString& erro) {
 
 }  // namespace
 
-bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida) {
+bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida, QString* erro) {
     Etapa etapa = Etapa::Fundo;
-    QString erro;
-    if (!Monta(cartao, saida, etapa, erro)) {
-        MsgBox(erro, Icone::Critico);
+    QString texto;
+    if (!Monta(cartao, saida, etapa, texto)) {
+        if (erro != nullptr)
+            *erro = texto;
         return false;
     }
     return true;
 }
 
-bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
-    if (avisouModelo != nullptr) {
-        *avisouModelo = false;
-    }
+bool Grava_Arquivo_Cartao(Cartao& cartao, Avisos_Gravacao& avisos) {
+    avisos = Avisos_Gravacao();
     // A side with no background and no object has nothing to keep: nothing is written, a file
     // already there keeps its card and the changed flag stays as it was.
     bool algum = !cartao.Fundo.isNull();
@@ -174,8 +175,8 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
     for (int i = 1; i <= cartao.Total_Objetos && i < cartao.Objetos.size(); ++i) {
         if (cartao.Objeto_Vivo(i) && cartao.Objetos[i].Tipo == Tipo_Objeto::CAMPO &&
             cartao.Objetos[i].Numero_Campo < 1) {
-            MsgBox(QStringLiteral("Todos os objetos CAMPO devem ter o nome do campo informado."));
-            Status_Impressao = 1;
+            avisos.Erro = QStringLiteral("Todos os objetos CAMPO devem ter o nome do campo informado.");
+            avisos.Campo_Sem_Nome = true;
             return false;
         }
     }
@@ -187,14 +188,14 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
         Etapa etapa = Etapa::Fundo;
         QString erro;
         if (!Monta(cartao, dados, etapa, erro)) {
-            Mostra_Erro(etapa, caminho, erro);
+            Erro_Gravacao(avisos, etapa, caminho, erro);
             return false;
         }
         // Written beside the old file and renamed over it: a failed save leaves the old card
         // whole, and a shorter new card leaves nothing of the old one behind.
         QSaveFile arquivo(caminho);
         if (caminho.trimmed().isEmpty() || !arquivo.open(QIODevice::WriteOnly)) {
-            Mostra_Erro(Etapa::Abrindo, caminho, Descricao_Falha_Gravacao(arquivo, caminho));
+            Erro_Gravacao(avisos, Etapa::Abrindo, caminho, Descricao_Falha_Gravacao(arquivo, caminho));
             return false;
         }
         // The flush is asked for on its own: a short write at commit time is not reported.
@@ -211,7 +212,7 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
             const Etapa ultima = temImagem                ? Etapa::Gravando_Imagem
                                  : !cartao.Fundo.isNull() ? Etapa::Fundo_Gravado
                                                           : Etapa::Fundo;
-            Mostra_Erro(ultima, caminho, descricao);
+            Erro_Gravacao(avisos, ultima, caminho, descricao);
             return false;
         }
     }
@@ -219,19 +220,13 @@ bool Grava_dados_Cartao(Cartao& cartao, bool* avisouModelo) {
 
     // The save stands either way; the card just cannot be printed yet.
     const QString modelo = cartao.Modelo_Papel.trimmed();
-    bool avisou = false;
     if (modelo.isEmpty()) {
-        MsgBox(QStringLiteral(
-            "Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir."));
-        avisou = true;
+        avisos.Aviso_Modelo =
+            QStringLiteral("Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir.");
     } else if (!QFileInfo(modelo).isFile()) {
-        MsgBox(
-            QStringLiteral("O Modelo de papel informado não foi encontrado.\n"
-                           "Sem um modelo de papel correto, não será possível imprimir."));
-        avisou = true;
-    }
-    if (avisouModelo != nullptr) {
-        *avisouModelo = avisou;
+        avisos.Aviso_Modelo = QStringLiteral(
+            "O Modelo de papel informado não foi encontrado.\n"
+            "Sem um modelo de papel correto, não será possível imprimir.");
     }
     return true;
 }

@@ -1,10 +1,11 @@
 #include "designer/print/Montador_Impressao.h"
 
-#include "core/Busca_Pessoas.h"
 #include "core/db/Recordset.h"
 #include "designer/print/Pessoas_Recordset.h"
+#include "designer/print/Pessoas_Valor.h"
 
 #include <exception>
+#include <utility>
 
 namespace vestrel {
 
@@ -74,45 +75,33 @@ Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
     return *this;
 }
 
-Montador_Impressao& Montador_Impressao::Pessoa(const db::Conexao& banco, int32_t numero) {
-    try {
-        return Pessoas(Selecao_Pessoa(banco, numero));
-    } catch (const std::exception& erro) {
-        E().pessoas_.reset();
-        erroPessoas_ = QString::fromUtf8(erro.what());
-        return *this;
-    }
-}
-
 Montador_Impressao& Montador_Impressao::Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas) {
     erroPessoas_.reset();
     E().pessoas_ = std::move(pessoas);
     return *this;
 }
 
-Montador_Impressao& Montador_Impressao::Pedido(Origem_Impressao origem, Quem_Imprimir quem,
-                                               std::optional<int32_t> numeroAtual) {
-    E().Parametros.Origem = origem;
-    E().Parametros.Quem = quem;
-    E().Parametros.Numero_Atual = numeroAtual;
-    return *this;
-}
-
-Montador_Impressao& Montador_Impressao::Quantidades(int32_t copias, int64_t posicao, int64_t pessoas) {
-    E().Parametros.Copias = copias;
-    E().Parametros.Posicao = posicao;
-    E().Parametros.Pessoas = pessoas;
-    return *this;
-}
-
-Montador_Impressao& Montador_Impressao::Sem_Verso() {
-    semVerso_ = true;
+Montador_Impressao& Montador_Impressao::Pedido(const Pedido_Impressao& pedido) {
+    Parametros_Impressao& par = E().Parametros;
+    par.Origem = pedido.Origem;
+    par.Quem = pedido.Quem;
+    par.Numero_Atual = pedido.Numero_Atual();
+    par.Copias = pedido.Copias;
+    par.Posicao = pedido.Posicao;
+    par.Pessoas = pedido.Pessoas;
+    semVerso_ = pedido.So_Frente;
+    atual_ = pedido.Quem == Quem_Imprimir::Atual ? pedido.Atual : std::nullopt;
     return *this;
 }
 
 std::unique_ptr<Execucao_Impressao> Montador_Impressao::Monta(Resultado_Impressao& falha) {
     falha = Resultado_Impressao();
     E();
+    if (atual_) {
+        // The current person alone: the value the main window holds, not a second read.
+        e_->pessoas_ = std::make_unique<Pessoas_Valor>(*std::exchange(atual_, std::nullopt));
+        erroPessoas_.reset();
+    }
     if (erroPessoas_) {
         falha = Resultado_Impressao::Erro(*erroPessoas_);
         return nullptr;

@@ -8,8 +8,7 @@
 //                         .Pasta_Fotos(pasta)
 //                         .Modo_Impressao(modo)
 //                         .Pessoas(rsClientes)                    // a clone is kept
-//                         .Pedido(Origem_Impressao::Principal, Quem_Imprimir::Atual, numero)
-//                         .Quantidades(copias, posicao, pessoas)
+//                         .Pedido(pedido)                         // a Pedido_Impressao
 //                         .Monta(falha);
 //     if (!execucao) ... falha tells why;
 //     Resultado_Impressao r = impressao.Pre_Impressao(*execucao);
@@ -22,6 +21,7 @@
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Interfaces_Impressao.h"
+#include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
 #include "designer/render/Renderizador_Cartao.h"
@@ -34,7 +34,6 @@
 namespace vestrel {
 
 namespace db {
-class Conexao;
 class Recordset;
 }
 
@@ -85,18 +84,13 @@ public:
     Montador_Impressao& Modo_Impressao(int16_t modo);
 
     // The people: a clone of the recordset (the caller's row never moves), or any source.
+    // A request for the current person alone prints the request's person instead.
     Montador_Impressao& Pessoas(const db::Recordset& rs);
     Montador_Impressao& Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas);
-    // The person of that number alone, read from the database (the current person's road).
-    Montador_Impressao& Pessoa(const db::Conexao& banco, int32_t numero);
 
-    // Whom and how many: origin, choice and the person shown in the main window; copies, start
-    // cell and the number of people from the current one (Quem_Imprimir::Varias).
-    Montador_Impressao& Pedido(Origem_Impressao origem, Quem_Imprimir quem,
-                               std::optional<int32_t> numeroAtual = std::nullopt);
-    Montador_Impressao& Quantidades(int32_t copias, int64_t posicao, int64_t pessoas = 1);
-    // Prints the front alone whatever the card's "Verso ao lado" and "Duplex" say.
-    Montador_Impressao& Sem_Verso();
+    // The request: origin, whom, the person shown in the main window, copies, start cell, the
+    // number of people from the current one and the front alone.
+    Montador_Impressao& Pedido(const Pedido_Impressao& pedido);
 
     // The run; null when it cannot be assembled, with `falha` telling why (outcome Erro: a card
     // file that cannot be read, whose reader has shown its message, or people that cannot be
@@ -111,6 +105,7 @@ private:
     Eventos_Leitura_Cartao* eventos_ = nullptr;
     std::optional<QString> erroPessoas_;
     bool semVerso_ = false;
+    std::optional<Pessoa> atual_;  // the person printed alone
 };
 
 }  // namespace vestrel

@@ -6,11 +6,15 @@
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
-#include "designer/editor/frmDesenho.h"
+#include "designer/print/Montador_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
+#include "designer/ui/Impressao.h"
+#include "designer/render/ModoImpressao.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStringList>
 
 namespace vestrel {
 
@@ -20,14 +24,22 @@ Pessoa_Mostrada Pessoa_Da_Principal() {
         p.Numero = principal->Numero_Atual();
         p.Nome = principal->Nome_Atual();
         p.Total = principal->Total_Registros();
+        if (p.Numero) {
+            try {
+                p.Dados = Le_Pessoa(Db_Atual, *p.Numero);
+            } catch (const std::exception&) {
+                p.Dados.reset();  // the run then refuses: the person is not among those to print
+            }
+        }
         return p;
     }
     try {
         if (Rs_Clientes.Aberto()) {
             p.Total = Rs_Clientes.RecordCount();
             if (!Rs_Clientes.Eof() && !Rs_Clientes.Bof()) {
-                p.Numero = Rs_Clientes.Campo(QStringLiteral("numero")).toInt();
-                p.Nome = Rs_Clientes.Campo(QStringLiteral("nome")).toString();
+                p.Dados = Pessoa_do_Registro(Rs_Clientes);
+                p.Numero = p.Dados->numero;
+                p.Nome = p.Dados->nome;
             }
         }
     } catch (const std::exception&) {
@@ -45,18 +57,43 @@ void Habilita_Principal(QWidget* janela, bool habilitar) {
 
 namespace {
 
-void Descarrega(frmDesenho* desenho, QWidget* janela) {
+void Descarrega(Desenho_Impressao* desenho, QWidget* janela) {
     if (desenho)
         desenho->Descarrega();
     // Whatever the designer said, the main window works again.
     Habilita_Principal(janela, true);
 }
 
+// The default card opened by the run itself, printed with the print set-up given: the designer
+// the user has open keeps its window and its card. Null when the card file was refused (its
+// reader has said why).
+std::optional<Resultado_Impressao> Imprime_Arquivo(Impressao& impressao, const QString& arquivo,
+                                                   const QStringList& listaCampos, const Pedido_Impressao& pedido) {
+    Resultado_Impressao falha;
+    auto execucao = Montador_Impressao()
+                        .Cartao_Do_Arquivo(arquivo)
+                        .Campos(listaCampos, Tabela_Campos)
+                        .Pasta_Fotos(Pasta_Fotos)
+                        .Modo_Impressao(Modo_Impressao)
+                        .Pessoas(Rs_Clientes)
+                        .Pedido(pedido)
+                        .Monta(falha);
+    if (!execucao) {
+        Status_Impressao = falha.Codigo();
+        if (falha.Estado == Estado_Impressao::Erro && !falha.Recusa && falha.Descricao_Erro.isEmpty())
+            return std::nullopt;
+        if (falha.Recusa)
+            MsgBox(falha.Recusa->Texto, falha.Recusa->Icone_Texto);
+        return falha;
+    }
+    return impressao.Pre_Impressao(*execucao);
+}
+
 }  // namespace
 
 void Imprime_Cartao_Padrao(QWidget* janela) {
-    const std::optional<int> numero = Pessoa_Da_Principal().Numero;
-    if (!numero)
+    const Pessoa_Mostrada pessoa = Pessoa_Da_Principal();
+    if (!pessoa.Numero)
         return;
     const QString cartao = Config().cartao_default;
     if (cartao.isEmpty()) {
@@ -70,31 +107,38 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
         return;
     }
     // A run under way keeps the designer and its card.
-    if (frmDesenho* emUso = frmDesenho::Carregado(); emUso && emUso->Impressao_Cartoes().Em_Execucao()) {
+    Desenho_Impressao* emUso = Desenho_Carregado();
+    if (emUso && emUso->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
 
-    Habilita_Principal(janela, false);
+    // One card of the shown person, one copy, from the first cell; the front alone, whatever the
+    // card says of its back. The card file itself is never touched.
+    Pedido_Impressao pedido;
+    pedido.Origem = Origem_Impressao::Principal;
+    pedido.Quem = Quem_Imprimir::Atual;
+    pedido.Atual = pessoa.Dados;
+    pedido.So_Frente = true;
 
-    frmDesenho* desenho = frmDesenho::Carregado();
-    if (!desenho)
-        desenho = frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
-    desenho->hide();
-    if (!desenho->tb_Abrir(cartao)) {
+    Habilita_Principal(janela, false);
+    std::optional<Resultado_Impressao> r;
+    if (emUso && emUso->Janela_Desenho()->isVisible()) {
+        // The user is designing: the window stays as it is, with its card; the run opens the
+        // default card itself and prints with the designer's printer.
+        r = Imprime_Arquivo(emUso->Impressao_Cartoes(), cartao, emUso->Lista_Campos(), pedido);
+        Habilita_Principal(janela, true);
+    } else {
+        // The designer loaded hidden as card reader and print owner, unloaded afterwards.
+        Desenho_Impressao* desenho = emUso ? emUso : Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+        if (desenho->Abre_Para_Impressao(cartao))
+            r = desenho->Imprime(pedido, Rs_Clientes);
         Descarrega(desenho, janela);
-        return;
     }
-    desenho->lblPessoas->setText(QStringLiteral("1"));
-    desenho->lblCopias->setText(QStringLiteral("1"));
-    desenho->lblPosicao->setText(QStringLiteral("1"));
-    // The front alone, whatever the card says of its back; the card itself is not touched, so
-    // unloading asks nothing and the file stays as it was.
-    const Resultado_Impressao r =
-        desenho->Pre_Impressao(Rs_Clientes, Origem_Impressao::Principal, Quem_Imprimir::Atual, true);
-    Descarrega(desenho, janela);
-    if (r.Estado == Estado_Impressao::Erro && !r.Recusa)
-        MsgBox(r.Mensagem_Erro(), Icone::Critico);
+    if (!r)
+        return;
+    if (r->Estado == Estado_Impressao::Erro && !r->Recusa)
+        MsgBox(r->Mensagem_Erro(), Icone::Critico);
     else
         QApplication::restoreOverrideCursor();
 }

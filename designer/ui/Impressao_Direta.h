@@ -2,6 +2,8 @@
 // The direct print of the default card for the person shown in the main window: one card, one
 // copy, from the first cell, through the designer loaded hidden as card reader and print owner.
 
+#include "core/Pessoa.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,6 +16,8 @@ namespace vestrel {
 // selection Rs_Clientes.
 struct Pessoa_Mostrada {
     std::optional<int> Numero;
+    // The person's data as the main window holds it; none when it cannot be had.
+    std::optional<Pessoa> Dados;
     QString Nome;
     int Total = 0;
 };

@@ -9,8 +9,9 @@
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
-#include "designer/editor/frmDesenho.h"
 #include "designer/model/Recentes.h"
+#include "designer/ui/Desenho_Impressao.h"
+#include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmImpressao.h"
 
@@ -267,16 +268,17 @@ void frmOpcoesCartoes::Monta() {
 
     for (int i = 0; i < 3; ++i)
         connect(optFulano[i], &QRadioButton::clicked, this, [this, i] { Escolhe(i); });
-    connect(cmdSetaUp, &QToolButton::clicked, this, [this] { Passo(lblCopias, +1, true); });
-    connect(cmdSetaDown, &QToolButton::clicked, this, [this] { Passo(lblCopias, -1, true); });
-    connect(cmdSetaUp2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, +1, true); });
-    connect(cmdSetaDown2, &QToolButton::clicked, this, [this] { Passo(lblPosicao, -1, true); });
+    // The held arrows repeat at the pace of their auto-repeat.
+    connect(cmdSetaUp, &QToolButton::clicked, this, [this] { Passo(copias_, lblCopias, +1); });
+    connect(cmdSetaDown, &QToolButton::clicked, this, [this] { Passo(copias_, lblCopias, -1); });
+    connect(cmdSetaUp2, &QToolButton::clicked, this, [this] { Passo(posicao_, lblPosicao, +1); });
+    connect(cmdSetaDown2, &QToolButton::clicked, this, [this] { Passo(posicao_, lblPosicao, -1); });
     connect(cmdSetaUp3, &QToolButton::clicked, this, [this] {
-        Passo(lblPessoas, +1, false);
+        Passo(pessoas_, lblPessoas, +1);
         Escolhe(2);
     });
     connect(cmdSetaDown3, &QToolButton::clicked, this, [this] {
-        Passo(lblPessoas, -1, false);
+        Passo(pessoas_, lblPessoas, -1);
         Escolhe(2);
     });
     connect(cmdProcurar, &QPushButton::clicked, this, [this] { cmdProcurar_Click(); });
@@ -292,6 +294,8 @@ void frmOpcoesCartoes::Monta() {
 
 void frmOpcoesCartoes::Carrega_Captions() {
     const Pessoa_Mostrada pessoa = Pessoa_Da_Principal();
+    numeroAtual_ = pessoa.Numero;
+    atual_ = pessoa.Dados;
     Fulano = pessoa.Nome;
     const int total = pessoa.Total;
     lblFulano->setText(QStringLiteral("Somente ") + Fulano);
@@ -321,13 +325,23 @@ void frmOpcoesCartoes::Escolhe(int opcao) {
         optFulano[opcao]->setChecked(true);
 }
 
-void frmOpcoesCartoes::Passo(QLabel* caixa, int delta, bool repetir) {
-    const qlonglong valor = caixa->text().toLongLong();
+void frmOpcoesCartoes::Passo(int64_t& valor, QLabel* caixa, int delta) {
     if (delta > 0)
-        caixa->setText(QString::number(valor + 1));
+        ++valor;
     else if (valor > 1)
-        caixa->setText(QString::number(valor - 1));
-    (void)repetir;  // the held arrows repeat at the pace of their auto-repeat
+        --valor;
+    caixa->setText(QString::number(valor));
+}
+
+Pedido_Impressao frmOpcoesCartoes::Pedido() const {
+    Pedido_Impressao p;
+    p.Origem = static_cast<Origem_Impressao>(Origem);
+    p.Quem = static_cast<Quem_Imprimir>(std::max(Escolha(), 0));
+    p.Atual = atual_;
+    p.Copias = static_cast<int32_t>(std::min<int64_t>(copias_, INT32_MAX));
+    p.Posicao = posicao_;
+    p.Pessoas = pessoas_;
+    return p;
 }
 
 void frmOpcoesCartoes::Define_Cartao(const QString& caminho) {
@@ -364,26 +378,24 @@ void frmOpcoesCartoes::cmbUltimos_Click(int indice) {
     Mostra_Recentes(recentes_);
 }
 
-frmDesenho* frmOpcoesCartoes::Desenho() const {
+Desenho_Impressao* frmOpcoesCartoes::Desenho() const {
     if (Origem == static_cast<int16_t>(Origem_Impressao::Principal))
-        return frmDesenho::Carregado();
-    return qobject_cast<frmDesenho*>(dono_.data());
+        return Desenho_Carregado();
+    return dynamic_cast<Desenho_Impressao*>(dono_.data());
 }
 
 void frmOpcoesCartoes::Descarrega_Desenho() {
-    if (frmDesenho* desenho = frmDesenho::Carregado())
+    if (Desenho_Impressao* desenho = Desenho_Carregado())
         desenho->Descarrega();
 }
 
 void frmOpcoesCartoes::cmdImprimir_Click() {
-    const std::optional<int> numero = Pessoa_Da_Principal().Numero;
-    if (!numero) {
+    if (!numeroAtual_) {
         MsgBox(QStringLiteral("Escolha uma pessoa na tela principal primeiro."));
         close();
         return;
     }
-    const int escolha = Escolha();
-    if (escolha < 0) {
+    if (Escolha() < 0) {
         MsgBox(QStringLiteral("Informe para quem deseja imprimir/visualizar."));
         return;
     }
@@ -399,29 +411,24 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         }
     }
     // A run under way keeps its card: no second run, and no other card opened in its designer.
-    if (frmDesenho* desenho = frmDesenho::Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Desenho_Impressao* desenho = Desenho_Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
 
-    frmDesenho* desenho = Desenho();
+    Desenho_Impressao* desenho = Desenho();
     if (principalRoad) {
         if (!desenho)
-            desenho = frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
-        desenho->hide();
-        if (!desenho->tb_Abrir(lblCartao->text()))
+            desenho = Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+        if (!desenho->Abre_Para_Impressao(lblCartao->text()))
             return;
     }
     if (!desenho)
         return;
-    desenho->lblCopias->setText(lblCopias->text());
-    desenho->lblPosicao->setText(lblPosicao->text());
-    desenho->lblPessoas->setText(lblPessoas->text());
 
-    const Resultado_Impressao r =
-        // The people: the current selection (the run keeps a clone and finds the current person in
-        // it itself), or the current person alone, which the run reads by number.
-        desenho->Pre_Impressao(Rs_Clientes, static_cast<Origem_Impressao>(Origem), static_cast<Quem_Imprimir>(escolha));
+    // The people: the current selection (the run keeps a clone and finds the current person in
+    // it itself), or the shown person alone, printed from the value the window holds.
+    const Resultado_Impressao r = desenho->Imprime(Pedido(), Rs_Clientes);
 
     if (!principalRoad) {
         close();
@@ -435,10 +442,9 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
             MsgBox(r.Mensagem_Erro(), Icone::Critico);
         return;
     }
-    const Cartao& cartao = desenho->Cartao_Atual();
-    const bool frente = desenho->cmdVerso->property("Tag").toString() == QLatin1String("V");
-    if (frente && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !desenho->chkVerso_ao_lado->isChecked() &&
-        !desenho->chkDuplex->isChecked()) {
+    const Cartao& cartao = desenho->Cartao_Do_Desenho();
+    if (cartao.Editando_Frente() && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !cartao.Verso_ao_lado &&
+        !cartao.Duplex) {
         cmdImpVerso->setVisible(true);
         cmdImprimir->setEnabled(false);
         MsgBox(QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a folha no lado\r"
@@ -450,18 +456,18 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
 }
 
 void frmOpcoesCartoes::cmdImpVerso_Click() {
-    frmDesenho* desenho = frmDesenho::Carregado();
+    Desenho_Impressao* desenho = Desenho_Carregado();
     if (!desenho)
         return;
     if (desenho->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
-    Define_Cartao(desenho->Cartao_Atual().ArqCartaoVerso);
+    Define_Cartao(desenho->Cartao_Do_Desenho().ArqCartaoVerso);
     QPointer<frmOpcoesCartoes> eu(this);
     cmdImprimir_Click();
-    if (eu && frmDesenho::Carregado()) {
-        if (frmImpressao* progresso = frmDesenho::Carregado()->Impressao_Cartoes().Janela_Progresso())
+    if (eu && Desenho_Carregado()) {
+        if (frmImpressao* progresso = Desenho_Carregado()->Impressao_Cartoes().Janela_Progresso())
             progresso->close();
     }
 }
@@ -487,7 +493,7 @@ bool frmOpcoesCartoes::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
     // The window that started a run stays until the run ends.
-    if (frmDesenho* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Desenho_Impressao* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
         evento->ignore();
         return;
     }
@@ -501,7 +507,7 @@ void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
         Habilita_Principal(dono_, true);
     } else if (dono_) {
         // A preview window open over the designer keeps it disabled until it closes.
-        auto* desenho = qobject_cast<frmDesenho*>(dono_.data());
+        auto* desenho = dynamic_cast<Desenho_Impressao*>(dono_.data());
         if (!desenho || !desenho->Impressao_Cartoes().Janela_Previa())
             dono_->setEnabled(true);
     }

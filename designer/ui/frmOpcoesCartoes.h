@@ -4,6 +4,7 @@
 // over its disabled opener (the main window for Origem 1, the designer otherwise), which it
 // enables again when it closes.
 
+#include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -25,7 +27,7 @@ namespace db {
 class Recordset;
 }
 
-class frmDesenho;
+class Desenho_Impressao;
 
 class frmOpcoesCartoes : public QWidget {
     Q_OBJECT
@@ -53,6 +55,9 @@ public:
     // Person choice 0, 1 or 2; -1 when none is selected.
     int Escolha() const;
     void Escolhe(int opcao);
+    // The request as the window holds it now: its origin, the choice, the shown person, copies,
+    // start cell and people from the current one.
+    Pedido_Impressao Pedido() const;
 
     std::array<QRadioButton*, 3> optFulano{};
     QLabel* lblFulano = nullptr;
@@ -86,13 +91,19 @@ protected:
 private:
     void Monta();
     void Carrega_Captions();
-    void Passo(QLabel* caixa, int delta, bool repetir);
+    // One step of an arrow: the number goes up, or down while it is above 1, and its box shows it.
+    void Passo(int64_t& valor, QLabel* caixa, int delta);
     void Mostra_Recentes(const QStringList& entradas);
-    frmDesenho* Desenho() const;
+    Desenho_Impressao* Desenho() const;
     // Unloads the designer that this window loaded hidden (the main window's road).
     void Descarrega_Desenho();
 
     QPointer<QWidget> dono_;
+    std::optional<int> numeroAtual_;  // the person shown in the main window when the window opened
+    std::optional<Pessoa> atual_;
+    int64_t copias_ = 1;
+    int64_t posicao_ = 1;
+    int64_t pessoas_ = 1;
     QStringList recentes_;
     bool fechado_ = false;
 

@@ -3,6 +3,7 @@
 
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Fontes_Cartao.h"
 #include "support/FakeServicos.h"
@@ -391,6 +392,35 @@ TEST_F(ArquivoCartao, FalhaAoGravarNomeiaOUltimoPassoEGuardaOArquivoAntigo) {
         EXPECT_TRUE(k.Cartao_Alterado);
         EXPECT_EQ(Ler_Arquivo(k.Arquivo_Cartao), antigo);
     }
+}
+
+TEST_F(ArquivoCartao, OGravadorNaoMostraNadaEDizOQueHaParaDizer) {
+    // The card library tells its caller; only the designer's save shows the texts and sets the
+    // run status.
+    Objeto_Cartao campo;
+    campo.Tipo = Tipo_Objeto::CAMPO;
+    const int i = cartao.Acrescenta_Objeto(campo);
+    cartao.Modelo_Papel.clear();
+    Status_Impressao = 0;
+    Avisos_Gravacao avisos;
+    EXPECT_FALSE(Grava_Arquivo_Cartao(cartao, avisos));
+    EXPECT_EQ(avisos.Erro, QStringLiteral("Todos os objetos CAMPO devem ter o nome do campo informado."));
+    EXPECT_TRUE(avisos.Campo_Sem_Nome);
+
+    cartao.Objetos[i].Numero_Campo = 2;
+    EXPECT_TRUE(Grava_Arquivo_Cartao(cartao, avisos));
+    EXPECT_TRUE(avisos.Erro.isEmpty());
+    EXPECT_EQ(avisos.Aviso_Modelo,
+              QStringLiteral("Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir."));
+
+    QByteArray bytes;
+    QString erro;
+    cartao.Objetos[i].Texto = QStringLiteral("名前");
+    EXPECT_FALSE(Monta_dados_Cartao(cartao, bytes, &erro));
+    EXPECT_EQ(erro, QStringLiteral("O texto \"名前\" tem caracteres que não podem ser gravados no cartão."));
+
+    EXPECT_TRUE(svc.mensagens.isEmpty()) << svc.UltimaMensagem().toStdString();
+    EXPECT_EQ(Status_Impressao, 0);
 }
 
 TEST_F(ArquivoCartao, AvisaDoModeloDePapelDepoisDeSalvar) {

@@ -1,5 +1,6 @@
 // Card files of older versions (hand-made from the layout tables) and damaged card files.
 
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_cartao_apoio.h"

@@ -6,6 +6,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "designer/editor/frmDesenho.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"

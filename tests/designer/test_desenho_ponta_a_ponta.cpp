@@ -9,6 +9,7 @@
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
 #include "core/db/Conexao.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/render/Tipos_Barras.h"
 #include "designer/ui/frmOpcoesCartoes.h"

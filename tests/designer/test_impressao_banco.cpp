@@ -4,6 +4,8 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Pessoa.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/ui/Impressao.h"
@@ -67,6 +69,11 @@ protected:
     }
 
     QStringList Imprime(Quem_Imprimir quem, std::optional<int32_t> atual, bool aoLado) {
+        Pedido_Impressao pedido;
+        pedido.Quem = quem;
+        if (atual)
+            pedido.Atual = Le_Pessoa(con, *atual);
+        pedido.Pessoas = 3;
         Impressao impressao;
         const QString pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
         QPrinter& p = impressao.Impressora();
@@ -80,8 +87,7 @@ protected:
                             .Cartao_Do_Desenho(cartao)
                             .Pasta_Fotos(dir.filePath(QStringLiteral("fotos")))
                             .Pessoas(pessoas)
-                            .Pedido(Origem_Impressao::Desenho, quem, atual)
-                            .Quantidades(1, 1, 3)
+                            .Pedido(pedido)
                             .Monta(falha);
         if (!execucao)
             return {falha.Mensagem_Erro()};
@@ -147,18 +153,31 @@ TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
     EXPECT_EQ(Status_Impressao, 0);
 }
 
-TEST_F(ImpressaoBanco, PessoaAtualLidaPeloNumeroSozinhaOuOErroDoBanco) {
+TEST_F(ImpressaoBanco, PessoaAtualSaiDoValorDoPedidoSemLerOBanco) {
+    // The shown person as the main window holds it: not stored the same, so a card drawn from
+    // the database would show the stored name, and no recordset is needed at all.
+    Pedido_Impressao pedido;
+    pedido.Quem = Quem_Imprimir::Atual;
+    pedido.Atual = Le_Pessoa(con, 3);
+    ASSERT_TRUE(pedido.Atual);
+    pedido.Atual->nome = QStringLiteral("Pessoa 3 como mostrada");
+    pedido.Atual->dtnascimento = QDate(2001, 2, 3);
     Resultado_Impressao falha;
-    auto execucao = Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoa(con, 3).Monta(falha);
+    auto execucao = Montador_Impressao().Cartao_Do_Desenho(cartao).Pedido(pedido).Monta(falha);
     ASSERT_TRUE(execucao);
     EXPECT_EQ(execucao->Pessoas().Total(), 1);
     execucao->Pessoas().Primeiro();
-    EXPECT_EQ(execucao->Pessoas().Campo(QStringLiteral("nome")).toString(), QStringLiteral("Pessoa 3"));
+    EXPECT_EQ(execucao->Pessoas().Campo(QStringLiteral("nome")).toString(), QStringLiteral("Pessoa 3 como mostrada"));
+    EXPECT_EQ(Texto_Campo_Registro(execucao->Pessoas(), QStringLiteral("dtnascimento")), QStringLiteral("03/02/2001"));
+    EXPECT_TRUE(execucao->Pessoas().Localiza_Numero(3));
+    EXPECT_FALSE(execucao->Pessoas().Localiza_Numero(4));
 
-    const db::Conexao fechada;
-    EXPECT_FALSE(Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoa(fechada, 3).Monta(falha));
-    EXPECT_EQ(falha.Estado, Estado_Impressao::Erro);
-    EXPECT_FALSE(falha.Descricao_Erro.isEmpty());
+    // Several people from the current one come from the people given, not from the value.
+    pedido.Quem = Quem_Imprimir::Varias;
+    auto varias = Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoas(pessoas).Pedido(pedido).Monta(falha);
+    ASSERT_TRUE(varias);
+    EXPECT_EQ(varias->Pessoas().Total(), 5);
+    EXPECT_EQ(varias->Parametros.Numero_Atual, 3);
 }
 
 TEST_F(ImpressaoBanco, RecordsetFechadoNaoMontaAExecucao) {

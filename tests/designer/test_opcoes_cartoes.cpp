@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -137,8 +138,8 @@ TEST_F(OpcoesCartoes, DoDesenhoTresCopiasDeSetePessoasAPartirDaCelula5) {
     EXPECT_TRUE(j->fraCartao->isHidden());
     Clica(j->cmdSetaUp, 2);
     Clica(j->cmdSetaUp2, 4);
-    j->Escolhe(2);
-    j->lblPessoas->setText(QStringLiteral("7"));
+    Clica(j->cmdSetaUp3, 6);
+    EXPECT_EQ(j->lblPessoas->text(), QStringLiteral("7"));
     j->cmdImprimir_Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmOpcoesCartoes::Aberta(), nullptr);
@@ -189,8 +190,8 @@ TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
     cartao = Grava_Cartao(QStringLiteral("com_verso.vcb"), true);
     Desenho_Pdf();
     frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, cartao);
-    j->Escolhe(2);
-    j->lblPessoas->setText(QStringLiteral("3"));
+    Clica(j->cmdSetaUp3, 2);
+    EXPECT_EQ(j->lblPessoas->text(), QStringLiteral("3"));
     j->cmdImprimir_Click();
     EXPECT_EQ(Celulas().join(' '), QStringLiteral("p1 1,1=F2 p1 1,2=F3 p1 1,3=F4"));
     ASSERT_EQ(frmOpcoesCartoes::Aberta(), j);
@@ -276,4 +277,37 @@ TEST_F(OpcoesCartoes, OutraImpressaoDuranteUmaExecucaoERecusada) {
     EXPECT_TRUE(svc_.Mostrou(Msg_Impressao_Em_Andamento));
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_EQ(Celulas().size(), 10);
+}
+
+TEST_F(OpcoesCartoes, ImpressaoDiretaDeixaODesenhoDoUsuarioComSeuCartao) {
+    // The user is designing another card, with changes not saved yet, when Ctrl+4 prints the
+    // default card: the designer stays shown with its card and its changes, nothing is asked,
+    // and the default card prints with the designer's printer.
+    Config().cartao_default = cartao;
+    const QString emTrabalho = Grava_Cartao(QStringLiteral("em_trabalho.vcb"));
+    frmDesenho* d = Desenho_Pdf();
+    ASSERT_TRUE(d->tb_Abrir(emTrabalho));
+    d->Mostra();
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    d->Cartao_Atual().Objetos[1].X += 10;
+    d->Alterou_Cartao(true);
+    svc_.mensagens.clear();
+    principal_.chamadas.clear();
+
+    Imprime_Cartao_Padrao();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(Celulas().join(' '), QStringLiteral("p1 1,1=F2"));
+    for (const MensagemRegistrada& m : svc_.mensagens)
+        EXPECT_EQ(m.botoes, Botoes::Ok) << m.texto.toStdString();
+    ASSERT_EQ(frmDesenho::Carregado(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->Cartao_Atual().Arquivo_Cartao, emTrabalho);
+    EXPECT_TRUE(d->Cartao_Alterado());
+    EXPECT_EQ(d->Cartao_Atual().Objetos[1].X, 10);
+    EXPECT_EQ(principal_.chamadas.first(), QStringLiteral("Habilita(0)"));
+    EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
+    delete d;
 }
