@@ -74,6 +74,8 @@ public:
     std::optional<int> Numero_Atual() const override { return numeroAtual_; }
     int Foto_Atual() const override;
     QString Nome_Atual() const override;
+    std::optional<Pessoa> Pessoa_Atual() const override;
+    QList<int> Grupos_Atual() const override;
     int Total_Registros() const override { return totalRegistros_; }
     QImage Logo() const override { return Imagem_Logo; }
     void Carrega_Logo() override;
@@ -318,7 +320,7 @@ private:
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
     bool Verifica_Dados_Salvar();
     // The person to save: the person as shown with what the boxes changed.
-    void Preenche_Pessoa(Pessoa& p, bool novo);
+    void Preenche_Pessoa(Pessoa& p, bool novo) const;
     // One row of the widget-to-column table: a text box and the CLIENTES column it shows.
     struct Caixa_Coluna {
         QLineEdit* caixa;
@@ -342,6 +344,9 @@ private:
     // by another program before a save.
     std::optional<Pessoa> pessoaLida_;
     void Define_Numero(std::optional<qint32> numero);
+    // Number (1 upwards) of the photo on display (lblFotoNum shows it).
+    int fotoAtual_ = 1;
+    void Define_Foto(int foto);
     int totalRegistros_ = 0;
     bool captionsSobre_ = false;  // the labels stand above their boxes now
     bool carregando_ = false;

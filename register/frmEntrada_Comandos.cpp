@@ -401,14 +401,14 @@ void frmEntrada::cmdListar_Click() {
 
 void frmEntrada::Imp_Cartoes_Comando() {
     if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
+        !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
     if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
+        !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     Imprime_Cartao_Padrao(this);
 }

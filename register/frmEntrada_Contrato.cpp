@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace vestrel {
 
@@ -21,12 +22,36 @@ void frmEntrada::Define_Numero(std::optional<qint32> numero) {
     lblNseq->setText(numero ? QString::number(*numero) : QString());
 }
 
+void frmEntrada::Define_Foto(int foto) {
+    fotoAtual_ = std::max(1, foto);
+    lblFotoNum->setText(QString::number(fotoAtual_));
+}
+
 int frmEntrada::Foto_Atual() const {
-    return std::max(1, lblFotoNum->text().toInt());
+    return fotoAtual_;
 }
 
 QString frmEntrada::Nome_Atual() const {
-    return txtNome->text();
+    const std::optional<Pessoa> p = Pessoa_Atual();
+    return p ? p->nome : QString();
+}
+
+std::optional<Pessoa> frmEntrada::Pessoa_Atual() const {
+    if (txtNome->isHidden())
+        return std::nullopt;
+    Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
+    p.numero = Novo ? std::nullopt : numeroAtual_;
+    Preenche_Pessoa(p, Novo);
+    return p;
+}
+
+QList<int> frmEntrada::Grupos_Atual() const {
+    QList<int> grupos;
+    if (txtNome->isHidden())
+        return grupos;
+    for (int i = 0; i < lstgrupos->count(); ++i)
+        grupos << lstgrupos->item(i)->data(Qt::UserRole).toInt();
+    return grupos;
 }
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {

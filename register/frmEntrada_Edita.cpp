@@ -226,9 +226,7 @@ bool frmEntrada::Verifica_Dados_Salvar() {
     return true;
 }
 
-void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) {
-    if (txtTel->text().isEmpty())
-        txtTel->setText(QStringLiteral("0"));
+void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) const {
     for (const Caixa_Coluna& c : Caixas_Colunas())
         Define_Coluna(p, c.coluna, c.caixa->text());
     Define_Coluna(p, QStringLiteral("dtnascimento"), Data_Da_Caixa(txtNascimento));
@@ -262,11 +260,10 @@ void frmEntrada::cmdGravar_Click() {
         Alterou_Matricula = false;
         Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
         p.numero = Novo ? std::nullopt : numeroAtual_;
+        if (txtTel->text().isEmpty())
+            txtTel->setText(QStringLiteral("0"));
         Preenche_Pessoa(p, Novo);
-        QList<int> grupos;
-        for (int i = 0; i < lstgrupos->count(); ++i)
-            if (!lstgrupos->item(i)->text().isEmpty())
-                grupos << lstgrupos->item(i)->data(Qt::UserRole).toInt();
+        const QList<int> grupos = Grupos_Atual();
         if (Novo) {
             // The number, the row and its memberships in one write transaction; the row joins
             // the current selection.
@@ -343,7 +340,7 @@ void frmEntrada::cmdNovo_Click() {
     }
     Define_Numero(std::nullopt);
     pessoaLida_.reset();
-    lblFotoNum->setText(QStringLiteral("1"));  // a new person's first photo is photo 1
+    Define_Foto(1);  // a new person's first photo is photo 1
     sexoExibido_ = -1;
     logrExibido_ = -1;
     Habilita_Salvar();

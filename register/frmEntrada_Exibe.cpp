@@ -137,7 +137,7 @@ void frmEntrada::Mostra_Linha_Atual() {
     txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
 
     // 8. First photo.
-    lblFotoNum->setText(QStringLiteral("1"));
+    Define_Foto(1);
     Mostra_Foto(1);
 
     // 9. Focus, only while this window is the active one.

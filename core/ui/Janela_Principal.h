@@ -4,6 +4,8 @@
 // the print-options window and the dialogs reach it only through Principal(), never through
 // the main window's own header. Tests register a fake.
 
+#include "core/Pessoa.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -39,8 +41,14 @@ public:
     virtual std::optional<int> Numero_Atual() const = 0;
     // Number (1 upwards) of the shown person's photo on display.
     virtual int Foto_Atual() const = 0;
-    // The name in the name box.
+    // The name of the person on screen (as typed so far).
     virtual QString Nome_Atual() const = 0;
+    // The person on screen as a value: the shown person as read with the operator's edits so
+    // far, or the new person being typed (no number yet); none while no person is shown.
+    virtual std::optional<Pessoa> Pessoa_Atual() const = 0;
+    // The groups (numbers) that person belongs to as the window holds them, unsaved ones of a
+    // new person included.
+    virtual QList<int> Grupos_Atual() const = 0;
     // People in the current selection as last counted.
     virtual int Total_Registros() const = 0;
 

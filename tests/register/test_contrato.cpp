@@ -46,4 +46,43 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_EQ(Principal(), nullptr);
 }
 
+// The person the other windows print or read is the window's person as a value: the stored row
+// with what was typed since, including what the boxes cannot show; a new person has no number.
+TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 4, QStringLiteral("Rui"),
+                     {{"logradouro", "Rua"}, {"sexo", "m"}, {"cep", "123"}, {"campo3", "x"}});
+        con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (4, 2)"));
+        con.Executar(QStringLiteral("UPDATE PARAMETROS SET grupo = 3"));
+    }
+    Carrega(banco);
+    Janela_Principal* j = Principal();
+    EXPECT_FALSE(j->Pessoa_Atual());
+    EXPECT_TRUE(j->Grupos_Atual().isEmpty());
+    Mostra(0);
+    janela_->txtCidade->setText(QStringLiteral("Natal"));
+    std::optional<Pessoa> p = j->Pessoa_Atual();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->numero, 4);
+    EXPECT_EQ(p->nome, QStringLiteral("Rui"));
+    EXPECT_EQ(p->cidade, QStringLiteral("Natal"));
+    EXPECT_EQ(p->logradouro, QStringLiteral("Rua"));  // not in the street-type list
+    EXPECT_EQ(p->sexo, QStringLiteral("m"));
+    EXPECT_EQ(p->cep, QStringLiteral("123"));
+    EXPECT_EQ(p->campo[3], QStringLiteral("x"));
+    EXPECT_EQ(j->Grupos_Atual(), QList<int>{2});
+    EXPECT_EQ(j->Nome_Atual(), QStringLiteral("Rui"));
+
+    janela_->cmdNovo_Click();
+    janela_->txtNome->setText(QStringLiteral("Eva"));
+    p = j->Pessoa_Atual();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->numero);
+    EXPECT_EQ(p->nome, QStringLiteral("Eva"));
+    EXPECT_TRUE(p->campo[3].isEmpty());
+    EXPECT_EQ(j->Grupos_Atual(), QList<int>{3});
+}
+
 }  // namespace vestrel::teste

@@ -23,6 +23,8 @@ public:
     std::optional<int> numero;
     int foto = 1;
     QString nome;
+    std::optional<Pessoa> pessoa;
+    QList<int> gruposPessoa;
     int total = 0;
     QImage logo;
     bool guardaAceita = true;
@@ -48,6 +50,8 @@ public:
     std::optional<int> Numero_Atual() const override { return numero; }
     int Foto_Atual() const override { return foto; }
     QString Nome_Atual() const override { return nome; }
+    std::optional<Pessoa> Pessoa_Atual() const override { return pessoa; }
+    QList<int> Grupos_Atual() const override { return gruposPessoa; }
     int Total_Registros() const override { return total; }
     QImage Logo() const override { return logo; }
     void Carrega_Logo() override { chamadas << QStringLiteral("Carrega_Logo"); }
