@@ -86,4 +86,12 @@ Parametros_Banco Le_Parametros_Banco(const db::Conexao& banco) {
     return p;
 }
 
+Pessoa Pessoa_Nova(const Padroes_Novo& padroes) {
+    Pessoa p;
+    p.cidade = padroes.Cidade;
+    p.estado = padroes.Estado;
+    p.pais = padroes.Pais;
+    return p;
+}
+
 }  // namespace vestrel

@@ -332,7 +332,12 @@ private:
     void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
     void Verif_Email_Saida();
     void Posicao_Default();
-    void Preenche_Grupos_Pessoa();
+    // lstgrupos from the person's groups, named as the group list names them.
+    void Mostra_Grupos_Pessoa();
+    // The boxes from the person on screen (pessoa_), with no change counted as an edit.
+    void Preenche_Caixas();
+    // The person on screen from the boxes, after an operator's edit.
+    void Le_Caixas();
     void Limpa_Fotos();
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
@@ -343,6 +348,11 @@ private:
     // The shown person as read, to keep what the boxes cannot show and to notice a change made
     // by another program before a save.
     std::optional<Pessoa> pessoaLida_;
+    // The person on screen: the shown person with the operator's edits, or the new person being
+    // typed. The boxes show it; only the operator's edits change it.
+    std::optional<Pessoa> pessoa_;
+    QList<int> grupos_;         // the groups of that person (a new person's not yet written)
+    bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
     void Define_Numero(std::optional<qint32> numero);
     // Number (1 upwards) of the photo on display (lblFotoNum shows it).
     int fotoAtual_ = 1;

@@ -218,8 +218,8 @@ void frmEntrada::Muda_Rotulos_Campos() {
     }
 }
 
-// Refilling a lookup list never touches the person being edited: the person's groups stay as
-// they are (a renamed group takes its new name), the street type shown stays shown, and nothing
+// Refilling a lookup list never touches the person on screen: the person's groups stay as they
+// are (a renamed group shows its new name), the street type shown stays shown, and nothing
 // counts as changed. Only the operator's edits enable Save.
 void frmEntrada::Recarrega_Grupos() {
     {
@@ -228,12 +228,7 @@ void frmEntrada::Recarrega_Grupos() {
         for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
             cmbGrupos->addItem(nome, numero);
     }
-    for (int i = 0; i < lstgrupos->count(); ++i) {
-        QListWidgetItem* item = lstgrupos->item(i);
-        const int k = cmbGrupos->findData(item->data(Qt::UserRole));
-        if (k >= 0)
-            item->setText(cmbGrupos->itemText(k));
-    }
+    Mostra_Grupos_Pessoa();
 }
 
 void frmEntrada::Recarrega_Logradouros() {

@@ -37,21 +37,11 @@ QString frmEntrada::Nome_Atual() const {
 }
 
 std::optional<Pessoa> frmEntrada::Pessoa_Atual() const {
-    if (txtNome->isHidden())
-        return std::nullopt;
-    Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
-    p.numero = Novo ? std::nullopt : numeroAtual_;
-    Preenche_Pessoa(p, Novo);
-    return p;
+    return txtNome->isHidden() ? std::nullopt : pessoa_;
 }
 
 QList<int> frmEntrada::Grupos_Atual() const {
-    QList<int> grupos;
-    if (txtNome->isHidden())
-        return grupos;
-    for (int i = 0; i < lstgrupos->count(); ++i)
-        grupos << lstgrupos->item(i)->data(Qt::UserRole).toInt();
-    return grupos;
+    return txtNome->isHidden() || !pessoa_ ? QList<int>{} : grupos_;
 }
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
