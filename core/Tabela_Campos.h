@@ -64,6 +64,7 @@ struct Padroes_Novo {
     QString Estado;
     QString Pais;
     int16_t Grupo = 0;
+    int16_t Tipo_Ocorrencia = 0;
 };
 
 // A new person as the register starts one: the default city, state and country, nothing else.

@@ -101,22 +101,6 @@ QList<std::pair<int, QString>> frmEntrada::Grupos_Lista() const {
     return grupos;
 }
 
-Padroes_Inclusao frmEntrada::Padroes() const {
-    Padroes_Inclusao p;
-    p.cidade = Padroes_Pessoa.Cidade;
-    p.estado = Padroes_Pessoa.Estado;
-    p.pais = Padroes_Pessoa.Pais;
-    p.grupo = Padroes_Pessoa.Grupo;
-    return p;
-}
-
-void frmEntrada::Define_Padroes(const Padroes_Inclusao& p) {
-    Padroes_Pessoa.Cidade = p.cidade;
-    Padroes_Pessoa.Estado = p.estado;
-    Padroes_Pessoa.Pais = p.pais;
-    Padroes_Pessoa.Grupo = static_cast<int16_t>(p.grupo);
-}
-
 void frmEntrada::Habilita(bool habilitar) {
     setEnabled(habilitar);
 }

@@ -5,6 +5,7 @@
 // the main window's own header. Tests register a fake.
 
 #include "core/Pessoa.h"
+#include "core/Tabela_Campos.h"
 
 #include <QImage>
 #include <QList>
@@ -19,15 +20,6 @@ namespace vestrel {
 namespace db {
 class Recordset;
 }
-
-// The defaults a new person gets (city, state, country, group, occurrence type).
-struct Padroes_Inclusao {
-    QString cidade;
-    QString estado;
-    QString pais;
-    int grupo = 0;
-    int tipo_ocorrencia = 0;
-};
 
 class Janela_Principal {
 public:
@@ -96,8 +88,8 @@ public:
     // The occurrence types as their list shows them: number and name, in list order.
     virtual QList<std::pair<int, QString>> Tipos_Ocorrencia() const { return {}; }
     // The defaults for new people held in memory, and their replacement.
-    virtual Padroes_Inclusao Padroes() const { return {}; }
-    virtual void Define_Padroes(const Padroes_Inclusao& /*padroes*/) {}
+    virtual Padroes_Novo Padroes() const { return {}; }
+    virtual void Define_Padroes(const Padroes_Novo& /*padroes*/) {}
 };
 
 // The registered main window, or null when there is none (tests, the import/export program).

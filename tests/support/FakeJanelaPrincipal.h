@@ -36,7 +36,7 @@ public:
     }();
     QList<std::pair<int, QString>> grupos;
     QList<std::pair<int, QString>> tiposOcorrencia;
-    Padroes_Inclusao padroes;
+    Padroes_Novo padroes;
 
     // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
     QStringList chamadas;
@@ -82,8 +82,8 @@ public:
     void Define_Rotulo_Campo(int n, const QString& texto) override { rotulos.at(n) = texto; }
     QList<std::pair<int, QString>> Grupos_Lista() const override { return grupos; }
     QList<std::pair<int, QString>> Tipos_Ocorrencia() const override { return tiposOcorrencia; }
-    Padroes_Inclusao Padroes() const override { return padroes; }
-    void Define_Padroes(const Padroes_Inclusao& p) override {
+    Padroes_Novo Padroes() const override { return padroes; }
+    void Define_Padroes(const Padroes_Novo& p) override {
         padroes = p;
         chamadas << QStringLiteral("Define_Padroes");
     }
