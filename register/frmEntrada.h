@@ -353,6 +353,14 @@ private:
     std::optional<Pessoa> pessoa_;
     QList<int> grupos_;         // the groups of that person (a new person's not yet written)
     bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
+    // The free-field captions as shown (1 to 12) and the active groups as listed.
+    std::array<QString, 13> rotulos_ = [] {
+        std::array<QString, 13> r;
+        for (int n = 1; n <= 12; ++n)
+            r[n] = QStringLiteral("Campo%1").arg(n);
+        return r;
+    }();
+    QList<std::pair<int, QString>> gruposAtivos_;
     void Define_Numero(std::optional<qint32> numero);
     // Number (1 upwards) of the photo on display (lblFotoNum shows it).
     int fotoAtual_ = 1;

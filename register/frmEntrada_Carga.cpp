@@ -210,12 +210,9 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
 }
 
 void frmEntrada::Muda_Rotulos_Campos() {
-    for (int k = 1; k <= 12; ++k) {
-        lblCampo[k]->setText(Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
-                                                            : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
-        lblCampo[k]->adjustSize();
-        lblCampo[k]->move(txtCampo[k]->x() - lblCampo[k]->width(), lblCampo[k]->y());
-    }
+    for (int k = 1; k <= 12; ++k)
+        Define_Rotulo_Campo(k, Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
+                                                              : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
 }
 
 // Refilling a lookup list never touches the person on screen: the person's groups stay as they
@@ -223,9 +220,10 @@ void frmEntrada::Muda_Rotulos_Campos() {
 // counts as changed. Only the operator's edits enable Save.
 void frmEntrada::Recarrega_Grupos() {
     {
+        gruposAtivos_ = Grupos_Ativos(Db_Atual);
         const QSignalBlocker bloqueio(cmbGrupos);
         cmbGrupos->clear();
-        for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
+        for (const auto& [numero, nome] : gruposAtivos_)
             cmbGrupos->addItem(nome, numero);
     }
     Mostra_Grupos_Pessoa();

@@ -82,23 +82,21 @@ void frmEntrada::Aplica_Configuracao() {
 }
 
 QString frmEntrada::Rotulo_Campo(int n) const {
-    return n >= 1 && n <= 12 ? lblCampo[n]->text() : QString();
+    return n >= 1 && n <= 12 ? rotulos_[n] : QString();
 }
 
 void frmEntrada::Define_Rotulo_Campo(int n, const QString& texto) {
     if (n < 1 || n > 12)
         return;
     // The label sizes itself to its caption and ends where its box begins.
+    rotulos_[n] = texto;
     lblCampo[n]->setText(texto);
     lblCampo[n]->adjustSize();
     lblCampo[n]->move(txtCampo[n]->x() - lblCampo[n]->width(), lblCampo[n]->y());
 }
 
 QList<std::pair<int, QString>> frmEntrada::Grupos_Lista() const {
-    QList<std::pair<int, QString>> grupos;
-    for (int i = 0; i < cmbGrupos->count(); ++i)
-        grupos.append({cmbGrupos->itemData(i).toInt(), cmbGrupos->itemText(i)});
-    return grupos;
+    return gruposAtivos_;
 }
 
 void frmEntrada::Habilita(bool habilitar) {
