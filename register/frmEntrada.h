@@ -2,8 +2,8 @@
 // The main window of the person register: one person of the current selection at a time,
 // the movable panels, the toolbar and the menus. Other windows reach it only through the
 // main-window contract (core/ui/Janela_Principal.h), which it implements and registers; only the
-// register library and the program's start include this header. The controls are public
-// members, named as the program names them, for the register's own tests.
+// register library and the program's start include this header. The controls are private;
+// each has the object name the program gives it, by which the register's tests reach it.
 //
 // Split over several files: frmEntrada.cpp (construction), frmEntrada_Carga.cpp (loading,
 // database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
@@ -61,6 +61,10 @@ public:
     void Carrega(const QStringList& argumentos);
     // Enables (true) or disables (false) the commands that need an open database.
     void Desabilita_Tudo(bool habilitar);
+    // The selection became every person, unfiltered: no filter sign, counted again.
+    void Selecao_Todos();
+    // The person on screen has nothing left to save.
+    void Desabilita_Salvar();
     // Run by the database layer after every successful open. Throws on a database error
     // before the photo-folder step.
     void Carrega_Paremetros_do_DB() override;
@@ -139,7 +143,18 @@ public:
     bool Alterou_Matricula = false;
     bool Modo_Mover = false;
 
-    // ---- controls ----
+    QString Tag_FotoTam = QStringLiteral("&Grande");
+    QImage Imagem_pic2;  // what pic2 holds
+    QImage Imagem_Logo;  // what picLogo holds
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* obj, QEvent* evento) override;
+
+private:
+    // ---- controls (the tests reach them by object name) ----
     QWidget* central = nullptr;
     QToolBar* tlb1 = nullptr;
 
@@ -218,7 +233,6 @@ public:
     QLabel* lblFotoNum = nullptr;
     PainelMovel* picFoto = nullptr;
     PainelMovel* picFotoGrande = nullptr;
-    QString Tag_FotoTam = QStringLiteral("&Grande");
 
     // Totals panel.
     PainelMovel* picTotal = nullptr;
@@ -260,8 +274,6 @@ public:
     QFrame* picMolduraCaptura = nullptr;
     QLabel* ezVidCap1 = nullptr;
     QListWidget* lstArq = nullptr;
-    QImage Imagem_pic2;  // what pic2 holds
-    QImage Imagem_Logo;  // what picLogo holds
 
     // Menus.
     QMenu* mnu_arquivo = nullptr;
@@ -297,13 +309,7 @@ public:
     QAction* mnu_help_help = nullptr;
     QAction* mnu_help_about = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* obj, QEvent* evento) override;
 
-private:
     void Monta_Controles();
     void Monta_Paineis();
     void Monta_Menus();
@@ -387,6 +393,9 @@ public:
     // The keyboard table over the window's present state, for a key-down with the focus on
     // `foco` (may be null): runs the command and returns whether the key is consumed.
     bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
+    // The key preview over every control of the window (see PreviaTeclas): true when the key
+    // was taken.
+    bool Previa_Tecla(QObject* objeto, QEvent* evento);
 
     // Navigation, search and marking.
     void CmdNavegPri_Click();
@@ -444,6 +453,8 @@ private:
     };
     std::vector<Comando_Janela> comandos_;
     void Monta_Comandos();
+    // The window's state as the keyboard table reads it.
+    EstadoTeclas Estado_Teclas() const;
     static void Protegido(const std::function<void()>& acao);
     void Marca_Todos(const QString& marca);
     // Replaces the selection by the marked people (shown as filtered) or by everyone, by name.

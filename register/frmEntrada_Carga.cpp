@@ -179,6 +179,15 @@ void frmEntrada::Desabilita_Tudo(bool habilitar) {
     tlb1->update();
 }
 
+void frmEntrada::Selecao_Todos() {
+    imgFiltrando->setVisible(false);
+    Verif_tot_reg();
+}
+
+void frmEntrada::Desabilita_Salvar() {
+    cmdGravar->setEnabled(false);
+}
+
 void frmEntrada::Carrega_Paremetros_do_DB() {
     selecaoAberta_ = true;
     // 1. and 2. The active groups by name; the street types, an empty entry first.
