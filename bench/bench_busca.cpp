@@ -76,10 +76,31 @@ Ambiente& Amb() {
     return a;
 }
 
+// The search panel's controls, found once by name.
+struct Painel_Busca {
+    std::array<QRadioButton*, 4> campo{};
+    std::array<QRadioButton*, 2> modo{};
+    QLineEdit* texto = nullptr;
+};
+
+const Painel_Busca& Painel(frmEntrada& j) {
+    static const Painel_Busca p = [&j] {
+        Painel_Busca r;
+        for (int i = 0; i < 4; ++i)
+            r.campo[i] = j.findChild<QRadioButton*>(QStringLiteral("optProcurarCampo_%1").arg(i));
+        for (int i = 0; i < 2; ++i)
+            r.modo[i] = j.findChild<QRadioButton*>(QStringLiteral("optProcurar_%1").arg(i));
+        r.texto = j.findChild<QLineEdit*>(QStringLiteral("txtProcurar"));
+        return r;
+    }();
+    return p;
+}
+
 void Procura(frmEntrada& j, int campo, int modo, const QString& texto) {
-    j.optProcurarCampo[campo]->click();
-    j.optProcurar[modo]->setChecked(true);
-    j.txtProcurar->setText(texto);
+    const Painel_Busca& p = Painel(j);
+    p.campo[campo]->click();
+    p.modo[modo]->setChecked(true);
+    p.texto->setText(texto);
     j.cmdBuscar_Click();
 }
 
@@ -87,7 +108,7 @@ void BM_Busca_Nome_Inicio(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state) {
         Procura(j, 0, 0, QStringLiteral("lucia mag"));
-        benchmark::DoNotOptimize(j.lblNseq->text());
+        benchmark::DoNotOptimize(j.Numero_Atual());
     }
 }
 BENCHMARK(BM_Busca_Nome_Inicio)->Unit(benchmark::kMillisecond);
@@ -101,12 +122,12 @@ void BM_Primeira_Busca_Apos_Abrir(benchmark::State& state) {
         state.PauseTiming();
         Fecha_Banco();
         Abre_Banco(caminho);
-        j.optProcurarCampo[0]->click();
-        j.optProcurar[0]->setChecked(true);
-        j.txtProcurar->setText(QStringLiteral("lucia mag"));
+        Painel(j).campo[0]->click();
+        Painel(j).modo[0]->setChecked(true);
+        Painel(j).texto->setText(QStringLiteral("lucia mag"));
         state.ResumeTiming();
         j.cmdBuscar_Click();
-        benchmark::DoNotOptimize(j.lblNseq->text());
+        benchmark::DoNotOptimize(j.Numero_Atual());
     }
 }
 BENCHMARK(BM_Primeira_Busca_Apos_Abrir)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -130,7 +151,7 @@ void BM_Busca_Nome_Qualquer_Parte(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state) {
         Procura(j, 0, 1, QStringLiteral("falcao gon"));
-        benchmark::DoNotOptimize(j.lblNseq->text());
+        benchmark::DoNotOptimize(j.Numero_Atual());
     }
 }
 BENCHMARK(BM_Busca_Nome_Qualquer_Parte)->Unit(benchmark::kMillisecond);
@@ -139,7 +160,7 @@ void BM_Busca_Matricula(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state) {
         Procura(j, 3, 1, QStringLiteral("M-09999"));
-        benchmark::DoNotOptimize(j.lblNseq->text());
+        benchmark::DoNotOptimize(j.Numero_Atual());
     }
 }
 BENCHMARK(BM_Busca_Matricula)->Unit(benchmark::kMillisecond);
@@ -148,9 +169,9 @@ void BM_Procurar_Proximo(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     Procura(j, 0, 1, QStringLiteral("silva"));
     for (auto _ : state) {
-        const QString antes = j.lblNseq->text();
+        const std::optional<int> antes = j.Numero_Atual();
         j.cmdProcurarProximo_Click();
-        if (j.lblNseq->text() == antes) {  // past the last match: start again
+        if (j.Numero_Atual() == antes) {  // past the last match: start again
             state.PauseTiming();
             Procura(j, 0, 1, QStringLiteral("silva"));
             state.ResumeTiming();

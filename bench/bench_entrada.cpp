@@ -105,13 +105,15 @@ void BM_SalvarNovaPessoa(benchmark::State& estado) {
     if (!Banco_Aberto)
         Abre_Banco(a.banco);
     int n = 0;
+    auto* nome = a.janela->findChild<QLineEdit*>(QStringLiteral("txtNome"));
+    auto* salvar = a.janela->findChild<QPushButton*>(QStringLiteral("cmdGravar"));
     for (auto _ : estado) {
         estado.PauseTiming();
         a.janela->cmdNovo_Click();
-        a.janela->txtNome->setText(QStringLiteral("Nova Pessoa %1").arg(++n));
+        nome->setText(QStringLiteral("Nova Pessoa %1").arg(++n));
         estado.ResumeTiming();
         a.janela->cmdGravar_Click();
-        if (a.janela->cmdGravar->isEnabled())
+        if (salvar->isEnabled())
             estado.SkipWithError("Salvar recusado");
     }
 }

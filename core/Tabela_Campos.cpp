@@ -80,9 +80,19 @@ Parametros_Banco Le_Parametros_Banco(const db::Conexao& banco) {
         p.Padroes.Pais = texto(QStringLiteral("pais"));
         const QVariant grupo = valor(QStringLiteral("grupo"));
         p.Padroes.Grupo = grupo.isNull() ? int16_t(0) : static_cast<int16_t>(grupo.toInt());
+        const QVariant tipo = valor(QStringLiteral("tipo_ocorrencia"));
+        p.Padroes.Tipo_Ocorrencia = tipo.isNull() ? int16_t(0) : static_cast<int16_t>(tipo.toInt());
     }
     p.Catalogo = Catalogo_Campos::Monta(titulos);
     p.Catalogo.Titulos_Nulos = nulos;
+    return p;
+}
+
+Pessoa Pessoa_Nova(const Padroes_Novo& padroes) {
+    Pessoa p;
+    p.cidade = padroes.Cidade;
+    p.estado = padroes.Estado;
+    p.pais = padroes.Pais;
     return p;
 }
 

@@ -14,6 +14,7 @@
 // Entries 1 to 25: the fixed person fields; 26 to 37: campo1..campo12; 38 GRUPOS, 39 to 41
 // FOTO1..FOTO3, 42 OCORR. The fixed part comes from the column table (Colunas_Clientes.h).
 
+#include "core/Pessoa.h"
 #include "core/db/Conexao.h"
 
 #include <QList>
@@ -63,7 +64,12 @@ struct Padroes_Novo {
     QString Estado;
     QString Pais;
     int16_t Grupo = 0;
+    int16_t Tipo_Ocorrencia = 0;
 };
+
+// A new person as the register starts one: the default city, state and country, nothing else.
+// (Its default group, padroes.Grupo, is a membership, joined when the person is saved.)
+Pessoa Pessoa_Nova(const Padroes_Novo& padroes);
 
 struct Parametros_Banco {
     Catalogo_Campos Catalogo;

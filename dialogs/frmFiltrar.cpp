@@ -6,15 +6,11 @@
 #include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
-#if __has_include("core/Tabela_Campos.h")
-#include "core/Tabela_Campos.h"
-#else
-#include "register/Tabela_Campos.h"
-#endif
 
 #include <QButtonGroup>
 #include <QCheckBox>

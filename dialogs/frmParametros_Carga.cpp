@@ -179,10 +179,10 @@ void frmParametros::Carga() {
 
     for (int n = 1; n <= 12; ++n)
         txtNomeCampo1[n - 1]->setText(Tira2p(principal ? principal->Rotulo_Campo(n) : QString()));
-    const Padroes_Inclusao padroes = principal ? principal->Padroes() : Padroes_Inclusao{};
-    txtCidade->setText(padroes.cidade);
-    txtEstado->setText(padroes.estado);
-    txtPais->setText(padroes.pais);
+    const Padroes_Novo padroes = principal ? principal->Padroes() : Padroes_Novo{};
+    txtCidade->setText(padroes.Cidade);
+    txtEstado->setText(padroes.Estado);
+    txtPais->setText(padroes.Pais);
     txtBancoPadrao->setText(banco_padrao);
     txtBancoPadrao->setToolTip(banco_padrao);
     txtPasta1->setText(c.pasta_busca_fotos);
@@ -224,13 +224,13 @@ void frmParametros::Carga() {
         // Only a group that exists is selected; none otherwise, not even the empty entry.
         cmbGrupos->setCurrentIndex(-1);
         for (int i = 1; i < cmbGrupos->count(); ++i)
-            if (cmbGrupos->itemData(i).toInt() == padroes.grupo)
+            if (cmbGrupos->itemData(i).toInt() == padroes.Grupo)
                 cmbGrupos->setCurrentIndex(i);
         cmbTipoOcorrencia->addItem(QString(), 0);
         if (principal)
             for (const auto& [numero, nome] : principal->Tipos_Ocorrencia())
                 cmbTipoOcorrencia->addItem(nome, numero);
-        Seleciona_Por_Dado(cmbTipoOcorrencia, padroes.tipo_ocorrencia);
+        Seleciona_Por_Dado(cmbTipoOcorrencia, padroes.Tipo_Ocorrencia);
     } else {
         fraTitulos->setEnabled(false);
         fraConteudos->setEnabled(false);
@@ -391,10 +391,10 @@ void frmParametros::Descarrega() {
     Janela_Principal* principal = Principal();
 
     // 1. Defaults for new people (the group and occurrence type follow with the database).
-    Padroes_Inclusao padroes = principal ? principal->Padroes() : Padroes_Inclusao{};
-    padroes.cidade = txtCidade->text();
-    padroes.estado = txtEstado->text();
-    padroes.pais = txtPais->text();
+    Padroes_Novo padroes = principal ? principal->Padroes() : Padroes_Novo{};
+    padroes.Cidade = txtCidade->text();
+    padroes.Estado = txtEstado->text();
+    padroes.Pais = txtPais->text();
     // 2. Folders.
     c.pasta_busca_fotos = txtPasta1->text();
     c.pasta_busca_imagens = txtPasta2->text();
@@ -444,20 +444,20 @@ void frmParametros::Descarrega() {
         Valores_Parametros p;
         for (int n = 1; n <= 12; ++n)
             p.titulos[n] = txtNomeCampo1[n - 1]->text();
-        p.cidade = padroes.cidade;
-        p.estado = padroes.estado;
-        p.pais = padroes.pais;
+        p.cidade = padroes.Cidade;
+        p.estado = padroes.Estado;
+        p.pais = padroes.Pais;
         if (cmbGrupos->currentIndex() >= 0)
             p.grupo = cmbGrupos->currentData().toInt();
-        padroes.tipo_ocorrencia = 0;
+        padroes.Tipo_Ocorrencia = 0;
         if (cmbTipoOcorrencia->currentIndex() >= 0)
             p.tipo_ocorrencia = cmbTipoOcorrencia->currentData().toInt();
         try {
             Grava_Parametros(Db_Atual, p);
             if (p.grupo)
-                padroes.grupo = *p.grupo;
+                padroes.Grupo = static_cast<int16_t>(*p.grupo);
             if (p.tipo_ocorrencia)
-                padroes.tipo_ocorrencia = *p.tipo_ocorrencia;
+                padroes.Tipo_Ocorrencia = static_cast<int16_t>(*p.tipo_ocorrencia);
         } catch (const std::exception& erro) {
             MsgBox(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ") + QString::fromUtf8(erro.what()),
                    Icone::Critico);

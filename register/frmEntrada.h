@@ -2,8 +2,8 @@
 // The main window of the person register: one person of the current selection at a time,
 // the movable panels, the toolbar and the menus. Other windows reach it only through the
 // main-window contract (core/ui/Janela_Principal.h), which it implements and registers; only the
-// register library and the program's start include this header. The controls are public
-// members, named as the program names them, for the register's own tests.
+// register library and the program's start include this header. The controls are private;
+// each has the object name the program gives it, by which the register's tests reach it.
 //
 // Split over several files: frmEntrada.cpp (construction), frmEntrada_Carga.cpp (loading,
 // database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
@@ -61,6 +61,10 @@ public:
     void Carrega(const QStringList& argumentos);
     // Enables (true) or disables (false) the commands that need an open database.
     void Desabilita_Tudo(bool habilitar);
+    // The selection became every person, unfiltered: no filter sign, counted again.
+    void Selecao_Todos();
+    // The person on screen has nothing left to save.
+    void Desabilita_Salvar();
     // Run by the database layer after every successful open. Throws on a database error
     // before the photo-folder step.
     void Carrega_Paremetros_do_DB() override;
@@ -74,6 +78,8 @@ public:
     std::optional<int> Numero_Atual() const override { return numeroAtual_; }
     int Foto_Atual() const override;
     QString Nome_Atual() const override;
+    std::optional<Pessoa> Pessoa_Atual() const override;
+    QList<int> Grupos_Atual() const override;
     int Total_Registros() const override { return totalRegistros_; }
     QImage Logo() const override { return Imagem_Logo; }
     void Carrega_Logo() override;
@@ -86,8 +92,8 @@ public:
     QString Rotulo_Campo(int n) const override;
     void Define_Rotulo_Campo(int n, const QString& texto) override;
     QList<std::pair<int, QString>> Grupos_Lista() const override;
-    Padroes_Inclusao Padroes() const override;
-    void Define_Padroes(const Padroes_Inclusao& padroes) override;
+    Padroes_Novo Padroes() const override { return Padroes_Pessoa; }
+    void Define_Padroes(const Padroes_Novo& padroes) override { Padroes_Pessoa = padroes; }
 
     // ---- person display ----
     void Mostra_Pessoa() override;
@@ -137,7 +143,18 @@ public:
     bool Alterou_Matricula = false;
     bool Modo_Mover = false;
 
-    // ---- controls ----
+    QString Tag_FotoTam = QStringLiteral("&Grande");
+    QImage Imagem_pic2;  // what pic2 holds
+    QImage Imagem_Logo;  // what picLogo holds
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* obj, QEvent* evento) override;
+
+private:
+    // ---- controls (the tests reach them by object name) ----
     QWidget* central = nullptr;
     QToolBar* tlb1 = nullptr;
 
@@ -216,7 +233,6 @@ public:
     QLabel* lblFotoNum = nullptr;
     PainelMovel* picFoto = nullptr;
     PainelMovel* picFotoGrande = nullptr;
-    QString Tag_FotoTam = QStringLiteral("&Grande");
 
     // Totals panel.
     PainelMovel* picTotal = nullptr;
@@ -258,8 +274,6 @@ public:
     QFrame* picMolduraCaptura = nullptr;
     QLabel* ezVidCap1 = nullptr;
     QListWidget* lstArq = nullptr;
-    QImage Imagem_pic2;  // what pic2 holds
-    QImage Imagem_Logo;  // what picLogo holds
 
     // Menus.
     QMenu* mnu_arquivo = nullptr;
@@ -295,13 +309,7 @@ public:
     QAction* mnu_help_help = nullptr;
     QAction* mnu_help_about = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* obj, QEvent* evento) override;
 
-private:
     void Monta_Controles();
     void Monta_Paineis();
     void Monta_Menus();
@@ -318,7 +326,7 @@ private:
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
     bool Verifica_Dados_Salvar();
     // The person to save: the person as shown with what the boxes changed.
-    void Preenche_Pessoa(Pessoa& p, bool novo);
+    void Preenche_Pessoa(Pessoa& p, bool novo) const;
     // One row of the widget-to-column table: a text box and the CLIENTES column it shows.
     struct Caixa_Coluna {
         QLineEdit* caixa;
@@ -330,7 +338,12 @@ private:
     void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
     void Verif_Email_Saida();
     void Posicao_Default();
-    void Preenche_Grupos_Pessoa();
+    // lstgrupos from the person's groups, named as the group list names them.
+    void Mostra_Grupos_Pessoa();
+    // The boxes from the person on screen (pessoa_), with no change counted as an edit.
+    void Preenche_Caixas();
+    // The person on screen from the boxes, after an operator's edit.
+    void Le_Caixas();
     void Limpa_Fotos();
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
@@ -341,7 +354,23 @@ private:
     // The shown person as read, to keep what the boxes cannot show and to notice a change made
     // by another program before a save.
     std::optional<Pessoa> pessoaLida_;
+    // The person on screen: the shown person with the operator's edits, or the new person being
+    // typed. The boxes show it; only the operator's edits change it.
+    std::optional<Pessoa> pessoa_;
+    QList<int> grupos_;         // the groups of that person (a new person's not yet written)
+    bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
+    // The free-field captions as shown (1 to 12) and the active groups as listed.
+    std::array<QString, 13> rotulos_ = [] {
+        std::array<QString, 13> r;
+        for (int n = 1; n <= 12; ++n)
+            r[n] = QStringLiteral("Campo%1").arg(n);
+        return r;
+    }();
+    QList<std::pair<int, QString>> gruposAtivos_;
     void Define_Numero(std::optional<qint32> numero);
+    // Number (1 upwards) of the photo on display (lblFotoNum shows it).
+    int fotoAtual_ = 1;
+    void Define_Foto(int foto);
     int totalRegistros_ = 0;
     bool captionsSobre_ = false;  // the labels stand above their boxes now
     bool carregando_ = false;
@@ -364,6 +393,9 @@ public:
     // The keyboard table over the window's present state, for a key-down with the focus on
     // `foco` (may be null): runs the command and returns whether the key is consumed.
     bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
+    // The key preview over every control of the window (see PreviaTeclas): true when the key
+    // was taken.
+    bool Previa_Tecla(QObject* objeto, QEvent* evento);
 
     // Navigation, search and marking.
     void CmdNavegPri_Click();
@@ -421,6 +453,8 @@ private:
     };
     std::vector<Comando_Janela> comandos_;
     void Monta_Comandos();
+    // The window's state as the keyboard table reads it.
+    EstadoTeclas Estado_Teclas() const;
     static void Protegido(const std::function<void()>& acao);
     void Marca_Todos(const QString& marca);
     // Replaces the selection by the marked people (shown as filtered) or by everyone, by name.

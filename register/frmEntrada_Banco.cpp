@@ -4,8 +4,6 @@
 #include "register/frmEntrada.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QPushButton>
 
 namespace vestrel {
 
@@ -20,11 +18,8 @@ public:
     void Desabilita_Tudo(bool habilitar) override { j_.Desabilita_Tudo(habilitar); }
     void Mostra_Primeiro() override { j_.CmdNavegPri_Click(); }
     void Verif_tot_reg() override { j_.Verif_tot_reg(); }
-    void Selecao_Todos() override {
-        j_.imgFiltrando->setVisible(false);
-        j_.Verif_tot_reg();
-    }
-    void Desabilita_Salvar() override { j_.cmdGravar->setEnabled(false); }
+    void Selecao_Todos() override { j_.Selecao_Todos(); }
+    void Desabilita_Salvar() override { j_.Desabilita_Salvar(); }
 
 private:
     frmEntrada& j_;
@@ -32,7 +27,7 @@ private:
 
 }  // namespace
 
-void Liga_Menu_Banco(frmEntrada& janela) {
+void Liga_Menu_Banco(frmEntrada& janela, const Entradas_Menu_Banco& entradas) {
     const auto liga = [&janela](QAction* entrada, void (*procedimento)(JanelaBanco&)) {
         QObject::disconnect(entrada, &QAction::triggered, &janela, nullptr);
         QObject::connect(entrada, &QAction::triggered, &janela, [&janela, procedimento] {
@@ -40,11 +35,11 @@ void Liga_Menu_Banco(frmEntrada& janela) {
             procedimento(adaptador);
         });
     };
-    liga(janela.mnu_arquivo_Recarregar, &Recarregar_Dados);
-    liga(janela.mnu_arquivo_Novo, &Novo_Banco);
-    liga(janela.mnu_arquivo_SalvarComo, &Salvar_Copia_Banco);
-    liga(janela.mnu_arquivo_Abrir, &Abrir_Outro_Banco);
-    liga(janela.mnu_arquivo_reparar, &Reparar_Banco);
+    liga(entradas.recarregar, &Recarregar_Dados);
+    liga(entradas.novo, &Novo_Banco);
+    liga(entradas.salvar_como, &Salvar_Copia_Banco);
+    liga(entradas.abrir, &Abrir_Outro_Banco);
+    liga(entradas.reparar, &Reparar_Banco);
 }
 
 }  // namespace vestrel

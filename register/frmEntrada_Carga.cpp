@@ -180,6 +180,15 @@ void frmEntrada::Desabilita_Tudo(bool habilitar) {
     tlb1->update();
 }
 
+void frmEntrada::Selecao_Todos() {
+    imgFiltrando->setVisible(false);
+    Verif_tot_reg();
+}
+
+void frmEntrada::Desabilita_Salvar() {
+    cmdGravar->setEnabled(false);
+}
+
 void frmEntrada::Carrega_Paremetros_do_DB() {
     selecaoAberta_ = true;
     // 1. and 2. The active groups by name; the street types, an empty entry first.
@@ -211,30 +220,23 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
 }
 
 void frmEntrada::Muda_Rotulos_Campos() {
-    for (int k = 1; k <= 12; ++k) {
-        lblCampo[k]->setText(Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
-                                                            : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
-        lblCampo[k]->adjustSize();
-        lblCampo[k]->move(txtCampo[k]->x() - lblCampo[k]->width(), lblCampo[k]->y());
-    }
+    for (int k = 1; k <= 12; ++k)
+        Define_Rotulo_Campo(k, Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
+                                                              : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
 }
 
-// Refilling a lookup list never touches the person being edited: the person's groups stay as
-// they are (a renamed group takes its new name), the street type shown stays shown, and nothing
+// Refilling a lookup list never touches the person on screen: the person's groups stay as they
+// are (a renamed group shows its new name), the street type shown stays shown, and nothing
 // counts as changed. Only the operator's edits enable Save.
 void frmEntrada::Recarrega_Grupos() {
     {
+        gruposAtivos_ = Grupos_Ativos(Db_Atual);
         const QSignalBlocker bloqueio(cmbGrupos);
         cmbGrupos->clear();
-        for (const auto& [numero, nome] : Grupos_Ativos(Db_Atual))
+        for (const auto& [numero, nome] : gruposAtivos_)
             cmbGrupos->addItem(nome, numero);
     }
-    for (int i = 0; i < lstgrupos->count(); ++i) {
-        QListWidgetItem* item = lstgrupos->item(i);
-        const int k = cmbGrupos->findData(item->data(Qt::UserRole));
-        if (k >= 0)
-            item->setText(cmbGrupos->itemText(k));
-    }
+    Mostra_Grupos_Pessoa();
 }
 
 void frmEntrada::Recarrega_Logradouros() {

@@ -67,7 +67,10 @@ TipoFoco Tipo_Foco(const QWidget* w) {
     return TipoFoco::Outro;
 }
 
-EstadoTeclas Estado_Teclas(const frmEntrada& j) {
+}  // namespace
+
+EstadoTeclas frmEntrada::Estado_Teclas() const {
+    const frmEntrada& j = *this;
     EstadoTeclas e;
     e.txtProcurar = j.txtProcurar->isEnabled();
     e.tecla_esc = Config().tecla_esc;
@@ -93,6 +96,8 @@ EstadoTeclas Estado_Teclas(const frmEntrada& j) {
     return e;
 }
 
+namespace {
+
 // The key preview: every key-down meant for a control of the window passes the keyboard table
 // before the control sees it. Installed on the application, because Qt gives a key to the
 // focused control and not to its window.
@@ -101,52 +106,54 @@ public:
     explicit PreviaTeclas(frmEntrada* janela) : QObject(janela), janela_(janela) {}
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        const QEvent::Type tipo = evento->type();
-        if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride && tipo != QEvent::FocusIn)
-            return false;
-        if (!objeto->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(objeto);
-        if (w->window() != janela_)
-            return false;
-        if (tipo == QEvent::FocusIn) {
-            // The search box selects its whole text when it gets the focus.
-            if (w == janela_->txtProcurar)
-                QTimer::singleShot(0, janela_->txtProcurar,
-                                   [caixa = janela_->txtProcurar] { caixa->selectAll(); });
-            return false;
-        }
-        // A key a control ignores climbs to its parents: act only where it was first delivered.
-        QWidget* foco = QApplication::focusWidget();
-        if (foco ? w != foco : w != janela_)
-            return false;
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tipo == QEvent::ShortcutOverride) {
-            // A key the table takes is not a menu accelerator.
-            const AcaoTecla acao = Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Foco(foco),
-                                                    Estado_Teclas(*janela_));
-            if (!acao.consumida)
-                return false;
-            evento->accept();
-            return true;
-        }
-        if (janela_->Form_KeyDown(tecla->key(), tecla->modifiers(), foco))
-            return true;
-        // The next-person button's own keys: three people back or forward.
-        if (foco == janela_->CmdNavegProx && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
-            for (int i = 0; i < 3; ++i)
-                tecla->key() == Qt::Key_Up ? janela_->CmdNavegAnt_Click() : janela_->CmdNavegProx_Click();
-            return true;
-        }
-        return false;
-    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override { return janela_->Previa_Tecla(objeto, evento); }
 
 private:
     frmEntrada* janela_;
 };
 
 }  // namespace
+
+bool frmEntrada::Previa_Tecla(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride && tipo != QEvent::FocusIn)
+        return false;
+    if (!objeto->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (w->window() != this)
+        return false;
+    if (tipo == QEvent::FocusIn) {
+        // The search box selects its whole text when it gets the focus.
+        if (w == txtProcurar)
+            QTimer::singleShot(0, txtProcurar,
+                               [caixa = txtProcurar] { caixa->selectAll(); });
+        return false;
+    }
+    // A key a control ignores climbs to its parents: act only where it was first delivered.
+    QWidget* foco = QApplication::focusWidget();
+    if (foco ? w != foco : w != this)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tipo == QEvent::ShortcutOverride) {
+        // A key the table takes is not a menu accelerator.
+        const AcaoTecla acao = Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Foco(foco),
+                                                Estado_Teclas());
+        if (!acao.consumida)
+            return false;
+        evento->accept();
+        return true;
+    }
+    if (Form_KeyDown(tecla->key(), tecla->modifiers(), foco))
+        return true;
+    // The next-person button's own keys: three people back or forward.
+    if (foco == CmdNavegProx && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
+        for (int i = 0; i < 3; ++i)
+            tecla->key() == Qt::Key_Up ? CmdNavegAnt_Click() : CmdNavegProx_Click();
+        return true;
+    }
+    return false;
+}
 
 // ---------------------------------------------------------------------------------------
 // Wiring
@@ -248,8 +255,9 @@ void frmEntrada::Liga_Comandos_Janela() {
         QObject::disconnect(c.menu, &QAction::triggered, this, nullptr);
         connect(c.menu, &QAction::triggered, this, [this, id = c.comando] { Executa_Comando(id); });
     }
-    Liga_Menu_Banco(*this);
-    Liga_Paginas(*this);
+    Liga_Menu_Banco(*this, {mnu_arquivo_Recarregar, mnu_arquivo_Novo, mnu_arquivo_SalvarComo, mnu_arquivo_Abrir,
+                            mnu_arquivo_reparar});
+    Liga_Paginas(*this, mnu_etiq_Listar_Cartoes, mnu_etiq_Listar_Modelos, mnu_help_Atalhos, lblCampo[1]);
 
     const auto botao = [this](QPushButton* b, ComandoTecla comando) {
         QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
@@ -286,7 +294,7 @@ void frmEntrada::Liga_Comandos_Janela() {
 // Keyboard table and toolbar: both run the command table
 
 bool frmEntrada::Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco) {
-    const AcaoTecla acao = Classifica_Tecla(tecla, modificadores, Tipo_Foco(foco), Estado_Teclas(*this));
+    const AcaoTecla acao = Classifica_Tecla(tecla, modificadores, Tipo_Foco(foco), Estado_Teclas());
     if (acao.comando != ComandoTecla::Nenhum)
         Executa_Comando(acao.comando, acao);
     return acao.consumida;
@@ -401,14 +409,14 @@ void frmEntrada::cmdListar_Click() {
 
 void frmEntrada::Imp_Cartoes_Comando() {
     if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
+        !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
     if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || (lblNseq->isVisible() && !lblNseq->text().isEmpty())))
+        !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     Imprime_Cartao_Padrao(this);
 }

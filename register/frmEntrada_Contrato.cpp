@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace vestrel {
 
@@ -21,12 +22,26 @@ void frmEntrada::Define_Numero(std::optional<qint32> numero) {
     lblNseq->setText(numero ? QString::number(*numero) : QString());
 }
 
+void frmEntrada::Define_Foto(int foto) {
+    fotoAtual_ = std::max(1, foto);
+    lblFotoNum->setText(QString::number(fotoAtual_));
+}
+
 int frmEntrada::Foto_Atual() const {
-    return std::max(1, lblFotoNum->text().toInt());
+    return fotoAtual_;
 }
 
 QString frmEntrada::Nome_Atual() const {
-    return txtNome->text();
+    const std::optional<Pessoa> p = Pessoa_Atual();
+    return p ? p->nome : QString();
+}
+
+std::optional<Pessoa> frmEntrada::Pessoa_Atual() const {
+    return txtNome->isHidden() ? std::nullopt : pessoa_;
+}
+
+QList<int> frmEntrada::Grupos_Atual() const {
+    return txtNome->isHidden() || !pessoa_ ? QList<int>{} : grupos_;
 }
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
@@ -67,39 +82,21 @@ void frmEntrada::Aplica_Configuracao() {
 }
 
 QString frmEntrada::Rotulo_Campo(int n) const {
-    return n >= 1 && n <= 12 ? lblCampo[n]->text() : QString();
+    return n >= 1 && n <= 12 ? rotulos_[n] : QString();
 }
 
 void frmEntrada::Define_Rotulo_Campo(int n, const QString& texto) {
     if (n < 1 || n > 12)
         return;
     // The label sizes itself to its caption and ends where its box begins.
+    rotulos_[n] = texto;
     lblCampo[n]->setText(texto);
     lblCampo[n]->adjustSize();
     lblCampo[n]->move(txtCampo[n]->x() - lblCampo[n]->width(), lblCampo[n]->y());
 }
 
 QList<std::pair<int, QString>> frmEntrada::Grupos_Lista() const {
-    QList<std::pair<int, QString>> grupos;
-    for (int i = 0; i < cmbGrupos->count(); ++i)
-        grupos.append({cmbGrupos->itemData(i).toInt(), cmbGrupos->itemText(i)});
-    return grupos;
-}
-
-Padroes_Inclusao frmEntrada::Padroes() const {
-    Padroes_Inclusao p;
-    p.cidade = Padroes_Pessoa.Cidade;
-    p.estado = Padroes_Pessoa.Estado;
-    p.pais = Padroes_Pessoa.Pais;
-    p.grupo = Padroes_Pessoa.Grupo;
-    return p;
-}
-
-void frmEntrada::Define_Padroes(const Padroes_Inclusao& p) {
-    Padroes_Pessoa.Cidade = p.cidade;
-    Padroes_Pessoa.Estado = p.estado;
-    Padroes_Pessoa.Pais = p.pais;
-    Padroes_Pessoa.Grupo = static_cast<int16_t>(p.grupo);
+    return gruposAtivos_;
 }
 
 void frmEntrada::Habilita(bool habilitar) {

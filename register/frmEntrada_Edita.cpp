@@ -62,13 +62,24 @@ bool Cep_Completo(const QString& t) {
 // Change notices, key filters and leave checks
 
 void frmEntrada::Liga_Eventos() {
-    auto salvar = [this] { Habilita_Salvar(); };
-    connect(txtNome, &QLineEdit::textChanged, this, [this] {
+    // An edit of a box goes into the person on screen and enables Save; boxes filled from the
+    // person change nothing.
+    auto salvar = [this] {
+        if (preenchendo_)
+            return;
+        Le_Caixas();
         Habilita_Salvar();
+    };
+    connect(txtNome, &QLineEdit::textChanged, this, [this, salvar] {
+        if (preenchendo_)
+            return;
+        salvar();
         Alterou_Nome = true;
     });
-    connect(txtMatricula, &QLineEdit::textChanged, this, [this] {
-        Habilita_Salvar();
+    connect(txtMatricula, &QLineEdit::textChanged, this, [this, salvar] {
+        if (preenchendo_)
+            return;
+        salvar();
         Alterou_Matricula = true;
     });
     QList<QLineEdit*> caixas = {txtDesc,    txtEnder, txtNumeroCasa, txtComplemento, txtCidade,    txtBairro,
@@ -158,6 +169,17 @@ void frmEntrada::Verif_Email_Saida() {
         MsgBox(QStringLiteral("E-mail invalido."));
 }
 
+void frmEntrada::Le_Caixas() {
+    if (!pessoa_)
+        return;
+    // From the person as read (or a blank new one), so that a list put back to the stored value
+    // gives the stored value again.
+    Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
+    p.numero = Novo ? std::nullopt : numeroAtual_;
+    Preenche_Pessoa(p, Novo);
+    pessoa_ = std::move(p);
+}
+
 void frmEntrada::Habilita_Salvar() {
     if (!Config().readonly)
         cmdGravar->setEnabled(true);
@@ -178,12 +200,12 @@ bool frmEntrada::Verifica_Alteracoes() {
 // Save
 
 bool frmEntrada::Verifica_Dados_Salvar() {
-    if (txtNome->text().trimmed().isEmpty()) {
+    if (!pessoa_ || pessoa_->nome.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Preencha o nome obrigatóriamente."));
         return false;
     }
     const std::optional<qint32> proprio = Novo ? std::nullopt : numeroAtual_;
-    if ((Novo || Alterou_Nome) && Nome_Repetido(Db_Atual, txtNome->text(), proprio)) {
+    if ((Novo || Alterou_Nome) && Nome_Repetido(Db_Atual, pessoa_->nome, proprio)) {
         if (!Config().repetir_nome) {
             MsgBox(QStringLiteral("Este nome já existe no banco de dados !"));
             return false;
@@ -195,7 +217,7 @@ bool frmEntrada::Verifica_Dados_Salvar() {
     }
     // A retyped registration number counts even when it is the person's own, as it always has.
     if ((Novo || Alterou_Matricula) && !Config().repetir_matricula &&
-        Matricula_Repetida(Db_Atual, txtMatricula->text(), std::nullopt)) {
+        Matricula_Repetida(Db_Atual, pessoa_->matricula, std::nullopt)) {
         MsgBox(QStringLiteral("Esta matrícula já existe no banco de dados !"));
         return false;
     }
@@ -226,9 +248,7 @@ bool frmEntrada::Verifica_Dados_Salvar() {
     return true;
 }
 
-void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) {
-    if (txtTel->text().isEmpty())
-        txtTel->setText(QStringLiteral("0"));
+void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) const {
     for (const Caixa_Coluna& c : Caixas_Colunas())
         Define_Coluna(p, c.coluna, c.caixa->text());
     Define_Coluna(p, QStringLiteral("dtnascimento"), Data_Da_Caixa(txtNascimento));
@@ -260,13 +280,10 @@ void frmEntrada::cmdGravar_Click() {
             return;
         Alterou_Nome = false;
         Alterou_Matricula = false;
-        Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
-        p.numero = Novo ? std::nullopt : numeroAtual_;
-        Preenche_Pessoa(p, Novo);
-        QList<int> grupos;
-        for (int i = 0; i < lstgrupos->count(); ++i)
-            if (!lstgrupos->item(i)->text().isEmpty())
-                grupos << lstgrupos->item(i)->data(Qt::UserRole).toInt();
+        if (pessoa_->telefone1.isEmpty())
+            txtTel->setText(QStringLiteral("0"));  // an edit like any other: into pessoa_
+        Pessoa p = *pessoa_;
+        const QList<int> grupos = grupos_;
         if (Novo) {
             // The number, the row and its memberships in one write transaction; the row joins
             // the current selection.
@@ -281,6 +298,7 @@ void frmEntrada::cmdGravar_Click() {
         }
         if (resultado == Resultado_Gravacao::Gravada) {
             pessoaLida_ = p;
+            pessoa_ = p;
             cepExibido_ = txtCep->Texto();
             sexoExibido_ = cmbSexo->currentIndex();
             logrExibido_ = cmbLogr->currentIndex();
@@ -327,23 +345,20 @@ void frmEntrada::cmdGravar_Click() {
 void frmEntrada::cmdNovo_Click() {
     if (!Verifica_Alteracoes())
         return;
+    // The mark box is not cleared: a new person starts marked as the last one shown.
+    const bool marcada = pessoa_ ? pessoa_->sel : chkSel->isChecked();
     Novo = true;
     Limpa_Campos();
     cmdExcluir->setEnabled(false);
-    txtEstado->setText(Padroes_Pessoa.Estado);
-    txtCidade->setText(Padroes_Pessoa.Cidade);
-    txtPais->setText(Padroes_Pessoa.Pais);
-    lstgrupos->clear();
-    for (int i = 0; i < cmbGrupos->count(); ++i) {
-        if (cmbGrupos->itemData(i).toInt() == Padroes_Pessoa.Grupo) {
-            auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
-            item->setData(Qt::UserRole, cmbGrupos->itemData(i).toInt());
-            lstgrupos->addItem(item);
-        }
-    }
     Define_Numero(std::nullopt);
     pessoaLida_.reset();
-    lblFotoNum->setText(QStringLiteral("1"));  // a new person's first photo is photo 1
+    pessoa_ = Pessoa_Nova(Padroes_Pessoa);
+    pessoa_->sel = marcada;
+    grupos_.clear();
+    if (cmbGrupos->findData(int(Padroes_Pessoa.Grupo)) >= 0)
+        grupos_ << Padroes_Pessoa.Grupo;  // the default group when it is active
+    Preenche_Caixas();
+    Define_Foto(1);  // a new person's first photo is photo 1
     sexoExibido_ = -1;
     logrExibido_ = -1;
     Habilita_Salvar();
@@ -368,6 +383,8 @@ void frmEntrada::cmdExcluir_Click() {
     }
     Define_Numero(std::nullopt);
     pessoaLida_.reset();
+    pessoa_.reset();
+    grupos_.clear();
     Mostra_Campos(false);
     Verif_tot_reg();
 }

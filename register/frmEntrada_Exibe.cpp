@@ -105,39 +105,23 @@ void frmEntrada::Mostra_Linha_Atual() {
     auto& rs = Rs_Clientes;
     const Pessoa p = Pessoa_do_Registro(rs);
     // 1. The same person already on screen: nothing changes.
-    if (!txtNome->isHidden() && !p.nome.isNull() && p.numero && txtNome->text() == p.nome && numeroAtual_ &&
-        *numeroAtual_ == *p.numero)
+    if (!txtNome->isHidden() && pessoa_ && !p.nome.isNull() && p.numero && pessoa_->nome == p.nome &&
+        numeroAtual_ && *numeroAtual_ == *p.numero)
         return;
 
     // 2. Totals banner.
     Mostra_Total(rs.AbsolutePosition() + 1);
     Mostra_Campos(true);
-    lstgrupos->clear();
 
-    // 5. The row. Every box shows its stored text whole; the sex and street-type lists show
-    // the stored value when they hold it (a value they do not hold stays stored as it is).
+    // 5. and 6. The row and the person's groups, in the order the database gives them.
     pessoaLida_ = p;
+    pessoa_ = p;
     Define_Numero(p.numero);
-    lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    txtNascimento->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
-    for (const Caixa_Coluna& c : Caixas_Colunas())
-        Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
-    sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;
-    cmbSexo->setCurrentIndex(sexoExibido_);
-    logrExibido_ = Indice_Combo(cmbLogr, p.logradouro);
-    cmbLogr->setCurrentIndex(logrExibido_);
-    txtCep->DefinirTexto(Cep_Para_Exibir(p.cep.isEmpty() ? QVariant() : QVariant(p.cep)));
-    cepExibido_ = txtCep->Texto();
-    chkSel->setChecked(p.sel);
-
-    // 6. Groups of the person, in the order the database gives them.
-    Preenche_Grupos_Pessoa();
-
-    // 7. Admission date.
-    txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
+    grupos_ = p.numero && Db_Atual.Aberta() ? Grupos_Pessoa(Db_Atual, *p.numero) : QList<int>{};
+    Preenche_Caixas();
 
     // 8. First photo.
-    lblFotoNum->setText(QStringLiteral("1"));
+    Define_Foto(1);
     Mostra_Foto(1);
 
     // 9. Focus, only while this window is the active one.
@@ -154,28 +138,55 @@ void frmEntrada::Mostra_Linha_Atual() {
     Novo = false;
 }
 
-void frmEntrada::Preenche_Grupos_Pessoa() {
-    lstgrupos->clear();
-    if (!numeroAtual_ || !Db_Atual.Aberta())
+void frmEntrada::Preenche_Caixas() {
+    if (!pessoa_)
         return;
-    for (const int grupo : Grupos_Pessoa(Db_Atual, *numeroAtual_)) {
-        for (int i = 0; i < cmbGrupos->count(); ++i) {
-            if (cmbGrupos->itemData(i).toInt() == grupo) {
-                auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
-                item->setData(Qt::UserRole, grupo);
-                lstgrupos->addItem(item);
-            }
-        }
+    const Pessoa& p = *pessoa_;
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
+    // Every box shows its stored text whole; the sex and street-type lists show the stored value
+    // when they hold it (a value they do not hold stays the person's as it is).
+    lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    txtNascimento->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
+    for (const Caixa_Coluna& c : Caixas_Colunas())
+        Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
+    sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;
+    cmbSexo->setCurrentIndex(sexoExibido_);
+    logrExibido_ = Indice_Combo(cmbLogr, p.logradouro);
+    cmbLogr->setCurrentIndex(logrExibido_);
+    txtCep->DefinirTexto(Cep_Para_Exibir(p.cep.isEmpty() ? QVariant() : QVariant(p.cep)));
+    cepExibido_ = txtCep->Texto();
+    chkSel->setChecked(p.sel);
+    Mostra_Grupos_Pessoa();
+    txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
+    preenchendo_ = antes;
+}
+
+void frmEntrada::Mostra_Grupos_Pessoa() {
+    lstgrupos->clear();
+    for (const int grupo : grupos_) {
+        const int i = cmbGrupos->findData(grupo);
+        if (i < 0)
+            continue;  // a disabled group: the membership stays, the list shows the active ones
+        auto* item = new QListWidgetItem(cmbGrupos->itemText(i));
+        item->setData(Qt::UserRole, grupo);
+        lstgrupos->addItem(item);
     }
 }
 
 void frmEntrada::Atualiza_Marca_e_Grupos() {
-    if (txtNome->isHidden() || !numeroAtual_ || !Db_Atual.Aberta())
+    if (txtNome->isHidden() || !numeroAtual_ || !Db_Atual.Aberta() || !pessoa_)
         return;
-    const bool salvar = cmdGravar->isEnabled();
-    chkSel->setChecked(Pessoa_Marcada(Db_Atual, *numeroAtual_));
-    Preenche_Grupos_Pessoa();
-    cmdGravar->setEnabled(salvar);
+    const bool marcada = Pessoa_Marcada(Db_Atual, *numeroAtual_);
+    pessoa_->sel = marcada;
+    if (pessoaLida_)
+        pessoaLida_->sel = marcada;
+    grupos_ = Grupos_Pessoa(Db_Atual, *numeroAtual_);
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
+    chkSel->setChecked(marcada);
+    Mostra_Grupos_Pessoa();
+    preenchendo_ = antes;
 }
 
 void frmEntrada::Mostra_Campos(bool mostrar) {
@@ -255,6 +266,8 @@ void frmEntrada::Limpa_Fotos() {
 
 void frmEntrada::Limpa_Campos() {
     Mostra_Campos(true);
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
     for (QWidget* w : central->findChildren<QWidget*>()) {
         if (auto* m = qobject_cast<CaixaMascara*>(w)) {
             m->DefinirTexto(m->TextoVazio());
@@ -267,6 +280,8 @@ void frmEntrada::Limpa_Campos() {
             l->clear();
         }
     }
+    preenchendo_ = antes;
+    grupos_.clear();
     cepExibido_.clear();
     lblDtCadastro->clear();
     Limpa_Fotos();

@@ -83,7 +83,7 @@ void frmEntrada::cmdFotoAnt_Click() {
     const int n = Foto_Atual();
     if (n <= 1)
         return;
-    lblFotoNum->setText(QString::number(n - 1));
+    Define_Foto(n - 1);
     Mostra_Foto(n - 1);
 }
 
@@ -91,7 +91,7 @@ void frmEntrada::cmdFotoProx_Click() {
     const int n = Foto_Atual();
     if (n >= std::numeric_limits<int16_t>::max())
         return;  // the photo number is a 16-bit number
-    lblFotoNum->setText(QString::number(n + 1));
+    Define_Foto(n + 1);
     Mostra_Foto(n + 1);
 }
 

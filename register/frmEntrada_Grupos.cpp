@@ -40,12 +40,10 @@ void frmEntrada::cmdGrupoEntrar_Click() {
     if (indice < 0)
         return;
     const int grupo = cmbGrupos->itemData(indice).toInt();
-    for (int i = 0; i < lstgrupos->count(); ++i)
-        if (lstgrupos->item(i)->data(Qt::UserRole).toInt() == grupo)
-            return;  // already in the group
-    auto* item = new QListWidgetItem(cmbGrupos->itemText(indice));
-    item->setData(Qt::UserRole, grupo);
-    lstgrupos->addItem(item);
+    if (grupos_.contains(grupo))
+        return;  // already in the group
+    grupos_ << grupo;
+    Mostra_Grupos_Pessoa();
     if (!numeroAtual_)
         return;  // a new person: Save writes the groups of the list
     try {
@@ -68,6 +66,7 @@ void frmEntrada::cmdGrupoSair_Click() {
             return;
         }
     }
+    grupos_.removeAll(grupo);
     delete lstgrupos->takeItem(indice);
 }
 

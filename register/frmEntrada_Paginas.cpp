@@ -1,11 +1,10 @@
 #include "register/frmEntrada_Paginas.h"
 
 #include "register/Paginas.h"
-#include "register/frmEntrada.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QLabel>
+#include <QWidget>
 
 namespace vestrel {
 
@@ -28,15 +27,16 @@ protected:
 
 }  // namespace
 
-void Liga_Paginas(frmEntrada& janela) {
+void Liga_Paginas(QWidget& janela, QAction* listarCartoes, QAction* listarModelos, QAction* atalhos,
+                  QWidget* rotuloCampo1) {
     const auto liga = [&janela](QAction* entrada, auto comando) {
         QObject::disconnect(entrada, &QAction::triggered, &janela, nullptr);
         QObject::connect(entrada, &QAction::triggered, &janela, comando);
     };
-    liga(janela.mnu_etiq_Listar_Cartoes, [] { Lista_Arquivos(Tipo_Lista::Cartoes); });
-    liga(janela.mnu_etiq_Listar_Modelos, [] { Lista_Arquivos(Tipo_Lista::Modelos); });
-    liga(janela.mnu_help_Atalhos, [] { Pagina_Atalhos(QStringLiteral("ENTRADA")); });
-    janela.lblCampo[1]->installEventFilter(new DuploCliqueCampos(&janela));
+    liga(listarCartoes, [] { Lista_Arquivos(Tipo_Lista::Cartoes); });
+    liga(listarModelos, [] { Lista_Arquivos(Tipo_Lista::Modelos); });
+    liga(atalhos, [] { Pagina_Atalhos(QStringLiteral("ENTRADA")); });
+    rotuloCampo1->installEventFilter(new DuploCliqueCampos(&janela));
 }
 
 }  // namespace vestrel

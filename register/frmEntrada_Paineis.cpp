@@ -23,7 +23,7 @@ namespace vestrel {
 namespace {
 
 struct Posicao_Painel {
-    PainelMovel* frmEntrada::*painel;
+    const char* painel;  // its object name
     const char* chaveY;
     const char* chaveX;
     int topo;      // default place
@@ -31,15 +31,15 @@ struct Posicao_Painel {
 };
 
 const Posicao_Painel Paineis[9] = {
-    {&frmEntrada::picGrupos, "posy_grupo", "posx_grupo", 456, 56},
-    {&frmEntrada::fraOcorrencias, "posy_ocorrencias", "posx_ocorrencias", 242, 4},
-    {&frmEntrada::fraFotos, "posy_fotos", "posx_fotos", 40, 488},
-    {&frmEntrada::picFoto, "posy_foto", "posx_foto", 136, 500},
-    {&frmEntrada::picTotal, "posy_total", "posx_total", 40, 656},
-    {&frmEntrada::picProcurar, "posy_procurar", "posx_procurar", 112, 656},
-    {&frmEntrada::fraOcorrencias2, "posy_ocorrencias2", "posx_ocorrencias2", 86, 4},
-    {&frmEntrada::picRegistros, "posy_Reg", "posx_Reg", 356, 668},
-    {&frmEntrada::picFotoGrande, "posy_fotog", "posx_fotog", -1, -1},
+    {"picGrupos", "posy_grupo", "posx_grupo", 456, 56},
+    {"fraOcorrencias", "posy_ocorrencias", "posx_ocorrencias", 242, 4},
+    {"fraFotos", "posy_fotos", "posx_fotos", 40, 488},
+    {"picFoto", "posy_foto", "posx_foto", 136, 500},
+    {"picTotal", "posy_total", "posx_total", 40, 656},
+    {"picProcurar", "posy_procurar", "posx_procurar", 112, 656},
+    {"fraOcorrencias2", "posy_ocorrencias2", "posx_ocorrencias2", 86, 4},
+    {"picRegistros", "posy_Reg", "posx_Reg", 356, 668},
+    {"picFotoGrande", "posy_fotog", "posx_fotog", -1, -1},
 };
 
 // A stored coordinate: 30 when the key is absent, nothing when its text is not a number.
@@ -56,7 +56,7 @@ std::optional<int> Le_Coordenada(const char* chave) {
 
 void frmEntrada::Posicao_Default() {
     for (const Posicao_Painel& p : Paineis) {
-        PainelMovel* painel = this->*(p.painel);
+        PainelMovel* painel = findChild<PainelMovel*>(QLatin1String(p.painel));
         if (painel == picFotoGrande)
             painel->move(txtDesc->pos());
         else
@@ -93,7 +93,7 @@ void frmEntrada::Posiciao_Objetos_Tela(const QString& layout) {
         return;
     }
     for (int i : {2, 0, 4, 5, 8, 3, 7})
-        (this->*(Paineis[i].painel))->move(lidos[i]);
+        findChild<PainelMovel*>(QLatin1String(Paineis[i].painel))->move(lidos[i]);
     if (Config().caption_sobre)
         Muda_Captions();
 }
@@ -103,7 +103,7 @@ void frmEntrada::Grava_Posicoes() {
     QLocale local;
     local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
     for (const Posicao_Painel& p : Paineis) {
-        const PainelMovel* painel = this->*(p.painel);
+        const PainelMovel* painel = findChild<PainelMovel*>(QLatin1String(p.painel));
         Config_Gravar(QStringLiteral("config"), QLatin1String(p.chaveX),
                       local.toString(static_cast<float>(painel->x())));
         Config_Gravar(QStringLiteral("config"), QLatin1String(p.chaveY),

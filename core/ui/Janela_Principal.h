@@ -4,6 +4,9 @@
 // the print-options window and the dialogs reach it only through Principal(), never through
 // the main window's own header. Tests register a fake.
 
+#include "core/Pessoa.h"
+#include "core/Tabela_Campos.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -18,15 +21,6 @@ namespace db {
 class Recordset;
 }
 
-// The defaults a new person gets (city, state, country, group, occurrence type).
-struct Padroes_Inclusao {
-    QString cidade;
-    QString estado;
-    QString pais;
-    int grupo = 0;
-    int tipo_ocorrencia = 0;
-};
-
 class Janela_Principal {
 public:
     virtual ~Janela_Principal() = default;
@@ -39,8 +33,14 @@ public:
     virtual std::optional<int> Numero_Atual() const = 0;
     // Number (1 upwards) of the shown person's photo on display.
     virtual int Foto_Atual() const = 0;
-    // The name in the name box.
+    // The name of the person on screen (as typed so far).
     virtual QString Nome_Atual() const = 0;
+    // The person on screen as a value: the shown person as read with the operator's edits so
+    // far, or the new person being typed (no number yet); none while no person is shown.
+    virtual std::optional<Pessoa> Pessoa_Atual() const = 0;
+    // The groups (numbers) that person belongs to as the window holds them, unsaved ones of a
+    // new person included.
+    virtual QList<int> Grupos_Atual() const = 0;
     // People in the current selection as last counted.
     virtual int Total_Registros() const = 0;
 
@@ -88,8 +88,8 @@ public:
     // The occurrence types as their list shows them: number and name, in list order.
     virtual QList<std::pair<int, QString>> Tipos_Ocorrencia() const { return {}; }
     // The defaults for new people held in memory, and their replacement.
-    virtual Padroes_Inclusao Padroes() const { return {}; }
-    virtual void Define_Padroes(const Padroes_Inclusao& /*padroes*/) {}
+    virtual Padroes_Novo Padroes() const { return {}; }
+    virtual void Define_Padroes(const Padroes_Novo& /*padroes*/) {}
 };
 
 // The registered main window, or null when there is none (tests, the import/export program).

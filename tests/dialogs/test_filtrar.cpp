@@ -1,14 +1,10 @@
 // The filter window over a small register: people 1..6, groups 1 CLIENTES, 2 ALUNOS, 3
 // FUNCIONÁRIOS (disabled here), and the fake main window that receives the new selection.
 
+#include "core/Tabela_Campos.h"
 #include "core/ui/CaixaMascara.h"
 #include "dialogs/frmFiltrar.h"
 #include "test_dialogs_apoio.h"
-#if __has_include("core/Tabela_Campos.h")
-#include "core/Tabela_Campos.h"
-#else
-#include "register/Tabela_Campos.h"
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,9 +20,6 @@ class Filtrar : public DialogoTeste {
 protected:
     void SetUp() override {
         DialogoTeste::SetUp();
-#if !__has_include("core/Tabela_Campos.h")
-        Monta_Tabela_Campos();
-#endif
         struct P {
             int numero;
             const char* nome;

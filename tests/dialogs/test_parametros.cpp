@@ -171,20 +171,20 @@ TEST_F(JanelaParametros, TitulosDosCamposEPadroesDeInclusao) {
     EXPECT_EQ(Parametro(QStringLiteral("cidade")).toString(), QStringLiteral("Olinda"));
     EXPECT_EQ(Parametro(QStringLiteral("estado")).toString(), QStringLiteral("SP"));
     EXPECT_EQ(Parametro(QStringLiteral("grupo")).toInt(), 40);
-    EXPECT_EQ(principal_.padroes.cidade, QStringLiteral("Olinda"));
-    EXPECT_EQ(principal_.padroes.grupo, 40);
+    EXPECT_EQ(principal_.padroes.Cidade, QStringLiteral("Olinda"));
+    EXPECT_EQ(principal_.padroes.Grupo, 40);
     // Defaults before the main window refreshes; labels after it.
     EXPECT_LT(principal_.chamadas.indexOf(QStringLiteral("Define_Padroes")),
               principal_.chamadas.indexOf(QStringLiteral("Aplica_Configuracao")));
 
     // A default group that no group has leaves the list without a selection.
-    principal_.padroes.grupo = 99;
+    principal_.padroes.Grupo = 99;
     Abre_E_Fecha([](frmParametros& j) { EXPECT_EQ(j.cmbGrupos->currentIndex(), -1); });
     EXPECT_EQ(Parametro(QStringLiteral("grupo")).toInt(), 40);
 }
 
 TEST_F(JanelaParametros, SemBancoAbertoAsMoldurasFicamDesabilitadas) {
-    principal_.padroes.cidade = QStringLiteral("Natal");
+    principal_.padroes.Cidade = QStringLiteral("Natal");
     Abre_E_Fecha([](frmParametros& j) {
         EXPECT_FALSE(j.fraTitulos->isEnabled());
         EXPECT_FALSE(j.fraConteudos->isEnabled());
@@ -193,7 +193,7 @@ TEST_F(JanelaParametros, SemBancoAbertoAsMoldurasFicamDesabilitadas) {
     });
     EXPECT_EQ(Guardado(QStringLiteral("Nome_Empresa")), QStringLiteral("Clube Azul"));
     EXPECT_EQ(Config().Nome_Empresa, QStringLiteral("Clube Azul"));
-    EXPECT_EQ(principal_.padroes.cidade, QStringLiteral("Natal"));
+    EXPECT_EQ(principal_.padroes.Cidade, QStringLiteral("Natal"));
 }
 
 TEST_F(JanelaParametros, SomenteLeituraCoresEOpcoes) {

@@ -68,9 +68,9 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
     Confere("Salvar",
             [&] {
                 MostraRowid(1);
-                w.txtCidade->setFocus();
-                QTest::keyClicks(w.txtCidade, QStringLiteral("Recife"));
-                QTest::mouseClick(w.cmdGravar, Qt::LeftButton);
+                Controle<QLineEdit>(w, "txtCidade")->setFocus();
+                QTest::keyClicks(Controle<QLineEdit>(w, "txtCidade"), QStringLiteral("Recife"));
+                QTest::mouseClick(Controle<QPushButton>(w, "cmdGravar"), Qt::LeftButton);
             },
             leitura);
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao salvar os dados - ")));
@@ -78,18 +78,18 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
             [&] {
                 MostraRowid(2);
                 svc_.respostas.enqueue(Resposta::Sim);
-                QTest::mouseClick(w.cmdExcluir, Qt::LeftButton);
+                QTest::mouseClick(Controle<QPushButton>(w, "cmdExcluir"), Qt::LeftButton);
             },
             leitura);
     Confere("F9",
             [&] {
                 MostraRowid(1);
-                w.txtNome->setFocus();
-                QTest::keyClick(w.txtNome, Qt::Key_F9);
+                Controle<QLineEdit>(w, "txtNome")->setFocus();
+                QTest::keyClick(Controle<QLineEdit>(w, "txtNome"), Qt::Key_F9);
             },
             leitura);
-    Confere("Marcar todos", [&] { w.mnu_opc_marcar_todos->trigger(); }, leitura);
-    Confere("Desmarcar todos", [&] { w.mnu_opc_marcar_desmarcar->trigger(); }, leitura);
+    Confere("Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, leitura);
+    Confere("Desmarcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_desmarcar")->trigger(); }, leitura);
     Confere("Janela de marcação",
             [&] {
                 frmMarcar j(&w);
@@ -121,11 +121,11 @@ TEST_F(ErrosBancoJanela, RegistroDanificadoEmPortuguesEmCadaComando) {
     const QString danificado = QStringLiteral("danificado; use \"Reparar banco de dados\" no menu Arquivo");
 
     Confere("Filtrar marcados", [&] { w.Botao(QStringLiteral("FILTRAMARCADOS"))->trigger(); }, danificado);
-    Confere("Marcar todos", [&] { w.mnu_opc_marcar_todos->trigger(); }, danificado);
+    Confere("Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, danificado);
     Confere("Mostrar uma pessoa da página danificada",
             [&] {
                 MostraRowid(meio.rowids.front() - 1);
-                QTest::mouseClick(w.CmdNavegProx, Qt::LeftButton);
+                QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegProx"), Qt::LeftButton);
             },
             danificado);
     Confere("Escolha de nome",
@@ -141,7 +141,7 @@ TEST_F(ErrosBancoJanela, RegistroDanificadoEmPortuguesEmCadaComando) {
     Confere("Abrir outro banco",
             [&] {
                 svc_.caminhos.enqueue(outro);
-                w.mnu_arquivo_Abrir->trigger();
+                Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
             },
             danificado);
 }
@@ -169,7 +169,7 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
         janela_ = std::make_unique<frmEntrada>();
         janela_->Carrega({lixo});
         EXPECT_FALSE(Banco_Aberto);
-        EXPECT_FALSE(janela_->mnu_arquivo_reparar->isEnabled());
+        EXPECT_FALSE(Controle<QAction>(*janela_, "mnu_arquivo_reparar")->isEnabled());
         janela_.reset();
     }
 
@@ -186,13 +186,13 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_FALSE(Banco_Aberto);
-    EXPECT_TRUE(w.mnu_arquivo_reparar->isEnabled());
-    EXPECT_FALSE(w.mnu_arquivo_SalvarComo->isEnabled());
-    EXPECT_FALSE(w.cmdNovo->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(w, "mnu_arquivo_reparar")->isEnabled());
+    EXPECT_FALSE(Controle<QAction>(w, "mnu_arquivo_SalvarComo")->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
 
     svc_.mensagens.clear();
     svc_.respostas.enqueue(Resposta::Sim);
-    w.mnu_arquivo_reparar->trigger();
+    Controle<QAction>(w, "mnu_arquivo_reparar")->trigger();
     ASSERT_EQ(svc_.mensagens.size(), 2);
     EXPECT_TRUE(svc_.mensagens[1].texto.startsWith(QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado.")))
         << svc_.mensagens[1].texto.toStdString();
@@ -201,12 +201,12 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     const int pessoas = 10000 - static_cast<int>(meio.rowids.size());
     EXPECT_EQ(Rs_Clientes.RecordCount(), pessoas);
     // The register's commands are back, nothing waits to be saved, and the people can be browsed.
-    EXPECT_TRUE(w.mnu_arquivo_SalvarComo->isEnabled());
-    EXPECT_TRUE(w.cmdNovo->isEnabled());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
-    QTest::mouseClick(w.CmdNavegUlt, Qt::LeftButton);
-    EXPECT_EQ(w.txtNome->text(), QStringLiteral("Pessoa Número 10000 da Silva"));
-    EXPECT_EQ(w.pwbTotal->text().trimmed(), QStringLiteral("%1 / %1").arg(pessoas));
+    EXPECT_TRUE(Controle<QAction>(w, "mnu_arquivo_SalvarComo")->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+    QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegUlt"), Qt::LeftButton);
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), QStringLiteral("Pessoa Número 10000 da Silva"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text().trimmed(), QStringLiteral("%1 / %1").arg(pessoas));
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ protected:
     }
 
     frmEntrada& J() { return *janela_; }
-    QString Mostrado() const { return janela_->txtNome->isHidden() ? QString() : janela_->lblNseq->text(); }
+    QString Mostrado() const { return Controle<QLineEdit>(*janela_, "txtNome")->isHidden() ? QString() : Controle<QLabel>(*janela_, "lblNseq")->text(); }
 
     void Procura(int campo, int modo, const QString& texto) {
-        J().optProcurarCampo[campo]->click();
-        if (J().optProcurar[modo]->isEnabled())
-            J().optProcurar[modo]->setChecked(true);
-        J().txtProcurar->setText(texto);
+        Controle<QRadioButton>(J(), QStringLiteral("optProcurarCampo_%1").arg(campo))->click();
+        if (Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(modo))->isEnabled())
+            Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(modo))->setChecked(true);
+        Controle<QLineEdit>(J(), "txtProcurar")->setText(texto);
         J().cmdBuscar_Click();
     }
 };
@@ -86,13 +86,13 @@ TEST_F(BuscaTeste, SearchFindsByFieldAndModeOrHidesThePerson) {
 }
 
 TEST_F(BuscaTeste, FieldOptionsSwitchTheModeAndAreRemembered) {
-    J().optProcurarCampo[1]->click();
-    EXPECT_TRUE(J().optProcurar[1]->isChecked());
-    EXPECT_FALSE(J().optProcurar[0]->isEnabled());
+    Controle<QRadioButton>(J(), QStringLiteral("optProcurarCampo_%1").arg(1))->click();
+    EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(1))->isChecked());
+    EXPECT_FALSE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(0))->isEnabled());
     EXPECT_EQ(Config().campo_buscar, 1);
-    J().optProcurarCampo[2]->click();
-    EXPECT_TRUE(J().optProcurar[0]->isEnabled());
-    EXPECT_TRUE(J().optProcurar[1]->isChecked());  // enabled again, not chosen
+    Controle<QRadioButton>(J(), QStringLiteral("optProcurarCampo_%1").arg(2))->click();
+    EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(0))->isEnabled());
+    EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(1))->isChecked());  // enabled again, not chosen
     EXPECT_EQ(Config().campo_buscar, 2);
 }
 
@@ -124,20 +124,20 @@ TEST_F(BuscaTeste, NavigationClampsAtTheEnds) {
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));
     J().CmdNavegPri_Click();
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
-    EXPECT_EQ(J().pwbTotal->text(), QStringLiteral("         1 / 6"));
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         1 / 6"));
 }
 
 TEST_F(BuscaTeste, GuardRefusedStopsNavigationSearchAndMarking) {
     J().CmdNavegPri_Click();
-    J().txtNome->setText(QString());  // a change that Save refuses
-    ASSERT_TRUE(J().cmdGravar->isEnabled());
+    Controle<QLineEdit>(J(), "txtNome")->setText(QString());  // a change that Save refuses
+    ASSERT_TRUE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     svc_.respostaPadrao = Resposta::Sim;
     J().CmdNavegProx_Click();
     Procura(0, 0, QStringLiteral("maria"));
     J().Marcar_Desmarcar_Este();
     J().mnu_opc_marcar_todos_Click();
     J().Filtrar_Marcados();
-    EXPECT_EQ(J().lblNseq->text(), QStringLiteral("1"));
+    EXPECT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
     EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
 }
@@ -145,21 +145,21 @@ TEST_F(BuscaTeste, GuardRefusedStopsNavigationSearchAndMarking) {
 TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
     J().CmdNavegPri_Click();
     J().Marcar_Desmarcar_Este();
-    EXPECT_TRUE(J().chkSel->isChecked());
-    EXPECT_FALSE(J().cmdGravar->isEnabled());
+    EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
+    EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=1").toString(), QStringLiteral("S"));
     J().Marcar_Desmarcar_Este();
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=1").toString(), QStringLiteral("N"));
 
     // A new person: only the box changes; the mark goes with the Save.
     J().cmdNovo_Click();
-    ASSERT_TRUE(J().lblNseq->text().isEmpty());
-    const bool salvar = J().cmdGravar->isEnabled();
-    const bool marcado = J().chkSel->isChecked();
+    ASSERT_TRUE(Controle<QLabel>(J(), "lblNseq")->text().isEmpty());
+    const bool salvar = Controle<QPushButton>(J(), "cmdGravar")->isEnabled();
+    const bool marcado = Controle<QCheckBox>(J(), "chkSel")->isChecked();
     svc_.respostas.enqueue(Resposta::Nao);  // the guard's question: do not save now
     J().Marcar_Desmarcar_Este();
-    EXPECT_NE(J().chkSel->isChecked(), marcado);
-    EXPECT_EQ(J().cmdGravar->isEnabled(), salvar);
+    EXPECT_NE(Controle<QCheckBox>(J(), "chkSel")->isChecked(), marcado);
+    EXPECT_EQ(Controle<QPushButton>(J(), "cmdGravar")->isEnabled(), salvar);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
 }
 
@@ -168,23 +168,23 @@ TEST_F(BuscaTeste, MarkAllAndUnmarkAllReachPeopleOutsideTheSelection) {
     ASSERT_EQ(Rs_Clientes.RecordCount(), 2);
     J().mnu_opc_marcar_todos_Click();
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 6);
-    EXPECT_TRUE(J().chkSel->isChecked());
+    EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
     J().mnu_opc_marcar_desmarcar_Click();
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='N'").toInt(), 6);
-    EXPECT_FALSE(J().chkSel->isChecked());  // the box follows the database
-    EXPECT_FALSE(J().cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QCheckBox>(J(), "chkSel")->isChecked());  // the box follows the database
+    EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
 }
 
 TEST_F(BuscaTeste, MarkedAndEveryoneSelectionsByName) {
     Recarregar_Nomes = false;
     J().Filtrar_Marcados();
-    EXPECT_TRUE(J().imgFiltrando->isVisibleTo(&J()));
-    EXPECT_EQ(J().pwbTotal->text(), QStringLiteral("         1 / 2"));
+    EXPECT_TRUE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         1 / 2"));
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));  // Bruno before Joana
     EXPECT_TRUE(Recarregar_Nomes);
 
     J().Desfiltrar();
-    EXPECT_FALSE(J().imgFiltrando->isVisibleTo(&J()));
+    EXPECT_FALSE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
     EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));  // " Ana Lima" sorts first
     J().CmdNavegProx_Click();
@@ -192,9 +192,9 @@ TEST_F(BuscaTeste, MarkedAndEveryoneSelectionsByName) {
 
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='N'"));
     J().Filtrar_Marcados();
-    EXPECT_EQ(J().pwbTotal->text(), QStringLiteral("         0 / 0"));
-    EXPECT_TRUE(J().txtNome->isHidden());
-    EXPECT_TRUE(J().imgFiltrando->isVisibleTo(&J()));
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         0 / 0"));
+    EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
+    EXPECT_TRUE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 

@@ -42,7 +42,7 @@ protected:
     }
 
     frmEntrada& J() { return *janela_; }
-    QString Mostrado() const { return janela_->txtNome->isHidden() ? QString() : janela_->lblNseq->text(); }
+    QString Mostrado() const { return Controle<QLineEdit>(*janela_, "txtNome")->isHidden() ? QString() : Controle<QLabel>(*janela_, "lblNseq")->text(); }
 
     // Delivers a key-down to a control of the window as the window system does: the shortcut
     // check first (viuAtalho: the window took the key from the menu accelerators), then the key.
@@ -62,7 +62,7 @@ protected:
     // A pending change whose save will be refused (the name is blank) when the guard asks.
     void Pendente_Recusada() {
         Mostra(3);
-        J().txtNome->setText(QString());
+        Controle<QLineEdit>(J(), "txtNome")->setText(QString());
         svc_.respostas.clear();
         svc_.respostas.enqueue(Resposta::Sim);
     }
@@ -93,7 +93,7 @@ const Comando_Guardado kImprimirCartoes[] = {
 };
 const Comando_Guardado kListagens[] = {
     {"LISTAGEM", [](frmEntrada& j) { j.tlb1_ButtonClick("LISTAGEM"); }},
-    {"listagens", [](frmEntrada& j) { j.mnu_listagem->trigger(); }},
+    {"listagens", [](frmEntrada& j) { Controle<QAction>(j, "mnu_listagem")->trigger(); }},
 };
 const Comando_Guardado kConfiguracoes[] = {
     {"PROPRIEDADES", [](frmEntrada& j) { j.tlb1_ButtonClick("PROPRIEDADES"); }},
@@ -108,47 +108,47 @@ const Comando_Guardado kMarcar{"MARCAR", [](frmEntrada& j) { j.tlb1_ButtonClick(
 TEST_F(ComandosTeste, KeysReachTheCommandsBeforeTheFocusedControl) {
     ASSERT_EQ(Mostrado(), QStringLiteral("4"));
     // PgDn in the name box moves one person; Up three back.
-    Tecla(J().txtNome, Qt::Key_PageDown);
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_PageDown);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));
-    Tecla(J().txtNome, Qt::Key_Up);
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_Up);
     EXPECT_EQ(Mostrado(), QStringLiteral("2"));
     // Home in a plain text box moves the caret, in a date box it shows the first person.
-    J().txtNome->setCursorPosition(3);
-    Tecla(J().txtNome, Qt::Key_Home);
+    Controle<QLineEdit>(J(), "txtNome")->setCursorPosition(3);
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_Home);
     EXPECT_EQ(Mostrado(), QStringLiteral("2"));
-    EXPECT_EQ(J().txtNome->cursorPosition(), 0);
-    Tecla(J().txtNascimento, Qt::Key_End);
+    EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->cursorPosition(), 0);
+    Tecla(Controle<CaixaMascara>(J(), "txtNascimento"), Qt::Key_End);
     EXPECT_EQ(Mostrado(), QStringLiteral("8"));
-    Tecla(J().txtNascimento, Qt::Key_Home);
+    Tecla(Controle<CaixaMascara>(J(), "txtNascimento"), Qt::Key_Home);
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
     // Down on a list stays in the list.
-    Tecla(J().lstgrupos, Qt::Key_Down);
+    Tecla(Controle<QListWidget>(J(), "lstgrupos"), Qt::Key_Down);
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
     // Delete in the name box deletes text; Save is enabled by the change, not by a delete.
-    J().txtNome->setCursorPosition(0);
-    Tecla(J().txtNome, Qt::Key_Delete);
-    EXPECT_EQ(J().txtNome->text(), QStringLiteral("essoa 1"));
+    Controle<QLineEdit>(J(), "txtNome")->setCursorPosition(0);
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_Delete);
+    EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->text(), QStringLiteral("essoa 1"));
     EXPECT_EQ(Valor("select count(*) from CLIENTES").toInt(), 8);
 }
 
 TEST_F(ComandosTeste, TableKeysAreNotMenuAcceleratorsAndOthersAre) {
-    Tecla(J().txtNome, Qt::Key_C, Qt::AltModifier);  // webcam capture, consumed
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_C, Qt::AltModifier);  // webcam capture, consumed
     EXPECT_TRUE(viuAtalho);
-    Tecla(J().txtNome, Qt::Key_O, Qt::AltModifier);  // "&Opções" stays a menu accelerator
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_O, Qt::AltModifier);  // "&Opções" stays a menu accelerator
     EXPECT_FALSE(viuAtalho);
-    Tecla(J().txtNome, Qt::Key_Escape);  // tecla_esc off: the control's
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_Escape);  // tecla_esc off: the control's
     EXPECT_FALSE(viuAtalho);
     EXPECT_TRUE(J().isVisible());
 }
 
 TEST_F(ComandosTeste, SearchBoxEnterSearchesAndF3Focuses) {
-    Tecla(J().txtNome, Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), J().txtProcurar);
-    J().txtProcurar->setText(QStringLiteral("pessoa 7"));
-    Tecla(J().txtProcurar, Qt::Key_Return);
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Controle<QLineEdit>(J(), "txtProcurar"));
+    Controle<QLineEdit>(J(), "txtProcurar")->setText(QStringLiteral("pessoa 7"));
+    Tecla(Controle<QLineEdit>(J(), "txtProcurar"), Qt::Key_Return);
     EXPECT_EQ(Mostrado(), QStringLiteral("7"));
     // The next-person button's own Up and Down when the table leaves them (a modifier held).
-    Tecla(J().CmdNavegProx, Qt::Key_Up, Qt::ShiftModifier);
+    Tecla(Controle<QPushButton>(J(), "CmdNavegProx"), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(Mostrado(), QStringLiteral("4"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
         const char* nome;
         std::function<void()> comando;
     } casos[] = {
-        {"menu", [&] { J().mnu_etiq_modelos->trigger(); }},
+        {"menu", [&] { Controle<QAction>(J(), "mnu_etiq_modelos")->trigger(); }},
         {"Ctrl+1", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_1, Qt::ControlModifier, nullptr)); }},
         {"MODELOSPAPEIS", [&] { J().tlb1_ButtonClick(QStringLiteral("MODELOSPAPEIS")); }},
     };
@@ -186,7 +186,7 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
             // A pending change is neither asked about nor lost: the window needs no person.
             if (comBanco) {
                 Mostra(2);
-                J().txtDesc->setText(QStringLiteral("alterado"));
+                Controle<QLineEdit>(J(), "txtDesc")->setText(QStringLiteral("alterado"));
             }
             svc_.mensagens.clear();
             svc_.respostas.clear();
@@ -205,8 +205,8 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
             EXPECT_TRUE(modal) << c.nome;
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << c.nome << " " << svc_.UltimaMensagem().toStdString();
             if (comBanco) {
-                EXPECT_EQ(J().txtDesc->text(), QStringLiteral("alterado")) << c.nome;
-                EXPECT_TRUE(J().cmdGravar->isEnabled()) << c.nome;
+                EXPECT_EQ(Controle<QLineEdit>(J(), "txtDesc")->text(), QStringLiteral("alterado")) << c.nome;
+                EXPECT_TRUE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled()) << c.nome;
             }
         }
     }
@@ -272,7 +272,7 @@ TEST_F(ComandosTeste, ListagensEConfiguracoesAbremDepoisDaGuarda) {
         Fecha_Modal();
         c.comando.roda(J());
         EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.comando.nome;
-        EXPECT_EQ(J().txtNome->isHidden(), c.escondeCampos) << c.comando.nome;
+        EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->isHidden(), c.escondeCampos) << c.comando.nome;
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(ComandosTeste, EmailLinkKeepsTheAddressInsideTheLink) {
                  {"x@y.example?cc=z@w.example&body=oi#f", true}};
     for (const auto& c : casos) {
         svc_.abertos.clear();
-        J().txtEmail->setText(QString::fromUtf8(c.email));
+        Controle<QLineEdit>(J(), "txtEmail")->setText(QString::fromUtf8(c.email));
         EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F11, Qt::NoModifier, nullptr));
         ASSERT_EQ(svc_.abertos.size(), c.abre ? 1 : 0) << c.email;
         if (!c.abre)
@@ -321,7 +321,7 @@ TEST_F(ComandosTeste, EmailLinkKeepsTheAddressInsideTheLink) {
 TEST_F(ComandosTeste, ImportExportStartsAfterTheQuestion) {
     svc_.respostas.clear();
     svc_.respostas.enqueue(Resposta::Nao);
-    J().mnu_arquivo_ImpExp->trigger();
+    Controle<QAction>(J(), "mnu_arquivo_ImpExp")->trigger();
     EXPECT_TRUE(svc_.programasIniciados.isEmpty());
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("Importação/Exportação (Arquivo texto)"));
@@ -330,11 +330,11 @@ TEST_F(ComandosTeste, ImportExportStartsAfterTheQuestion) {
                              "separado.\nDeseja inicia-lo agora ?"));
     svc_.respostas.clear();
     svc_.respostas.enqueue(Resposta::Sim);
-    J().mnu_arquivo_ImpExp->trigger();
+    Controle<QAction>(J(), "mnu_arquivo_ImpExp")->trigger();
     EXPECT_EQ(svc_.programasIniciados, QStringList{Pasta_Programa + QStringLiteral("vcb_ImpExpDados")});
 
     // The printer settings start a program too, without a guard.
-    J().txtNome->setText(QStringLiteral("mudou"));
+    Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("mudou"));
     svc_.mensagens.clear();
     J().tlb1_ButtonClick(QStringLiteral("PROPRIEDADESIMPRESSORA"));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
@@ -370,7 +370,7 @@ TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
     fecha();
     EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr));
     fecha();
-    J().cmdListar->click();
+    Controle<QPushButton>(J(), "cmdListar")->click();
     EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmMarcar"), QStringLiteral("frmNomes"), QStringLiteral("frmNomes")}));
     EXPECT_EQ(J().findChildren<frmNomes*>().size(), 1);
     EXPECT_TRUE(J().findChildren<frmMarcar*>().isEmpty());

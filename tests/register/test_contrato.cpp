@@ -18,14 +18,14 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_FALSE(p->Numero_Atual());
     Mostra(1);
     EXPECT_EQ(p->Numero_Atual(), 9);
-    EXPECT_EQ(janela_->lblNseq->text(), QStringLiteral("9"));
+    EXPECT_EQ(Controle<QLabel>(*janela_, "lblNseq")->text(), QStringLiteral("9"));
     EXPECT_EQ(p->Nome_Atual(), QStringLiteral("Bia"));
     EXPECT_EQ(p->Foto_Atual(), 1);
     EXPECT_EQ(p->Total_Registros(), 2);
 
     // A filter's selection replaces the current one: icon, count, first person shown.
     p->Troca_Selecao(Selecao_Marcadas(Db_Atual), true);
-    EXPECT_TRUE(janela_->imgFiltrando->isVisibleTo(janela_.get()));
+    EXPECT_TRUE(Controle<QLabel>(*janela_, "imgFiltrando")->isVisibleTo(janela_.get()));
     EXPECT_EQ(p->Total_Registros(), 1);
     EXPECT_EQ(p->Numero_Atual(), 7);
     EXPECT_TRUE(Recarregar_Nomes);
@@ -33,10 +33,10 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     // Lists refilled after the editors changed them.
     Db_Atual.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (8, 'AAA', ' ')"));
     p->Recarrega_Grupos();
-    EXPECT_EQ(janela_->cmbGrupos->itemText(0), QStringLiteral("AAA"));
+    EXPECT_EQ(Controle<QComboBox>(*janela_, "cmbGrupos")->itemText(0), QStringLiteral("AAA"));
     Db_Atual.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Setor'"));
     p->Aplica_Configuracao();
-    EXPECT_EQ(janela_->lblCampo[1]->text(), QStringLiteral("Setor:"));
+    EXPECT_EQ(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1))->text(), QStringLiteral("Setor:"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
 
     p->Habilita(false);
@@ -44,6 +44,45 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     p->Habilita(true);
     janela_.reset();
     EXPECT_EQ(Principal(), nullptr);
+}
+
+// The person the other windows print or read is the window's person as a value: the stored row
+// with what was typed since, including what the boxes cannot show; a new person has no number.
+TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 4, QStringLiteral("Rui"),
+                     {{"logradouro", "Rua"}, {"sexo", "m"}, {"cep", "123"}, {"campo3", "x"}});
+        con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (4, 2)"));
+        con.Executar(QStringLiteral("UPDATE PARAMETROS SET grupo = 3"));
+    }
+    Carrega(banco);
+    Janela_Principal* j = Principal();
+    EXPECT_FALSE(j->Pessoa_Atual());
+    EXPECT_TRUE(j->Grupos_Atual().isEmpty());
+    Mostra(0);
+    Controle<QLineEdit>(*janela_, "txtCidade")->setText(QStringLiteral("Natal"));
+    std::optional<Pessoa> p = j->Pessoa_Atual();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->numero, 4);
+    EXPECT_EQ(p->nome, QStringLiteral("Rui"));
+    EXPECT_EQ(p->cidade, QStringLiteral("Natal"));
+    EXPECT_EQ(p->logradouro, QStringLiteral("Rua"));  // not in the street-type list
+    EXPECT_EQ(p->sexo, QStringLiteral("m"));
+    EXPECT_EQ(p->cep, QStringLiteral("123"));
+    EXPECT_EQ(p->campo[3], QStringLiteral("x"));
+    EXPECT_EQ(j->Grupos_Atual(), QList<int>{2});
+    EXPECT_EQ(j->Nome_Atual(), QStringLiteral("Rui"));
+
+    janela_->cmdNovo_Click();
+    Controle<QLineEdit>(*janela_, "txtNome")->setText(QStringLiteral("Eva"));
+    p = j->Pessoa_Atual();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->numero);
+    EXPECT_EQ(p->nome, QStringLiteral("Eva"));
+    EXPECT_TRUE(p->campo[3].isEmpty());
+    EXPECT_EQ(j->Grupos_Atual(), QList<int>{3});
 }
 
 }  // namespace vestrel::teste

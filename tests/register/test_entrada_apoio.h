@@ -83,6 +83,18 @@ protected:
     std::unique_ptr<frmEntrada> janela_;
 };
 
+// A control of a window by its object name (the main window keeps its controls private).
+template <class T>
+T* Controle(const QObject& janela, const QString& nome) {
+    T* c = janela.findChild<T*>(nome);
+    EXPECT_NE(c, nullptr) << "no control " << nome.toStdString();
+    return c;
+}
+template <class T>
+T* Controle(const QObject& janela, const char* nome) {
+    return Controle<T>(janela, QString::fromLatin1(nome));
+}
+
 // Types text into a widget key by key, as the keyboard would.
 inline void QTest_Tecla(QWidget* alvo, const QString& texto) {
     for (const QChar c : texto) {

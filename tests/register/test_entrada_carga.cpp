@@ -23,31 +23,31 @@ TEST_F(EntradaTeste, NovoBancoCarregaListasCatalogoPastaETitulo) {
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vestrel - Clube Azul - ") + banco);
     // Person controls hidden, database commands enabled, nothing to save.
-    EXPECT_TRUE(w.txtNome->isHidden());
-    EXPECT_TRUE(w.cmdNovo->isEnabled());
-    EXPECT_TRUE(w.picProcurar->isEnabled());
+    EXPECT_TRUE(Controle<QLineEdit>(w, "txtNome")->isHidden());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picProcurar")->isEnabled());
     EXPECT_TRUE(w.Botao("FILTRAR")->isEnabled());
     EXPECT_FALSE(w.Botao("SELECIONAR")->isEnabled());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         0 / 0"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         0 / 0"));
     // Panel layout locked.
     EXPECT_FALSE(w.Botao("MOVER")->isVisible());
     EXPECT_FALSE(w.Botao("POSICAO")->isEnabled());
-    EXPECT_FALSE(w.mnu_etiq_Teste_CodBarras->isVisible());
-    EXPECT_EQ(w.cmdBuscar->x(), 48);
-    EXPECT_EQ(w.cmdProcurarProximo->x(), 88);
+    EXPECT_FALSE(Controle<QAction>(w, "mnu_etiq_Teste_CodBarras")->isVisible());
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdBuscar")->x(), 48);
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdProcurarProximo")->x(), 88);
     // Sub-folders and the photo folder beside the database.
     EXPECT_TRUE(QFileInfo(Pasta_Dados + "modelos").isDir());
     EXPECT_TRUE(QFileInfo(Pasta_Dados + "cartoes").isDir());
     EXPECT_EQ(Pasta_Fotos, pasta_->path() + "/imagens/clube");
     EXPECT_TRUE(QFileInfo(Pasta_Fotos).isDir());
     // Lists: the street types after an empty entry, the active groups by name.
-    ASSERT_GE(w.cmbLogr->count(), 2);
-    EXPECT_EQ(w.cmbLogr->itemText(0), QString());
-    EXPECT_EQ(w.cmbLogr->itemText(1), QStringLiteral("Av."));
-    ASSERT_EQ(w.cmbGrupos->count(), 3);
-    EXPECT_EQ(w.cmbGrupos->itemText(0), QStringLiteral("ALUNOS"));
-    EXPECT_EQ(w.cmbGrupos->itemData(0).toInt(), 2);
+    ASSERT_GE(Controle<QComboBox>(w, "cmbLogr")->count(), 2);
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->itemText(0), QString());
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->itemText(1), QStringLiteral("Av."));
+    ASSERT_EQ(Controle<QComboBox>(w, "cmbGrupos")->count(), 3);
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbGrupos")->itemText(0), QStringLiteral("ALUNOS"));
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbGrupos")->itemData(0).toInt(), 2);
     // The catalogue: 42 entries, the free fields labelled from PARAMETROS.
     EXPECT_EQ(Tabela_Campos.Qtd_Campos(), 42);
     EXPECT_EQ(Tabela_Campos[1].Campo, QStringLiteral("numero"));
@@ -74,11 +74,11 @@ TEST_F(EntradaTeste, ParametrosDoBancoDaoRotulosPadroesEGrupos) {
     }
     auto& w = Carrega(banco);
 
-    EXPECT_EQ(w.lblCampo[1]->text(), QStringLiteral("Sócio:"));
-    EXPECT_EQ(w.lblCampo[1]->x() + w.lblCampo[1]->width(), w.txtCampo[1]->x());
-    EXPECT_EQ(w.lblCampo[2]->text(), QStringLiteral("Campo2"));
-    EXPECT_EQ(w.lblCampo[2]->x() + w.lblCampo[2]->width(), w.txtCampo[2]->x());
-    EXPECT_EQ(w.lblCampo[3]->text(), QStringLiteral(":"));
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->text(), QStringLiteral("Sócio:"));
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->x() + Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->width(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(1))->x());
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->text(), QStringLiteral("Campo2"));
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->x() + Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->width(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(2))->x());
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(3))->text(), QStringLiteral(":"));
     EXPECT_EQ(Tabela_Campos.Titulos_Campos[1], QStringLiteral("Sócio"));
     EXPECT_EQ(Tabela_Campos.Titulos_Campos[2], QString());
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Sócio"));
@@ -88,8 +88,8 @@ TEST_F(EntradaTeste, ParametrosDoBancoDaoRotulosPadroesEGrupos) {
     EXPECT_EQ(Padroes_Pessoa.Grupo, 3);
     // Disabled groups, groups without a name or a situation are left out; sorted by name.
     QStringList nomes;
-    for (int i = 0; i < w.cmbGrupos->count(); ++i)
-        nomes << w.cmbGrupos->itemText(i);
+    for (int i = 0; i < Controle<QComboBox>(w, "cmbGrupos")->count(); ++i)
+        nomes << Controle<QComboBox>(w, "cmbGrupos")->itemText(i);
     EXPECT_EQ(nomes, (QStringList{"amigos", "CLIENTES", "FUNCIONÁRIOS"}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(EntradaTeste, ParametrosSemLinhaDaoRotulosETitulosVazios) {
     Tabela_Campos = Catalogo_Campos::Monta({QString(), QString(), QString(), QString(), QStringLiteral("anterior")});
     Padroes_Pessoa.Cidade = QStringLiteral("anterior");
     auto& w = Carrega(banco);
-    EXPECT_EQ(w.lblCampo[4]->text(), QStringLiteral("Campo4"));
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(4))->text(), QStringLiteral("Campo4"));
     EXPECT_EQ(Tabela_Campos.Titulos_Campos[4], QString());
     EXPECT_EQ(Tabela_Campos[29].Rotulo, QString());
     EXPECT_EQ(Padroes_Pessoa.Grupo, 0);
@@ -127,13 +127,13 @@ TEST_F(EntradaTeste, BancoRecusadoSegueOCaminhoDeErro) {
               QStringLiteral("Erro ao tentar abrir banco de dados - a senha do banco de dados não confere ou o "
                              "arquivo não é um banco de dados deste programa"));
     EXPECT_FALSE(Banco_Aberto);
-    EXPECT_FALSE(w.cmdNovo->isEnabled());
-    EXPECT_FALSE(w.picProcurar->isEnabled());
-    EXPECT_FALSE(w.mnu_opc->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picProcurar")->isEnabled());
+    EXPECT_FALSE(Controle<QMenu>(w, "mnu_opc")->isEnabled());
     EXPECT_FALSE(w.Botao("CARTOES")->isEnabled());
-    EXPECT_TRUE(w.mnu_arquivo_Abrir->isEnabled());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
-    EXPECT_EQ(w.picGrupos->x(), 56);  // steps after the open did not run
+    EXPECT_TRUE(Controle<QAction>(w, "mnu_arquivo_Abrir")->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+    EXPECT_EQ(Controle<PainelMovel>(w, "picGrupos")->x(), 56);  // steps after the open did not run
 }
 
 TEST_F(EntradaTeste, BancoAusenteDesabilitaComandosMasTerminaACarga) {
@@ -141,11 +141,11 @@ TEST_F(EntradaTeste, BancoAusenteDesabilitaComandosMasTerminaACarga) {
     auto& w = Carrega(Caminho(QStringLiteral("nao_existe.dbk")));
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Banco de dados não encontrado."));
-    EXPECT_FALSE(w.cmdNovo->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
     EXPECT_FALSE(w.Botao("MARCAR")->isEnabled());
-    EXPECT_TRUE(w.txtNome->isHidden());
+    EXPECT_TRUE(Controle<QLineEdit>(w, "txtNome")->isHidden());
     EXPECT_EQ(w.Tag_FotoTam, QStringLiteral("&G Pequena"));
-    EXPECT_EQ(w.picFotoGrande->size(), QSize(378, 440));
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFotoGrande")->size(), QSize(378, 440));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vestrel - "));
 }
 
@@ -172,11 +172,11 @@ TEST_F(EntradaTeste, BancoAntigoEAtualizadoEAbre) {
     }
     auto& w = Carrega(banco);
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 1"));
-    EXPECT_EQ(w.lblCampo[1]->text(), QStringLiteral("Cargo:"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 1"));
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->text(), QStringLiteral("Cargo:"));
     Mostra(0);
-    EXPECT_EQ(w.txtNome->text(), QStringLiteral("José Antônio"));
-    EXPECT_TRUE(w.chkSel->isChecked());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), QStringLiteral("José Antônio"));
+    EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
     EXPECT_EQ(Valor(QStringLiteral("select nome_sem_acento from CLIENTES where numero=7")).toString(),
               QStringLiteral("Jose Antonio"));
 }
@@ -190,16 +190,16 @@ TEST_F(EntradaTeste, OpcaoDeProcuraGuardadaESelecionadaNaCarga) {
     for (const Caso c : {Caso{2, 2}, Caso{4, 0}, Caso{-1, 0}}) {
         Config().campo_buscar = static_cast<int16_t>(c.campo);
         auto& w = Carrega(banco);
-        EXPECT_TRUE(w.optProcurarCampo[c.esperado]->isChecked()) << c.campo;
+        EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurarCampo_%1").arg(c.esperado))->isChecked()) << c.campo;
     }
     // Also when the start-up database is missing and the search panel is disabled: the saved
     // field is shown with its mode, so the field kept at closing is the one on screen.
     Config().campo_buscar = 3;
     auto& w = Carrega(Caminho(QStringLiteral("nao_existe.dbk")));
-    ASSERT_FALSE(w.picProcurar->isEnabled());
-    EXPECT_TRUE(w.optProcurarCampo[3]->isChecked());
-    EXPECT_TRUE(w.optProcurar[1]->isChecked());
-    EXPECT_FALSE(w.optProcurar[0]->isEnabledTo(w.picProcurar));
+    ASSERT_FALSE(Controle<PainelMovel>(w, "picProcurar")->isEnabled());
+    EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurarCampo_%1").arg(3))->isChecked());
+    EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurar_%1").arg(1))->isChecked());
+    EXPECT_FALSE(Controle<QRadioButton>(w, QStringLiteral("optProcurar_%1").arg(0))->isEnabledTo(Controle<PainelMovel>(w, "picProcurar")));
 }
 
 TEST_F(EntradaTeste, FechamentoGravaConfiguracoes) {
@@ -207,7 +207,7 @@ TEST_F(EntradaTeste, FechamentoGravaConfiguracoes) {
     Config().campo_buscar = 3;
     Config().caption_sobre = true;
     w.Tag_FotoTam = QStringLiteral("&G Pequena");
-    w.picTotal->move(700, 50);
+    Controle<PainelMovel>(w, "picTotal")->move(700, 50);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Config_Ler("config", "campo_buscar"), QStringLiteral("3"));
     EXPECT_EQ(Config_Ler("config", "ult_tam_foto"), QStringLiteral("&G Pequena"));
@@ -227,7 +227,7 @@ TEST_F(EntradaTeste, FechamentoComSalvarRecusadoNaoFechaNemGrava) {
     auto& w = Carrega(banco);
     w.show();
     Mostra(0);
-    w.txtNome->setText(QStringLiteral("   "));  // a save of this is refused
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("   "));  // a save of this is refused
     svc_.respostas.enqueue(Resposta::Sim);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
@@ -279,11 +279,11 @@ TEST_F(EntradaTeste, AtivacaoSemSelecaoDesabilitaComandos) {
     ativa(w);
     if (!w.isActiveWindow())
         GTEST_SKIP() << "the platform gives no active window";
-    EXPECT_FALSE(w.cmdNovo->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
 
     auto& outra = Carrega(NovoBanco());
     ativa(outra);
-    EXPECT_TRUE(outra.cmdNovo->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(outra, "cmdNovo")->isEnabled());
 }
 
 }  // namespace vestrel::teste

@@ -29,15 +29,15 @@ TEST_F(FalhasTeste, ValoresQueAsCaixasNaoMostramSaoMantidos) {
         InserePessoa(con, 1, QStringLiteral("Ana"), {{"logradouro", "Rua"}, {"sexo", "m"}, {"cep", "1234"}});
     });
     Mostra(0);
-    EXPECT_EQ(w.cmbLogr->currentIndex(), -1);
-    EXPECT_EQ(w.cmbSexo->currentIndex(), -1);
-    w.txtCidade->setText(QStringLiteral("Recife"));
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentIndex(), -1);
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbSexo")->currentIndex(), -1);
+    Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Recife"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo || cep || cidade from CLIENTES")).toString(),
               QStringLiteral("Ruam1234Recife"));
 
-    w.cmbSexo->setCurrentIndex(2);
-    w.cmbLogr->setCurrentIndex(1);
+    Controle<QComboBox>(w, "cmbSexo")->setCurrentIndex(2);
+    Controle<QComboBox>(w, "cmbLogr")->setCurrentIndex(1);
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo from CLIENTES")).toString(), QStringLiteral("Av.F"));
 }
@@ -50,18 +50,18 @@ TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
         auto outro = Conecta(banco_);
         outro.Executar(QStringLiteral("UPDATE CLIENTES SET telefone1 = '9999' WHERE numero = 1"));
     }
-    w.txtCidade->setText(QStringLiteral("Olinda"));
+    Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
     w.cmdGravar_Click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Os dados desta pessoa foram alterados")));
     EXPECT_EQ(Valor(QStringLiteral("select telefone1 from CLIENTES")).toString(), QStringLiteral("9999"));
     EXPECT_TRUE(Valor(QStringLiteral("select cidade from CLIENTES")).isNull());
     // The stored person is shown, with nothing pending.
-    EXPECT_EQ(w.txtTel->text(), QStringLiteral("9999"));
-    EXPECT_EQ(w.txtCidade->text(), QString());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtTel")->text(), QStringLiteral("9999"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtCidade")->text(), QString());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     // A save from the fresh copy goes through.
-    w.txtCidade->setText(QStringLiteral("Olinda"));
+    Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(), QStringLiteral("Olinda9999"));
 }
@@ -78,7 +78,7 @@ TEST_F(FalhasTeste, ErroDoBancoEmComandoEMostradoENaoEncerraOPrograma) {
         auto outro = Conecta(banco_);
         outro.Executar(QStringLiteral("ALTER TABLE CLIENTES RENAME TO ESTRAGADA"));
     }
-    w.txtProcurar->setText(QStringLiteral("Bia"));
+    Controle<QLineEdit>(w, "txtProcurar")->setText(QStringLiteral("Bia"));
     w.Executa_Comando(ComandoTecla::Buscar);
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Erro ao procurar - ")))
@@ -86,7 +86,7 @@ TEST_F(FalhasTeste, ErroDoBancoEmComandoEMostradoENaoEncerraOPrograma) {
     EXPECT_FALSE(svc_.mensagens[0].texto.contains(QStringLiteral("não encontrado")));
 
     svc_.mensagens.clear();
-    w.CmdNavegProx->click();
+    Controle<QPushButton>(w, "CmdNavegProx")->click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Erro ao ler os dados da pessoa - ")))
         << svc_.mensagens[0].texto.toStdString();
@@ -96,19 +96,19 @@ TEST_F(FalhasTeste, ErroDoBancoEmComandoEMostradoENaoEncerraOPrograma) {
 TEST_F(FalhasTeste, TotaisEAvisoCabemInteiros) {
     auto& w = CarregaCom([](db::Conexao&) {});
     w.Mostra_Total(1000000000);
-    const QString total = w.pwbTotal->text().trimmed();
+    const QString total = Controle<QLabel>(w, "pwbTotal")->text().trimmed();
     EXPECT_EQ(total, QStringLiteral("1000000000 / 0"));
-    EXPECT_LE(QFontMetrics(w.pwbTotal->font()).horizontalAdvance(total), w.pwbTotal->contentsRect().width());
+    EXPECT_LE(QFontMetrics(Controle<QLabel>(w, "pwbTotal")->font()).horizontalAdvance(total), Controle<QLabel>(w, "pwbTotal")->contentsRect().width());
 
     w.showNormal();
     w.resize(1280, 900);
     const QString longo = QStringLiteral("Maria Aparecida dos Santos Oliveira Gonçalves não encontrado !");
     w.Mens(longo);
     EXPECT_EQ(w.Ultima_Mens(), longo);
-    const QRect caixa = w.picMens->geometry();
-    EXPECT_NEAR(caixa.center().x(), w.central->width() / 2, 1);
+    const QRect caixa = Controle<QLabel>(w, "picMens")->geometry();
+    EXPECT_NEAR(caixa.center().x(), Controle<QWidget>(w, "frmEntrada_area")->width() / 2, 1);
     EXPECT_GE(caixa.width(), 280);
-    EXPECT_LE(caixa.right(), w.central->width());
+    EXPECT_LE(caixa.right(), Controle<QWidget>(w, "frmEntrada_area")->width());
 }
 
 // A relative database path on the command line is made absolute once, at start.

@@ -62,51 +62,51 @@ TEST_F(FotosJanelaTeste, FotoDeArquivoNumeradaExcluidaEAberta) {
     auto& w = CarregaComPessoas();
     Config().pasta_busca_fotos_lembrar = true;
     const QString gif = Arquivo_Gif();
-    w.cmdFotoAnt->click();  // at photo 1: nothing
-    EXPECT_EQ(w.lblFotoNum->text(), "1");
-    w.cmdFotoProx->click();
-    w.cmdFotoProx->click();
-    EXPECT_EQ(w.lblFotoNum->text(), "3");
+    Controle<QPushButton>(w, "cmdFotoAnt")->click();  // at photo 1: nothing
+    EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), "1");
+    Controle<QPushButton>(w, "cmdFotoProx")->click();
+    Controle<QPushButton>(w, "cmdFotoProx")->click();
+    EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), "3");
 
     svc_.caminhos.enqueue(gif);
-    w.cmdFotoPeq->click();
+    Controle<QPushButton>(w, "cmdFotoPeq")->click();
     const QString foto = Pasta_Fotos + "/00007P03.jpg";
     EXPECT_EQ(Fotos(), QStringList{"00007P03.jpg"});
     EXPECT_EQ(Bytes(foto), Bytes(gif));  // the chosen file's own bytes
-    EXPECT_EQ(w.picFoto->size(), QSize(137, 137));
-    EXPECT_FALSE(w.picFoto->Imagem().isNull());
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 137));
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
     EXPECT_EQ(Config().pasta_busca_fotos, pasta_->path());
     EXPECT_EQ(Config_Ler("config", "pasta_busca_fotos"), pasta_->path());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 
     // Choosing the photo itself changes nothing.
     svc_.caminhos.enqueue(foto);
-    w.cmdFotoPeq->click();
+    Controle<QPushButton>(w, "cmdFotoPeq")->click();
     EXPECT_EQ(Bytes(foto), Bytes(gif));
     EXPECT_EQ(svc_.caminhosIniciais.last(), pasta_->path());
 
     // Open: the desktop's program gets the file.
-    w.cmdEditarFoto->click();
+    Controle<QPushButton>(w, "cmdEditarFoto")->click();
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_EQ(svc_.abertos[0], QUrl::fromLocalFile(foto));
 
     // Delete: No keeps it; Yes deletes it and empties the boxes; the number stays.
     svc_.respostas.enqueue(Resposta::Nao);
-    w.cmdFotoExcluirPeq->click();
+    Controle<QPushButton>(w, "cmdFotoExcluirPeq")->click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto, "Tem certeza que quer excluir a foto ?");
     EXPECT_EQ(svc_.mensagens[0].titulo, "   Vestrel");
     EXPECT_EQ(svc_.mensagens[0].botoes, Botoes::SimNao);
     EXPECT_TRUE(QFileInfo::exists(foto));
     svc_.respostas.enqueue(Resposta::Sim);
-    w.cmdFotoExcluirPeq->click();
+    Controle<QPushButton>(w, "cmdFotoExcluirPeq")->click();
     EXPECT_FALSE(QFileInfo::exists(foto));
-    EXPECT_TRUE(w.picFoto->Imagem().isNull());
-    EXPECT_EQ(w.lblFotoNum->text(), "3");
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+    EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), "3");
     // A missing photo: deleting and opening do nothing more than the question.
     svc_.respostas.enqueue(Resposta::Sim);
-    w.cmdFotoExcluirPeq->click();
-    w.cmdEditarFoto->click();
+    Controle<QPushButton>(w, "cmdFotoExcluirPeq")->click();
+    Controle<QPushButton>(w, "cmdEditarFoto")->click();
     EXPECT_EQ(svc_.mensagens.size(), 3);
     EXPECT_EQ(svc_.abertos.size(), 1);
 }
@@ -115,25 +115,25 @@ TEST_F(FotosJanelaTeste, TamanhoAlternaSemLerOArquivoDeNovo) {
     auto& w = CarregaComPessoas();
     ASSERT_TRUE(Quadro_Teste(400, 300).save(Pasta_Fotos + "/00007P01.jpg", "BMP"));
     w.Mostra_Foto(1);
-    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 103));
     // The file goes away: the switch still shows the picture held in the work box.
     QFile::remove(Pasta_Fotos + "/00007P01.jpg");
-    w.cmdFotoTam->click();
+    Controle<QPushButton>(w, "cmdFotoTam")->click();
     EXPECT_EQ(w.Tag_FotoTam, "&G Pequena");
-    EXPECT_TRUE(w.picFoto->isHidden());
-    EXPECT_FALSE(w.picFotoGrande->isHidden());
-    EXPECT_EQ(w.picFotoGrande->size(), QSize(378, 284));
-    EXPECT_FALSE(w.picFotoGrande->Imagem().isNull());
-    w.cmdFotoTam->click();
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->isHidden());
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFotoGrande")->isHidden());
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFotoGrande")->size(), QSize(378, 284));
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFotoGrande")->Imagem().isNull());
+    Controle<QPushButton>(w, "cmdFotoTam")->click();
     EXPECT_EQ(w.Tag_FotoTam, "&Grande");
-    EXPECT_FALSE(w.picFoto->isHidden());
-    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->isHidden());
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 103));
     // With the small box configured, the next person returns to it.
-    w.cmdFotoTam->click();
+    Controle<QPushButton>(w, "cmdFotoTam")->click();
     Mostra(0);
     EXPECT_EQ(w.Tag_FotoTam, "&Grande");
-    EXPECT_FALSE(w.picFoto->isHidden());
-    EXPECT_TRUE(w.picFotoGrande->isHidden());
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->isHidden());
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFotoGrande")->isHidden());
 }
 
 TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
@@ -144,7 +144,7 @@ TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
     Config().cortar_foto_larg = 30;
     Config().cortar_foto_alt = 20;
     svc_.caminhos.enqueue(Arquivo_Imagem("origem.bmp", "BMP"));
-    w.cmdFotoPeq->click();
+    Controle<QPushButton>(w, "cmdFotoPeq")->click();
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     EXPECT_EQ(Formato(foto), "jpeg");
     EXPECT_EQ(QImage(foto).size(), QSize(30, 20));
@@ -159,32 +159,32 @@ TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
         f.write("texto");
     }
     svc_.caminhos.enqueue(texto);
-    w.cmdFotoPeq->click();
+    Controle<QPushButton>(w, "cmdFotoPeq")->click();
     EXPECT_TRUE(svc_.Mostrou("não é uma imagem"));
     EXPECT_EQ(Bytes(foto), antes);
 }
 
 TEST_F(FotosJanelaTeste, NovaPessoaComecaNaFoto1ESoRecebeFotoDepoisDeGravada) {
     auto& w = CarregaComPessoas();
-    w.cmdFotoProx->click();
-    w.cmdNovo->click();
-    EXPECT_EQ(w.lblFotoNum->text(), "1");
+    Controle<QPushButton>(w, "cmdFotoProx")->click();
+    Controle<QPushButton>(w, "cmdNovo")->click();
+    EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), "1");
 
     // The save is refused (no name): neither a file nor a capture writes a photo.
     svc_.caminhos.enqueue(Arquivo_Gif());
-    w.cmdFotoPeq->click();
-    w.cmdFotoJanela->click();
-    w.cmdFotoCapturar->click();
+    Controle<QPushButton>(w, "cmdFotoPeq")->click();
+    Controle<QPushButton>(w, "cmdFotoJanela")->click();
+    Controle<QPushButton>(w, "cmdFotoCapturar")->click();
     EXPECT_TRUE(Fotos().isEmpty());
-    EXPECT_FALSE(w.picMolduraCaptura->isHidden());  // the capture window stays open
+    EXPECT_FALSE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());  // the capture window stays open
     EXPECT_TRUE(w.Novo);
 
     // With a name the save goes through and the capture becomes person 8's photo 1.
-    w.txtNome->setText("Carla");
-    w.cmdFotoCapturar->click();
+    Controle<QLineEdit>(w, "txtNome")->setText("Carla");
+    Controle<QPushButton>(w, "cmdFotoCapturar")->click();
     EXPECT_FALSE(w.Novo);
     EXPECT_EQ(Fotos(), QStringList{"00008P01.jpg"});
-    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+    EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());
 }
 
 TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
@@ -192,23 +192,23 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     w.Ajusta_Tam_JanelaWeb();
     EXPECT_EQ(Config().Tamanho_WebCam, "320 x 240");
     // The defaults 137 x 161: the capture window lies on the small photo box.
-    EXPECT_EQ(w.ezVidCap1->geometry(), QRect(2, 2, 137, 161));
-    EXPECT_EQ(w.picMolduraCaptura->geometry(), QRect(w.picFoto->pos(), QSize(141, 165)));
+    EXPECT_EQ(Controle<QLabel>(w, "ezVidCap1")->geometry(), QRect(2, 2, 137, 161));
+    EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->geometry(), QRect(Controle<PainelMovel>(w, "picFoto")->pos(), QSize(141, 165)));
 
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     const QString quadro = Pasta_Dados + "capt_temp.bmp";
     for (bool inteiro : {false, true, false}) {
         SCOPED_TRACE(inteiro);
         Config().web_cam_janela = inteiro;
-        w.cmdFotoJanela->click();
-        EXPECT_FALSE(w.picMolduraCaptura->isHidden());
-        EXPECT_TRUE(w.cmdFotoCapturar->isEnabled());
-        EXPECT_TRUE(w.cmdFotoFonte->isEnabled());
+        Controle<QPushButton>(w, "cmdFotoJanela")->click();
+        EXPECT_FALSE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());
+        EXPECT_TRUE(Controle<QPushButton>(w, "cmdFotoCapturar")->isEnabled());
+        EXPECT_TRUE(Controle<QPushButton>(w, "cmdFotoFonte")->isEnabled());
         EXPECT_TRUE(camera_.estado.previa);
 
-        w.cmdFotoCapturar->click();
-        EXPECT_TRUE(w.picMolduraCaptura->isHidden());
-        EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
+        Controle<QPushButton>(w, "cmdFotoCapturar")->click();
+        EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());
+        EXPECT_FALSE(Controle<QPushButton>(w, "cmdFotoCapturar")->isEnabled());
         EXPECT_FALSE(camera_.estado.previa);
         if (inteiro) {
             EXPECT_TRUE(Bytes(foto).startsWith("BM"));
@@ -219,14 +219,14 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
             EXPECT_EQ(QImage(foto).size(), QSize(137, 161));
             EXPECT_EQ(Origem_Lida(w.Imagem_pic2), QPoint(93, 41));
         }
-        EXPECT_FALSE(w.picFoto->Imagem().isNull());
+        EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
     }
     EXPECT_EQ(Fotos(), QStringList{"00007P01.jpg"});
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 
     // The source button: no driver dialog here, and it says so.
-    w.cmdFotoJanela->click();
-    w.cmdFotoFonte->click();
+    Controle<QPushButton>(w, "cmdFotoJanela")->click();
+    Controle<QPushButton>(w, "cmdFotoFonte")->click();
     EXPECT_TRUE(svc_.Mostrou("não está disponível"));
 
     // Another size: the window is centred in the client area.
@@ -234,9 +234,9 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     Config().web_cam_janela_larg = 200;
     Config().web_cam_janela_alt = 150;
     w.Ajusta_Tam_JanelaWeb();
-    EXPECT_EQ(w.picMolduraCaptura->size(), QSize(204, 154));
-    EXPECT_EQ(w.picMolduraCaptura->pos(),
-              QPoint((w.central->width() - 204) / 2, (w.central->height() - 154) / 2));
+    EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->size(), QSize(204, 154));
+    EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->pos(),
+              QPoint((Controle<QWidget>(w, "frmEntrada_area")->width() - 204) / 2, (Controle<QWidget>(w, "frmEntrada_area")->height() - 154) / 2));
 }
 
 TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte) {
@@ -246,31 +246,37 @@ TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
-    EXPECT_TRUE(w.picMolduraCaptura->isVisible());
-    EXPECT_TRUE(w.ezVidCap1->isVisible());
-    EXPECT_EQ(w.ezVidCap1->text().toStdString(), "Nenhuma câmera encontrada");
-    EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
-    EXPECT_FALSE(w.cmdFotoFonte->isEnabled());
+    auto* janela = Controle<QPushButton>(w, "cmdFotoJanela");
+    auto* moldura = Controle<QFrame>(w, "picMolduraCaptura");
+    auto* video = Controle<QLabel>(w, "ezVidCap1");
+    auto* capturar = Controle<QPushButton>(w, "cmdFotoCapturar");
+    auto* fonte = Controle<QPushButton>(w, "cmdFotoFonte");
+    auto* nome = Controle<QLineEdit>(w, "txtNome");
+    QTest::mouseClick(janela, Qt::LeftButton);
+    EXPECT_TRUE(moldura->isVisible());
+    EXPECT_TRUE(video->isVisible());
+    EXPECT_EQ(video->text().toStdString(), "Nenhuma câmera encontrada");
+    EXPECT_FALSE(capturar->isEnabled());
+    EXPECT_FALSE(fonte->isEnabled());
     // Neither the buttons nor Alt+C reach the camera.
-    QTest::mouseClick(w.cmdFotoCapturar, Qt::LeftButton);
-    QTest::mouseClick(w.cmdFotoFonte, Qt::LeftButton);
-    w.txtNome->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtNome->hasFocus(); }));
-    QTest::keyClick(w.txtNome, Qt::Key_C, Qt::AltModifier);
+    QTest::mouseClick(capturar, Qt::LeftButton);
+    QTest::mouseClick(fonte, Qt::LeftButton);
+    nome->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+    QTest::keyClick(nome, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(camera_.estado.quadros_pedidos, 0);
-    EXPECT_TRUE(w.picMolduraCaptura->isVisible());
+    EXPECT_TRUE(moldura->isVisible());
     EXPECT_TRUE(Fotos().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "capt_temp.bmp"));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 
     // Closed, and with the webcam switched off, the window button does nothing at all.
-    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
-    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
+    QTest::mouseClick(janela, Qt::LeftButton);
+    EXPECT_TRUE(moldura->isHidden());
     Config().usar_web_cam = false;
-    QTest::mouseClick(w.cmdFotoJanela, Qt::LeftButton);
-    EXPECT_TRUE(w.picMolduraCaptura->isHidden());
-    EXPECT_FALSE(w.cmdFotoCapturar->isEnabled());
+    QTest::mouseClick(janela, Qt::LeftButton);
+    EXPECT_TRUE(moldura->isHidden());
+    EXPECT_FALSE(capturar->isEnabled());
 }
 
 }  // namespace

@@ -107,11 +107,11 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
         {"reparar banco", false, "lstgrupos",
          [this](frmEntrada& j, QString&) {
              svc_.respostas.enqueue(Resposta::Sim);
-             j.mnu_arquivo_reparar->trigger();
+             Controle<QAction>(j, "mnu_arquivo_reparar")->trigger();
          },
          ""},
         {"editor de grupos, pessoa mostrada", false, "lstgrupos",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_grupos, &a); }, "frmGrupos"},
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_grupos"), &a); }, "frmGrupos"},
         {"editor de grupos pelo botao, pessoa nova", true, "lstgrupos",
          [](frmEntrada& j, QString& a) {
              QTimer::singleShot(0, [&a] {
@@ -122,19 +122,19 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
                          d->reject();
                  }
              });
-             j.cmdGrupos->click();
+             Controle<QPushButton>(j, "cmdGrupos")->click();
          },
          "frmGrupos"},
         {"editor de logradouros, pessoa mostrada", false, "cmbLogr",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_logradouros, &a); },
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_logradouros"), &a); },
          "frmLogradouros"},
         {"editor de logradouros, pessoa nova", true, "cmbLogr",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(j.mnu_opc_logradouros, &a); },
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_logradouros"), &a); },
          "frmLogradouros"},
         {"abrir outro banco", false, "cmbLogr",
          [this](frmEntrada& j, QString&) {
              svc_.caminhos.enqueue(outro_);
-             j.mnu_arquivo_Abrir->trigger();
+             Controle<QAction>(j, "mnu_arquivo_Abrir")->trigger();
          },
          ""},
     };
@@ -144,15 +144,15 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
             ASSERT_TRUE(Abre_Banco(banco_));
             J().Desabilita_Tudo(true);
         }
-        J().txtNome->hide();  // shown afresh
+        Controle<QLineEdit>(J(), "txtNome")->hide();  // shown afresh
         Mostra(0);
         if (c.novo) {
             J().cmdNovo_Click();
-            J().txtNome->setText(QStringLiteral("NOVA"));
+            Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("NOVA"));
         }
-        const QStringList grupos = Itens(J().lstgrupos);
-        const QString logradouro = J().cmbLogr->currentText();
-        const bool salvar = J().cmdGravar->isEnabled();
+        const QStringList grupos = Itens(Controle<QListWidget>(J(), "lstgrupos"));
+        const QString logradouro = Controle<QComboBox>(J(), "cmbLogr")->currentText();
+        const bool salvar = Controle<QPushButton>(J(), "cmdGravar")->isEnabled();
         ASSERT_EQ(grupos, QStringList{QStringLiteral("ALUNOS")});
         ASSERT_EQ(logradouro, c.novo ? QString() : QStringLiteral("R."));
         ASSERT_EQ(salvar, c.novo);
@@ -168,10 +168,10 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
         QApplication::processEvents();
         EXPECT_EQ(aberto, QLatin1String(c.janela));
 
-        EXPECT_EQ(J().cmdGravar->isEnabled(), salvar);
-        if (!J().txtNome->isHidden()) {
-            EXPECT_EQ(Itens(J().lstgrupos), grupos);
-            EXPECT_EQ(J().cmbLogr->currentText(), logradouro);
+        EXPECT_EQ(Controle<QPushButton>(J(), "cmdGravar")->isEnabled(), salvar);
+        if (!Controle<QLineEdit>(J(), "txtNome")->isHidden()) {
+            EXPECT_EQ(Itens(Controle<QListWidget>(J(), "lstgrupos")), grupos);
+            EXPECT_EQ(Controle<QComboBox>(J(), "cmbLogr")->currentText(), logradouro);
         }
         // The next guarded command asks nothing for an unchanged person.
         if (!c.novo) {
@@ -201,8 +201,8 @@ TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
     Mostra(0);
     Db_Atual.Executar(QStringLiteral("DELETE FROM LOGRADOUROS WHERE nome = 'R.'"));
     J().Recarrega_Logradouros();
-    EXPECT_FALSE(J().cmdGravar->isEnabled());
-    J().txtDesc->setText(QStringLiteral("nota"));
+    EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
+    Controle<QLineEdit>(J(), "txtDesc")->setText(QStringLiteral("nota"));
     J().cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("R."));
@@ -210,9 +210,9 @@ TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
               QStringLiteral("nota"));
 
     // A type the operator chose stays chosen through a refill.
-    J().cmbLogr->setCurrentIndex(J().cmbLogr->findText(QStringLiteral("Av.")));
+    Controle<QComboBox>(J(), "cmbLogr")->setCurrentIndex(Controle<QComboBox>(J(), "cmbLogr")->findText(QStringLiteral("Av.")));
     J().Recarrega_Logradouros();
-    EXPECT_EQ(J().cmbLogr->currentText(), QStringLiteral("Av."));
+    EXPECT_EQ(Controle<QComboBox>(J(), "cmbLogr")->currentText(), QStringLiteral("Av."));
     J().cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("Av."));

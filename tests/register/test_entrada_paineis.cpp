@@ -18,29 +18,29 @@ QPoint Pos(const QWidget* w) {
 
 TEST_F(EntradaTeste, PrimeiraCargaUsaLayoutPadraoEFechamentoGuardaOMesmo) {
     auto& w = Carrega(NovoBanco());
-    EXPECT_EQ(Pos(w.picGrupos), QPoint(56, 456));
-    EXPECT_EQ(Pos(w.fraFotos), QPoint(488, 40));
-    EXPECT_EQ(Pos(w.picFoto), QPoint(500, 136));
-    EXPECT_EQ(Pos(w.picTotal), QPoint(656, 40));
-    EXPECT_EQ(Pos(w.picProcurar), QPoint(656, 112));
-    EXPECT_EQ(Pos(w.picRegistros), QPoint(668, 356));
-    EXPECT_EQ(Pos(w.picFotoGrande), Pos(w.txtDesc));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picGrupos")), QPoint(56, 456));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "fraFotos")), QPoint(488, 40));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picFoto")), QPoint(500, 136));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), QPoint(656, 40));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picProcurar")), QPoint(656, 112));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picRegistros")), QPoint(668, 356));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picFotoGrande")), Pos(Controle<QLineEdit>(w, "txtDesc")));
     EXPECT_FALSE(Config().caption_sobre);
     w.Grava_Posicoes();
-    EXPECT_EQ(Config_Ler("config", "posx_fotog"), QString::number(w.txtDesc->x()));
+    EXPECT_EQ(Config_Ler("config", "posx_fotog"), QString::number(Controle<QLineEdit>(w, "txtDesc")->x()));
 
     // Moved panels come back where they were left.
-    w.picProcurar->move(300, 200);
-    w.picGrupos->move(-20, 600);
+    Controle<PainelMovel>(w, "picProcurar")->move(300, 200);
+    Controle<PainelMovel>(w, "picGrupos")->move(-20, 600);
     // Wide screens: four-digit places are written without a thousands separator.
-    w.picTotal->move(1100, 1024);
+    Controle<PainelMovel>(w, "picTotal")->move(1100, 1024);
     w.Grava_Posicoes();
     EXPECT_EQ(Config_Ler("config", "posx_total"), QStringLiteral("1100"));
     auto& outra = Carrega(Caminho_Banco);
-    EXPECT_EQ(Pos(outra.picProcurar), QPoint(300, 200));
-    EXPECT_EQ(Pos(outra.picGrupos), QPoint(-20, 600));
-    EXPECT_EQ(Pos(outra.picTotal), QPoint(1100, 1024));
-    EXPECT_EQ(Pos(outra.picFotoGrande), Pos(outra.txtDesc));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(outra, "picProcurar")), QPoint(300, 200));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(outra, "picGrupos")), QPoint(-20, 600));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(outra, "picTotal")), QPoint(1100, 1024));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(outra, "picFotoGrande")), Pos(Controle<QLineEdit>(outra, "txtDesc")));
 }
 
 TEST_F(EntradaTeste, PosicaoGuardadaInvalidaVoltaAoPadraoSemErro) {
@@ -53,46 +53,46 @@ TEST_F(EntradaTeste, PosicaoGuardadaInvalidaVoltaAoPadraoSemErro) {
     auto& w = Carrega(NovoBanco());
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Pos(w.picProcurar), QPoint(656, 112));
-    EXPECT_EQ(Pos(w.picGrupos), QPoint(56, 456));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picProcurar")), QPoint(656, 112));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picGrupos")), QPoint(56, 456));
 }
 
 TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     auto& w = Carrega(NovoBanco());
-    const QPoint nome = Pos(w.txtNome), campo12 = Pos(w.txtCampo[12]), nasc = Pos(w.txtNascimento);
-    const int H = w.lblCadastro->height();
+    const QPoint nome = Pos(Controle<QLineEdit>(w, "txtNome")), campo12 = Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))), nasc = Pos(Controle<CaixaMascara>(w, "txtNascimento"));
+    const int H = Controle<QLabel>(w, "lblCadastro")->height();
 
     w.tlb1_ButtonClick("MOVERN");
     ASSERT_TRUE(w.Botao("CAPTION")->isEnabled());
     w.tlb1_ButtonClick("CAPTION");
     EXPECT_TRUE(Config().caption_sobre);
-    EXPECT_EQ(w.txtNome->y(), nome.y() + 15 + 10);
-    EXPECT_EQ(w.txtCampo[12]->y(), campo12.y() + 165);
-    EXPECT_EQ(w.lblNome->x(), w.txtNome->x());
-    EXPECT_EQ(w.lblNome->y(), w.txtNome->y() - (H + 1));
-    EXPECT_EQ(w.lblDtNasc->y() + w.lblDtNasc->height() + 1, w.txtNascimento->y());
-    EXPECT_EQ(w.shpNome->y(), w.txtNome->y());
-    EXPECT_EQ(w.cmdContatoEnvEmail->y(), w.txtEmail->y());
-    EXPECT_EQ(w.lblMarcado->y(), w.chkSel->y());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->y(), nome.y() + 15 + 10);
+    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), campo12.y() + 165);
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x(), Controle<QLineEdit>(w, "txtNome")->x());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->y(), Controle<QLineEdit>(w, "txtNome")->y() - (H + 1));
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1, Controle<CaixaMascara>(w, "txtNascimento")->y());
+    EXPECT_EQ(Controle<QFrame>(w, "shpNome")->y(), Controle<QLineEdit>(w, "txtNome")->y());
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdContatoEnvEmail")->y(), Controle<QLineEdit>(w, "txtEmail")->y());
+    EXPECT_EQ(Controle<QLabel>(w, "lblMarcado")->y(), Controle<QCheckBox>(w, "chkSel")->y());
 
     w.tlb1_ButtonClick("CAPTION");
     EXPECT_FALSE(Config().caption_sobre);
-    EXPECT_EQ(Pos(w.txtNome), nome);
-    EXPECT_EQ(Pos(w.txtCampo[12]), campo12);
-    EXPECT_EQ(Pos(w.txtNascimento), nasc);
-    EXPECT_EQ(w.lblNome->x() + w.lblNome->width(), w.txtNome->x());
-    EXPECT_EQ(w.lblNome->y(), w.txtNome->y() + static_cast<int>(std::nearbyint(H / 2.0)));
-    EXPECT_EQ(w.lblDtNasc->y() + w.lblDtNasc->height() + 1, w.txtNascimento->y());
+    EXPECT_EQ(Pos(Controle<QLineEdit>(w, "txtNome")), nome);
+    EXPECT_EQ(Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))), campo12);
+    EXPECT_EQ(Pos(Controle<CaixaMascara>(w, "txtNascimento")), nasc);
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(), Controle<QLineEdit>(w, "txtNome")->x());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->y(), Controle<QLineEdit>(w, "txtNome")->y() + static_cast<int>(std::nearbyint(H / 2.0)));
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1, Controle<CaixaMascara>(w, "txtNascimento")->y());
 
     // Default layout with labels above: panels home, labels beside, setting cleared.
     w.tlb1_ButtonClick("CAPTION");
-    w.picTotal->move(10, 10);
-    const QPoint desc = Pos(w.txtDesc);
+    Controle<PainelMovel>(w, "picTotal")->move(10, 10);
+    const QPoint desc = Pos(Controle<QLineEdit>(w, "txtDesc"));
     w.tlb1_ButtonClick("POSICAO");
     EXPECT_FALSE(Config().caption_sobre);
-    EXPECT_EQ(Pos(w.picTotal), QPoint(656, 40));
-    EXPECT_EQ(Pos(w.picFotoGrande), desc);
-    EXPECT_EQ(Pos(w.txtNome), nome);
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), QPoint(656, 40));
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picFotoGrande")), desc);
+    EXPECT_EQ(Pos(Controle<QLineEdit>(w, "txtNome")), nome);
 }
 
 TEST_F(EntradaTeste, LegendaDoNomeNaoFicaSobAMarcaDoNome) {
@@ -100,10 +100,10 @@ TEST_F(EntradaTeste, LegendaDoNomeNaoFicaSobAMarcaDoNome) {
     w.show();
     // Beside and above: the marker in front of the name box never covers the label's text.
     for (int volta = 0; volta < 3; ++volta) {
-        const QRect texto = w.lblNome->contentsRect().translated(w.lblNome->pos());
-        const int largura = w.lblNome->fontMetrics().horizontalAdvance(w.lblNome->text());
+        const QRect texto = Controle<QLabel>(w, "lblNome")->contentsRect().translated(Controle<QLabel>(w, "lblNome")->pos());
+        const int largura = Controle<QLabel>(w, "lblNome")->fontMetrics().horizontalAdvance(Controle<QLabel>(w, "lblNome")->text());
         const QRect escrito(texto.right() - largura + 1, texto.top(), largura, texto.height());
-        EXPECT_FALSE(escrito.intersects(w.shpNome->geometry())) << volta;
+        EXPECT_FALSE(escrito.intersects(Controle<QFrame>(w, "shpNome")->geometry())) << volta;
         if (volta == 0)
             w.tlb1_ButtonClick("MOVERN");
         w.tlb1_ButtonClick("CAPTION");
@@ -118,8 +118,8 @@ TEST_F(EntradaTeste, LegendasSobreGuardadasSaoAplicadasNaCarga) {
     Config_Gravar("config", "caption_sobre", "True");
     Carrega_Configuracao();
     auto& w = Carrega(NovoBanco());
-    EXPECT_EQ(w.txtCampo[12]->y(), 424 + 165);
-    EXPECT_EQ(w.lblCampo[12]->x(), w.txtCampo[12]->x());
+    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), 424 + 165);
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(12))->x(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->x());
 }
 
 // Labels above stored but no panel places: the default places, labels beside, no box moved.
@@ -128,8 +128,8 @@ TEST_F(EntradaTeste, LegendasSobreSemPosicoesGuardadasNaoMovemOsCampos) {
     Carrega_Configuracao();
     auto& w = Carrega(NovoBanco());
     EXPECT_FALSE(Config().caption_sobre);
-    EXPECT_EQ(w.txtCampo[12]->y(), 424);
-    EXPECT_EQ(w.lblNome->x() + w.lblNome->width(), w.txtNome->x());
+    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), 424);
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(), Controle<QLineEdit>(w, "txtNome")->x());
 }
 
 TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
@@ -147,25 +147,25 @@ TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(alvo, &solta);
     };
-    const QPoint antes = Pos(w.picTotal);
-    arrasta(w.picTotal, Qt::LeftButton);
-    EXPECT_EQ(Pos(w.picTotal), antes);  // locked
-    EXPECT_TRUE(w.picBolinha[4]->isHidden());
+    const QPoint antes = Pos(Controle<PainelMovel>(w, "picTotal"));
+    arrasta(Controle<PainelMovel>(w, "picTotal"), Qt::LeftButton);
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), antes);  // locked
+    EXPECT_TRUE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
 
     w.tlb1_ButtonClick("MOVERN");
     EXPECT_TRUE(w.Modo_Mover);
-    EXPECT_FALSE(w.picBolinha[4]->isHidden());
+    EXPECT_FALSE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
     EXPECT_TRUE(w.Botao("MOVER")->isVisible());
-    arrasta(w.picTotal, Qt::LeftButton | Qt::RightButton);
-    EXPECT_EQ(Pos(w.picTotal), antes);
-    arrasta(w.picTotal, Qt::LeftButton);
-    EXPECT_EQ(Pos(w.picTotal), antes + QPoint(40, 20));
-    arrasta(w.picBolinha[5], Qt::LeftButton);
-    EXPECT_EQ(Pos(w.picProcurar), QPoint(656 + 40, 112 + 20));
+    arrasta(Controle<PainelMovel>(w, "picTotal"), Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), antes);
+    arrasta(Controle<PainelMovel>(w, "picTotal"), Qt::LeftButton);
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), antes + QPoint(40, 20));
+    arrasta(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(5)), Qt::LeftButton);
+    EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picProcurar")), QPoint(656 + 40, 112 + 20));
 
     w.tlb1_ButtonClick("MOVER");
     EXPECT_FALSE(w.Modo_Mover);
-    EXPECT_TRUE(w.picBolinha[4]->isHidden());
+    EXPECT_TRUE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
     EXPECT_FALSE(w.Botao("CAPTION")->isEnabled());
 }
 

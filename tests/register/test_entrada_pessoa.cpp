@@ -51,82 +51,82 @@ protected:
 TEST_F(PessoaTeste, MostraPessoaPreencheCaixasGruposETotais) {
     auto& w = CarregaComPessoas();
     Mostra(0);
-    EXPECT_FALSE(w.txtNome->isHidden());
-    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.lblDtCadastro->text(), QStringLiteral("15/01/2020"));
-    EXPECT_EQ(w.txtNascimento->Texto(), QStringLiteral("29/02/1980"));
-    EXPECT_EQ(w.txtdtAdmissao->Texto(), QStringLiteral("  /  /    "));
-    EXPECT_EQ(w.cmbSexo->currentIndex(), 2);
-    EXPECT_EQ(w.cmbLogr->currentText(), QStringLiteral("R."));
-    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("50000-123"));
-    EXPECT_EQ(w.txtMatricula->text(), QStringLiteral("M-1"));
-    EXPECT_EQ(w.txtCampo[3]->text(), QStringLiteral("terceiro"));
-    EXPECT_TRUE(w.chkSel->isChecked());
-    ASSERT_EQ(w.lstgrupos->count(), 2);
-    QStringList grupos{w.lstgrupos->item(0)->text(), w.lstgrupos->item(1)->text()};
+    EXPECT_FALSE(Controle<QLineEdit>(w, "txtNome")->isHidden());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtCadastro")->text(), QStringLiteral("15/01/2020"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtNascimento")->Texto(), QStringLiteral("29/02/1980"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtdtAdmissao")->Texto(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbSexo")->currentIndex(), 2);
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentText(), QStringLiteral("R."));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("50000-123"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtMatricula")->text(), QStringLiteral("M-1"));
+    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(3))->text(), QStringLiteral("terceiro"));
+    EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
+    ASSERT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 2);
+    QStringList grupos{Controle<QListWidget>(w, "lstgrupos")->item(0)->text(), Controle<QListWidget>(w, "lstgrupos")->item(1)->text()};
     grupos.sort();
     EXPECT_EQ(grupos, (QStringList{"CLIENTES", "FUNCIONÁRIOS"}));
-    const int i = w.lstgrupos->item(0)->text() == QLatin1String("CLIENTES") ? 1 : 0;
-    EXPECT_EQ(w.lstgrupos->item(i)->data(Qt::UserRole).toInt(), 3);
-    EXPECT_EQ(w.lblFotoNum->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 3"));
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    const int i = Controle<QListWidget>(w, "lstgrupos")->item(0)->text() == QLatin1String("CLIENTES") ? 1 : 0;
+    EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->item(i)->data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 3"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_FALSE(w.Novo);
     EXPECT_FALSE(w.Alterou_Nome);
     EXPECT_TRUE(w.Botao("SELECIONAR")->isEnabled());
 
     // Lower-case sex selects nothing; the marked box clears.
     Mostra(1);
-    EXPECT_EQ(w.cmbSexo->currentIndex(), -1);
-    EXPECT_FALSE(w.chkSel->isChecked());
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         2 / 3"));
-    EXPECT_EQ(w.lstgrupos->count(), 0);
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbSexo")->currentIndex(), -1);
+    EXPECT_FALSE(Controle<QCheckBox>(w, "chkSel")->isChecked());
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         2 / 3"));
+    EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 0);
 }
 
 TEST_F(PessoaTeste, MesmaPessoaNaoEDesenhadaDeNovo) {
     auto& w = CarregaComPessoas();
     Mostra(0);
-    w.txtDesc->setText(QStringLiteral("edição pendente"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("edição pendente"));
     Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao='outra' WHERE numero=1"));
     w.Mostra_Pessoa();
-    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("edição pendente"));
-    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), QStringLiteral("edição pendente"));
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     // An edited name makes the person be drawn again from the row.
-    w.txtNome->setText(QStringLiteral("Ana Maria"));
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Ana Maria"));
     w.Mostra_Pessoa();
-    EXPECT_EQ(w.txtNome->text(), QStringLiteral("Ana"));
-    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("outra"));
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), QStringLiteral("outra"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
 
 TEST_F(PessoaTeste, CepExibidoEGravadoSemInventarNemApagar) {
     auto& w = CarregaComPessoas();
     // Stored blank shows the blank mask; saving another field keeps what was stored.
     Mostra(1);
-    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("     -   "));
-    w.txtDesc->setText(QStringLiteral("x"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("     -   "));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("x"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=5")).toString(),
               QStringLiteral("     -   "));
     // Eight digits without a dash show formatted and stay as they are on an unrelated save.
     Mostra(2);
-    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("12345-678"));
-    w.txtDesc->setText(QStringLiteral("y"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("12345-678"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("y"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
               QStringLiteral("12345678"));
     // A typed code is stored; a cleared box stores empty; a half code is refused.
-    w.txtCep->DefinirTexto(QStringLiteral("54321-000"));
+    Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("54321-000"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
               QStringLiteral("54321-000"));
-    w.txtCep->DefinirTexto(QStringLiteral("     -   "));
+    Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("     -   "));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(), QString());
-    w.txtCep->DefinirTexto(QStringLiteral("123"));
+    Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("123"));
     w.cmdGravar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("CEP inválido."));
-    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
 
 TEST_F(PessoaTeste, TextoGuardadoMaiorQueACaixaNaoECortado) {
@@ -137,28 +137,28 @@ TEST_F(PessoaTeste, TextoGuardadoMaiorQueACaixaNaoECortado) {
     Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao=?, email=? WHERE numero=1"),
                       {obs, email});
     Mostra(0);
-    EXPECT_EQ(w.txtDesc->text(), obs);
-    EXPECT_EQ(w.txtEmail->text(), email);
-    w.txtCidade->setText(QStringLiteral("Recife"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), obs);
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtEmail")->text(), email);
+    Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Recife"));
     w.cmdGravar_Click();
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_EQ(Valor(QStringLiteral("select observacao from CLIENTES where numero=1")).toString(), obs);
     EXPECT_EQ(Valor(QStringLiteral("select email from CLIENTES where numero=1")).toString(), email);
     // The next person gets the box's own limit back.
     Mostra(1);
-    EXPECT_EQ(w.txtDesc->maxLength(), 40);
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->maxLength(), 40);
 }
 
 TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
     auto& w = CarregaComPessoas();
     Mostra(2);  // stored "avenida"
-    EXPECT_EQ(w.cmbLogr->currentText(), QStringLiteral("Avenida"));
-    w.txtDesc->setText(QStringLiteral("z"));
+    EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentText(), QStringLiteral("Avenida"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("z"));
     w.cmdGravar_Click();
     // The street-type box was not touched: the stored text stays as it was.
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(),
               QStringLiteral("avenida"));
-    w.cmbLogr->setCurrentIndex(0);
+    Controle<QComboBox>(w, "cmbLogr")->setCurrentIndex(0);
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(), QString());
 }
@@ -166,17 +166,17 @@ TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
 TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     auto& w = CarregaComPessoas();
     Mostra(0);
-    w.txtNascimento->DefinirTexto(QStringLiteral("  /  /    "));
-    w.txtdtAdmissao->DefinirTexto(QStringLiteral("01/03/24"));
-    w.txtEmail->setText(QStringLiteral("ana@clube.org.br"));
-    w.txtTel->clear();
-    w.txtDDD->setText(QStringLiteral("81"));
-    w.chkSel->setChecked(false);
-    w.txtNome->setText(QStringLiteral("Ána Júlia"));
-    ASSERT_TRUE(w.cmdGravar->isEnabled());
+    Controle<CaixaMascara>(w, "txtNascimento")->DefinirTexto(QStringLiteral("  /  /    "));
+    Controle<CaixaMascara>(w, "txtdtAdmissao")->DefinirTexto(QStringLiteral("01/03/24"));
+    Controle<QLineEdit>(w, "txtEmail")->setText(QStringLiteral("ana@clube.org.br"));
+    Controle<QLineEdit>(w, "txtTel")->clear();
+    Controle<QLineEdit>(w, "txtDDD")->setText(QStringLiteral("81"));
+    Controle<QCheckBox>(w, "chkSel")->setChecked(false);
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Ána Júlia"));
+    ASSERT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     w.cmdGravar_Click();
 
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_EQ(w.Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
     EXPECT_EQ(svc_.dormido, 900);
     const auto linha =
@@ -190,14 +190,14 @@ TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     EXPECT_EQ(linha[1].toDate(), QDate(2024, 3, 1));
     EXPECT_EQ(linha[2].toString(), QStringLiteral("clube.org.br"));
     EXPECT_EQ(linha[3].toString(), QStringLiteral("0"));
-    EXPECT_EQ(w.txtTel->text(), QStringLiteral("0"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtTel")->text(), QStringLiteral("0"));
     EXPECT_EQ(linha[4].toString(), QStringLiteral("81"));
     EXPECT_EQ(linha[5].toString(), QStringLiteral("N"));
     EXPECT_EQ(linha[6].toString(), QStringLiteral("Ana Julia"));
     EXPECT_EQ(linha[7].toDate(), QDate(2020, 1, 15));  // never rewritten
     // Still on the same person; the banner shows its place.
     EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 1);
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 3"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 3"));
 }
 
 TEST_F(PessoaTeste, VerificacoesDoSalvar) {
@@ -207,32 +207,32 @@ TEST_F(PessoaTeste, VerificacoesDoSalvar) {
         QString mensagem;
     };
     const QList<Caso> casos = {
-        {"vazio", [](frmEntrada& w) { w.txtNome->clear(); },
+        {"vazio", [](frmEntrada& w) { Controle<QLineEdit>(w, "txtNome")->clear(); },
          QStringLiteral("Preencha o nome obrigatóriamente.")},
-        {"espacos", [](frmEntrada& w) { w.txtNome->setText("   "); },
+        {"espacos", [](frmEntrada& w) { Controle<QLineEdit>(w, "txtNome")->setText("   "); },
          QStringLiteral("Preencha o nome obrigatóriamente.")},
         {"nome repetido",
          [](frmEntrada& w) {
              Config().repetir_nome = false;
-             w.txtNome->setText("bruno");
+             Controle<QLineEdit>(w, "txtNome")->setText("bruno");
          },
          QStringLiteral("Este nome já existe no banco de dados !")},
         {"matricula repetida",
          [](frmEntrada& w) {
              Config().repetir_matricula = false;
-             w.txtMatricula->setText("m-5");
+             Controle<QLineEdit>(w, "txtMatricula")->setText("m-5");
          },
          QStringLiteral("Esta matrícula já existe no banco de dados !")},
         {"propria matricula redigitada",
          [](frmEntrada& w) {
              Config().repetir_matricula = false;
-             w.txtMatricula->clear();
-             w.txtMatricula->setText("M-1");
+             Controle<QLineEdit>(w, "txtMatricula")->clear();
+             Controle<QLineEdit>(w, "txtMatricula")->setText("M-1");
          },
          QStringLiteral("Esta matrícula já existe no banco de dados !")},
-        {"nascimento", [](frmEntrada& w) { w.txtNascimento->DefinirTexto("31/02/2000"); },
+        {"nascimento", [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtNascimento")->DefinirTexto("31/02/2000"); },
          QStringLiteral("Data nascimento inválida")},
-        {"adesao", [](frmEntrada& w) { w.txtdtAdmissao->DefinirTexto("12/13/2000"); },
+        {"adesao", [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtdtAdmissao")->DefinirTexto("12/13/2000"); },
          QStringLiteral("Data adesão inválida")},
     };
     auto& w = CarregaComPessoas();
@@ -245,7 +245,7 @@ TEST_F(PessoaTeste, VerificacoesDoSalvar) {
         w.cmdGravar_Click();
         ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
         EXPECT_EQ(svc_.mensagens[0].texto, c.mensagem) << c.nome;
-        EXPECT_TRUE(w.cmdGravar->isEnabled()) << c.nome;
+        EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled()) << c.nome;
         EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
                   QStringLiteral("Ana"))
             << c.nome;
@@ -256,13 +256,13 @@ TEST_F(PessoaTeste, NomeRepetidoPerguntaQuandoPermitidoENaoOlhaSemAlteracao) {
     auto& w = CarregaComPessoas();
     Config().repetir_nome = true;
     Mostra(0);
-    w.txtNome->setText(QStringLiteral("CARLA"));
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("CARLA"));
     svc_.respostas.enqueue(Resposta::Nao);
     w.cmdGravar_Click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto,
               QStringLiteral("Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"));
-    EXPECT_TRUE(w.cmdGravar->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     svc_.respostas.enqueue(Resposta::Sim);
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
@@ -272,10 +272,10 @@ TEST_F(PessoaTeste, NomeRepetidoPerguntaQuandoPermitidoENaoOlhaSemAlteracao) {
     Config().repetir_nome = false;
     Mostra(2);
     svc_.mensagens.clear();
-    w.txtDesc->setText(QStringLiteral("obs"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("obs"));
     w.cmdGravar_Click();
     EXPECT_TRUE(svc_.mensagens.isEmpty());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
 
 TEST_F(PessoaTeste, GuardaDeAlteracoes) {
@@ -283,16 +283,16 @@ TEST_F(PessoaTeste, GuardaDeAlteracoes) {
     Mostra(0);
     EXPECT_TRUE(w.Verifica_Alteracoes());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
-    w.txtDesc->setText(QStringLiteral("nova"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("nova"));
     svc_.respostas.enqueue(Resposta::Nao);
     EXPECT_TRUE(w.Verifica_Alteracoes());
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Deseja salvar alterações dos dados ? "));
     EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("Vestrel-DADOS ALTERADOS"));
-    EXPECT_EQ(w.txtDesc->text(), QStringLiteral("nova"));
-    w.txtNome->clear();
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), QStringLiteral("nova"));
+    Controle<QLineEdit>(w, "txtNome")->clear();
     svc_.respostas.enqueue(Resposta::Sim);
     EXPECT_FALSE(w.Verifica_Alteracoes());
-    w.txtNome->setText(QStringLiteral("Ana"));
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Ana"));
     svc_.respostas.enqueue(Resposta::Sim);
     EXPECT_TRUE(w.Verifica_Alteracoes());
     EXPECT_EQ(Valor(QStringLiteral("select observacao from CLIENTES where numero=1")).toString(),
@@ -312,25 +312,25 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     Mostra(0);
     w.cmdNovo_Click();
     EXPECT_TRUE(w.Novo);
-    EXPECT_FALSE(w.cmdExcluir->isEnabled());
-    EXPECT_TRUE(w.cmdGravar->isEnabled());
-    EXPECT_EQ(w.lblNseq->text(), QString());
-    EXPECT_EQ(w.txtCidade->text(), QStringLiteral("Olinda"));
-    EXPECT_EQ(w.txtEstado->text(), QStringLiteral("PE"));
-    EXPECT_EQ(w.txtPais->text(), QStringLiteral("Brasil"));
-    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("     -   "));
-    EXPECT_TRUE(w.chkSel->isChecked());  // the mark box keeps the last person's mark
-    ASSERT_EQ(w.lstgrupos->count(), 1);
-    EXPECT_EQ(w.lstgrupos->item(0)->text(), QStringLiteral("ALUNOS"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QString());
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtCidade")->text(), QStringLiteral("Olinda"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtEstado")->text(), QStringLiteral("PE"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtPais")->text(), QStringLiteral("Brasil"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("     -   "));
+    EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());  // the mark box keeps the last person's mark
+    ASSERT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 1);
+    EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->item(0)->text(), QStringLiteral("ALUNOS"));
 
-    w.txtNome->setText(QStringLiteral("Daniel"));
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Daniel"));
     w.cmdGravar_Click();
-    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("51"));
-    EXPECT_EQ(w.lblDtCadastro->text(), QStringLiteral("14/12/2026"));
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("51"));
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtCadastro")->text(), QStringLiteral("14/12/2026"));
     EXPECT_FALSE(w.Novo);
-    EXPECT_TRUE(w.cmdExcluir->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
     EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 51);
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         4 / 4"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         4 / 4"));
     const auto linha =
         Db_Atual
             .Linhas(QStringLiteral(
@@ -344,7 +344,7 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     EXPECT_EQ(linha[4].toString(), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
               1);
-    w.txtDesc->setText(QStringLiteral("de novo"));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("de novo"));
     w.cmdGravar_Click();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
               1);
@@ -353,12 +353,12 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
 TEST_F(PessoaTeste, PrimeiraPessoaDeBancoVazioRecebeNumeroUm) {
     auto& w = Carrega(NovoBanco());
     w.cmdNovo_Click();
-    w.txtNome->setText(QStringLiteral("Primeira"));
+    Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Primeira"));
     w.cmdGravar_Click();
-    EXPECT_EQ(w.lblNseq->text(), QStringLiteral("1"));
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
               QStringLiteral("Primeira"));
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 1"));
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 1"));
 }
 
 TEST_F(PessoaTeste, ExcluirRemoveGruposOcorrenciasLinhaEFotos) {
@@ -372,7 +372,7 @@ TEST_F(PessoaTeste, ExcluirRemoveGruposOcorrenciasLinhaEFotos) {
         ASSERT_TRUE(foto.save(Pasta_Fotos + "/" + nome, "JPG"));
     }
     Mostra(0);
-    EXPECT_FALSE(w.picFoto->Imagem().isNull());
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
 
     svc_.respostas.enqueue(Resposta::Nao);
     w.cmdExcluir_Click();
@@ -388,40 +388,40 @@ TEST_F(PessoaTeste, ExcluirRemoveGruposOcorrenciasLinhaEFotos) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from OCORRENCIAS where numero_cliente=1")).toInt(), 0);
     const QStringList restam = QDir(Pasta_Fotos).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(restam, (QStringList{"00001P123.jpg", "00010P01.jpg"}));
-    EXPECT_TRUE(w.txtNome->isHidden());
-    EXPECT_EQ(w.pwbTotal->text(), QStringLiteral("         1 / 2"));
+    EXPECT_TRUE(Controle<QLineEdit>(w, "txtNome")->isHidden());
+    EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 2"));
 }
 
 TEST_F(PessoaTeste, MostraCamposEEsconderEModoSomenteLeitura) {
     auto& w = CarregaComPessoas();
     Mostra(0);
     w.Mostra_Campos(false);
-    EXPECT_TRUE(w.txtNome->isHidden());
-    EXPECT_TRUE(w.cmbGrupos->isHidden());
-    EXPECT_FALSE(w.txtProcurar->isHidden());
-    EXPECT_FALSE(w.cmdExcluir->isEnabled());
-    EXPECT_FALSE(w.chkSel->isEnabled());
-    EXPECT_TRUE(w.cmdNovo->isEnabled());
-    EXPECT_TRUE(w.CmdNavegProx->isEnabled());
+    EXPECT_TRUE(Controle<QLineEdit>(w, "txtNome")->isHidden());
+    EXPECT_TRUE(Controle<QComboBox>(w, "cmbGrupos")->isHidden());
+    EXPECT_FALSE(Controle<QLineEdit>(w, "txtProcurar")->isHidden());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
+    EXPECT_FALSE(Controle<QCheckBox>(w, "chkSel")->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(w, "CmdNavegProx")->isEnabled());
     EXPECT_FALSE(w.Botao("IMPDIRETO")->isEnabled());
-    EXPECT_FALSE(w.mnu_etiq_Imprimir->isEnabled());
-    EXPECT_TRUE(w.picFoto->isHidden());
+    EXPECT_FALSE(Controle<QAction>(w, "mnu_etiq_Imprimir")->isEnabled());
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->isHidden());
 
     // Read-only: Save never enabled, the buttons red and disabled, the label shown.
     Config().readonly = true;
     Mostra(1);
-    EXPECT_FALSE(w.lblReadOnly->isHidden());
-    EXPECT_FALSE(w.cmdNovo->isEnabled());
-    EXPECT_EQ(w.cmdNovo->palette().color(QPalette::Button), QColor(255, 0, 0));
-    w.txtDesc->setText(QStringLiteral("não pode"));
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QLabel>(w, "lblReadOnly")->isHidden());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdNovo")->palette().color(QPalette::Button), QColor(255, 0, 0));
+    Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("não pode"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_TRUE(w.Verifica_Alteracoes());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     w.Modo_Somente_Leitura(false);
-    EXPECT_TRUE(w.lblReadOnly->isHidden());
-    EXPECT_TRUE(w.cmdNovo->isEnabled());
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
-    EXPECT_EQ(w.cmdGrupoSair->palette().color(QPalette::Button), QColor(164, 164, 164));
+    EXPECT_TRUE(Controle<QLabel>(w, "lblReadOnly")->isHidden());
+    EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdGrupoSair")->palette().color(QPalette::Button), QColor(164, 164, 164));
 }
 
 TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
@@ -431,9 +431,9 @@ TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
     Db_Atual.Executar(
         QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (5, 2)"));
     w.Atualiza_Marca_e_Grupos();
-    EXPECT_TRUE(w.chkSel->isChecked());
-    EXPECT_EQ(w.lstgrupos->count(), 1);
-    EXPECT_FALSE(w.cmdGravar->isEnabled());
+    EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
+    EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 1);
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
 
 TEST_F(PessoaTeste, FiltrosDeTeclaEVerificacoesAoSair) {
@@ -441,29 +441,29 @@ TEST_F(PessoaTeste, FiltrosDeTeclaEVerificacoesAoSair) {
     w.show();
     Mostra(0);
     Config().nome_maiusculo = true;
-    w.txtNome->clear();
-    w.txtNome->setFocus();
-    QTest_Tecla(w.txtNome, QStringLiteral("jôßµ"));
-    EXPECT_EQ(w.txtNome->text(), QStringLiteral("JÔßµ"));
-    w.txtDDD->clear();
-    QTest_Tecla(w.txtDDD, QStringLiteral("8a1,"));
-    EXPECT_EQ(w.txtDDD->text(), QStringLiteral("81"));
-    w.txtEstado->clear();
-    QTest_Tecla(w.txtEstado, QStringLiteral("pe"));
-    EXPECT_EQ(w.txtEstado->text(), QStringLiteral("PE"));
+    Controle<QLineEdit>(w, "txtNome")->clear();
+    Controle<QLineEdit>(w, "txtNome")->setFocus();
+    QTest_Tecla(Controle<QLineEdit>(w, "txtNome"), QStringLiteral("jôßµ"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), QStringLiteral("JÔßµ"));
+    Controle<QLineEdit>(w, "txtDDD")->clear();
+    QTest_Tecla(Controle<QLineEdit>(w, "txtDDD"), QStringLiteral("8a1,"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtDDD")->text(), QStringLiteral("81"));
+    Controle<QLineEdit>(w, "txtEstado")->clear();
+    QTest_Tecla(Controle<QLineEdit>(w, "txtEstado"), QStringLiteral("pe"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtEstado")->text(), QStringLiteral("PE"));
 
     svc_.mensagens.clear();
-    w.txtNascimento->DefinirTexto(QStringLiteral("30/02/2001"));
+    Controle<CaixaMascara>(w, "txtNascimento")->DefinirTexto(QStringLiteral("30/02/2001"));
     QFocusEvent saida(QEvent::FocusOut);
-    QCoreApplication::sendEvent(w.txtNascimento, &saida);
-    w.txtEmail->setText(QStringLiteral("sem arroba"));
-    QCoreApplication::sendEvent(w.txtEmail, &saida);
-    w.txtdtAdmissao->DefinirTexto(QStringLiteral("05/06/07"));
-    QCoreApplication::sendEvent(w.txtdtAdmissao, &saida);
+    QCoreApplication::sendEvent(Controle<CaixaMascara>(w, "txtNascimento"), &saida);
+    Controle<QLineEdit>(w, "txtEmail")->setText(QStringLiteral("sem arroba"));
+    QCoreApplication::sendEvent(Controle<QLineEdit>(w, "txtEmail"), &saida);
+    Controle<CaixaMascara>(w, "txtdtAdmissao")->DefinirTexto(QStringLiteral("05/06/07"));
+    QCoreApplication::sendEvent(Controle<CaixaMascara>(w, "txtdtAdmissao"), &saida);
     ASSERT_EQ(svc_.mensagens.size(), 2);
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Data nascimento invalida."));
     EXPECT_EQ(svc_.mensagens[1].texto, QStringLiteral("E-mail invalido."));
-    EXPECT_EQ(w.txtdtAdmissao->Texto(), QStringLiteral("05/06/2007"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtdtAdmissao")->Texto(), QStringLiteral("05/06/2007"));
 }
 
 }  // namespace vestrel::teste
@@ -478,8 +478,8 @@ TEST_F(PessoaTeste, CaixasDoLayoutPadraoNaoSeSobrepoem) {
     w.resize(1024, 740);
     Mostra(0);
     QList<QWidget*> caixas;
-    for (QWidget* c : w.central->findChildren<QWidget*>()) {
-        if (c->parentWidget() != w.central || c->isHidden() || c->objectName() == QLatin1String("tlb1"))
+    for (QWidget* c : Controle<QWidget>(w, "frmEntrada_area")->findChildren<QWidget*>()) {
+        if (c->parentWidget() != Controle<QWidget>(w, "frmEntrada_area") || c->isHidden() || c->objectName() == QLatin1String("tlb1"))
             continue;
         if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QCheckBox*>(c) ||
             qobject_cast<QPushButton*>(c) || qobject_cast<PainelMovel*>(c))
@@ -523,21 +523,21 @@ TEST_F(PessoaTeste, FotoNaCaixaEscolhidaPelaConfiguracao) {
         w.Mostra_Campos(false);
         w.Tag_FotoTam = c.tag;
         Mostra(0);
-        EXPECT_EQ(!w.picFoto->isHidden(), c.pequena) << c.modo;
-        EXPECT_EQ(!w.picFotoGrande->isHidden(), c.grande) << c.modo;
+        EXPECT_EQ(!Controle<PainelMovel>(w, "picFoto")->isHidden(), c.pequena) << c.modo;
+        EXPECT_EQ(!Controle<PainelMovel>(w, "picFotoGrande")->isHidden(), c.grande) << c.modo;
         EXPECT_EQ(w.Tag_FotoTam, c.tagDepois) << c.modo;
-        EXPECT_EQ(w.fraFotos->isEnabled(), c.modo != 3) << c.modo;
+        EXPECT_EQ(Controle<PainelMovel>(w, "fraFotos")->isEnabled(), c.modo != 3) << c.modo;
     }
     // The small box is fitted with the picture's proportions: 137 wide, 103 high.
     Config().foto_peq_grande = 1;
     w.Mostra_Campos(false);
     Mostra(0);
-    EXPECT_EQ(w.picFoto->size(), QSize(137, 103));
-    EXPECT_EQ(w.picFoto->Imagem().pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 103));
+    EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->Imagem().pixelColor(10, 10), QColor(Qt::blue));
     // A person without photo files shows an empty box.
     Mostra(1);
-    EXPECT_TRUE(w.picFoto->Imagem().isNull());
-    EXPECT_FALSE(w.picFoto->isHidden());
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->isHidden());
 }
 
 TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
@@ -545,7 +545,7 @@ TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
     w.show();
     w.cmdNovo_Click();
     // A click anywhere in a blank box, then the digits typed: all of them are kept.
-    for (CaixaMascara* caixa : {w.txtCep, w.txtNascimento}) {
+    for (CaixaMascara* caixa : {Controle<CaixaMascara>(w, "txtCep"), Controle<CaixaMascara>(w, "txtNascimento")}) {
         caixa->setFocus();
         const QPoint meio(caixa->width() - 4, caixa->height() / 2);
         QMouseEvent aperta(QEvent::MouseButtonPress, meio, caixa->mapToGlobal(meio), Qt::LeftButton,
@@ -557,16 +557,16 @@ TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
         QCoreApplication::processEvents();
         QTest_Tecla(caixa, QStringLiteral("01021980"));
     }
-    EXPECT_EQ(w.txtCep->Texto(), QStringLiteral("01021-980"));
-    EXPECT_EQ(w.txtNascimento->Texto(), QStringLiteral("01/02/1980"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("01021-980"));
+    EXPECT_EQ(Controle<CaixaMascara>(w, "txtNascimento")->Texto(), QStringLiteral("01/02/1980"));
     // A box that holds something keeps the caret where the click put it.
-    const QPoint fim(w.txtCep->width() - 4, w.txtCep->height() / 2);
-    w.txtCep->setCursorPosition(0);
-    QMouseEvent aperta(QEvent::MouseButtonPress, fim, w.txtCep->mapToGlobal(fim), Qt::LeftButton,
+    const QPoint fim(Controle<CaixaMascara>(w, "txtCep")->width() - 4, Controle<CaixaMascara>(w, "txtCep")->height() / 2);
+    Controle<CaixaMascara>(w, "txtCep")->setCursorPosition(0);
+    QMouseEvent aperta(QEvent::MouseButtonPress, fim, Controle<CaixaMascara>(w, "txtCep")->mapToGlobal(fim), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.txtCep, &aperta);
+    QCoreApplication::sendEvent(Controle<CaixaMascara>(w, "txtCep"), &aperta);
     QCoreApplication::processEvents();
-    EXPECT_GT(w.txtCep->cursorPosition(), 0);
+    EXPECT_GT(Controle<CaixaMascara>(w, "txtCep")->cursorPosition(), 0);
 }
 
 }  // namespace vestrel::teste

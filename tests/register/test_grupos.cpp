@@ -25,7 +25,7 @@ protected:
         Carrega(banco);
         ASSERT_TRUE(Banco_Aberto);
         Mostra(0);
-        ASSERT_EQ(janela_->lblNseq->text(), QStringLiteral("1"));
+        ASSERT_EQ(Controle<QLabel>(*janela_, "lblNseq")->text(), QStringLiteral("1"));
         svc_.mensagens.clear();
     }
 
@@ -38,8 +38,8 @@ protected:
     }
     QStringList Lista() const {
         QStringList r;
-        for (int i = 0; i < janela_->lstgrupos->count(); ++i)
-            r << janela_->lstgrupos->item(i)->text();
+        for (int i = 0; i < Controle<QListWidget>(*janela_, "lstgrupos")->count(); ++i)
+            r << Controle<QListWidget>(*janela_, "lstgrupos")->item(i)->text();
         return r;
     }
     void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     EXPECT_EQ(Linhas(1, 1), 0);
-    J().cmbGrupos->setCurrentIndex(J().cmbGrupos->findText(QStringLiteral("CLIENTES")));
+    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("CLIENTES")));
     J().cmdGrupoEntrar_Click();
     J().cmdGrupoEntrar_Click();  // already in the list: nothing
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("CLIENTES")});
@@ -58,7 +58,7 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     // The database already holds the row the list did not show: the list gains it, no second row.
     Db_Atual.Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 2)"));
-    J().cmbGrupos->setCurrentIndex(J().cmbGrupos->findText(QStringLiteral("ALUNOS")));
+    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
     J().cmdGrupoEntrar_Click();
     EXPECT_EQ(Lista(), (QStringList{QStringLiteral("CLIENTES"), QStringLiteral("ALUNOS")}));
     EXPECT_EQ(Linhas(1, 2), 1);
@@ -66,19 +66,19 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     // Leave removes every row of the pair, duplicates included.
     Db_Atual.Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 1)"));
-    J().lstgrupos->setCurrentRow(0);
+    Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
     J().cmdGrupoSair_Click();
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     EXPECT_EQ(Linhas(1, 1), 0);
     EXPECT_EQ(Linhas(1, 2), 1);
-    EXPECT_FALSE(J().cmdGravar->isEnabled());
+    EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
 
 TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
     Tecla(Qt::Key_F5);
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
-    EXPECT_EQ(J().cmbGrupos->currentText(), QStringLiteral("ALUNOS"));  // stays selected
+    EXPECT_EQ(Controle<QComboBox>(J(), "cmbGrupos")->currentText(), QStringLiteral("ALUNOS"));  // stays selected
     EXPECT_EQ(Linhas(1, 2), 1);
     Tecla(Qt::Key_F6);                       // no group on the key
     Tecla(Qt::Key_F7);                       // a disabled group is not in the combo
@@ -113,18 +113,18 @@ TEST_F(GruposTeste, GroupKeysChangeNothingWithoutASavedPersonOrWhenReadOnly) {
     Tecla(Qt::Key_F5);
     EXPECT_TRUE(Lista().isEmpty());
     // The button itself writes no membership for a person that no longer exists.
-    J().cmbGrupos->setCurrentIndex(0);
+    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(0);
     J().cmdGrupoEntrar_Click();
     EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 0);
 }
 
 TEST_F(GruposTeste, NewPersonGroupsStayInTheListUntilSave) {
     J().cmdNovo_Click();
-    ASSERT_TRUE(J().lblNseq->text().isEmpty());
-    J().cmbGrupos->setCurrentIndex(J().cmbGrupos->findText(QStringLiteral("ALUNOS")));
+    ASSERT_TRUE(Controle<QLabel>(J(), "lblNseq")->text().isEmpty());
+    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
     J().cmdGrupoEntrar_Click();
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
-    J().lstgrupos->setCurrentRow(0);
+    Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
     J().cmdGrupoSair_Click();
     EXPECT_TRUE(Lista().isEmpty());
     Tecla(Qt::Key_F5);  // the keys wait for a saved person

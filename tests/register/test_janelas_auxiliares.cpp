@@ -79,26 +79,26 @@ protected:
 TEST_F(JanelasAuxiliares, ComandosAbremAsJanelas) {
     auto nada = [](auto&) {};
     // The filter waits for the pending-changes guard; a refused save keeps it closed.
-    J().txtNome->setText(QString());
+    Controle<QLineEdit>(J(), "txtNome")->setText(QString());
     svc_.respostas.enqueue(Resposta::Sim);
-    EXPECT_EQ(Abre<frmFiltrar>([&] { J().mnu_opc_filtro->trigger(); }, nada), "");
+    EXPECT_EQ(Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); }, nada), "");
     Mostra(0);
     svc_.mensagens.clear();
 
-    EXPECT_EQ(Abre<frmFiltrar>([&] { J().mnu_opc_filtro->trigger(); }, nada), "frmFiltrar");
+    EXPECT_EQ(Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); }, nada), "frmFiltrar");
     EXPECT_EQ(Abre<frmFiltrar>([&] { J().tlb1_ButtonClick("FILTRAR"); }, nada), "frmFiltrar");
     EXPECT_EQ(Abre<frmFiltrar>([&] { J().Form_KeyDown(Qt::Key_F, Qt::ControlModifier, nullptr); }, nada),
               "frmFiltrar");
-    EXPECT_EQ(Abre<frmAbout>([&] { J().mnu_help_about->trigger(); }, nada), "frmAbout");
-    EXPECT_EQ(Abre<frmGrupos>([&] { J().mnu_opc_grupos->trigger(); }, nada), "frmGrupos");
-    EXPECT_EQ(Abre<frmGrupos>([&] { J().cmdGrupos->click(); }, nada), "frmGrupos");
-    EXPECT_EQ(Abre<frmLogradouros>([&] { J().mnu_opc_logradouros->trigger(); }, nada), "frmLogradouros");
+    EXPECT_EQ(Abre<frmAbout>([&] { Controle<QAction>(J(), "mnu_help_about")->trigger(); }, nada), "frmAbout");
+    EXPECT_EQ(Abre<frmGrupos>([&] { Controle<QAction>(J(), "mnu_opc_grupos")->trigger(); }, nada), "frmGrupos");
+    EXPECT_EQ(Abre<frmGrupos>([&] { Controle<QPushButton>(J(), "cmdGrupos")->click(); }, nada), "frmGrupos");
+    EXPECT_EQ(Abre<frmLogradouros>([&] { Controle<QAction>(J(), "mnu_opc_logradouros")->trigger(); }, nada), "frmLogradouros");
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 }
 
 TEST_F(JanelasAuxiliares, GruposETeclasChegamAJanelaPrincipal) {
     EXIGE_CONTRATO();
-    Abre<frmGrupos>([&] { J().mnu_opc_grupos->trigger(); },
+    Abre<frmGrupos>([&] { Controle<QAction>(J(), "mnu_opc_grupos")->trigger(); },
                     [](frmGrupos& g) {
                         g.cmdNovo_Click();
                         g.txtgr->setText("Teste");
@@ -107,7 +107,7 @@ TEST_F(JanelasAuxiliares, GruposETeclasChegamAJanelaPrincipal) {
                         g.cmdF_Click(1);
                         g.cmdVoltar_Click();
                     });
-    EXPECT_EQ(Itens(J().cmbGrupos), QStringList({"ALUNOS", "CLIENTES", "FUNCIONÁRIOS", "Teste"}));
+    EXPECT_EQ(Itens(Controle<QComboBox>(J(), "cmbGrupos")), QStringList({"ALUNOS", "CLIENTES", "FUNCIONÁRIOS", "Teste"}));
     EXPECT_EQ(Config_Ler("config", "FKey2"), "4");
     // F6 now puts the shown person into the new group.
     J().Form_KeyDown(Qt::Key_F6, Qt::NoModifier, nullptr);
@@ -116,13 +116,13 @@ TEST_F(JanelasAuxiliares, GruposETeclasChegamAJanelaPrincipal) {
 
 TEST_F(JanelasAuxiliares, LogradouroExcluidoSaiDaListaQueGuardaOBranco) {
     EXIGE_CONTRATO();
-    Abre<frmLogradouros>([&] { J().mnu_opc_logradouros->trigger(); },
+    Abre<frmLogradouros>([&] { Controle<QAction>(J(), "mnu_opc_logradouros")->trigger(); },
                          [](frmLogradouros& l) {
                              l.lstLogradouros->setCurrentRow(0);  // "Av."
                              l.cmdExcluir_Click();
                              l.cmdVoltar_Click();
                          });
-    const QStringList itens = Itens(J().cmbLogr);
+    const QStringList itens = Itens(Controle<QComboBox>(J(), "cmbLogr"));
     EXPECT_EQ(itens.size(), 12);
     EXPECT_EQ(itens.first(), "");
     EXPECT_FALSE(itens.contains("Av."));
@@ -132,7 +132,7 @@ TEST_F(JanelasAuxiliares, FiltroVazioSimMostraASelecaoVaziaENaoVoltaATodos) {
     EXIGE_CONTRATO();
     // Yes: the empty result is the selection, shown as empty; Voltar leaves it so.
     svc_.respostas.enqueue(Resposta::Sim);
-    Abre<frmFiltrar>([&] { J().mnu_opc_filtro->trigger(); },
+    Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); },
                      [](frmFiltrar& f) {
                          f.cmbSexo->setCurrentText("M");
                          f.Option1[1]->setChecked(true);  // no marked man
@@ -140,8 +140,8 @@ TEST_F(JanelasAuxiliares, FiltroVazioSimMostraASelecaoVaziaENaoVoltaATodos) {
                          EXPECT_TRUE(f.isVisible());
                          f.cmdVoltar_Click();
                      });
-    EXPECT_EQ(J().pwbTotal->text(), "         0 / 0");
-    EXPECT_TRUE(J().txtNome->isHidden());
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), "         0 / 0");
+    EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
     EXPECT_EQ(Rs_Clientes.RecordCount(), 0);
     EXPECT_TRUE(Recarregar_Nomes);
     // Person commands on the empty selection do nothing.
@@ -152,33 +152,33 @@ TEST_F(JanelasAuxiliares, FiltroVazioSimMostraASelecaoVaziaENaoVoltaATodos) {
 
     // No: everybody again, recounted, the first one shown.
     svc_.respostas.enqueue(Resposta::Nao);
-    Abre<frmFiltrar>([&] { J().mnu_opc_filtro->trigger(); },
+    Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); },
                      [](frmFiltrar& f) {
                          f.cmbSexo->setCurrentText("M");
                          f.Option1[1]->setChecked(true);
                          f.cmdEscolher_Click();
                      });
-    EXPECT_EQ(J().pwbTotal->text(), "         1 / 3");
-    EXPECT_FALSE(J().txtNome->isHidden());
-    EXPECT_EQ(J().txtNome->text(), "Bia");
-    EXPECT_TRUE(J().imgFiltrando->isHidden());
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), "         1 / 3");
+    EXPECT_FALSE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
+    EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->text(), "Bia");
+    EXPECT_TRUE(Controle<QLabel>(J(), "imgFiltrando")->isHidden());
 }
 
 TEST_F(JanelasAuxiliares, FiltroPorSexoEOrdemMostraAPrimeiraEEditaAPessoaCerta) {
     EXIGE_CONTRATO();
-    Abre<frmFiltrar>([&] { J().mnu_opc_filtro->trigger(); },
+    Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); },
                      [](frmFiltrar& f) {
                          f.cmbSexo->setCurrentText("F");
                          f.cmbCamposClassificacao1->setCurrentIndex(
                              f.cmbCamposClassificacao1->findData(QStringLiteral("nome")));
                          f.cmdEscolher_Click();
                      });
-    EXPECT_EQ(J().pwbTotal->text(), "         1 / 2");
-    EXPECT_EQ(J().txtNome->text(), "Ana");
-    EXPECT_FALSE(J().imgFiltrando->isHidden());
+    EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), "         1 / 2");
+    EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->text(), "Ana");
+    EXPECT_FALSE(Controle<QLabel>(J(), "imgFiltrando")->isHidden());
     // Editing the shown person saves person 3, the one shown.
-    J().txtNome->setText("Ana Lima");
-    J().cmdGravar->click();
+    Controle<QLineEdit>(J(), "txtNome")->setText("Ana Lima");
+    Controle<QPushButton>(J(), "cmdGravar")->click();
     EXPECT_EQ(Valor("select nome from CLIENTES where numero=3").toString(), "Ana Lima");
     EXPECT_EQ(Valor("select nome from CLIENTES where numero=1").toString(), "Bia");
 }

@@ -227,7 +227,7 @@ TEST_F(JanelaMarcar, FecharAtualizaAMarcaDaJanelaPrincipal) {
     Prepara(3);
     frmEntrada& e = Carrega(banco_);
     Mostra(0);
-    ASSERT_FALSE(e.chkSel->isChecked());
+    ASSERT_FALSE(Controle<QCheckBox>(e, "chkSel")->isChecked());
     QTimer::singleShot(0, [] {
         auto* m = qobject_cast<frmMarcar*>(QApplication::activeModalWidget());
         ASSERT_NE(m, nullptr);
@@ -235,9 +235,9 @@ TEST_F(JanelaMarcar, FecharAtualizaAMarcaDaJanelaPrincipal) {
         m->cmdTodos->click();
         m->cmdVoltar->click();
     });
-    e.mnu_opc_marcar_individual->trigger();
-    EXPECT_TRUE(e.chkSel->isChecked());
-    EXPECT_FALSE(e.cmdGravar->isEnabled());
+    Controle<QAction>(e, "mnu_opc_marcar_individual")->trigger();
+    EXPECT_TRUE(Controle<QCheckBox>(e, "chkSel")->isChecked());
+    EXPECT_FALSE(Controle<QPushButton>(e, "cmdGravar")->isEnabled());
     EXPECT_EQ(Marcas(3), QStringLiteral("SSS"));
 }
 

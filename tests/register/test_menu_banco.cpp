@@ -33,26 +33,26 @@ TEST_F(MenuBancoJanela, AbrirArquivoRuimDeixaAJanelaUtilizavel) {
     }
     svc_.mensagens.clear();
     svc_.caminhos.enqueue(lixo);
-    j.mnu_arquivo_Abrir->trigger();
+    Controle<QAction>(j, "mnu_arquivo_Abrir")->trigger();
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")));
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_TRUE(j.mnu_opc->isEnabled());
-    EXPECT_TRUE(j.mnu_arquivo_SalvarComo->isEnabled());
-    EXPECT_TRUE(j.txtNome->isHidden());
+    EXPECT_TRUE(Controle<QMenu>(j, "mnu_opc")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(j, "mnu_arquivo_SalvarComo")->isEnabled());
+    EXPECT_TRUE(Controle<QLineEdit>(j, "txtNome")->isHidden());
     // Moving shows people of the database still open.
     j.CmdNavegUlt_Click();
-    EXPECT_EQ(j.txtNome->text(), QStringLiteral("BIA"));
+    EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("BIA"));
 }
 
 TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     frmEntrada& j = Prepara();
     j.Filtrar_Marcados();
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
-    j.mnu_arquivo_Recarregar->trigger();
+    Controle<QAction>(j, "mnu_arquivo_Recarregar")->trigger();
     EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
-    EXPECT_FALSE(j.imgFiltrando->isHidden());
-    EXPECT_FALSE(j.txtNome->isHidden());
-    EXPECT_EQ(j.txtNome->text(), QStringLiteral("ANA"));
+    EXPECT_FALSE(Controle<QLabel>(j, "imgFiltrando")->isHidden());
+    EXPECT_FALSE(Controle<QLineEdit>(j, "txtNome")->isHidden());
+    EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(Recarregar_Nomes);
 }
 

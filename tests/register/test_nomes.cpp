@@ -128,8 +128,8 @@ TEST_F(JanelaNomes, F12SaiDaLista) {
 TEST_F(JanelaNomes, NaJanelaPrincipalAGuardaPerguntaAntesDeMostrarOutraPessoa) {
     frmEntrada& e = Carrega(banco_);
     Mostra(0);
-    e.txtNome->setText(QStringLiteral("CAIO X"));
-    ASSERT_TRUE(e.cmdGravar->isEnabled());
+    Controle<QLineEdit>(e, "txtNome")->setText(QStringLiteral("CAIO X"));
+    ASSERT_TRUE(Controle<QPushButton>(e, "cmdGravar")->isEnabled());
     svc_.mensagens.clear();
     svc_.respostas.enqueue(Resposta::Nao);  // leave the change unsaved
     QTimer::singleShot(0, [] {
@@ -138,9 +138,9 @@ TEST_F(JanelaNomes, NaJanelaPrincipalAGuardaPerguntaAntesDeMostrarOutraPessoa) {
         Escolhe(*n, 2);
         n->cmdEscolher->click();
     });
-    e.cmdListar->click();
+    Controle<QPushButton>(e, "cmdListar")->click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja salvar alterações dos dados ? "));
-    EXPECT_EQ(e.txtNome->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(Controle<QLineEdit>(e, "txtNome")->text(), QStringLiteral("ANA"));
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero = 1")).toString(), QStringLiteral("CAIO"));
     EXPECT_TRUE(principal_.chamadas.isEmpty());  // the window's own guard, not a registered stand-in
 }

@@ -133,7 +133,7 @@ TEST_F(Paginas, ListaDeCamposPareiaCatalogoEColunasPelaPosicao) {
     // The double click on the first free field's caption writes and opens it.
     QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(janela_->lblCampo[1], &duplo);
+    QCoreApplication::sendEvent(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1)), &duplo);
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_TRUE(svc_.abertos.first().toLocalFile().endsWith(QStringLiteral("/Campos.txt")));
     EXPECT_EQ(Aberta(), l);
@@ -144,7 +144,7 @@ TEST_F(Paginas, PaginaDeAtalhosAbreComF2MesmoSemBanco) {
     ASSERT_FALSE(Banco_Aberto);
     svc_.mensagens.clear();
     EXPECT_TRUE(janela_->Form_KeyDown(Qt::Key_F2, Qt::NoModifier, nullptr));
-    janela_->mnu_help_Atalhos->trigger();
+    Controle<QAction>(*janela_, "mnu_help_Atalhos")->trigger();
     ASSERT_EQ(svc_.abertos.size(), 2);
     EXPECT_TRUE(svc_.abertos.last().toLocalFile().endsWith(QStringLiteral("/Teclas_de_Atalhos.htm")));
     const QStringList l = Aberta();

@@ -23,6 +23,8 @@ public:
     std::optional<int> numero;
     int foto = 1;
     QString nome;
+    std::optional<Pessoa> pessoa;
+    QList<int> gruposPessoa;
     int total = 0;
     QImage logo;
     bool guardaAceita = true;
@@ -34,7 +36,7 @@ public:
     }();
     QList<std::pair<int, QString>> grupos;
     QList<std::pair<int, QString>> tiposOcorrencia;
-    Padroes_Inclusao padroes;
+    Padroes_Novo padroes;
 
     // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
     QStringList chamadas;
@@ -48,6 +50,8 @@ public:
     std::optional<int> Numero_Atual() const override { return numero; }
     int Foto_Atual() const override { return foto; }
     QString Nome_Atual() const override { return nome; }
+    std::optional<Pessoa> Pessoa_Atual() const override { return pessoa; }
+    QList<int> Grupos_Atual() const override { return gruposPessoa; }
     int Total_Registros() const override { return total; }
     QImage Logo() const override { return logo; }
     void Carrega_Logo() override { chamadas << QStringLiteral("Carrega_Logo"); }
@@ -78,8 +82,8 @@ public:
     void Define_Rotulo_Campo(int n, const QString& texto) override { rotulos.at(n) = texto; }
     QList<std::pair<int, QString>> Grupos_Lista() const override { return grupos; }
     QList<std::pair<int, QString>> Tipos_Ocorrencia() const override { return tiposOcorrencia; }
-    Padroes_Inclusao Padroes() const override { return padroes; }
-    void Define_Padroes(const Padroes_Inclusao& p) override {
+    Padroes_Novo Padroes() const override { return padroes; }
+    void Define_Padroes(const Padroes_Novo& p) override {
         padroes = p;
         chamadas << QStringLiteral("Define_Padroes");
     }
