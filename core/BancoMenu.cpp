@@ -23,17 +23,13 @@ QString Com_Extensao(const QString& nome) {
     return nome + QStringLiteral(".dbk");
 }
 
-QString Descricao(const std::exception& e) {
-    return Texto_Erro(e);
-}
-
 // Opens `caminho` for the menu: true when a database is open afterwards. An engine error is
 // reported with `contexto` before the description.
 bool Reabre(const QString& caminho, const QString& contexto) {
     try {
         return Abre_Banco(caminho);
     } catch (const std::exception& e) {
-        MsgBox(contexto + Descricao(e));
+        MsgBox(contexto + Texto_Erro(e));
         return false;
     }
 }
@@ -110,7 +106,7 @@ void Novo_Banco(JanelaBanco& janela) {
         janela.Desabilita_Salvar();
     } catch (const std::exception& e) {
         ampulheta.Restaura();
-        MsgBox(QStringLiteral("Não foi possivel criar o arquivo. ") + Descricao(e));
+        MsgBox(QStringLiteral("Não foi possivel criar o arquivo. ") + Texto_Erro(e));
         janela.Desabilita_Tudo(!anterior.isEmpty() &&
                                Reabre(anterior, QStringLiteral("Erro ao tentar abrir banco de dados ")));
     }
@@ -159,7 +155,7 @@ void Abrir_Outro_Banco(JanelaBanco& janela) {
         janela.Desabilita_Tudo(Abre_Banco(escolhido));
     } catch (const std::exception& e) {
         janela.Desabilita_Tudo(Banco_Aberto);
-        MsgBox(QStringLiteral("Erro ao tentar abrir outro banco de dados - ") + Descricao(e));
+        MsgBox(QStringLiteral("Erro ao tentar abrir outro banco de dados - ") + Texto_Erro(e));
     }
 }
 
@@ -175,7 +171,7 @@ void Reparar_Banco(JanelaBanco& janela) {
     try {
         Repara_Banco();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao(e));
+        MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Texto_Erro(e));
     }
     if (!Banco_Aberto) {
         janela.Desabilita_Tudo(false);
