@@ -2,7 +2,7 @@
 // The main window of the import/export program: the direction (import or export), the
 // database in use and its picker, the file kind and separators, the data file and its picker,
 // the group, the name and long-field options, the counters, the result log and the action
-// buttons. The rules live in the widget-free parts of this folder; this window turns clicks
+// buttons. The rules live in dataport/, which has no widget; this window turns clicks
 // into calls and results into its controls.
 
 #include "dataport/Banco_Dados.h"

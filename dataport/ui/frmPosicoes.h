@@ -1,7 +1,7 @@
 #pragma once
 // The positions window: which person field each column of the data file holds. The marked
 // lines of the list, from the top, stand for the columns from left to right. The list rules
-// and the positions file live in Posicoes.h; this window shows the list and passes clicks on.
+// and the positions file live in dataport/Posicoes.h; this window shows the list and passes clicks on.
 
 #include "dataport/Posicoes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The import preview: the first five people of the data file as the import would read them,
 // their names in a list, and for the person clicked the marked fields with their values. The
-// reading lives in Previa_Dados.h; this window shows it.
+// reading lives in dataport/Previa_Dados.h; this window shows it.
 
 #include "dataport/Previa_Dados.h"
 
