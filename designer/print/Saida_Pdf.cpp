@@ -110,12 +110,30 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
         // The background, once for the run.
         objetoFundo = fundos_.value(fundo.cacheKey(), 0);
         if (objetoFundo == 0) {
-            objetoFundo = Novo_Objeto();
+            int& guardado = imagens_[Chave_Da_Imagem(fundo)];
+            if (guardado == 0) {
+                guardado = Novo_Objeto();
+                const int numero = guardado;
+                Enfileira(std::async(std::launch::async, [numero, fundo] {
+                    return QList<Objeto_Pdf>{Imagem_Sem_Perda(numero, fundo, fundo.rect())};
+                }));
+            }
+            objetoFundo = guardado;
             fundos_.insert(fundo.cacheKey(), objetoFundo);
-            Enfileira(std::async(std::launch::async, [objetoFundo, fundo] {
-                return QList<Objeto_Pdf>{Imagem_Sem_Perda(objetoFundo, fundo, fundo.rect())};
-            }));
         }
+    }
+    // Each distinct photo once in the file (a person printed on several copies).
+    QList<Foto_Pdf> fotos;
+    for (const Foto_Camada& f : std::as_const(camadas.Fotos)) {
+        if (!Foto_Entra(f, copia.size())) {
+            fotos.append(Foto_Pdf{});
+            continue;
+        }
+        int& guardada = imagens_[Chave_Da_Imagem(f.Imagem)];
+        const bool nova = guardada == 0;
+        if (nova)
+            guardada = Novo_Objeto();
+        fotos.append(Foto_Pdf{guardada, nova});
     }
 
     const int forma = Novo_Objeto();
@@ -135,8 +153,8 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     posicao.Escala_X = mm.width() * Pontos_Por_Mm / copia.width();
     posicao.Escala_Y = mm.height() * Pontos_Por_Mm / copia.height();
     std::atomic<int>* proximo = &proximoObjeto_;
-    Enfileira(std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo] {
-        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo);
+    Enfileira(std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
+        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
     }));
 }
 

@@ -134,15 +134,88 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
     return faixas;
 }
 
+namespace {
+
+// A PDF literal string of any bytes: the delimiters and the backslash escaped, and the line
+// ends too (a reader turns a bare one into a line feed).
+QByteArray Texto_Literal(const QByteArray& bytes) {
+    QByteArray s;
+    s.reserve(bytes.size() + 16);
+    s += '(';
+    for (const char c : bytes) {
+        switch (c) {
+            case '(':
+            case ')':
+            case '\\':
+                s += '\\';
+                s += c;
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            default:
+                s += c;
+        }
+    }
+    s += ')';
+    return s;
+}
+
+// The pixels as indexes into a palette of at most 256 colours; false when they hold more.
+bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta) {
+    constexpr int Vagas = 1024;  // open addressing, far from full at 256 colours
+    uint32_t chaves[Vagas];
+    int16_t valores[Vagas];
+    std::fill(std::begin(valores), std::end(valores), int16_t(-1));
+    const auto* p = reinterpret_cast<const uchar*>(rgb.constData());
+    const qsizetype n = rgb.size() / 3;
+    indices.resize(n);
+    paleta.clear();
+    int cores = 0;
+    for (qsizetype i = 0; i < n; ++i, p += 3) {
+        const uint32_t chave = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        uint32_t vaga = (chave * 2654435761u) >> 22;
+        while (valores[vaga] >= 0 && chaves[vaga] != chave)
+            vaga = (vaga + 1) & (Vagas - 1);
+        if (valores[vaga] < 0) {
+            if (cores == 256)
+                return false;
+            chaves[vaga] = chave;
+            valores[vaga] = static_cast<int16_t>(cores++);
+            paleta.append(reinterpret_cast<const char*>(p), 3);
+        }
+        indices[i] = static_cast<char>(valores[vaga]);
+    }
+    return true;
+}
+
+}  // namespace
+
+Objeto_Pdf Imagem_Rgb_Sem_Perda(int numero, const QByteArray& rgb, int largura, int altura) {
+    QByteArray indices, paleta;
+    QByteArray cores = "/DeviceRGB";
+    QByteArray dados;
+    if (Indexa_Cores(rgb, indices, paleta)) {
+        // Few colours (a text over the background): one byte a pixel, the colours listed once.
+        cores = "[/Indexed /DeviceRGB " + QByteArray::number(paleta.size() / 3 - 1) + " " +
+                Texto_Literal(paleta) + "]";
+        dados = Flate(indices);
+    } else {
+        dados = Flate(rgb);
+    }
+    return {numero,
+            "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(largura) + " /Height " +
+                QByteArray::number(altura) + " /ColorSpace " + cores +
+                " /BitsPerComponent 8 /Filter /FlateDecode /Length " + QByteArray::number(dados.size()) + " >>",
+            dados};
+}
+
 Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte) {
     const QRect r = parte.intersected(imagem.rect());
-    const QByteArray dados = Flate(Bytes_Rgb(imagem, r));
-    return {numero,
-            "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(r.width()) + " /Height " +
-                QByteArray::number(r.height()) +
-                " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " +
-                QByteArray::number(dados.size()) + " >>",
-            dados};
+    return Imagem_Rgb_Sem_Perda(numero, Bytes_Rgb(imagem, r), r.width(), r.height());
 }
 
 Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade) {
@@ -151,6 +224,7 @@ Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter escritor(&buffer, "jpeg");
     escritor.setQuality(qualidade);
+    escritor.setOptimizedWrite(true);  // Huffman tables made for the picture: smaller, the same pixels
     const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
     if (!escritor.write(rgb))
         return Imagem_Sem_Perda(numero, rgb, rgb.rect());
@@ -160,6 +234,19 @@ Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade) {
                 " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
                 QByteArray::number(dados.size()) + " >>",
             dados};
+}
+
+Chave_Imagem Chave_Da_Imagem(const QImage& imagem) {
+    Chave_Imagem c;
+    c.Tamanho = imagem.size();
+    const qsizetype linha = static_cast<qsizetype>(imagem.width()) * imagem.depth() / 8;
+    c.A = 0x9e3779b9u;
+    c.B = 0x85ebca6bu;
+    for (int y = 0; y < imagem.height(); ++y) {
+        c.A = qHashBits(imagem.constScanLine(y), static_cast<size_t>(linha), c.A);
+        c.B = qHashBits(imagem.constScanLine(y), static_cast<size_t>(linha), c.B ^ 0x5bd1e995u);
+    }
+    return c;
 }
 
 QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosPorPixel, double espaco) {
@@ -199,7 +286,7 @@ QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosP
 
 QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
                                   const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
-                                  std::atomic<int>& proximo) {
+                                  std::atomic<int>& proximo, const QList<Foto_Pdf>& fotos) {
     const int W = cartao.width();
     const int H = cartao.height();
     QList<Objeto_Pdf> objetos;
@@ -220,11 +307,15 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
     // The photos over the background (the comparison below lays them over the reference too, so
     // that only what was drawn over them is stored again).
     int n = 0;
-    for (const Foto_Camada& foto : camadas.Fotos) {
-        if (foto.Alvo.intersected(cartao.rect()).isEmpty() || foto.Imagem.size() != foto.Alvo.size())
+    for (qsizetype i = 0; i < camadas.Fotos.size(); ++i) {
+        const Foto_Camada& foto = camadas.Fotos[i];
+        if (!Foto_Entra(foto, cartao.size()))
             continue;
-        const int numero = proximo++;
-        objetos.append(Imagem_Jpeg(numero, foto.Imagem, 85));
+        // A picture already stored in the file (the same photo on an earlier card) is drawn again.
+        const Foto_Pdf guardada = i < fotos.size() ? fotos[i] : Foto_Pdf{};
+        const int numero = guardada.Numero > 0 ? guardada.Numero : proximo++;
+        if (guardada.Numero <= 0 || guardada.Guardar)
+            objetos.append(Imagem_Jpeg(numero, foto.Imagem, Qualidade_Jpeg_Foto));
         const QByteArray nome = "P" + QByteArray::number(++n);
         recursos += "/" + nome + " " + QByteArray::number(numero) + " 0 R ";
         coloca(nome, foto.Alvo);
@@ -235,14 +326,8 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
     n = 0;
     for (const Diferenca_Cartao& faixa : Diferencas_Da_Referencia(cartao, referencia, camadas.Fotos)) {
         const int imagem = proximo++;
-        const QByteArray rgb = Flate(faixa.Rgb);
         const QRect& r = faixa.Retangulo;
-        objetos.append({imagem,
-                        "<< /Type /XObject /Subtype /Image /Width " + Num(r.width()) + " /Height " +
-                            Num(r.height()) +
-                            " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " +
-                            QByteArray::number(rgb.size()) + " >>",
-                        rgb});
+        objetos.append(Imagem_Rgb_Sem_Perda(imagem, faixa.Rgb, r.width(), r.height()));
         const QByteArray nome = "C" + QByteArray::number(++n);
         recursos += "/" + nome + " " + QByteArray::number(imagem) + " 0 R ";
         coloca(nome, QRectF(r));

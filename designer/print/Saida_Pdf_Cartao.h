@@ -39,8 +39,10 @@ struct Diferenca_Cartao {
 QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
                                                  const QList<Foto_Camada>& fotos = {});
 
-// An image object of 24-bit RGB pixels of a part of a picture, Flate-compressed.
+// An image object of 24-bit RGB pixels of a part of a picture (or of the pixels themselves,
+// `largura` x `altura`), Flate-compressed.
 Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte);
+Objeto_Pdf Imagem_Rgb_Sem_Perda(int numero, const QByteArray& rgb, int largura, int altura);
 // An image object of a picture stored as JPEG (quality 0-100).
 Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade);
 
@@ -71,9 +73,36 @@ QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosP
 // image object stored for `referencia` (0: none, the page's white shows); `referencia` is what
 // lies under every card of the side as a picture of the card's size (white when there is no
 // background). New object numbers are drawn from `proximo`.
+// `fotos`, one for each of camadas.Fotos when given: the object number the output chose for the
+// photo and whether this card stores it (a photo seen before is only drawn).
+struct Foto_Pdf {
+    int Numero = 0;  // 0: a new object of its own
+    bool Guardar = true;
+};
 QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
                                   const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
-                                  std::atomic<int>& proximo);
+                                  std::atomic<int>& proximo, const QList<Foto_Pdf>& fotos = {});
+
+// True for a photo the card's form draws (inside the card, its pixels at its box's size).
+inline bool Foto_Entra(const Foto_Camada& foto, QSize cartao) {
+    return !foto.Alvo.intersected(QRect(QPoint(0, 0), cartao)).isEmpty() && foto.Imagem.size() == foto.Alvo.size();
+}
+
+// The JPEG quality of the photos: no loss to see at 300 dpi, and 1,000 photo cards of the
+// benchmark in under 11 MB.
+inline constexpr int Qualidade_Jpeg_Foto = 80;
+
+// A key of a picture's size and pixels (two independent 64-bit hashes), for storing each distinct
+// picture once.
+struct Chave_Imagem {
+    QSize Tamanho;
+    size_t A = 0, B = 0;
+    bool operator==(const Chave_Imagem& o) const { return Tamanho == o.Tamanho && A == o.A && B == o.B; }
+};
+Chave_Imagem Chave_Da_Imagem(const QImage& imagem);
+inline size_t qHash(const Chave_Imagem& c, size_t semente = 0) {
+    return ::qHash(c.A, semente) ^ c.B;
+}
 
 // Data Flate-compressed as a PDF stream wants it.
 QByteArray Flate(const QByteArray& dados);

@@ -1,6 +1,12 @@
-// The PDF file output keeps every pixel of the card pictures, with the background stored once.
+// The PDF file output keeps every pixel of the card pictures, with the background stored once,
+// and stores each distinct photo once.
 
+#include "core/Pessoa.h"
+#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
+#include "designer/render/Renderizador_Cartao.h"
+#include "test_impressao_apoio.h"
 #include "support/FakeServicos.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +38,7 @@ QImage Fundo() {
 }
 
 // The background with bars, a text and a photo-like block over it.
-QImage Cartao(const QImage& fundo, int pessoa) {
+QImage Cartao_Sobre(const QImage& fundo, int pessoa) {
     QImage c = fundo.copy();
     QPainter p(&c);
     for (int i = 0; i < 40; ++i)
@@ -90,15 +96,15 @@ TEST(SaidaPdf, CartoesSobreOFundoSaemSemPerdaEOFundoUmaVez) {
         for (int pessoa = 1; pessoa <= 4; ++pessoa) {
             a.Nova_Folha(pessoa);
             b.Nova_Folha(pessoa);
-            a.Desenha_Cartao_Sobre_Fundo(Cartao(fundo, pessoa), celula, fundo);
-            b.Desenha_Cartao(Cartao(fundo, pessoa), celula);
+            a.Desenha_Cartao_Sobre_Fundo(Cartao_Sobre(fundo, pessoa), celula, fundo);
+            b.Desenha_Cartao(Cartao_Sobre(fundo, pessoa), celula);
         }
         a.Encerra();
         b.Encerra();
     }
     for (int pessoa : {1, 4}) {
         SCOPED_TRACE(pessoa);
-        const QImage esperado = Cartao(fundo, pessoa);
+        const QImage esperado = Cartao_Sobre(fundo, pessoa);
         const QImage lido = Renderiza(comFundo, pessoa);
         ASSERT_EQ(lido.size(), esperado.size());
         EXPECT_EQ(Pixels_Diferentes(lido, esperado), 0);
@@ -133,4 +139,90 @@ TEST(SaidaPdf, ArquivoExistenteSoESubstituidoNoFim) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF-1.4"));
     EXPECT_FALSE(Renderiza(pdf, 1).isNull());
+}
+
+// The parts of a card stored losslessly, whether their pixels hold few colours (stored as
+// indexes into a list of them, including colours whose bytes are a PDF string's delimiters,
+// backslash and line ends) or many (a gradient).
+TEST(SaidaPdf, PartesComPoucasEMuitasCoresSemPerda) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cores.pdf"));
+    QImage cartao(643, 408, QImage::Format_RGB32);
+    cartao.fill(Qt::white);
+    const QRgb poucas[] = {qRgb('(', ')', '\\'), qRgb('\r', '\n', '('), qRgb(')', '\\', '\r'),
+                           qRgb(0, 0, 0),        qRgb(200, 10, 10), qRgb('\n', '\n', '\n')};
+    for (int i = 0; i < 60; ++i)
+        cartao.setPixel(20 + i * 7 % 300, 20 + i * 3 % 60, poucas[i % 6]);
+    for (int y = 200; y < 380; ++y)
+        for (int x = 20; x < 620; ++x)
+            cartao.setPixel(x, y, qRgb(x % 256, (x + y) % 256, y % 256));
+    {
+        Saida_Pdf saida(pdf, Pagina_Do_Cartao());
+        saida.Nova_Folha(1);
+        saida.Desenha_Cartao(cartao, QRectF(0, 0, 85, 54));
+        saida.Encerra();
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("/Indexed"), 1);
+    EXPECT_EQ(Pixels_Diferentes(Renderiza(pdf, 1), cartao), 0);
+}
+
+// Two copies of three people whose photos are two distinct pictures: the file holds two photos,
+// and every card shows its person's photo.
+TEST(SaidaPdf, CadaFotoDistintaGuardadaUmaVez) {
+    teste::FakeServicos svc;
+    QTemporaryDir dir;
+    const QColor cores[] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(200, 40, 40)};
+    for (int n = 1; n <= 3; ++n) {
+        QImage foto(120, 160, QImage::Format_RGB32);
+        foto.fill(cores[n - 1]);
+        ASSERT_TRUE(foto.save(Caminho_Foto(dir.path(), n, 1), "JPG", 95));
+    }
+    const Modelo_Papel modelo = teste::Modelo_Crachas();
+    Cartao cartao;
+    cartao.Lado = QStringLiteral("F");
+    cartao.Modelo_Papel = teste::Grava_Modelo(dir.path(), modelo);
+    Objeto_Cartao foto;
+    foto.Tipo = Tipo_Objeto::FOTO;
+    foto.Foto_Num = 1;
+    foto.X = 10;
+    foto.Y = 10;
+    foto.Largura = 90;
+    foto.Altura = 120;
+    cartao.Acrescenta_Objeto(foto);
+
+    const QString pdf = dir.filePath(QStringLiteral("fotos.pdf"));
+    {
+        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        Renderizador_Cartao renderizador;
+        renderizador.Pasta_Fotos = dir.path();
+        Cartao_Renderizado fonte(cartao, renderizador);
+        Motor_Impressao motor;
+        Parametros_Impressao par;
+        par.Modelo_Papel = cartao.Modelo_Papel;
+        par.Copias = 2;
+        teste::Pessoas_Teste pessoas({1, 2, 3});
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
+        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+        ASSERT_EQ(r.Celulas, 6);
+        saida.Encerra();
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("/DCTDecode"), 2);
+    QTemporaryDir render;
+    const QImage pagina = teste::Renderiza_Pagina(pdf, 1, 50, render.path());
+    ASSERT_FALSE(pagina.isNull());
+    const double mmPorDesenho = 85.0 / Pixels_Tela(85);
+    for (int k = 0; k < 6; ++k) {
+        const QPointF canto = Posicao_Celula(modelo, {k / 2 + 1, k % 2 + 1}, false);
+        const QPointF meio(canto.x() + 55 * mmPorDesenho, canto.y() + 70 * mmPorDesenho);
+        const QColor lida = pagina.pixelColor(qRound(meio.x() * 50 / 25.4), qRound(meio.y() * 50 / 25.4));
+        const QColor esperada = cores[k % 3];
+        EXPECT_NEAR(lida.red(), esperada.red(), 12) << "cartão " << k + 1;
+        EXPECT_NEAR(lida.green(), esperada.green(), 12) << "cartão " << k + 1;
+    }
 }
