@@ -42,4 +42,47 @@ bool Cartao_Renderizado::Desenha_Fundo(QImage& cartao, bool verso, bool semFundo
     return true;
 }
 
+namespace {
+
+class Trabalhador_Renderizado final : public Trabalhador_Cartao {
+public:
+    Trabalhador_Renderizado(const Cartao& cartao, Renderizador_Cartao renderizador)
+        : cartao_(cartao), renderizador_(std::move(renderizador)) {}
+    void Desenha_Lado(QImage& cartao, const Dados_Lado& dados, bool semFundo, double escalaX,
+                      double escalaY) override {
+        renderizador_.Escala_X = escalaX;
+        renderizador_.Escala_Y = escalaY;
+        renderizador_.Usa_Textos(dados.Textos);
+        renderizador_.Desenha_Lado(cartao, cartao_, dados.Verso, semFundo, dados.Pessoa);
+    }
+
+private:
+    const Cartao& cartao_;
+    Renderizador_Cartao renderizador_;
+};
+
+}  // namespace
+
+std::unique_ptr<Trabalhador_Cartao> Cartao_Renderizado::Novo_Trabalhador() {
+    return std::make_unique<Trabalhador_Renderizado>(cartao_, renderizador_.Copia_Para_Trabalho());
+}
+
+Dados_Lado Cartao_Renderizado::Prepara_Lado(bool verso, double escalaX, double escalaY, const Registro& pessoa) {
+    Dados_Lado d;
+    d.Verso = verso;
+    const int lado = verso ? 1 : 0;
+    if (!camposProntos_[lado]) {
+        camposLidos_[lado] = renderizador_.Campos_Lidos(cartao_, verso);
+        camposProntos_[lado] = true;
+    }
+    for (const QString& nome : std::as_const(camposLidos_[lado]))
+        d.Pessoa.Define(nome, pessoa.Campo(nome));
+    renderizador_.Escala_X = escalaX;
+    renderizador_.Escala_Y = escalaY;
+    d.Textos = renderizador_.Textos_Numerados(cartao_, verso);
+    renderizador_.Escala_X = 1.0;
+    renderizador_.Escala_Y = 1.0;
+    return d;
+}
+
 }  // namespace vestrel

@@ -23,14 +23,21 @@ public:
     bool Sem_Fundo(bool verso) const override {
         return (verso ? cartao_.Verso.Nao_Imprimir_Fundo : cartao_.Nao_Imprimir_Fundo) != 0;
     }
-    void Inicio_Execucao() override { renderizador_.Inicio_Execucao(); }
+    void Inicio_Execucao() override {
+        renderizador_.Inicio_Execucao();
+        camposProntos_[0] = camposProntos_[1] = false;
+    }
     void Fim_Execucao() override { renderizador_.Fim_Execucao(); }
     bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                       const Registro& pessoa, const std::function<bool()>& antesDoObjeto) override;
     bool Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) override;
     void Usa_Camadas(Camadas_Cartao* camadas) override { renderizador_.Camadas = camadas; }
+    std::unique_ptr<Trabalhador_Cartao> Novo_Trabalhador() override;
+    Dados_Lado Prepara_Lado(bool verso, double escalaX, double escalaY, const Registro& pessoa) override;
 
 private:
+    QStringList camposLidos_[2];  // of each side, taken at the first card of a run
+    bool camposProntos_[2] = {false, false};
     Cartao& cartao_;
     Renderizador_Cartao& renderizador_;
     Eventos_Leitura_Cartao* eventos_;

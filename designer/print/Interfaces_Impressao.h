@@ -12,7 +12,9 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace vestrel {
 
@@ -31,6 +33,23 @@ public:
     // Positions on the first row whose numero is the given one (FindFirst "numero = ?");
     // false when there is none.
     virtual bool Localiza_Numero(int32_t numero) = 0;
+};
+
+// One side of one card as a worker thread draws it: what the card reads of the person and the
+// texts of its serial and random numbers, taken on the run's thread in person order.
+struct Dados_Lado {
+    bool Verso = false;
+    Registro_Mapa Pessoa;
+    QStringList Textos;
+};
+
+// Draws sides of the card on a thread of its own, with drawing state of its own.
+class Trabalhador_Cartao {
+public:
+    virtual ~Trabalhador_Cartao() = default;
+    // As Cartao_Impressao::Desenha_Lado, for the person and counters of `dados`, whole.
+    virtual void Desenha_Lado(QImage& cartao, const Dados_Lado& dados, bool semFundo, double escalaX,
+                              double escalaY) = 0;
 };
 
 // The card loaded in the designer, as the engine draws it.
@@ -66,6 +85,18 @@ public:
     // Hands the bars and photos of the cards drawn from now on to an output that draws them
     // itself (null: everything stays in the card picture). The engine sets it for a run.
     virtual void Usa_Camadas(Camadas_Cartao* /*camadas*/) {}
+
+    // Drawing on worker threads. A card that can (Novo_Trabalhador gives a drawer) is drawn
+    // there: on the run's thread, for each cell in person order, Prepara_Lado takes what the
+    // side needs of the current person and advances the run's counters as Desenha_Lado would;
+    // a drawer then draws it on any thread, giving the card Desenha_Lado gives. Null: the card
+    // is drawn on the run's thread only.
+    virtual std::unique_ptr<Trabalhador_Cartao> Novo_Trabalhador() { return nullptr; }
+    virtual Dados_Lado Prepara_Lado(bool verso, double /*escalaX*/, double /*escalaY*/, const Registro& /*pessoa*/) {
+        Dados_Lado d;
+        d.Verso = verso;
+        return d;
+    }
 };
 
 // Where the sheets go.

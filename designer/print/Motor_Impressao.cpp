@@ -3,8 +3,10 @@
 #include "core/BancoAmpulheta.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
+#include "designer/print/Desenho_Paralelo.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <QList>
 #include <algorithm>
 #include <cstring>
@@ -55,6 +57,7 @@ struct Motor_Impressao::Execucao {
     Celula celula;
     bool primeiraCelula = true;
     QList<Verso_Pendente> versosPendentes;
+    std::unique_ptr<Desenho_Paralelo> paralelo;  // the workers, when the card is drawn on them
 
     Execucao(Cartao_Impressao& c, Pessoas_Impressao& p, const Parametros_Impressao& pr, Saida_Impressao& s)
         : fonte(c), pessoas(p), par(pr), saida(s) {}
@@ -88,7 +91,8 @@ Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, P
         e.resultado.Descricao_Erro = QStringLiteral("Erro desconhecido.");
     }
 
-    // Clean-up, at every end of the run.
+    // Clean-up, at every end of the run: the workers first (they read the card).
+    e.paralelo.reset();
     e.cartao = QImage();
     e.versosPendentes.clear();
     if (e.versoAnexado) {
@@ -201,6 +205,14 @@ void Motor_Impressao::Executa(Execucao& e) {
     if (e.progresso)
         e.progresso->Folha(e.resultado.Folhas);
 
+    // The workers, one a core, when the card can be drawn on them and there is more than one card.
+    const int linhas = Linhas_Desenho > 0 ? Linhas_Desenho : QThread::idealThreadCount();
+    if (linhas > 1 && celulasRun > 1) {
+        e.paralelo = std::make_unique<Desenho_Paralelo>(cartao, linhas);
+        if (!e.paralelo->Valido())
+            e.paralelo.reset();
+    }
+
     for (int32_t copia = 1; copia <= copias; ++copia) {
         if (par.Quem == Quem_Imprimir::Todos)
             e.pessoas.Primeiro();
@@ -208,21 +220,19 @@ void Motor_Impressao::Executa(Execucao& e) {
             break;
         int64_t feitas = 0;
         while (!e.pessoas.Fim()) {
-            if (!Segue(e))
+            // A cancelled run ends with the cards handed over before the cancel: those the
+            // workers still draw are dropped.
+            if (!Segue(e) || !Celula_Impressa(e, false))
                 return;
-            if (!Celula_Impressa(e, false, par.Verso_Carregado))
+            if (e.modoVerso != Modo_Verso::Nenhum && (!Segue(e) || !Celula_Impressa(e, true)))
                 return;
-            if (e.modoVerso != Modo_Verso::Nenhum) {
-                if (!Segue(e))
-                    return;
-                if (!Celula_Impressa(e, true, par.Verso_Carregado))
-                    return;
-            }
             e.pessoas.Proximo();
             ++feitas;
             if (par.Quem == Quem_Imprimir::Atual || feitas >= pessoasCopia)
                 break;
         }
+        if (!Entrega_Pendentes(e))
+            return;
         if (e.progresso)
             e.progresso->Copia(copia);
         Svc().Dormir(100);
@@ -238,8 +248,64 @@ void Motor_Impressao::Executa(Execucao& e) {
         e.saida.Termina();
 }
 
-// Fills the next cell with one side of the current person. False when the run was cancelled.
-bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
+// Draws one side of the current person for the next cell: on a worker when the run has them
+// (the card is handed over later, in order), else here. False when the run was cancelled.
+bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
+    const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
+    const QSizeF& desenho = verso ? e.desenhoVerso : e.desenhoFrente;
+    const double ex = e.cartao.width() / desenho.width();
+    const double ey = e.cartao.height() / desenho.height();
+    if (e.paralelo) {
+        // The person's fields and the counters are taken here, in person order.
+        e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), e.cartao.size(), fundo,
+                         e.fonte.Sem_Fundo(verso), ex, ey);
+        // A few cards a thread wait at most: memory stays flat in the run's length.
+        while (e.paralelo->Pendentes() > static_cast<size_t>(2 * e.paralelo->Linhas()))
+            if (!Entrega_Proximo(e))
+                return false;
+        return true;
+    }
+
+    // The card starts as the side's background alone when the card gives it (copied, not
+    // stretched again for every card), else white with the background drawn by the card.
+    bool semFundo = e.fonte.Sem_Fundo(verso);
+    if (!fundo.isNull()) {
+        memcpy(e.cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
+        semFundo = true;
+    } else {
+        e.cartao.fill(Qt::white);
+    }
+    const bool desenhou = e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
+                                               [this, &e] { return Segue(e); });
+    if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
+        e.resultado.Estado = Estado_Impressao::Cancelada;
+        return false;
+    }
+    Entrega(e, e.cartao, verso);
+    return true;
+}
+
+// The oldest card a worker draws, handed over once drawn. As on one thread, the run is asked
+// before each card whether it was cancelled (false then: the cards not handed over are dropped).
+bool Motor_Impressao::Entrega_Proximo(Execucao& e) {
+    if (!Segue(e))
+        return false;
+    const Desenho_Paralelo::Pronto pronto = e.paralelo->Proximo();
+    Entrega(e, pronto.Imagem, pronto.Verso);
+    return true;
+}
+
+// The cards the workers still draw, handed over in order. False when the run was cancelled.
+bool Motor_Impressao::Entrega_Pendentes(Execucao& e) {
+    while (e.paralelo && e.paralelo->Pendentes() > 0)
+        if (!Entrega_Proximo(e))
+            return false;
+    return true;
+}
+
+// Puts a drawn card into the next cell (a new sheet when the last one is full), or holds a
+// duplex back for the page behind its sheet.
+void Motor_Impressao::Entrega(Execucao& e, const QImage& imagem, bool verso) {
     const bool pendente = verso && e.modoVerso == Modo_Verso::Duplex;
     if (!pendente) {
         if (e.primeiraCelula) {
@@ -256,38 +322,17 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso, bool espelhado) {
             }
         }
     }
-
-    // The card starts as the side's background alone when the card gives it (copied, not
-    // stretched again for every card), else white with the background drawn by the card.
-    const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
-    bool semFundo = e.fonte.Sem_Fundo(verso);
-    if (!fundo.isNull()) {
-        memcpy(e.cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
-        semFundo = true;
-    } else {
-        e.cartao.fill(Qt::white);
-    }
-    const QSizeF& desenho = verso ? e.desenhoVerso : e.desenhoFrente;
-    const double ex = e.cartao.width() / desenho.width();
-    const double ey = e.cartao.height() / desenho.height();
-    const bool desenhou = e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
-                                               [this, &e] { return Segue(e); });
-    if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
-        e.resultado.Estado = Estado_Impressao::Cancelada;
-        return false;
-    }
     if (pendente) {
-        e.versosPendentes.append({e.cartao.copy(), e.celula});
+        e.versosPendentes.append({imagem.copy(), e.celula});
     } else {
-        const QPointF canto = Posicao_Celula(e.modelo, e.celula, espelhado);
-        Copia_Cartao(e, e.cartao, verso, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
+        const QPointF canto = Posicao_Celula(e.modelo, e.celula, e.par.Verso_Carregado);
+        Copia_Cartao(e, imagem, verso, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));
     }
     ++e.resultado.Celulas;
     if (e.progresso) {
         e.progresso->Cartao(e.resultado.Celulas);
         e.progresso->Barra(e.resultado.Celulas);
     }
-    return true;
 }
 
 void Motor_Impressao::Copia_Cartao(Execucao& e, const QImage& imagem, bool verso, const QRectF& mm) {

@@ -35,6 +35,10 @@ public:
     // refuses the preview. Without it the preview goes on.
     std::function<bool(const QString& pergunta)> Confirma_Previa;
 
+    // Threads that draw the cards of a run: 0 one a core, 1 every card on the calling thread.
+    // The cards, sheets and counters are the same either way.
+    int Linhas_Desenho = 0;
+
     bool Em_Execucao() const { return emExecucao_; }
     // Print scale of the run under way: card-picture pixels per design pixel; 1.0 outside a run.
     double Escala_X() const { return escalaX_; }
@@ -45,7 +49,10 @@ public:
 private:
     struct Execucao;
     void Executa(Execucao& e);
-    bool Celula_Impressa(Execucao& e, bool verso, bool espelhado);
+    bool Celula_Impressa(Execucao& e, bool verso);
+    void Entrega(Execucao& e, const QImage& imagem, bool verso);
+    bool Entrega_Proximo(Execucao& e);
+    bool Entrega_Pendentes(Execucao& e);
     void Escreve_Versos_Pendentes(Execucao& e);
     void Copia_Cartao(Execucao& e, const QImage& imagem, bool verso, const QRectF& mm);
     // False (and the outcome Cancelada) once the progress object says the run was cancelled.

@@ -8,18 +8,24 @@ const QString Chave = QStringLiteral("vestrel-camadas");
 
 void Camadas_Cartao::Novo_Cartao(QImage& cartao) {
     const std::lock_guard<std::mutex> trava(mutex_);
-    atual_ = {};
-    numeroAtual_ = proximo_++;
-    cartao.setText(Chave, QString::number(numeroAtual_));
+    Aberto& aberto = abertos_[std::this_thread::get_id()];
+    aberto.Lado = {};
+    aberto.Numero = proximo_++;
+    cartao.setText(Chave, QString::number(aberto.Numero));
+}
+
+Camadas_Lado& Camadas_Cartao::Atual() {
+    const std::lock_guard<std::mutex> trava(mutex_);
+    return abertos_[std::this_thread::get_id()].Lado;
 }
 
 void Camadas_Cartao::Fecha_Cartao() {
     const std::lock_guard<std::mutex> trava(mutex_);
-    if (numeroAtual_ == 0)
+    const auto it = abertos_.find(std::this_thread::get_id());
+    if (it == abertos_.end() || it->second.Numero == 0)
         return;
-    prontos_.insert(numeroAtual_, std::move(atual_));
-    atual_ = {};
-    numeroAtual_ = 0;
+    prontos_.insert(it->second.Numero, std::move(it->second.Lado));
+    it->second = {};
 }
 
 Camadas_Lado Camadas_Cartao::Retira(const QImage& cartao) {
@@ -32,11 +38,21 @@ Camadas_Lado Camadas_Cartao::Retira(const QImage& cartao) {
 }
 
 void Camadas_Cartao::Limpa() {
-    const std::lock_guard<std::mutex> trava(mutex_);
-    prontos_.clear();
-    atual_ = {};
+    {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        prontos_.clear();
+        abertos_.clear();
+    }
+    const std::lock_guard<std::mutex> trava(mutexReferencia_);
     referencias_[0] = referencias_[1] = QImage();
-    numeroAtual_ = 0;
+}
+
+QImage Camadas_Cartao::Referencia(bool verso, const QImage& cartao, const std::function<QImage()>& desenha) {
+    const std::lock_guard<std::mutex> trava(mutexReferencia_);
+    QImage& referencia = referencias_[verso ? 1 : 0];
+    if (referencia.size() != cartao.size())
+        referencia = desenha();
+    return referencia;
 }
 
 }  // namespace vestrel

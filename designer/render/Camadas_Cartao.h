@@ -17,7 +17,10 @@
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <thread>
 
 namespace vestrel {
 
@@ -48,27 +51,35 @@ struct Camadas_Lado {
     QImage Referencia;
 };
 
+// Cards may be drawn on several threads at once: each thread has its own open entry.
 class Camadas_Cartao {
 public:
-    // Starts the entry of a card picture about to be drawn and tags the picture with it.
+    // Starts the calling thread's entry of a card picture about to be drawn and tags the picture
+    // with it.
     void Novo_Cartao(QImage& cartao);
-    // The open entry of the card being drawn (the renderer adds to it).
-    Camadas_Lado& Atual() { return atual_; }
-    // Closes the open entry: it waits for the output under the picture's tag.
+    // The calling thread's open entry of the card it is drawing (the renderer adds to it).
+    Camadas_Lado& Atual();
+    // Closes the calling thread's open entry: it waits for the output under the picture's tag.
     void Fecha_Cartao();
     // The entry of a card picture, taken out; empty for a picture without a tag.
     Camadas_Lado Retira(const QImage& cartao);
     // Drops every waiting entry (a run's end).
     void Limpa();
-    // The renderer's copy of a side's reference for the run (null until drawn).
-    QImage& Referencia(bool verso) { return referencias_[verso ? 1 : 0]; }
+    // A side's reference for the run, drawn once by the first card that needs it: `desenha` makes
+    // it from the card picture (cleared to the side's background) when there is none of that
+    // size yet. The threads drawing at the same time wait for it.
+    QImage Referencia(bool verso, const QImage& cartao, const std::function<QImage()>& desenha);
 
 private:
+    struct Aberto {
+        qint64 Numero = 0;
+        Camadas_Lado Lado;
+    };
     std::mutex mutex_;
+    std::mutex mutexReferencia_;
     QHash<qint64, Camadas_Lado> prontos_;
-    Camadas_Lado atual_;
+    std::map<std::thread::id, Aberto> abertos_;  // nodes stay put while other threads add theirs
     QImage referencias_[2];
-    qint64 numeroAtual_ = 0;
     qint64 proximo_ = 1;
 };
 

@@ -97,6 +97,10 @@ Renderizador_Cartao::Renderizador_Cartao() : Catalogo(Catalogo_Campos::Padrao())
 }
 
 void Renderizador_Cartao::Inicio_Execucao() {
+    if (Semente) {
+        Inicio_Execucao(*Semente);
+        return;
+    }
     std::random_device fonte;
     Inicio_Execucao(fonte());
 }
@@ -127,12 +131,11 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
     const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
     if (Camadas) {
         Camadas->Novo_Cartao(cartao);
-        QImage& referencia = Camadas->Referencia(verso);
-        if (referencia.size() != cartao.size()) {
+        const QImage referencia = Camadas->Referencia(verso, cartao, [&] {
             // What every card of the side shows: the background, the objects that are the same
             // on every card, and the fields' boxes, frames and titles (drawn for a person whose
             // every field is a blank), the barcodes' areas as the cards get them.
-            referencia = cartao.copy();
+            QImage r = cartao.copy();
             const Registro_Em_Branco emBranco;
             for (int i = primeiro; i <= ultimo; ++i) {
                 if (i < 0 || i >= lado.Objetos.size() || lado.Objetos[i].Sequencia == -1)
@@ -141,11 +144,12 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
                 if (!Igual_Em_Todo_Cartao(obj) && obj.Tipo != Tipo_Objeto::CAMPO)
                     continue;
                 barrasVetoriais_ = !Coberto_Depois(lado, i, ultimo);
-                Desenha_Objeto(referencia, obj, emBranco);
+                Desenha_Objeto(r, obj, emBranco);
                 barrasVetoriais_ = false;
             }
             Camadas->Atual() = {};  // the blank person's bars are no card's
-        }
+            return r;
+        });
         Camadas->Atual().Referencia = referencia;
     }
     for (int i = primeiro; i <= ultimo; ++i) {
@@ -203,6 +207,10 @@ void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& ob
     const Caixa_Objeto caixa = Le_Caixa(obj);
     const double Xo = caixa.X * Escala_X;
     const double Yo = caixa.Y * Escala_Y;
+    if (!Objeto_Desenhavel(obj)) {
+        Objeto_Errado();
+        return;
+    }
     switch (obj.Tipo) {
         case Tipo_Objeto::FOTO:
             Desenha_Foto(cartao, obj, pessoa, Xo, Yo);
@@ -223,15 +231,96 @@ void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& ob
         case Tipo_Objeto::CAMPO:
             if (!Le_Campo(obj).E_Codigo_Barras())
                 Desenha_Campo(cartao, obj, pessoa, Xo, Yo);
-            else if (Tipo_Codigo_Barras_De(Le_Barras(obj).Tipo))
-                Desenha_Barras(cartao, obj, pessoa, Xo, Yo);
             else
-                Objeto_Errado();
+                Desenha_Barras(cartao, obj, pessoa, Xo, Yo);
             break;
         default:
-            Objeto_Errado();
             break;
     }
+}
+
+bool Renderizador_Cartao::Objeto_Desenhavel(const Objeto_Cartao& obj) {
+    switch (obj.Tipo) {
+        case Tipo_Objeto::FOTO:
+        case Tipo_Objeto::IMAGEM:
+        case Tipo_Objeto::LOGO:
+        case Tipo_Objeto::RETA:
+        case Tipo_Objeto::FORMAS:
+        case Tipo_Objeto::TEXTO:
+            return true;
+        case Tipo_Objeto::CAMPO:
+            return !Le_Campo(obj).E_Codigo_Barras() || Tipo_Codigo_Barras_De(Le_Barras(obj).Tipo);
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// Remembers the columns asked for (each answers a blank).
+class Registro_Que_Anota final : public Registro {
+public:
+    QVariant Campo(const QString& nome) const override {
+        if (!nomes.contains(nome, Qt::CaseInsensitive))
+            nomes.append(nome);
+        return QStringLiteral(" ");
+    }
+    mutable QStringList nomes;
+};
+
+}  // namespace
+
+QStringList Renderizador_Cartao::Campos_Lidos(const Cartao& lado, bool verso) const {
+    // The person is read only by these three (values, barcode texts and photo files).
+    const Registro_Que_Anota anota;
+    const int primeiro = verso ? lado.Primeiro_Verso : 1;
+    const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
+    for (int i = std::max(primeiro, 0); i <= ultimo && i < lado.Objetos.size(); ++i) {
+        const Objeto_Cartao& obj = lado.Objetos[i];
+        if (obj.Sequencia == -1)
+            continue;
+        if (obj.Tipo == Tipo_Objeto::FOTO)
+            Arquivo_Foto(obj, anota);
+        else if (obj.Tipo == Tipo_Objeto::CAMPO && Le_Campo(obj).E_Codigo_Barras())
+            Texto_Barras_Objeto(obj, anota);
+        else if (obj.Tipo == Tipo_Objeto::CAMPO)
+            Valor_Objeto(obj, anota);
+    }
+    if (!anota.nomes.contains(QStringLiteral("numero"), Qt::CaseInsensitive))
+        anota.nomes.append(QStringLiteral("numero"));
+    return anota.nomes;
+}
+
+QStringList Renderizador_Cartao::Textos_Numerados(const Cartao& lado, bool verso) {
+    // In the order and on the conditions Desenha_Lado takes them.
+    QStringList textos;
+    const int primeiro = verso ? lado.Primeiro_Verso : 1;
+    const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
+    for (int i = primeiro; i <= ultimo; ++i) {
+        if (i < 0 || i >= lado.Objetos.size())
+            continue;
+        const Objeto_Cartao& obj = lado.Objetos[i];
+        if (obj.Sequencia == -1)
+            continue;
+        if (!Objeto_Desenhavel(obj))
+            Objeto_Errado();
+        else if (obj.Tipo == Tipo_Objeto::TEXTO && Le_Texto(obj).Numerado() && Caixa_Compoe(obj))
+            textos.append(Texto_Objeto(obj));
+    }
+    return textos;
+}
+
+Renderizador_Cartao Renderizador_Cartao::Copia_Para_Trabalho() const {
+    Renderizador_Cartao r(*this);
+    r.Bomba = {};                    // no window events off the run's thread
+    r.avisouObjetoErrado_ = true;    // the run's thread warns (Textos_Numerados)
+    r.foto_ = QImage();
+    r.textosDados_.reset();
+    return r;
+}
+
+void Renderizador_Cartao::Usa_Textos(QStringList textos) {
+    textosDados_ = std::move(textos);
 }
 
 void Renderizador_Cartao::Objeto_Errado() {
@@ -341,6 +430,8 @@ void Renderizador_Cartao::Desenha_Reta(QImage& cartao, const Objeto_Cartao& obj,
 
 QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
     const Vista_Texto texto = Le_Texto(obj);
+    if (textosDados_ && texto.Numerado())
+        return textosDados_->isEmpty() ? QString() : textosDados_->takeFirst();
     const Vista_Numeracao numeracao = Le_Numeracao(obj);
     switch (texto.Funcao) {
         case Funcao_Texto::Texto_Fixo:

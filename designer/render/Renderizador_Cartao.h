@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace vestrel {
@@ -53,8 +54,12 @@ public:
     // (Camadas_Cartao.h); each card drawn by Desenha_Lado gets its entry there.
     Camadas_Cartao* Camadas = nullptr;
 
+    // A fixed seed for the random numbers of every run (a run repeated gives the same numbers);
+    // none: a fresh seed each run.
+    std::optional<uint32_t> Semente;
+
     // Start of a run: the serial counter becomes unset, the "wrong object" warning may show
-    // again, and the random numbers follow the given seed (a fresh one without it).
+    // again, and the random numbers follow the given seed (Semente or a fresh one without it).
     void Inicio_Execucao();
     void Inicio_Execucao(uint32_t semente);
     // End of a run: the photo kept from the last card is released.
@@ -73,8 +78,18 @@ public:
     void Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa);
 
     // The text of a TEXTO object for this card: its fixed text, the next serial number or a
-    // random number (advances the run state).
+    // random number (advances the run state; given texts, the next of them instead).
     QString Texto_Objeto(const Objeto_Cartao& obj);
+
+    // Drawing a side on another thread. On the run's thread, in person order: the columns the
+    // side's objects read of a person, and the texts of its serial and random numbers for the
+    // next card (advancing the run state as drawing the side would, and showing "Objeto errado
+    // no cartão" as drawing would). A copy of this renderer (Copia_Para_Trabalho), given those
+    // texts (Usa_Textos), then draws the side anywhere and gives the same card.
+    QStringList Campos_Lidos(const Cartao& lado, bool verso) const;
+    QStringList Textos_Numerados(const Cartao& lado, bool verso);
+    Renderizador_Cartao Copia_Para_Trabalho() const;
+    void Usa_Textos(QStringList textos);
     // The value a plain CAMPO prints for the person ("" draws nothing).
     QString Valor_Objeto(const Objeto_Cartao& obj, const Registro& pessoa) const;
     // The prepared text a barcode CAMPO encodes for the person.
@@ -103,6 +118,8 @@ private:
     // False for a box under one pixel or absurdly large at print scale: nothing is composed.
     bool Caixa_Compoe(const Objeto_Cartao& obj) const;
     void Objeto_Errado();
+    // False for an object this renderer cannot draw (it warns instead).
+    static bool Objeto_Desenhavel(const Objeto_Cartao& obj);
     // True for an object that looks the same on every card of a run (no person, counter or
     // random number in it).
     static bool Igual_Em_Todo_Cartao(const Objeto_Cartao& obj);
@@ -115,6 +132,7 @@ private:
     bool avisouObjetoErrado_ = false;
     QImage foto_;  // the last photo loaded in the run
     bool barrasVetoriais_ = false;  // the object being drawn hands its bars to Camadas
+    std::optional<QStringList> textosDados_;  // the counters' texts of the card (Usa_Textos)
 };
 
 // Reads a number at the start of a text as a plain numeric conversion does: blanks ignored, a point as
