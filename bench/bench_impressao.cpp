@@ -6,8 +6,12 @@
 // per second, the PDF's size, the packed preview's size and the process's peak resident memory
 // (run one benchmark per process to read its own peak).
 //
+// The runs to a PDF take the drawing threads as their second argument: 1 draws every card on the
+// run's thread, 0 one thread a core. BM_Impressao_Cancelar measures how long a run of 10,000
+// people takes to stop after its progress object says it was cancelled.
+//
 // Set VESTREL_BENCH_PDF=<file.pdf> to keep the PDF of the last run, VESTREL_BENCH_10000=1 to add
-// the run of 10,000 people (its set-up makes 10,000 photos).
+// the runs of 10,000 people (its set-up makes 10,000 photos).
 
 #include "apoio_bench.h"
 #include "apoio_cartao.h"
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -171,10 +176,13 @@ struct Impressao {
             throw std::runtime_error("a execução de impressão não foi montada");
     }
 
-    // Prints the first par.Pessoas people of the sample database to `saida`; the cards printed.
-    int64_t Imprime(int origem, Parametros_Impressao par, Saida_Impressao& saida) {
+    // Prints the first par.Pessoas people of the sample database to `saida` with `linhas` drawing
+    // threads (0: one a core); the cards printed.
+    int64_t Imprime(int origem, Parametros_Impressao par, Saida_Impressao& saida, int linhas = 0,
+                    Progresso_Impressao* progresso = nullptr) {
         par.Origem = static_cast<Origem_Impressao>(origem);
-        return motor.Imprimir_Cartao(execucao->Fonte(), execucao->Pessoas(), par, saida).Celulas;
+        motor.Linhas_Desenho = linhas;
+        return motor.Imprimir_Cartao(execucao->Fonte(), execucao->Pessoas(), par, saida, progresso).Celulas;
     }
 };
 
@@ -203,7 +211,7 @@ void BM_Impressao_Pdf(benchmark::State& state) {
         const auto inicio = std::chrono::steady_clock::now();
         const double cpuInicio = Cpu_Processo_s();
         Saida_Pdf saida(pdf, a4);
-        cartoes += imp.Imprime(2, par, saida);
+        cartoes += imp.Imprime(2, par, saida, static_cast<int>(state.range(1)));
         saida.Encerra();
         cpu += Cpu_Processo_s() - cpuInicio;
         parede += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -214,7 +222,12 @@ void BM_Impressao_Pdf(benchmark::State& state) {
         QFile::copy(pdf, QString::fromLocal8Bit(destino));
     }
 }
-BENCHMARK(BM_Impressao_Pdf)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Impressao_Pdf)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The same run through Qt's own PDF engine (QPdfWriter, lossless pictures), for comparison.
 void BM_Impressao_QPdfWriter(benchmark::State& state) {
@@ -252,12 +265,60 @@ void BM_Impressao_Sem_Saida(benchmark::State& state) {
     Impressao imp(Amb());
     const auto par = Parametros(static_cast<int>(state.range(0)));
     int64_t cartoes = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        cartoes += imp.Imprime(2, par, saida);
+        const double cpuInicio = Cpu_Processo_s();
+        cartoes += imp.Imprime(2, par, saida, static_cast<int>(state.range(1)));
+        cpu += Cpu_Processo_s() - cpuInicio;
     }
+    state.counters["cpu_s"] = cpu;
     state.counters["cartoes_por_s"] = benchmark::Counter(double(cartoes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Impressao_Sem_Saida)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Impressao_Sem_Saida)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// A run to a PDF whose progress object says "cancelled" 300 ms after the start: the time from
+// then until the engine returns (`parada_ms`), and the cards handed over.
+void BM_Impressao_Cancelar(benchmark::State& state) {
+    struct Progresso_Cancela final : Progresso_Impressao {
+        std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
+        std::optional<std::chrono::steady_clock::time_point> cancelada;
+        bool Cancelada() override {
+            if (!cancelada && std::chrono::steady_clock::now() - inicio > std::chrono::milliseconds(300))
+                cancelada = std::chrono::steady_clock::now();
+            return cancelada.has_value();
+        }
+        void Totais(int64_t, int64_t, int32_t, int64_t) override {}
+        void Cartao(int64_t) override {}
+        void Folha(int64_t) override {}
+        void Copia(int32_t) override {}
+        void Barra(int64_t) override {}
+        void Fecha() override {}
+    };
+    Ambiente& a = Amb();
+    Impressao imp(a);
+    const QString pdf = a.dir.filePath(QStringLiteral("cancelada.pdf"));
+    const auto par = Parametros(Total_Pessoas());
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                         QPageLayout::Millimeter);
+    double parada = 0;
+    int64_t cartoes = 0;
+    for (auto _ : state) {
+        Progresso_Cancela progresso;
+        Saida_Pdf saida(pdf, a4);
+        cartoes = imp.Imprime(2, par, saida, static_cast<int>(state.range(0)), &progresso);
+        const auto fim = std::chrono::steady_clock::now();
+        if (progresso.cancelada)
+            parada = std::chrono::duration<double, std::milli>(fim - *progresso.cancelada).count();
+    }
+    state.counters["parada_ms"] = parada;
+    state.counters["cartoes"] = double(cartoes);
+}
+BENCHMARK(BM_Impressao_Cancelar)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A preview of 100 sheets (1,000 people, 10 cards a sheet).
 void BM_Previa_100_Folhas(benchmark::State& state) {
@@ -266,7 +327,7 @@ void BM_Previa_100_Folhas(benchmark::State& state) {
     int64_t guardado = 0, paginas = 0;
     for (auto _ : state) {
         Paginas_Previa previa(QSizeF(200, 287));
-        imp.Imprime(3, par, previa);
+        imp.Imprime(3, par, previa, static_cast<int>(state.range(0)));
         guardado = previa.Bytes_Guardados();
         paginas = previa.Paginas();
     }
@@ -274,7 +335,7 @@ void BM_Previa_100_Folhas(benchmark::State& state) {
     state.counters["previa_MiB"] = double(guardado) / (1024.0 * 1024.0);
     state.counters["pico_memoria_MiB"] = Pico_Memoria_MiB();
 }
-BENCHMARK(BM_Previa_100_Folhas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Previa_100_Folhas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
@@ -287,7 +348,8 @@ int main(int argc, char** argv) {
     Amb();  // the database, photos and card are made before timing
     if (Com_10000())
         benchmark::RegisterBenchmark("BM_Impressao_Pdf", BM_Impressao_Pdf)
-            ->Arg(10000)
+            ->Args({10000, 1})
+            ->Args({10000, 0})
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1);
