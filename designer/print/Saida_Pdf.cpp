@@ -19,7 +19,7 @@ QByteArray Numero(double v) {
 
 // Pictures waiting for their compression, at most: enough to keep the worker threads busy.
 size_t Maximo_Pendentes() {
-    return static_cast<size_t>(std::max(2, QThread::idealThreadCount()) * 2);
+    return static_cast<size_t>(std::max(2, QThread::idealThreadCount()) + 2);
 }
 
 }  // namespace
