@@ -24,13 +24,8 @@ Pessoa_Mostrada Pessoa_Da_Principal() {
         p.Numero = principal->Numero_Atual();
         p.Nome = principal->Nome_Atual();
         p.Total = principal->Total_Registros();
-        if (p.Numero) {
-            try {
-                p.Dados = Le_Pessoa(Db_Atual, *p.Numero);
-            } catch (const std::exception&) {
-                p.Dados.reset();  // the run then refuses: the person is not among those to print
-            }
-        }
+        if (p.Numero)
+            p.Dados = principal->Pessoa_Atual();
         return p;
     }
     try {

@@ -275,6 +275,7 @@ TEST_F(PontaAPonta, MarcaDePrimeiroNomeNoRotuloDoCampoLivre) {
 
     // From the main window: the card chosen in the print-options window, the current person.
     principal_.numero = Pessoas[0].numero;
+    principal_.pessoa = Le_Pessoa(Db_Atual, Pessoas[0].numero);
     frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, c.Arquivo_Cartao);
     j->optFulano[0]->click();
     j->cmdImprimir_Click();

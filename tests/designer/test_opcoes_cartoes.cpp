@@ -2,6 +2,7 @@
 // people, copies and start cell that reach the PDF, the back road and the card left untouched.
 
 #include "core/Banco.h"
+#include "core/Pessoa.h"
 #include "core/db/Conexao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
@@ -36,6 +37,7 @@ protected:
         }
         Abre_Clientes();
         principal_.numero = 2;
+        principal_.pessoa = Le_Pessoa(Db_Atual, 2);
         principal_.nome = QStringLiteral("Pessoa 2");
         principal_.total = 10;
         modelo = Modelo_2x5();
