@@ -54,6 +54,11 @@ frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
 }
 
 frmEntrada::~frmEntrada() {
+    // The key preview goes first: the controls destroyed below must not reach a half-gone window.
+    if (previaTeclas_) {
+        qApp->removeEventFilter(previaTeclas_);
+        delete previaTeclas_;
+    }
     if (Principal() == this) {
         Registra_Principal(nullptr);
         DefinirCarregadorParametros(nullptr);

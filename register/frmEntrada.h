@@ -453,6 +453,7 @@ private:
     };
     std::vector<Comando_Janela> comandos_;
     void Monta_Comandos();
+    QObject* previaTeclas_ = nullptr;  // the key preview, an application event filter
     // The window's state as the keyboard table reads it.
     EstadoTeclas Estado_Teclas() const;
     static void Protegido(const std::function<void()>& acao);

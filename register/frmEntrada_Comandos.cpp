@@ -287,7 +287,8 @@ void frmEntrada::Liga_Comandos_Janela() {
                 [this, i] { optProcurarCampo_Click(i); });
     connect(txtProcurar, &QLineEdit::returnPressed, this, [this] { Executa_Comando(ComandoTecla::Buscar); });
 
-    qApp->installEventFilter(new PreviaTeclas(this));
+    previaTeclas_ = new PreviaTeclas(this);
+    qApp->installEventFilter(previaTeclas_);
 }
 
 // ---------------------------------------------------------------------------------------

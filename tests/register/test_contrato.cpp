@@ -1,6 +1,7 @@
 // The main window as the other windows see it: through the main-window contract only.
 
 #include "core/Busca_Pessoas.h"
+#include "dialogs/frmParametros.h"
 #include "test_entrada_apoio.h"
 
 namespace vestrel::teste {
@@ -83,6 +84,31 @@ TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
     EXPECT_EQ(p->nome, QStringLiteral("Eva"));
     EXPECT_TRUE(p->campo[3].isEmpty());
     EXPECT_EQ(j->Grupos_Atual(), QList<int>{3});
+}
+
+}  // namespace vestrel::teste
+
+namespace vestrel::teste {
+
+// The settings window reads the new-person defaults from the main window and writes them back:
+// the register's default occurrence type goes through unchanged (it used to come back as none).
+TEST_F(EntradaTeste, ConfiguracoesMantemOsPadroesDaPessoaNova) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        con.Executar(QStringLiteral("UPDATE PARAMETROS SET cidade = 'Natal', grupo = 2, tipo_ocorrencia = 2"));
+    }
+    Carrega(banco);
+    EXPECT_EQ(Principal()->Padroes().Tipo_Ocorrencia, 2);
+    {
+        frmParametros j;
+        j.show();
+        j.cmdVoltar->click();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_ocorrencia FROM PARAMETROS")).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT grupo FROM PARAMETROS")).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT cidade FROM PARAMETROS")).toString(), QStringLiteral("Natal"));
+    EXPECT_EQ(Principal()->Padroes().Cidade, QStringLiteral("Natal"));
 }
 
 }  // namespace vestrel::teste
