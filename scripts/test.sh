@@ -20,8 +20,6 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch"/{home,config,data,cache,tmp,runtime,logs}
 chmod 700 "$scratch/runtime"
-# Tests that drop to an ordinary user (as root) must be able to reach their temporary folder.
-chmod 755 "$scratch" "$scratch/tmp"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
 export QT_QPA_PLATFORM=offscreen
