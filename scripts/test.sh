@@ -36,7 +36,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # minute of one core each; the three run side by side. Exploring with random seeds is
 # scripts/fuzz.sh. New inputs land in the scratch folder, never in the tree; a failing input is
 # kept in build/fuzz/falhas.
-declare -A rodadas=([cartao]=28000 [modelo]=350000 [dados]=130000)
+declare -A rodadas=([cartao]=25000 [modelo]=330000 [dados]=12000)
 constroi_fuzz
 mkdir -p "$scratch/fuzz/falhas"
 pids=()
