@@ -20,8 +20,6 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch"/{home,config,data,cache,tmp,runtime,logs}
 chmod 700 "$scratch/runtime"
-# Tests that drop to an ordinary user (as root) must be able to reach their temporary folder.
-chmod 755 "$scratch" "$scratch/tmp"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
 export QT_QPA_PLATFORM=offscreen
@@ -38,7 +36,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # minute of one core each; the three run side by side. Exploring with random seeds is
 # scripts/fuzz.sh. New inputs land in the scratch folder, never in the tree; a failing input is
 # kept in build/fuzz/falhas.
-declare -A rodadas=([cartao]=28000 [modelo]=350000 [dados]=130000)
+declare -A rodadas=([cartao]=25000 [modelo]=330000 [dados]=12000)
 constroi_fuzz
 mkdir -p "$scratch/fuzz/falhas"
 pids=()

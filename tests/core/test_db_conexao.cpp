@@ -2,6 +2,7 @@
 
 #include "test_banco_apoio.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,17 +147,19 @@ TEST_F(ConexaoTest, TruncatedFileGivesErrorsNotCrashes) {
 }
 
 namespace {
-// Runs `passos` as an ordinary user: in a child process that drops the superuser's rights when the
-// tests run as root (file permissions do not bind root). Returns the child's exit code.
-int ComoUsuarioComum(const QStringList& pastas, const std::function<int()>& passos) {
+// The ordinary user a test run by root drops to ("nobody" on Debian).
+constexpr uid_t kUsuarioComum = 65534;
+constexpr gid_t kGrupoComum = 65534;
+
+// Runs `passos` as an ordinary user, in a child process that drops the superuser's rights when the
+// tests run as root (file permissions do not bind root). Returns the child's exit code: 90 when
+// the rights could not be dropped, 91 when a database error escaped.
+int ComoUsuarioComum(const std::function<int()>& passos) {
     const pid_t filho = fork();
     if (filho == 0) {
-        if (geteuid() == 0) {
-            for (const QString& p : pastas)  // let the ordinary user reach the test folder
-                chmod(QFile::encodeName(p).constData(), 0755);
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(90);
-        }
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kGrupoComum) != 0 ||
+                               setuid(kUsuarioComum) != 0))
+            _exit(90);
         int r = 91;
         try {
             r = passos();
@@ -169,15 +172,65 @@ int ComoUsuarioComum(const QStringList& pastas, const std::function<int()>& pass
     waitpid(filho, &estado, 0);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : 99;
 }
+
+// A folder of the test's own that the ordinary user owns and can reach, removed at the end. Run
+// by an ordinary user, it is a sub-folder of the test's folder. Run by root, the temporary folder
+// the tests were given may be closed to others (and folders above it are not the test's to open),
+// so it is made in the first of the system's shared temporary folders the ordinary user can reach.
+class Pasta_Usuario_Comum {
+public:
+    explicit Pasta_Usuario_Comum(const QString& pasta_teste) {
+        QStringList bases = {pasta_teste};
+        if (geteuid() == 0)
+            bases = {QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")};
+        for (const QString& base : bases) {
+            const QByteArray b = QFile::encodeName(base);
+            const int alcanca = ComoUsuarioComum([&] { return access(b.constData(), X_OK) == 0 ? 0 : 1; });
+            if (alcanca == 90) {
+                motivo_ = "cannot run as an ordinary user: dropping the superuser's rights was refused";
+                return;
+            }
+            if (alcanca != 0)
+                continue;
+            QByteArray modelo = b + "/vestrel-usuario-comum-XXXXXX";
+            if (!mkdtemp(modelo.data()))
+                continue;
+            caminho_ = QFile::decodeName(modelo);
+            if (geteuid() == 0 && chown(modelo.constData(), kUsuarioComum, kGrupoComum) != 0) {
+                QDir(caminho_).removeRecursively();
+                caminho_.clear();
+                continue;
+            }
+            Modo(0755);
+            return;
+        }
+        motivo_ = "no temporary folder an ordinary user can reach";
+    }
+    ~Pasta_Usuario_Comum() {
+        if (!caminho_.isEmpty()) {
+            Modo(0755);
+            QDir(caminho_).removeRecursively();
+        }
+    }
+    Pasta_Usuario_Comum(const Pasta_Usuario_Comum&) = delete;
+    Pasta_Usuario_Comum& operator=(const Pasta_Usuario_Comum&) = delete;
+
+    const QString& Caminho() const { return caminho_; }
+    const std::string& Motivo() const { return motivo_; }  // why there is none
+    void Modo(mode_t modo) const { chmod(QFile::encodeName(caminho_).constData(), modo); }
+
+private:
+    QString caminho_;
+    std::string motivo_;
+};
 }  // namespace
 
 TEST_F(ConexaoTest, ReadOnlyFileOrFolderRefusesWritesWithAMessage) {
-    const QString arquivo = NovoBanco();
-    QStringList pastas;
-    // The test's own throw-away folders, from the one that holds the temporary folder down.
-    const QString casa = QFileInfo(QDir::tempPath()).absolutePath();
-    for (QDir d(pasta_->path()); d.path().startsWith(casa) && !d.isRoot(); d.cdUp())
-        pastas << d.path();
+    const Pasta_Usuario_Comum pasta(pasta_->path());
+    if (pasta.Caminho().isEmpty())
+        GTEST_SKIP() << pasta.Motivo();
+    const QString arquivo = pasta.Caminho() + QStringLiteral("/teste.dbk");
+    Cria_Banco_Arquivo(arquivo);
     const auto tentaGravar = [&] {
         const db::Conexao con = db::Conexao::Abrir(arquivo, kSenhaTeste);
         if (con.Valor("SELECT count(*) FROM GRUPOS").toInt() != 3)
@@ -191,16 +244,13 @@ TEST_F(ConexaoTest, ReadOnlyFileOrFolderRefusesWritesWithAMessage) {
         }
         return con.Valor("SELECT count(*) FROM CLIENTES").toInt() == 0 ? 0 : 4;
     };
-    // A read-only file.
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
-    EXPECT_EQ(ComoUsuarioComum(pastas, tentaGravar), 0);
+    // A read-only file in a folder the user may write in.
+    chmod(QFile::encodeName(arquivo).constData(), 0444);
+    EXPECT_EQ(ComoUsuarioComum(tentaGravar), 0);
     // A writable file in a read-only folder: no room for the journal.
     chmod(QFile::encodeName(arquivo).constData(), 0666);
-    for (const QString& p : pastas)
-        chmod(QFile::encodeName(p).constData(), 0755);
-    chmod(QFile::encodeName(pasta_->path()).constData(), 0555);
-    EXPECT_EQ(ComoUsuarioComum({}, tentaGravar), 0);
-    chmod(QFile::encodeName(pasta_->path()).constData(), 0700);
+    pasta.Modo(0555);
+    EXPECT_EQ(ComoUsuarioComum(tentaGravar), 0);
 }
 
 TEST_F(ConexaoTest, TwoWritersWaitForEachOther) {

@@ -22,8 +22,10 @@ QString Confere_Posicoes(const QByteArray& bytes) {
     static QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("lista.pos"));
     {
+        // A new file each time: one cut short and written again may be pushed to the disk at close.
+        QFile::remove(caminho);
         QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!f.open(QIODevice::NewOnly))
             return QStringLiteral("the scratch positions file could not be written");
         f.write(bytes);
     }
