@@ -141,8 +141,9 @@ void BM_Primeira_Busca_Sem_Indice(benchmark::State& state) {
         Fecha_Banco();
         Abre_Banco(caminho);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Rs_Clientes.FindFirst(
-            QStringLiteral("substr(nome_sem_acento, 1, ?) = ? COLLATE TEXTO"), {9, QStringLiteral("lucia mag")}));
+        benchmark::DoNotOptimize(
+            Rs_Clientes.FindFirst(QStringLiteral("substr(nome_sem_acento, 1, ?) = ? COLLATE TEXTO"),
+                                  {9, QStringLiteral("lucia mag")}));
     }
 }
 BENCHMARK(BM_Primeira_Busca_Sem_Indice)->Unit(benchmark::kMillisecond)->Iterations(10);

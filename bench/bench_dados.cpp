@@ -29,11 +29,11 @@ namespace {
 
 const QString kSenha = QStringLiteral("senha-do-teste-de-velocidade");
 
-const char* const kNomes[] = {"Maria", "José",     "Ana",    "João",    "Antônio", "Francisca", "Carlos",
-                              "Paulo", "Adriana",  "Lucas",  "Márcia",  "Pedro",   "Aline",     "Conceição",
-                              "André", "Patrícia", "Fábio",  "Letícia", "Raimundo", "Sebastião"};
-const char* const kSobrenomes[] = {"Silva",  "Santos",   "Oliveira", "Souza", "Araújo",  "Gonçalves",
-                                   "Simões", "Magalhães", "Brandão", "Lima",  "Ferreira", "Costa"};
+const char* const kNomes[] = {"Maria", "José",     "Ana",   "João",    "Antônio",  "Francisca", "Carlos",
+                              "Paulo", "Adriana",  "Lucas", "Márcia",  "Pedro",    "Aline",     "Conceição",
+                              "André", "Patrícia", "Fábio", "Letícia", "Raimundo", "Sebastião"};
+const char* const kSobrenomes[] = {"Silva",  "Santos",    "Oliveira", "Souza", "Araújo",   "Gonçalves",
+                                   "Simões", "Magalhães", "Brandão",  "Lima",  "Ferreira", "Costa"};
 
 // A register of `quantas` people with most fields filled, made once per size.
 struct Registro {
@@ -48,22 +48,27 @@ struct Registro {
         con = db::Conexao::Abrir(banco, kSenha);
         std::mt19937 g(4321);
         auto sorteia = [&g](const auto& lista) {
-            return QString::fromUtf8(lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
+            return QString::fromUtf8(
+                lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
         };
         db::Transacao t(con, true);
         for (int i = 1; i <= quantas; ++i) {
-            const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) + QLatin1Char(' ') +
-                                 sorteia(kSobrenomes);
-            const QString email = sorteia(kNomes).toLower() + QString::number(i) + QStringLiteral("@exemplo.com.br");
-            con.Executar(QStringLiteral(
-                             "INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sexo, logradouro, rua, numero_casa, "
-                             "cidade, bairro, estado, pais, cep, ddd, telefone1, celular, email, dominio, dtnascimento, "
-                             "dtcadastro, sel, matricula, campo1, campo2) VALUES (?, ?, ?, ?, 'R.', 'das Flores', ?, "
-                             "'São Paulo', 'Centro', 'SP', 'Brasil', '01310-100', '11', '3333-4444', '99999-8888', ?, "
-                             "'exemplo.com.br', ?, '2026-12-01', 'N', ?, 'Turma A', 'Manhã')"),
-                         {i, nome, Tira_Acentos(nome), (i % 2) ? QStringLiteral("M") : QStringLiteral("F"),
-                          QString::number(i % 2000), email, QDate(1950, 1, 1).addDays(i % 20000),
-                          QStringLiteral("M%1").arg(i, 8, 10, QLatin1Char('0'))});
+            const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) +
+                                 QLatin1Char(' ') + sorteia(kSobrenomes);
+            const QString email =
+                sorteia(kNomes).toLower() + QString::number(i) + QStringLiteral("@exemplo.com.br");
+            con.Executar(
+                QStringLiteral(
+                    "INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sexo, logradouro, rua, "
+                    "numero_casa, "
+                    "cidade, bairro, estado, pais, cep, ddd, telefone1, celular, email, dominio, "
+                    "dtnascimento, "
+                    "dtcadastro, sel, matricula, campo1, campo2) VALUES (?, ?, ?, ?, 'R.', 'das Flores', ?, "
+                    "'São Paulo', 'Centro', 'SP', 'Brasil', '01310-100', '11', '3333-4444', '99999-8888', ?, "
+                    "'exemplo.com.br', ?, '2026-12-01', 'N', ?, 'Turma A', 'Manhã')"),
+                {i, nome, Tira_Acentos(nome), (i % 2) ? QStringLiteral("M") : QStringLiteral("F"),
+                 QString::number(i % 2000), email, QDate(1950, 1, 1).addDays(i % 20000),
+                 QStringLiteral("M%1").arg(i, 8, 10, QLatin1Char('0'))});
         }
         t.Confirmar();
     }
@@ -85,17 +90,17 @@ void BM_Exportar(benchmark::State& estado) {
     int total = 0;
     for (auto _ : estado)
         total = impexp::Exportar_Arquivo(r.con, catalogo, 0, QStringLiteral(";"), saida);
-    estado.counters["pessoas_s"] = benchmark::Counter(static_cast<double>(total) * estado.iterations(),
-                                                      benchmark::Counter::kIsRate);
+    estado.counters["pessoas_s"] =
+        benchmark::Counter(static_cast<double>(total) * estado.iterations(), benchmark::Counter::kIsRate);
     estado.counters["arquivo_MiB"] = static_cast<double>(QFile(saida).size()) / (1024.0 * 1024.0);
     estado.counters["pico_MiB"] = static_cast<double>(bench::Pico_Memoria_KiB()) / 1024.0;
 }
 BENCHMARK(BM_Exportar)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The 16 columns of the data file, in the file's order.
-const char* const kColunasArquivo[16] = {"nome",     "sexo",    "rua",  "numero_casa",  "cidade",    "bairro",
-                                         "estado",   "cep",     "ddd",  "telefone1",    "celular",   "email",
-                                         "dtnascimento", "matricula", "campo1", "campo2"};
+const char* const kColunasArquivo[16] = {
+    "nome", "sexo",      "rua",     "numero_casa", "cidade",       "bairro",    "estado", "cep",
+    "ddd",  "telefone1", "celular", "email",       "dtnascimento", "matricula", "campo1", "campo2"};
 
 // A Windows-1252 CR LF file of `linhas` people in those columns.
 QString Arquivo_Importacao(QTemporaryDir& pasta, int linhas) {
@@ -110,22 +115,23 @@ QString Arquivo_Importacao(QTemporaryDir& pasta, int linhas) {
     for (int i = 1; i <= linhas; ++i) {
         const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) + QLatin1Char(' ') +
                              sorteia(kSobrenomes);
-        const QStringList valores{nome,
-                                  (i % 2) ? QStringLiteral("m") : QStringLiteral("f"),
-                                  QStringLiteral("Rua das Acácias"),
-                                  QString::number(i % 3000),
-                                  QStringLiteral("Florianópolis"),
-                                  QStringLiteral("Centro"),
-                                  QStringLiteral("SC"),
-                                  QStringLiteral("88010-000"),
-                                  QStringLiteral("48"),
-                                  QStringLiteral("3222-1111"),
-                                  QStringLiteral("99988-7766"),
-                                  QStringLiteral("\"%1\" <pessoa%2@exemplo.com.br>").arg(nome).arg(i),
-                                  QStringLiteral("%1/%2/19%3").arg(1 + i % 28).arg(1 + i % 12).arg(40 + i % 60),
-                                  QStringLiteral("I%1").arg(i),
-                                  QStringLiteral("Turma B"),
-                                  QStringLiteral("Tarde")};
+        const QStringList valores{
+            nome,
+            (i % 2) ? QStringLiteral("m") : QStringLiteral("f"),
+            QStringLiteral("Rua das Acácias"),
+            QString::number(i % 3000),
+            QStringLiteral("Florianópolis"),
+            QStringLiteral("Centro"),
+            QStringLiteral("SC"),
+            QStringLiteral("88010-000"),
+            QStringLiteral("48"),
+            QStringLiteral("3222-1111"),
+            QStringLiteral("99988-7766"),
+            QStringLiteral("\"%1\" <pessoa%2@exemplo.com.br>").arg(nome).arg(i),
+            QStringLiteral("%1/%2/19%3").arg(1 + i % 28).arg(1 + i % 12).arg(40 + i % 60),
+            QStringLiteral("I%1").arg(i),
+            QStringLiteral("Turma B"),
+            QStringLiteral("Tarde")};
         bytes += ParaWin1252(valores.join(QLatin1Char(';'))) + "\r\n";
     }
     QFile f(caminho);

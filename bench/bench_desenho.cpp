@@ -11,9 +11,9 @@
 #include "apoio_cartao.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
-#include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 
 #include <benchmark/benchmark.h>
@@ -151,9 +151,10 @@ frmDesenho& Janela_500() {
         for (int i = 0; i < 500; ++i) {
             const int x = (i % 10) * 33 + 2;
             const int y = (i / 10) * 10 + 2;
-            const int16_t tipo = i % 5 == 3 ? Tipo_Objeto::RETA : i % 5 == 4 ? Tipo_Objeto::FORMAS
-                                 : i % 5 == 0                ? Tipo_Objeto::CAMPO
-                                                             : Tipo_Objeto::TEXTO;
+            const int16_t tipo = i % 5 == 3   ? Tipo_Objeto::RETA
+                                 : i % 5 == 4 ? Tipo_Objeto::FORMAS
+                                 : i % 5 == 0 ? Tipo_Objeto::CAMPO
+                                              : Tipo_Objeto::TEXTO;
             Objeto_Cartao o = bench::Novo_Objeto(tipo, x, y, tipo == Tipo_Objeto::RETA ? 20 : 30, 9);
             o.Numero_Campo = 2;
             o.Texto = QStringLiteral("t%1").arg(i);

@@ -24,7 +24,6 @@
 #include <memory>
 #include <random>
 
-
 using namespace vestrel;
 
 namespace {
@@ -35,9 +34,10 @@ const char* const kNomes[] = {"Maria",    "José",    "Ana",     "João",   "Ant
                               "Paulo",    "Adriana", "Lucas",   "Luiz",   "Juliana", "Márcia",    "Pedro",
                               "Aline",    "Marcos",  "Gabriel", "Sandra", "Rafael",  "Camila",    "Daniel",
                               "Patrícia", "Bruno",   "Letícia", "Thiago", "Mônica",  "André",     "Lúcia"};
-const char* const kSobrenomes[] = {"Silva", "Santos",  "Oliveira", "Souza",   "Rodrigues", "Ferreira", "Alves",
-                                   "Lima",  "Gomes",   "Costa",    "Ribeiro", "Martins",   "Carvalho", "Araújo",
-                                   "Melo",  "Barbosa", "Rocha",    "Dias",    "Simões",    "Gonçalves"};
+const char* const kSobrenomes[] = {"Silva",    "Santos",  "Oliveira", "Souza",  "Rodrigues",
+                                   "Ferreira", "Alves",   "Lima",     "Gomes",  "Costa",
+                                   "Ribeiro",  "Martins", "Carvalho", "Araújo", "Melo",
+                                   "Barbosa",  "Rocha",   "Dias",     "Simões", "Gonçalves"};
 
 // The criteria of the measured filter.
 Criterios_Filtro Criterios() {
@@ -68,14 +68,15 @@ struct Ambiente {
             db::Conexao con = db::Conexao::Abrir(banco, Config().senha_banco);
             std::mt19937 g(20261214);
             auto sorteia = [&g](const auto& lista) {
-                return QString::fromUtf8(lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
+                return QString::fromUtf8(
+                    lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
             };
             std::uniform_int_distribution<int> dia(0, 365 * 60);
             std::uniform_int_distribution<int> cem(0, 99);
             db::Transacao t(con);
             for (int n = 1; n <= kPessoas; ++n) {
-                const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) + QLatin1Char(' ') +
-                                     sorteia(kSobrenomes);
+                const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) +
+                                     QLatin1Char(' ') + sorteia(kSobrenomes);
                 con.Executar(QStringLiteral("insert into CLIENTES (numero, nome, nome_sem_acento, sexo, sel, "
                                             "dtnascimento) values (?, ?, ?, ?, ?, ?)"),
                              {n, nome, Tira_Acentos(nome).toUpper(),
@@ -91,7 +92,8 @@ struct Ambiente {
                     grupos << 1 + sorte % 3 << 1 + (sorte + 1) % 3;
                 for (int gr : grupos)
                     con.Executar(
-                        QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (?, ?)"),
+                        QStringLiteral(
+                            "insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (?, ?)"),
                         {n, gr});
             }
             t.Confirmar();
@@ -180,7 +182,8 @@ void BM_Cli_Partida(benchmark::State& state) {
         QProcess p;
         p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), Amb().banco});
         p.waitForStarted();
-        p.write(QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nselect 1 from CLIENTES limit 1;\n")
+        p.write(QStringLiteral(
+                    "PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nselect 1 from CLIENTES limit 1;\n")
                     .arg(Config().senha_banco)
                     .toUtf8());
         p.closeWriteChannel();

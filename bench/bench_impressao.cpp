@@ -28,6 +28,7 @@
 #include "designer/render/Renderizador_Cartao.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +39,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <sys/resource.h>
 
 using namespace vestrel;
 

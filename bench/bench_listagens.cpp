@@ -45,18 +45,21 @@ const QString& Banco_De(int n) {
     Cria_Banco_Arquivo(caminho);
     db::Conexao con = db::Conexao::Abrir(caminho, kSenha);
     db::Transacao t(con, true);
-    con.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (1, 'Sócios', ' '), "
-                                "(2, 'Diretoria', ' '), (3, 'Antigos', 'd')"));
+    con.Executar(
+        QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (1, 'Sócios', ' '), "
+                       "(2, 'Diretoria', ' '), (3, 'Antigos', 'd')"));
     for (int i = 1; i <= n; ++i) {
-        con.Executar(
-            QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sexo, logradouro, rua, "
-                           "numero_casa, cidade, estado, pais, cep, bairro, ddd, telefone1, celular, email, "
-                           "sel, dtnascimento, dtcadastro, matricula, campo1, campo2) VALUES (?, ?, ?, 'F', "
-                           "'R.', 'das Flores', ?, 'Recife', 'PE', 'Brasil', '50000-123', 'Boa Viagem', '81', "
-                           "'3333-4444', '99999-0000', ?, 'N', '1990-05-17', '2020-01-15', ?, 'azul', 'sim')"),
-            {i, QStringLiteral("Maria da Conceição %1").arg(i), QStringLiteral("MARIA DA CONCEICAO %1").arg(i),
-             QString::number(i % 900), QStringLiteral("maria%1@exemplo.com.br").arg(i), QString::number(100000 + i)});
-        con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, 1), (?, 3)"),
+        con.Executar(QStringLiteral(
+                         "INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sexo, logradouro, rua, "
+                         "numero_casa, cidade, estado, pais, cep, bairro, ddd, telefone1, celular, email, "
+                         "sel, dtnascimento, dtcadastro, matricula, campo1, campo2) VALUES (?, ?, ?, 'F', "
+                         "'R.', 'das Flores', ?, 'Recife', 'PE', 'Brasil', '50000-123', 'Boa Viagem', '81', "
+                         "'3333-4444', '99999-0000', ?, 'N', '1990-05-17', '2020-01-15', ?, 'azul', 'sim')"),
+                     {i, QStringLiteral("Maria da Conceição %1").arg(i),
+                      QStringLiteral("MARIA DA CONCEICAO %1").arg(i), QString::number(i % 900),
+                      QStringLiteral("maria%1@exemplo.com.br").arg(i), QString::number(100000 + i)});
+        con.Executar(QStringLiteral(
+                         "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, 1), (?, 3)"),
                      {i, i});
     }
     t.Confirmar();
@@ -87,7 +90,8 @@ void BM_Ficha_Pdf(benchmark::State& state) {
         paginas = m.Num_Pagina();
     }
     Fecha_Banco();
-    state.counters["pessoas_s"] = benchmark::Counter(double(n) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pessoas_s"] =
+        benchmark::Counter(double(n) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["paginas"] = paginas;
     state.counters["pdf_MiB"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     state.counters["pico_memoria_MiB"] = double(bench::Pico_Memoria_KiB()) / 1024.0;

@@ -31,13 +31,13 @@ namespace {
 
 const int kPessoas = bench::Tamanho(100000);
 
-const char* const kNomes[] = {"Maria",  "José",     "Ana",     "João",    "Antônio", "Francisca", "Carlos",
-                              "Paulo",  "Adriana",  "Lucas",   "Luiz",    "Juliana", "Márcia",    "Pedro",
-                              "Aline",  "Marcos",   "Gabriel", "Sandra",  "Rafael",  "Camila",    "Daniel",
-                              "Bruno",  "Patrícia", "Letícia", "Thiago",  "Mônica",  "André",     "Lúcia"};
-const char* const kSobrenomes[] = {"Silva", "Santos",   "Oliveira", "Souza", "Rodrigues", "Ferreira", "Alves",
-                                   "Lima",  "Gomes",    "Costa",    "Rocha", "Araújo",    "Melo",     "Dias",
-                                   "Simões", "Gonçalves", "Brandão", "Falcão"};
+const char* const kNomes[] = {"Maria", "José",     "Ana",     "João",   "Antônio", "Francisca", "Carlos",
+                              "Paulo", "Adriana",  "Lucas",   "Luiz",   "Juliana", "Márcia",    "Pedro",
+                              "Aline", "Marcos",   "Gabriel", "Sandra", "Rafael",  "Camila",    "Daniel",
+                              "Bruno", "Patrícia", "Letícia", "Thiago", "Mônica",  "André",     "Lúcia"};
+const char* const kSobrenomes[] = {"Silva", "Santos", "Oliveira", "Souza",     "Rodrigues", "Ferreira",
+                                   "Alves", "Lima",   "Gomes",    "Costa",     "Rocha",     "Araújo",
+                                   "Melo",  "Dias",   "Simões",   "Gonçalves", "Brandão",   "Falcão"};
 
 struct Ambiente {
     QTemporaryDir pasta;
@@ -52,21 +52,24 @@ struct Ambiente {
             db::Conexao con = db::Conexao::Abrir(banco, Config().senha_banco);
             std::mt19937 g(20261214);
             auto sorteia = [&g](const auto& lista) {
-                return QString::fromUtf8(lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
+                return QString::fromUtf8(
+                    lista[std::uniform_int_distribution<size_t>(0, std::size(lista) - 1)(g)]);
             };
             db::Transacao t(con);
             for (int n = 1; n <= kPessoas; ++n) {
-                const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) + QLatin1Char(' ') +
-                                     sorteia(kSobrenomes);
+                const QString nome = sorteia(kNomes) + QLatin1Char(' ') + sorteia(kSobrenomes) +
+                                     QLatin1Char(' ') + sorteia(kSobrenomes);
                 const QString email = nome.section(QLatin1Char(' '), 0, 0).toLower() + QString::number(n) +
                                       QStringLiteral("@exemplo.com.br");
                 con.Executar(
-                    QStringLiteral("insert into CLIENTES (numero, nome, nome_sem_acento, sel, rua, numero_casa, "
-                                   "cidade, bairro, estado, pais, cep, telefone1, email, dominio, dtnascimento, "
-                                   "dtcadastro, matricula) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                    {n, nome, Tira_Acentos(nome).toUpper(), QStringLiteral("N"), QStringLiteral("Sete de Setembro"),
-                     QString::number(g() % 3000 + 1), QStringLiteral("São Paulo"), QStringLiteral("Centro"),
-                     QStringLiteral("SP"), QStringLiteral("Brasil"), QStringLiteral("01310-100"),
+                    QStringLiteral(
+                        "insert into CLIENTES (numero, nome, nome_sem_acento, sel, rua, numero_casa, "
+                        "cidade, bairro, estado, pais, cep, telefone1, email, dominio, dtnascimento, "
+                        "dtcadastro, matricula) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    {n, nome, Tira_Acentos(nome).toUpper(), QStringLiteral("N"),
+                     QStringLiteral("Sete de Setembro"), QString::number(g() % 3000 + 1),
+                     QStringLiteral("São Paulo"), QStringLiteral("Centro"), QStringLiteral("SP"),
+                     QStringLiteral("Brasil"), QStringLiteral("01310-100"),
                      QStringLiteral("9%1-%2").arg(g() % 9000 + 1000).arg(g() % 9000 + 1000), email,
                      Dominio_Email(email), QDate(1940, 1, 1).addDays(g() % 25000),
                      QDate(2020, 1, 1).addDays(g() % 2000), QString::number(100000 + n)});
@@ -109,7 +112,8 @@ void BM_Marcar_Todos_Toda_Listagem(benchmark::State& state) {
         state.ResumeTiming();
         j->cmdTodos->click();
         state.PauseTiming();
-        if (Db_Atual.Valor(QStringLiteral("select count(*) from CLIENTES where sel = 'S'")).toInt() != kPessoas)
+        if (Db_Atual.Valor(QStringLiteral("select count(*) from CLIENTES where sel = 'S'")).toInt() !=
+            kPessoas)
             state.SkipWithError("not everyone was marked");
         j.reset();
         state.ResumeTiming();

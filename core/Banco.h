@@ -37,9 +37,10 @@ bool Grava_Db_Txt(const QString& caminho, QString* erro = nullptr);
 
 // The database path to open at start-up. `argumentos` are the program's arguments without the
 // program name: the first one, when present, is the database path (a quoted path gives the text
-// between the quotes; a relative path is made absolute against the current folder). Reads "Db.txt" in Pasta_Dados into banco_padrao, or on the first run
-// writes it with "<Pasta_Dados>Vestrel.dbk" and creates that database when missing. Empty when
-// "Db.txt" cannot be read or written or the default database cannot be created.
+// between the quotes; a relative path is made absolute against the current folder). Reads "Db.txt" in
+// Pasta_Dados into banco_padrao, or on the first run writes it with "<Pasta_Dados>Vestrel.dbk" and creates
+// that database when missing. Empty when "Db.txt" cannot be read or written or the default database cannot be
+// created.
 QString Caminho_Banco_Inicial(const QStringList& argumentos);
 // Same, with the arguments of the running program.
 QString Caminho_Banco_Inicial();
@@ -47,9 +48,10 @@ QString Caminho_Banco_Inicial();
 // Opens `caminho` as Db_Atual, upgrades it, adds the name-search index when missing
 // (Garante_Indice_Busca), opens Rs_Clientes over every person, reads the
 // field catalogue and the defaults for new people into Tabela_Campos and Padroes_Pessoa
-// (core/Tabela_Campos.h), sets Pasta_Fotos and calls the parameter loader. False after a message ("Banco de dados não encontrado.", "Este banco de
-// dados não é válido."). Engine errors (wrong password, not a database, locked) are thrown as
-// db::ErroBanco for the caller to report, before anything of the program's state is changed.
+// (core/Tabela_Campos.h), sets Pasta_Fotos and calls the parameter loader. False after a message ("Banco de
+// dados não encontrado.", "Este banco de dados não é válido."). Engine errors (wrong password, not a
+// database, locked) are thrown as db::ErroBanco for the caller to report, before anything of the program's
+// state is changed.
 bool Abre_Banco(const QString& caminho);
 // The file of the last Abre_Banco when that open failed because the file is damaged (the
 // engine's "database disk image is malformed"): the repair can still work on it. Empty after a

@@ -132,8 +132,9 @@ void Salvar_Copia_Banco(JanelaBanco& janela) {
         Copia_Banco(Caminho_Banco, Destino_Copia(escolhido));
     } catch (const std::exception&) {
         ampulheta.Restaura();
-        MsgBox(QStringLiteral("Não foi possivel Salvar o arquivo   - possivelmente o programa está sendo "
-                              "utilizado por outro usuário"));
+        MsgBox(
+            QStringLiteral("Não foi possivel Salvar o arquivo   - possivelmente o programa está sendo "
+                           "utilizado por outro usuário"));
         return;
     }
     if (Config().pasta_backup_lembrar) {

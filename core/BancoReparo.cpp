@@ -106,7 +106,8 @@ public:
                        .arg(lista, tabela_);
         sqlUma_ = QStringLiteral("SELECT rowid,%1 FROM %2 NOT INDEXED WHERE rowid = ?").arg(lista, tabela_);
         sqlProxima_ =
-            QStringLiteral("SELECT rowid FROM %1 NOT INDEXED WHERE rowid > ? ORDER BY rowid LIMIT 1").arg(tabela_);
+            QStringLiteral("SELECT rowid FROM %1 NOT INDEXED WHERE rowid > ? ORDER BY rowid LIMIT 1")
+                .arg(tabela_);
         inserir_ = std::make_unique<db::Instrucao>(
             destino, QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (?,%3)")
                          .arg(tabela_, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
@@ -116,14 +117,13 @@ public:
         qint64 depois = kMenor;
         for (;;) {
             try {
-                origem_.Percorrer(
-                    sqlTudo_,
-                    [&](const QVariantList& linha) {
-                        if (!Grava(linha))
-                            Perdeu();
-                        depois = linha.first().toLongLong();
-                    },
-                    {depois});
+                origem_.Percorrer(sqlTudo_,
+                                  [&](const QVariantList& linha) {
+                                      if (!Grava(linha))
+                                          Perdeu();
+                                      depois = linha.first().toLongLong();
+                                  },
+                                  {depois});
                 return;  // the end of the table
             } catch (const db::ErroBanco& e) {
                 if (e.Ocupado())
@@ -211,7 +211,8 @@ private:
                 continue;  // a partial index does not list every row
             try {
                 origem_.Percorrer(
-                    QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(tabela_, db::Identificador(i.at(0).toString())),
+                    QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2")
+                        .arg(tabela_, db::Identificador(i.at(0).toString())),
                     [&](const QVariantList& l) { listadas_.push_back(l.first().toLongLong()); });
                 completa_ = true;
             } catch (const db::ErroBanco& e) {
@@ -228,7 +229,8 @@ private:
     std::optional<qint64> Salta(qint64 depois) {
         if (!lidos_)
             LeIndices();
-        for (auto it = std::upper_bound(listadas_.begin(), listadas_.end(), depois); it != listadas_.end(); ++it) {
+        for (auto it = std::upper_bound(listadas_.begin(), listadas_.end(), depois); it != listadas_.end();
+             ++it) {
             const Leitura l = LeLinha(*it);
             if (l == Leitura::Copiada)
                 return *it;
@@ -287,7 +289,8 @@ private:
         // Where an index listed the rows they are counted already; otherwise the place skipped
         // held one row at least, and at most as many as there are rowids up to the next row.
         if (!completa_) {
-            const std::optional<qint64> seguinte = l != Leitura::Ausente ? std::optional<qint64>(bom) : achada;
+            const std::optional<qint64> seguinte =
+                l != Leitura::Ausente ? std::optional<qint64>(bom) : achada;
             ++perdidas_.minimo;
             if (seguinte)
                 perdidas_.maximo += std::max<qint64>(1, *seguinte - std::max<qint64>(depois, 0) - 1);
@@ -416,11 +419,12 @@ QString Numero(qint64 n) {
 // "3 pessoas", "entre 2 e 40 pessoas", "pelo menos 1 pessoa".
 QString Quantidade(const Contagem& c, const QString& singular, const QString& plural) {
     if (c.ilimitado)
-        return QStringLiteral("pelo menos ") + Numero(c.minimo) + QLatin1Char(' ') + (c.minimo == 1 ? singular : plural);
+        return QStringLiteral("pelo menos ") + Numero(c.minimo) + QLatin1Char(' ') +
+               (c.minimo == 1 ? singular : plural);
     if (c.minimo == c.maximo)
         return Numero(c.minimo) + QLatin1Char(' ') + (c.minimo == 1 ? singular : plural);
-    return QStringLiteral("entre ") + Numero(c.minimo) + QStringLiteral(" e ") + Numero(c.maximo) + QLatin1Char(' ') +
-           plural;
+    return QStringLiteral("entre ") + Numero(c.minimo) + QStringLiteral(" e ") + Numero(c.maximo) +
+           QLatin1Char(' ') + plural;
 }
 
 // The end message of a repair: "Reparar-Terminado", then what could not be recovered and where
@@ -433,10 +437,12 @@ QString Mensagem_Final(const Perdas& perdas, const QString& copia) {
     if (!perdas.pessoas.Nenhuma())
         perdido << Quantidade(perdas.pessoas, QStringLiteral("pessoa"), QStringLiteral("pessoas"));
     if (!perdas.outros.Nenhuma())
-        perdido << Quantidade(perdas.outros, QStringLiteral("outro registro"), QStringLiteral("outros registros"));
+        perdido << Quantidade(perdas.outros, QStringLiteral("outro registro"),
+                              QStringLiteral("outros registros"));
     return texto + QStringLiteral("\n\nO arquivo estava danificado. Não foi possível recuperar ") +
            perdido.join(QStringLiteral(" e ")) +
-           QStringLiteral(".\nO arquivo como estava antes do reparo foi guardado em ") + copia + QLatin1Char('.');
+           QStringLiteral(".\nO arquivo como estava antes do reparo foi guardado em ") + copia +
+           QLatin1Char('.');
 }
 
 }  // namespace

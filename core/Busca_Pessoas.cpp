@@ -114,16 +114,19 @@ bool Procura_Pessoa(db::Recordset& selecao, const Criterio_Busca& criterio, bool
 
 db::Recordset Selecao_Todas(const db::Conexao& banco) {
     return db::Recordset::Dynaset(
-        banco, QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
+        banco,
+        QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
 }
 
 db::Recordset Selecao_Marcadas(const db::Conexao& banco) {
-    return db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
-                                             .arg(QLatin1String(db::kColacao)));
+    return db::Recordset::Dynaset(
+        banco, QStringLiteral("select * from CLIENTES where sel='S' order by nome COLLATE %1")
+                   .arg(QLatin1String(db::kColacao)));
 }
 
 db::Recordset Selecao_Pessoa(const db::Conexao& banco, qint32 numero) {
-    return db::Recordset::Snapshot(banco, QStringLiteral("select * from CLIENTES where numero = ?"), {numero});
+    return db::Recordset::Snapshot(banco, QStringLiteral("select * from CLIENTES where numero = ?"),
+                                   {numero});
 }
 
 bool Garante_Indice_Busca(const db::Conexao& banco) {

@@ -12,11 +12,11 @@
 namespace vestrel {
 
 struct Coluna_Cliente {
-    QString nome;          // column name, lower case
-    db::TipoCampo tipo;    // Long, Integer, Date or Text
-    int tamanho;           // characters of a Text column; 0 otherwise
-    int catalogo;          // entry of the field catalogue (1 to 37); 0 for the columns it leaves out
-    QString rotulo;        // fixed catalogue label; empty for campo1..campo12 (labelled per database)
+    QString nome;        // column name, lower case
+    db::TipoCampo tipo;  // Long, Integer, Date or Text
+    int tamanho;         // characters of a Text column; 0 otherwise
+    int catalogo;        // entry of the field catalogue (1 to 37); 0 for the columns it leaves out
+    QString rotulo;      // fixed catalogue label; empty for campo1..campo12 (labelled per database)
 
     bool Data() const { return tipo == db::TipoCampo::Date; }
 };

@@ -30,7 +30,8 @@ QString Coluna_Ordem(const QString& coluna) {
     for (const CampoEsquema& campo : Esquema_Tabela(QStringLiteral("CLIENTES")).campos)
         if (campo.nome.compare(coluna, Qt::CaseInsensitive) == 0)
             return campo.tipo == db::TipoCampo::Text
-                       ? db::Identificador(campo.nome) + QStringLiteral(" COLLATE ") + QLatin1String(db::kColacao)
+                       ? db::Identificador(campo.nome) + QStringLiteral(" COLLATE ") +
+                             QLatin1String(db::kColacao)
                        : db::Identificador(campo.nome);
     return {};
 }
@@ -47,8 +48,8 @@ QString Texto_Antigo(const Criterios_Filtro& c, bool* filtrando) {
     QString grupo;
     if (c.lista_grupos_ativa && !c.grupos.isEmpty()) {
         for (int i = 0; i < c.grupos.size(); ++i)
-            grupo += (i == 0 ? QStringLiteral("(") : QStringLiteral(" or ")) + QStringLiteral(" numero_grupo=") +
-                     QString::number(c.grupos.at(i));
+            grupo += (i == 0 ? QStringLiteral("(") : QStringLiteral(" or ")) +
+                     QStringLiteral(" numero_grupo=") + QString::number(c.grupos.at(i));
         grupo += QLatin1Char(')');
     }
     QString semGrupo;
@@ -66,7 +67,8 @@ QString Texto_Antigo(const Criterios_Filtro& c, bool* filtrando) {
                     QStringLiteral(" And Month(dtNascimento) <= ") + Mes(c.nascimento2);
         else
             sexo += QStringLiteral(" dtnascimento >=#") + Data_Americana(c.nascimento1) +
-                    QStringLiteral("# and dtnascimento <=#") + Data_Americana(c.nascimento2) + QStringLiteral("# ");
+                    QStringLiteral("# and dtnascimento <=#") + Data_Americana(c.nascimento2) +
+                    QStringLiteral("# ");
     }
 
     const bool juncao = !grupo.isEmpty() || c.opcao_grupo;
@@ -90,7 +92,8 @@ QString Texto_Antigo(const Criterios_Filtro& c, bool* filtrando) {
     for (const QString& peca : {marca, grupo, sexo}) {
         if (peca.isEmpty())
             continue;
-        s += (s.contains(QLatin1String("where")) ? QStringLiteral(" and ") : QStringLiteral(" where ")) + peca;
+        s +=
+            (s.contains(QLatin1String("where")) ? QStringLiteral(" and ") : QStringLiteral(" where ")) + peca;
     }
     *filtrando = !marca.isEmpty() || !grupo.isEmpty() || !sexo.isEmpty();
 
@@ -162,8 +165,9 @@ Filtro_Montado Monta_Filtro(const Criterios_Filtro& c) {
     }
     if (Com_Datas(c)) {
         if (c.usar_mes) {
-            condicoes << QStringLiteral("cast(substr(dtnascimento, 6, 2) as integer) >= ? and "
-                                        "cast(substr(dtnascimento, 6, 2) as integer) <= ?");
+            condicoes << QStringLiteral(
+                "cast(substr(dtnascimento, 6, 2) as integer) >= ? and "
+                "cast(substr(dtnascimento, 6, 2) as integer) <= ?");
             p << Mes(c.nascimento1).toInt() << Mes(c.nascimento2).toInt();
         } else {
             condicoes << QStringLiteral("dtnascimento >= ? and dtnascimento <= ?");

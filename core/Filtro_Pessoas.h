@@ -31,10 +31,10 @@ struct Criterios_Filtro {
     bool lista_grupos_ativa = false;
     QList<int> grupos;  // numbers of the selected groups, in list order
     Modo_Grupos modo_grupos = Modo_Grupos::Somar;
-    QString sexo;                    // "", "M" or "F"
+    QString sexo;                      // "", "M" or "F"
     QString nascimento1, nascimento2;  // valid dates as dd/mm/yyyy, or both blank
     bool usar_mes = false;
-    QString ordem1, ordem2;  // CLIENTES columns to sort by ("" for none)
+    QString ordem1, ordem2;    // CLIENTES columns to sort by ("" for none)
     bool opcao_grupo = false;  // the option "Grupo": only people with some group
     // Column names of the current selection, in order (for the old statement's column list).
     QStringList colunas;

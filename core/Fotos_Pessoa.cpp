@@ -39,7 +39,8 @@ QImage Le_Foto(const QString& caminho) {
     return leitor.read();
 }
 
-Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto, const Corte_Arquivo& corte) {
+Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto,
+                               const Corte_Arquivo& corte) {
     QFile origem(escolhido);
     if (!origem.open(QIODevice::ReadOnly))
         return Falha(QStringLiteral("Não foi possível ler o arquivo %1.").arg(escolhido));
@@ -55,7 +56,8 @@ Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoF
         imagem = leitor.read();
     }
     if (imagem.isNull())
-        return Falha(QStringLiteral("O arquivo %1 não é uma imagem que o programa consiga ler.").arg(escolhido));
+        return Falha(
+            QStringLiteral("O arquivo %1 não é uma imagem que o programa consiga ler.").arg(escolhido));
 
     // The photo itself was chosen: it stays as it is.
     const QString canonicoEscolhido = QFileInfo(escolhido).canonicalFilePath();
@@ -70,7 +72,8 @@ Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoF
     if (corte.autocortar == 1) {
         const QImage cortada = Corta_Foto(imagem, corte.x, corte.y, corte.largura, corte.altura);
         if (cortada.isNull())
-            return Falha(QStringLiteral("O recorte das fotos tem largura ou altura zero; a foto não foi gravada."));
+            return Falha(
+                QStringLiteral("O recorte das fotos tem largura ou altura zero; a foto não foi gravada."));
         if (!Grava_Jpeg(cortada, caminhoFoto, &erro, true))
             return Falha(erro);
         return Gravada(cortada);
@@ -98,7 +101,8 @@ Resultado_Foto Foto_da_WebCam(const QImage& quadro, const QString& arquivoQuadro
     }
     QString erro;
     if (!Grava_Arquivo_Seguro(arquivoQuadro, bmp, &erro))
-        return Falha(QStringLiteral("Não foi possível gravar a imagem da câmera em %1: %2").arg(arquivoQuadro, erro));
+        return Falha(
+            QStringLiteral("Não foi possível gravar a imagem da câmera em %1: %2").arg(arquivoQuadro, erro));
 
     if (quadroInteiro) {
         if (!Grava_Arquivo_Seguro(caminhoFoto, bmp, &erro))
@@ -108,7 +112,8 @@ Resultado_Foto Foto_da_WebCam(const QImage& quadro, const QString& arquivoQuadro
     const QPoint origem = Origem_Corte_WebCam(quadro.size(), corte);
     const QImage cortada = Corta_Foto(quadro, origem.x(), origem.y(), corte.width(), corte.height());
     if (cortada.isNull())
-        return Falha(QStringLiteral("O tamanho da janela da WebCam tem largura ou altura zero; a foto não foi gravada."));
+        return Falha(QStringLiteral(
+            "O tamanho da janela da WebCam tem largura ou altura zero; a foto não foi gravada."));
     if (!Grava_Jpeg(cortada, caminhoFoto, &erro, true))
         return Falha(erro);
     return Gravada(cortada);
@@ -122,8 +127,9 @@ bool Exclui_Foto(const QString& caminhoFoto, QString* erro) {
         return false;
     if (!arquivo.remove()) {
         if (erro)
-            *erro = QStringLiteral("Não foi possível excluir a foto %1. Verifique se ela não está aberta em "
-                                   "outro programa e se a pasta permite alterações.")
+            *erro = QStringLiteral(
+                        "Não foi possível excluir a foto %1. Verifique se ela não está aberta em "
+                        "outro programa e se a pasta permite alterações.")
                         .arg(caminhoFoto);
         return false;
     }

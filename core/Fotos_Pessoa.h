@@ -39,7 +39,8 @@ struct Corte_Arquivo {
 // A photo from a picture file (JPEG, BMP or GIF, recognised by its content). Without the crop
 // the file's own bytes become the photo; with it, the cut part is stored as JPEG. Choosing the
 // photo's own file (same canonical path) changes nothing.
-Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto, const Corte_Arquivo& corte);
+Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto,
+                               const Corte_Arquivo& corte);
 
 // Top-left corner, in the frame, of the centre cut of a webcam frame. The work box that held
 // the frame has a 2-pixel border on every side, so the cut is placed against the frame's size

@@ -27,19 +27,22 @@ QString Marcas(int quantas) {
 // Number, name and mark of a block of rows.
 const QString& Sql_Bloco() {
     static const QString sql =
-        QStringLiteral("SELECT rowid, numero, nome, sel FROM CLIENTES WHERE rowid IN (%1)").arg(Marcas(kBloco));
+        QStringLiteral("SELECT rowid, numero, nome, sel FROM CLIENTES WHERE rowid IN (%1)")
+            .arg(Marcas(kBloco));
     return sql;
 }
 
 // The number of each of a block of rows.
 const QString& Sql_Numeros() {
-    static const QString sql = QStringLiteral("SELECT rowid, numero FROM CLIENTES WHERE rowid IN (%1)").arg(Marcas(kGravacao));
+    static const QString sql =
+        QStringLiteral("SELECT rowid, numero FROM CLIENTES WHERE rowid IN (%1)").arg(Marcas(kGravacao));
     return sql;
 }
 
 // The mark of a block of rows.
 const QString& Sql_Marca() {
-    static const QString sql = QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = ? WHERE rowid IN (%1)").arg(Marcas(kGravacao));
+    static const QString sql =
+        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = ? WHERE rowid IN (%1)").arg(Marcas(kGravacao));
     return sql;
 }
 
@@ -47,13 +50,16 @@ const QString& Sql_Marca() {
 // "[]" unmarks the marked ones, invert turns each.
 const QString& Sql_Marca_Nao_Lidas(Lista_Selecao::Operacao operacao) {
     static const QString marcar =
-        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'S' WHERE rowid IN (%1) AND sel IS NOT 'S'").arg(Marcas(kGravacao));
+        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'S' WHERE rowid IN (%1) AND sel IS NOT 'S'")
+            .arg(Marcas(kGravacao));
     static const QString desmarcar =
-        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'N' WHERE rowid IN (%1) AND sel = 'S'").arg(Marcas(kGravacao));
-    static const QString alternar = QStringLiteral(
-                                        "UPDATE OR FAIL CLIENTES SET sel = CASE WHEN sel = 'S' THEN 'N' ELSE 'S' END "
-                                        "WHERE rowid IN (%1)")
-                                        .arg(Marcas(kGravacao));
+        QStringLiteral("UPDATE OR FAIL CLIENTES SET sel = 'N' WHERE rowid IN (%1) AND sel = 'S'")
+            .arg(Marcas(kGravacao));
+    static const QString alternar =
+        QStringLiteral(
+            "UPDATE OR FAIL CLIENTES SET sel = CASE WHEN sel = 'S' THEN 'N' ELSE 'S' END "
+            "WHERE rowid IN (%1)")
+            .arg(Marcas(kGravacao));
     switch (operacao) {
         case Lista_Selecao::Operacao::Marcar:
             return marcar;
@@ -147,13 +153,16 @@ void Lista_Selecao::Le_Bloco(int inicio) const {
         posicao.insert(chaves_[static_cast<size_t>(i)], i);
     // The rows of the block stay unread (and are asked again) when the reading fails.
     std::vector<Linha> lidas(static_cast<size_t>(fim - inicio));
-    conexao_.Percorrer(Sql_Bloco(), [&](const QVariantList& l) {
-        const auto it = posicao.constFind(l.at(0).toLongLong());
-        if (it != posicao.constEnd())
-            lidas[static_cast<size_t>(*it - inicio)] = Linha{l.at(1).isValid() ? l.at(1).toInt() : -1, true,
-                                                            l.at(3).toString() == QLatin1String("S"),
-                                                            Texto_Campo(l.at(2))};
-    }, chaves);
+    conexao_.Percorrer(
+        Sql_Bloco(),
+        [&](const QVariantList& l) {
+            const auto it = posicao.constFind(l.at(0).toLongLong());
+            if (it != posicao.constEnd())
+                lidas[static_cast<size_t>(*it - inicio)] =
+                    Linha{l.at(1).isValid() ? l.at(1).toInt() : -1, true,
+                          l.at(3).toString() == QLatin1String("S"), Texto_Campo(l.at(2))};
+        },
+        chaves);
     for (int i = inicio; i < fim; ++i) {
         Linha& l = lidas[static_cast<size_t>(i - inicio)];
         l.lida = true;

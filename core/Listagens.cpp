@@ -16,7 +16,9 @@ QString Texto(const db::Recordset& rs, const char* campo, TipoCampo tipo = TipoC
     return Texto_Campo(rs.Campo(QLatin1String(campo)), tipo);
 }
 
-QString Data(const db::Recordset& rs, const char* campo) { return Texto(rs, campo, TipoCampo::Data); }
+QString Data(const db::Recordset& rs, const char* campo) {
+    return Texto(rs, campo, TipoCampo::Data);
+}
 
 // A clone of the selection on its first row.
 db::Recordset Clone_No_Inicio(const db::Recordset& selecao) {
@@ -62,7 +64,8 @@ QList<Item_Ficha> Itens_Ficha(const db::Recordset& p, const db::Conexao& banco, 
          QStringLiteral("endereço: ") + Texto(p, "logradouro") + QLatin1Char(' ') + Texto(p, "rua") +
              QLatin1Char(' ') + Texto(p, "numero_casa") + QLatin1Char(' ') + Texto(p, "complemento"),
          true},
-        {Col_Esq, QStringLiteral("cidade: ") + Texto(p, "cidade") + QLatin1Char('-') + Texto(p, "estado"), false},
+        {Col_Esq, QStringLiteral("cidade: ") + Texto(p, "cidade") + QLatin1Char('-') + Texto(p, "estado"),
+         false},
         {Col_Dir, QStringLiteral("cep: ") + Texto(p, "cep"), false},
         {Col_Dir + 17, QStringLiteral("bairro: ") + Texto(p, "bairro"), false},
         {Col_Dir + 47, QStringLiteral("pais: ") + Texto(p, "pais"), true},

@@ -35,7 +35,8 @@ struct Item_Ficha {
     QString texto;
     bool fim_linha;
 };
-QList<Item_Ficha> Itens_Ficha(const db::Recordset& pessoa, const db::Conexao& banco, const Dados_Ficha& dados);
+QList<Item_Ficha> Itens_Ficha(const db::Recordset& pessoa, const db::Conexao& banco,
+                              const Dados_Ficha& dados);
 
 // "Grupos: " and the names of the person's active groups, " / " between them, in the order of
 // the membership rows.

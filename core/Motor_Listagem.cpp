@@ -24,7 +24,9 @@ QString Sem_Brancos_Externos(const QString& s) {
     return s.mid(ini, fim - ini);
 }
 
-[[noreturn]] void Falha(const char* texto) { throw std::runtime_error(texto); }
+[[noreturn]] void Falha(const char* texto) {
+    throw std::runtime_error(texto);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ Fonte_Listagem Fonte_Padrao_Impressora() {
     return f;
 }
 
-int Tamanho_Inteiro(double pontos) { return static_cast<int>(Arredonda(pontos)); }
+int Tamanho_Inteiro(double pontos) {
+    return static_cast<int>(Arredonda(pontos));
+}
 
 Motor_Listagem::Motor_Listagem(QPagedPaintDevice& dispositivo, QString nome_usuario, QDate hoje)
     : dispositivo_(dispositivo), nome_usuario_(std::move(nome_usuario)), hoje_(hoje) {}
@@ -53,19 +57,27 @@ QFont Motor_Listagem::Fonte_Qt() const {
     return f;
 }
 
-void Motor_Listagem::Define_Fonte(const Fonte_Listagem& fonte) { fonte_ = fonte; }
-void Motor_Listagem::Define_Tamanho(int pontos) { fonte_.Tam_Fonte = pontos; }
-void Motor_Listagem::Define_Negrito(bool negrito) { fonte_.Negrito_Fonte = negrito; }
+void Motor_Listagem::Define_Fonte(const Fonte_Listagem& fonte) {
+    fonte_ = fonte;
+}
+void Motor_Listagem::Define_Tamanho(int pontos) {
+    fonte_.Tam_Fonte = pontos;
+}
+void Motor_Listagem::Define_Negrito(bool negrito) {
+    fonte_.Negrito_Fonte = negrito;
+}
 
-double Motor_Listagem::Altura_Linha() const { return QFontMetricsF(Fonte_Qt(), &dispositivo_).height(); }
+double Motor_Listagem::Altura_Linha() const {
+    return QFontMetricsF(Fonte_Qt(), &dispositivo_).height();
+}
 
 double Motor_Listagem::Largura_Coluna() const {
     // The average character width as printers report it: lower-case letters and the blank
     // weighted by how often they occur in text (per thousand letters). Fonts whose stored
     // average counts every glyph (the metric-compatible ones among them) would otherwise give
     // wider columns than the listings were laid out for.
-    static constexpr int pesos[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                      56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+    static constexpr int pesos[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                      56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
     const QFontMetricsF medidas(Fonte_Qt(), &dispositivo_);
     double soma = 0;
     for (int i = 0; i < 26; ++i)

@@ -16,8 +16,8 @@ namespace {
 
 struct Membro {
     const char* coluna;
-    QString Pessoa::* texto;
-    std::optional<QDate> Pessoa::* data;
+    QString Pessoa::*texto;
+    std::optional<QDate> Pessoa::*data;
 };
 
 // The plain text and date columns of a person; numero, sel and campo1..campo12 are handled apart.
@@ -203,9 +203,9 @@ int Entra_Grupo_Desde(const db::Conexao& banco, int grupo, qint64 primeiro) {
 
 std::optional<Pessoa> Le_Pessoa(const db::Conexao& banco, qint32 numero) {
     const QStringList& colunas = Colunas_Pessoa();
-    const auto linhas = banco.Linhas(
-        QStringLiteral("SELECT %1 FROM CLIENTES WHERE numero = ? LIMIT 1").arg(colunas.join(QStringLiteral(", "))),
-        {numero});
+    const auto linhas = banco.Linhas(QStringLiteral("SELECT %1 FROM CLIENTES WHERE numero = ? LIMIT 1")
+                                         .arg(colunas.join(QStringLiteral(", "))),
+                                     {numero});
     if (linhas.isEmpty())
         return std::nullopt;
     Pessoa p;
@@ -268,13 +268,15 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
     return Resultado_Gravacao::Gravada;
 }
 
-int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos, db::Recordset* selecao) {
+int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos,
+                  db::Recordset* selecao) {
     {
         db::Transacao transacao(banco, true);
         banco.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero});
         banco.Executar(QStringLiteral("DELETE FROM OCORRENCIAS WHERE numero_cliente = ?"), {numero});
         const bool naSelecao = selecao && selecao->Aberto() && selecao->Atualizavel() && !selecao->Bof() &&
-                               !selecao->Eof() && selecao->Campo(QStringLiteral("numero")) == QVariant(numero);
+                               !selecao->Eof() &&
+                               selecao->Campo(QStringLiteral("numero")) == QVariant(numero);
         if (naSelecao)
             selecao->Delete();
         else
@@ -298,7 +300,8 @@ void Marca_Pessoa(const db::Conexao& banco, qint32 numero, bool marcada) {
 
 void Marca_Todas(const db::Conexao& banco, bool marcadas) {
     db::Transacao transacao(banco, true);
-    banco.Executar(QStringLiteral("UPDATE CLIENTES SET sel = ?"), {marcadas ? QStringLiteral("S") : QStringLiteral("N")});
+    banco.Executar(QStringLiteral("UPDATE CLIENTES SET sel = ?"),
+                   {marcadas ? QStringLiteral("S") : QStringLiteral("N")});
     transacao.Confirmar();
 }
 
@@ -316,8 +319,9 @@ bool Entra_Grupo(const db::Conexao& banco, qint32 numero, int grupo) {
 }
 
 void Sai_Grupo(const db::Conexao& banco, qint32 numero, int grupo) {
-    banco.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ? AND numero_grupo = ?"),
-                   {numero, grupo});
+    banco.Executar(
+        QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ? AND numero_grupo = ?"),
+        {numero, grupo});
 }
 
 QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero) {
@@ -346,8 +350,9 @@ QStringList Logradouros(const db::Conexao& banco) {
 
 bool Nome_Repetido(const db::Conexao& banco, const QString& nome, std::optional<qint32> proprio) {
     return banco
-        .Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE nome = ? COLLATE %1 AND (? IS NULL OR numero IS NOT ?) "
-                              "LIMIT 1")
+        .Valor(QStringLiteral(
+                   "SELECT 1 FROM CLIENTES WHERE nome = ? COLLATE %1 AND (? IS NULL OR numero IS NOT ?) "
+                   "LIMIT 1")
                    .arg(QLatin1String(db::kColacao)),
                {nome, proprio ? QVariant(*proprio) : QVariant(), proprio ? QVariant(*proprio) : QVariant()})
         .isValid();
@@ -357,15 +362,19 @@ bool Matricula_Repetida(const db::Conexao& banco, const QString& matricula, std:
     if (matricula.isEmpty())
         return false;
     return banco
-        .Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE matricula = ? COLLATE %1 AND (? IS NULL OR numero IS NOT "
-                              "?) LIMIT 1")
-                   .arg(QLatin1String(db::kColacao)),
-               {matricula, proprio ? QVariant(*proprio) : QVariant(), proprio ? QVariant(*proprio) : QVariant()})
+        .Valor(
+            QStringLiteral(
+                "SELECT 1 FROM CLIENTES WHERE matricula = ? COLLATE %1 AND (? IS NULL OR numero IS NOT "
+                "?) LIMIT 1")
+                .arg(QLatin1String(db::kColacao)),
+            {matricula, proprio ? QVariant(*proprio) : QVariant(), proprio ? QVariant(*proprio) : QVariant()})
         .isValid();
 }
 
 QString Arquivo_Foto(qint64 numero, int foto) {
-    return QStringLiteral("%1P%2.jpg").arg(numero, 5, 10, QLatin1Char('0')).arg(foto, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1P%2.jpg")
+        .arg(numero, 5, 10, QLatin1Char('0'))
+        .arg(foto, 2, 10, QLatin1Char('0'));
 }
 
 QString Caminho_Foto(const QString& pastaFotos, qint64 numero, int foto) {
@@ -377,7 +386,8 @@ QStringList Fotos_Pessoa(const QString& pastaFotos, qint64 numero) {
     // The register's photo files of a person: two characters after the "P" (photos 1 to 99).
     const QRegularExpression forma(QStringLiteral("^%1..\\.jpg$").arg(QRegularExpression::escape(prefixo)));
     QStringList fotos;
-    for (const QString& f : QDir(pastaFotos).entryList({prefixo + QStringLiteral("*")}, QDir::Files, QDir::Name))
+    for (const QString& f :
+         QDir(pastaFotos).entryList({prefixo + QStringLiteral("*")}, QDir::Files, QDir::Name))
         if (forma.match(f).hasMatch())
             fotos << f;
     return fotos;

@@ -85,9 +85,9 @@ qint64 Total_Pessoas(const db::Conexao& banco);
 
 // ---- saving ----
 enum class Resultado_Gravacao {
-    Gravada,            // written
-    Alterada_por_Outro, // the stored row is no longer the one the caller started from: nothing written
-    Excluida,           // the person was deleted meanwhile: nothing written
+    Gravada,             // written
+    Alterada_por_Outro,  // the stored row is no longer the one the caller started from: nothing written
+    Excluida,            // the person was deleted meanwhile: nothing written
 };
 
 // Saves a person. A new one (no number) gets the largest number plus one; the number, the row

@@ -46,7 +46,8 @@ public:
     // The input box: a prompt (lines broken by a carriage return) and one entry line that
     // starts with `inicial`. Cancel answers an empty text, as the old input box did. Without
     // windows no box opens: the answer is that of Cancel.
-    virtual QString PedirTexto(const QString& prompt, const QString& titulo = {}, const QString& inicial = {}) {
+    virtual QString PedirTexto(const QString& prompt, const QString& titulo = {},
+                               const QString& inicial = {}) {
         (void)prompt;
         (void)titulo;
         (void)inicial;

@@ -43,8 +43,9 @@ Catalogo_Campos Catalogo_Campos::Monta(const std::array<QString, 13>& titulos) {
             continue;
         Entrada_Catalogo& e = c.Entradas[coluna.catalogo - 1];
         e.Campo = coluna.nome;
-        e.Rotulo = coluna.catalogo >= Primeira_Entrada_Livre ? titulos[coluna.catalogo - Primeira_Entrada_Livre + 1]
-                                                             : coluna.rotulo;
+        e.Rotulo = coluna.catalogo >= Primeira_Entrada_Livre
+                       ? titulos[coluna.catalogo - Primeira_Entrada_Livre + 1]
+                       : coluna.rotulo;
     }
     c.Entradas[37] = {QStringLiteral("GRUPOS"), QStringLiteral("GRUPOS")};
     c.Entradas[38] = {QStringLiteral("FOTO1"), QStringLiteral("FOTO 1")};
@@ -64,7 +65,8 @@ Parametros_Banco Le_Parametros_Banco(const db::Conexao& banco) {
     std::array<bool, 13> nulos{};
     nulos.fill(true);
     // Every column is optional: an older file may lack some of them.
-    const db::Recordset rs = db::Recordset::Snapshot(banco, QStringLiteral("SELECT * FROM PARAMETROS LIMIT 1"));
+    const db::Recordset rs =
+        db::Recordset::Snapshot(banco, QStringLiteral("SELECT * FROM PARAMETROS LIMIT 1"));
     if (!rs.Eof()) {
         const auto valor = [&](const QString& c) { return rs.TemCampo(c) ? rs.Campo(c) : QVariant(); };
         const auto texto = [&](const QString& c) {

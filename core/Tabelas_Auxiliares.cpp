@@ -44,10 +44,11 @@ QList<Linha_Auxiliar> Le_Grupos_Ativos(const db::Conexao& banco, Ordem_Grupos or
     const QString ordenacao = ordem == Ordem_Grupos::Nome
                                   ? QStringLiteral("nome COLLATE %1").arg(QLatin1String(db::kColacao))
                                   : QStringLiteral("rowid");
-    return Le_Linhas(banco,
-                     QStringLiteral("select numero, nome, situacao from GRUPOS where situacao <> 'd' order by ") +
-                         ordenacao,
-                     true);
+    return Le_Linhas(
+        banco,
+        QStringLiteral("select numero, nome, situacao from GRUPOS where situacao <> 'd' order by ") +
+            ordenacao,
+        true);
 }
 
 QList<Linha_Auxiliar> Le_Logradouros(const db::Conexao& banco) {
@@ -70,8 +71,8 @@ QString Recusa_Nome(const db::Conexao& banco, const Tabela_Nomes& t, const QStri
         return QStringLiteral("O nome do %1 pode ter no máximo %2 caracteres.").arg(t.palavra).arg(t.tamanho);
     // Every row is looked at, not just the first one found: a table that already holds the same
     // name twice (an import) must not let a third copy in through a rename.
-    const auto linhas = banco.Linhas(
-        QStringLiteral("select numero, nome from %1 where nome is not null").arg(db::Identificador(t.tabela)));
+    const auto linhas = banco.Linhas(QStringLiteral("select numero, nome from %1 where nome is not null")
+                                         .arg(db::Identificador(t.tabela)));
     for (const QVariantList& r : linhas) {
         if (proprio && r.at(0).toInt() == *proprio)
             continue;
@@ -92,7 +93,8 @@ int Inclui_Nome(const db::Conexao& banco, const Tabela_Nomes& t, const QString& 
             banco.Executar(QStringLiteral("insert into GRUPOS (numero, nome, situacao) values (?, ?, ' ')"),
                            {numero, nome});
         else
-            banco.Executar(QStringLiteral("insert into LOGRADOUROS (numero, nome) values (?, ?)"), {numero, nome});
+            banco.Executar(QStringLiteral("insert into LOGRADOUROS (numero, nome) values (?, ?)"),
+                           {numero, nome});
     });
 }
 
@@ -135,8 +137,9 @@ Resultado_Exclusao_Grupo Desabilita_ou_Exclui_Grupo(const db::Conexao& banco, in
 
 QString Mensagem_Grupo_Com_Membros(int membros) {
     // The count is written with the leading blank of a number joined to a text.
-    return QStringLiteral("O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  %1"
-                          " pessoas associadas a ele.")
+    return QStringLiteral(
+               "O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  %1"
+               " pessoas associadas a ele.")
         .arg(membros);
 }
 

@@ -31,7 +31,8 @@ void Solta_Teclas(Teclas_Grupos& teclas, int grupo) {
 
 void Grava_Teclas(const Teclas_Grupos& teclas) {
     for (int k = 0; k < 4; ++k)
-        Config_Gravar(QStringLiteral("config"), QStringLiteral("FKey%1").arg(k + 1), QString::number(teclas[k]));
+        Config_Gravar(QStringLiteral("config"), QStringLiteral("FKey%1").arg(k + 1),
+                      QString::number(teclas[k]));
 }
 
 }  // namespace vestrel

@@ -34,7 +34,8 @@ QUrl Url_Pagina_Download() {
 
 int Conta_Checagem_Versao() {
     bool ok = false;
-    long long n = Config_Ler(QStringLiteral("config"), QStringLiteral("qtd_checagem")).trimmed().toLongLong(&ok);
+    long long n =
+        Config_Ler(QStringLiteral("config"), QStringLiteral("qtd_checagem")).trimmed().toLongLong(&ok);
     if (!ok || n < 0 || n >= 2147483647)
         n = 0;
     const int novo = static_cast<int>(n + 1);

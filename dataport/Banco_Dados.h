@@ -29,8 +29,8 @@ struct Banco_Dados {
 // Throws db::ErroBanco (with nothing changed) when the file cannot be opened or read.
 Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior = {});
 
-// Sets Pasta_Fotos from Caminho_Banco (Pasta_Fotos_Banco, core/Pessoa.h) and creates it (and its "imagens" parent) when missing;
-// a folder that cannot be made is left for the photo copies to report.
+// Sets Pasta_Fotos from Caminho_Banco (Pasta_Fotos_Banco, core/Pessoa.h) and creates it (and its "imagens"
+// parent) when missing; a folder that cannot be made is left for the photo copies to report.
 void Cria_Pasta_Imagens();
 
 }  // namespace vestrel::impexp

@@ -22,10 +22,11 @@ void Acrescenta_Data(QString& linha, const QDate& data) {
         linha += data.toString(QStringLiteral("dd/MM/yyyy"));
         return;
     }
-    const char16_t texto[10] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), u'/',
-                                char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
-                                char16_t(u'0' + a / 1000), char16_t(u'0' + a / 100 % 10),
-                                char16_t(u'0' + a / 10 % 10), char16_t(u'0' + a % 10)};
+    const char16_t texto[10] = {
+        char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10),       u'/',
+        char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),       u'/',
+        char16_t(u'0' + a / 1000), char16_t(u'0' + a / 100 % 10), char16_t(u'0' + a / 10 % 10),
+        char16_t(u'0' + a % 10)};
     linha.append(reinterpret_cast<const QChar*>(texto), 10);
 }
 
@@ -62,7 +63,8 @@ bool Grava(QSaveFile& arquivo, const QString& caminho, const QString& linha) {
 }
 
 Erro_Dados Fora_do_1252(const QString& onde) {
-    return Erro_Dados(QStringLiteral("%1 tem caracteres que o arquivo (Windows-1252) não comporta.").arg(onde));
+    return Erro_Dados(
+        QStringLiteral("%1 tem caracteres que o arquivo (Windows-1252) não comporta.").arg(onde));
 }
 
 }  // namespace
@@ -84,8 +86,9 @@ QString Cabecalho_Exportacao(const Catalogo_Campos& catalogo) {
     return rotulos.join(QLatin1Char(';'));
 }
 
-int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, int16_t grupo, const QString& separador,
-                     const QString& caminho, const std::function<void(int)>& contador) {
+int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, int16_t grupo,
+                     const QString& separador, const QString& caminho,
+                     const std::function<void(int)>& contador) {
     const QList<int> colunas = Colunas_Exportadas(catalogo);
     QStringList nomes;
     for (int n : colunas)
@@ -103,7 +106,8 @@ int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, 
     QString sql = QStringLiteral("SELECT %1 FROM CLIENTES").arg(nomes.join(QStringLiteral(", ")));
     QVariantList parametros;
     if (grupo != 0) {
-        sql += QStringLiteral(" WHERE numero IN (SELECT numero_cliente FROM CLIENTES_GRUPOS WHERE numero_grupo = ?)");
+        sql += QStringLiteral(
+            " WHERE numero IN (SELECT numero_cliente FROM CLIENTES_GRUPOS WHERE numero_grupo = ?)");
         parametros << static_cast<int>(grupo);
     }
     sql += QStringLiteral(" ORDER BY rowid");
@@ -113,16 +117,16 @@ int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, 
     banco.Percorrer(
         sql,
         [&](const QVariantList& valores) {
-        linha.clear();
-        for (const QVariant& v : valores) {
-            Acrescenta_Valor(linha, v);
-            linha += separador;
-        }
-        if (!Grava(arquivo, caminho, linha))
-            throw Fora_do_1252(QStringLiteral("A pessoa número %1").arg(valores.value(0).toString()));
-        ++total;
-        if (contador)
-            contador(total);
+            linha.clear();
+            for (const QVariant& v : valores) {
+                Acrescenta_Valor(linha, v);
+                linha += separador;
+            }
+            if (!Grava(arquivo, caminho, linha))
+                throw Fora_do_1252(QStringLiteral("A pessoa número %1").arg(valores.value(0).toString()));
+            ++total;
+            if (contador)
+                contador(total);
         },
         parametros);
     if (!Conclui_Gravacao(arquivo).isEmpty())

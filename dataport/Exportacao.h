@@ -23,7 +23,8 @@ QString Cabecalho_Exportacao(const Catalogo_Campos& catalogo);
 // digits, nulls empty. `contador` is told the number of people written after each one.
 // Returns that number. Throws Erro_Dados or db::ErroBanco.
 // `catalogo` is the open database's (Catalogo_Dados), whose labels make the header.
-int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, int16_t grupo, const QString& separador, const QString& caminho,
+int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, int16_t grupo,
+                     const QString& separador, const QString& caminho,
                      const std::function<void(int)>& contador = {});
 
 }  // namespace vestrel::impexp

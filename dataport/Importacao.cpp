@@ -21,10 +21,10 @@ namespace {
 // A column of the map: the column of the data file and what it feeds.
 struct Coluna_Marcada {
     int coluna = 0;
-    QString campo;      // CLIENTES column, or FOTO1..FOTO3, OCORR
-    db::InfoCampo info; // for a CLIENTES column
-    int foto = 0;       // 1..3 for a photo column
-    int posicao = -1;   // place of the field in the insert statement
+    QString campo;       // CLIENTES column, or FOTO1..FOTO3, OCORR
+    db::InfoCampo info;  // for a CLIENTES column
+    int foto = 0;        // 1..3 for a photo column
+    int posicao = -1;    // place of the field in the insert statement
     // The fields the import treats apart, told once instead of on every line.
     enum class Papel { Comum, Ocorr, Nome, Sexo, Sel, Email, Numero } papel = Papel::Comum;
 };
@@ -67,7 +67,8 @@ public:
             guardadas_.append({destino, guardada});
         }
         if (!QFile::copy(origem, destino))
-            throw Erro_Dados(QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, destino));
+            throw Erro_Dados(
+                QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, destino));
         copiadas_.append(destino);
     }
     void Confirma() {
@@ -95,25 +96,31 @@ QString Data_Gravada(const QString& data) {
     const QStringView d(data);
     QString gravada;
     gravada.reserve(10);
-    gravada.append(d.mid(6, 4)).append(QLatin1Char('-')).append(d.mid(3, 2)).append(QLatin1Char('-')).append(d.mid(0, 2));
+    gravada.append(d.mid(6, 4))
+        .append(QLatin1Char('-'))
+        .append(d.mid(3, 2))
+        .append(QLatin1Char('-'))
+        .append(d.mid(0, 2));
     return gravada;
 }
 
-int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos) {
+int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
+                      const Avisos_Importacao& avisos) {
     if (!opcoes.criarGrupo)
         return opcoes.grupo;
     const Grupo_Achado grupo = Grupo_do_Nome(banco, opcoes.nomeGrupo);
     if (grupo.criado && avisos.log)
-        avisos.log(QStringLiteral("GRUPO: ") + opcoes.nomeGrupo + QStringLiteral(" foi incluido no banco de dados."));
+        avisos.log(QStringLiteral("GRUPO: ") + opcoes.nomeGrupo +
+                   QStringLiteral(" foi incluido no banco de dados."));
     return static_cast<int16_t>(grupo.numero);
 }
 
 }  // namespace
 
 QString Erro_Importacao::Mensagem() const {
-    return QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo ") + campo_ + QLatin1Char('\n') +
-           QStringLiteral("Linha do arquivo: %1 - erro: ").arg(linha_) + descricao_ + QLatin1Char('\n') +
-           QStringLiteral("Conteúdo:") + valor_ + QLatin1Char('\n') +
+    return QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo ") + campo_ +
+           QLatin1Char('\n') + QStringLiteral("Linha do arquivo: %1 - erro: ").arg(linha_) + descricao_ +
+           QLatin1Char('\n') + QStringLiteral("Conteúdo:") + valor_ + QLatin1Char('\n') +
            QStringLiteral("Verifique as posições e tamanhos dos campos e tente de novo.");
 }
 
@@ -124,8 +131,9 @@ bool Vai_Importar_Foto(const Mapa_Colunas& mapa) {
     return false;
 }
 
-Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa, const Opcoes_Importacao& opcoes,
-                                const Avisos_Importacao& avisos, int& gravados) {
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa,
+                                const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos,
+                                int& gravados) {
     auto log = [&avisos](const QString& texto) {
         if (avisos.log)
             avisos.log(texto);
@@ -176,7 +184,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 log(QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
             } else if (m.foto == 0) {
                 if (!campos.contains(m.campo.toLower()))
-                    throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo, QString(), 1);
+                    throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo,
+                                          QString(), 1);
                 m.info = campos.value(m.campo.toLower());
                 if (m.campo != QLatin1String("numero"))
                     m.posicao = posicaoDe(m.campo);
@@ -186,14 +195,17 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const int pNome = posicaoDe(QStringLiteral("nome"));
         const int pEmail = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
         const int pSemAcento = derivados ? posicaoDe(QStringLiteral("nome_sem_acento")) : -1;
-        const int pDominio = derivados && campos.contains(QStringLiteral("dominio")) ? posicaoDe(QStringLiteral("dominio")) : -1;
+        const int pDominio = derivados && campos.contains(QStringLiteral("dominio"))
+                                 ? posicaoDe(QStringLiteral("dominio"))
+                                 : -1;
         QStringList marcadores, identificadores;
         for (const QString& c : colunasSql) {
             identificadores << db::Identificador(c);
             marcadores << QStringLiteral("?");
         }
-        const QString insercao = QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
-                                     .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
+        const QString insercao =
+            QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
+                .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
         const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
         db::Instrucao inserePessoa(banco, insercao);
 
@@ -219,8 +231,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 if (linha.trimmed().isEmpty())
                     continue;
                 if (utf8 && !CabeEmWin1252(linha.toString()))
-                    throw Erro_Dados(QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
-                                         .arg(linhas.Numero()));
+                    throw Erro_Dados(
+                        QStringLiteral(
+                            "A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
+                            .arg(linhas.Numero()));
                 if (numero >= std::numeric_limits<qint32>::max())
                     throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
                 ++numero;
@@ -234,7 +248,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 for (const Coluna_Marcada& m : marcadas) {
                     campoCorrente = &m.campo;
                     if (m.coluna >= colunas.size())
-                        throw Erro_Dados(QStringLiteral("A linha tem menos colunas do que os campos marcados."));
+                        throw Erro_Dados(
+                            QStringLiteral("A linha tem menos colunas do que os campos marcados."));
                     if (m.papel == Papel::Ocorr)
                         continue;
                     if (m.foto > 0) {
@@ -248,7 +263,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                             log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
                         continue;
                     }
-                    const bool tipoTexto = m.info.tipo != db::TipoCampo::Date && m.info.tipo != db::TipoCampo::Integer &&
+                    const bool tipoTexto = m.info.tipo != db::TipoCampo::Date &&
+                                           m.info.tipo != db::TipoCampo::Integer &&
                                            m.info.tipo != db::TipoCampo::Long;
                     // Upper-casing neither makes nor takes blanks, so a text is trimmed first.
                     if (tipoTexto)
@@ -266,7 +282,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                                              .arg(m.info.tamanho));
                     if (opcoes.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
                         v.truncate(m.info.tamanho);
-                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ").arg(gravados + 1) +
+                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ")
+                                .arg(gravados + 1) +
                             m.campo + QStringLiteral(", Valor: ") + v);
                     }
                     QString gravado = v;
@@ -295,12 +312,16 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                     if (opcoes.truncar && nome.size() > tamanhoNome) {
                         nome.truncate(tamanhoNome);
                         valores[pNome] = nome;
-                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ").arg(gravados + 1) +
+                        log(QStringLiteral(
+                                "Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ")
+                                .arg(gravados + 1) +
                             nome);
                     }
                 }
                 if (pSemAcento >= 0)
-                    valores[pSemAcento] = valores[pNome].isValid() ? QVariant(Tira_Acentos(valores[pNome].toString())) : QVariant();
+                    valores[pSemAcento] = valores[pNome].isValid()
+                                              ? QVariant(Tira_Acentos(valores[pNome].toString()))
+                                              : QVariant();
                 if (pDominio >= 0)
                     valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
 

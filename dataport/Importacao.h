@@ -16,9 +16,9 @@
 namespace vestrel::impexp {
 
 struct Opcoes_Importacao {
-    QString arquivo;         // the data file
-    QString separador;       // the column separator (may be empty or longer than one character)
-    bool criarGrupo = false; // put everyone into the group named `nomeGrupo` (made when missing)
+    QString arquivo;          // the data file
+    QString separador;        // the column separator (may be empty or longer than one character)
+    bool criarGrupo = false;  // put everyone into the group named `nomeGrupo` (made when missing)
     QString nomeGrupo;
     int16_t grupo = 0;       // otherwise this group (0: none)
     bool maiusculo = false;  // names upper-cased
@@ -37,7 +37,10 @@ struct Avisos_Importacao {
 class Erro_Importacao : public std::runtime_error {
 public:
     Erro_Importacao(const QString& descricao, const QString& campo, const QString& valor, int linha)
-        : std::runtime_error(descricao.toStdString()), descricao_(descricao), campo_(campo), valor_(valor),
+        : std::runtime_error(descricao.toStdString()),
+          descricao_(descricao),
+          campo_(campo),
+          valor_(valor),
           linha_(linha) {}
     const QString& Descricao() const { return descricao_; }
     const QString& Campo() const { return campo_; }
@@ -59,8 +62,9 @@ enum class Fim_Importacao {
 // Runs the import on `banco` with the column map chosen in the positions window.
 // Returns how it ended and the number of people stored in `gravados`; throws Erro_Importacao
 // after undoing everything (rows, group and copied photos).
-Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa, const Opcoes_Importacao& opcoes,
-                                const Avisos_Importacao& avisos, int& gravados);
+Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa,
+                                const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos,
+                                int& gravados);
 
 // True when a column of the map feeds a photo.
 bool Vai_Importar_Foto(const Mapa_Colunas& mapa);

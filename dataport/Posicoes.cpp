@@ -177,16 +177,20 @@ bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo
     return ok;
 }
 
-QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, const Lista_Posicoes& lista,
-                               const Opcoes_Email& opcoes) {
+QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo,
+                               const Lista_Posicoes& lista, const Opcoes_Email& opcoes) {
     QString texto;
     for (int i = 0; i < lista.linhas.size(); ++i) {
         const Linha_Posicao& l = lista.linhas[i];
         const QString nome = catalogo.Coluna(l.indice);
         texto += QStringLiteral("\"%1\",%2,%3\r\n").arg(nome).arg(i).arg(l.marcada ? 1 : 0);
     }
-    texto += QStringLiteral("\"%1\",999,%2\r\n").arg(kNomeEmailJuntos).arg(opcoes.nomeemailjuntos.value_or(false) ? 1 : 0);
-    texto += QStringLiteral("\"%1\",999,%2\r\n").arg(kNomeEmailIguais).arg(opcoes.NomeEmailiguais.value_or(false) ? 1 : 0);
+    texto += QStringLiteral("\"%1\",999,%2\r\n")
+                 .arg(kNomeEmailJuntos)
+                 .arg(opcoes.nomeemailjuntos.value_or(false) ? 1 : 0);
+    texto += QStringLiteral("\"%1\",999,%2\r\n")
+                 .arg(kNomeEmailIguais)
+                 .arg(opcoes.NomeEmailiguais.value_or(false) ? 1 : 0);
     bool cabe = false;
     const QByteArray bytes = ParaWin1252(texto, &cabe);
     if (!cabe)

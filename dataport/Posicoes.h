@@ -58,9 +58,9 @@ public:
     void Desce();
     // A mark set or cleared by the user on line i, then the re-sorting of a click.
     void Marca(int i, bool marcada);
-    void Todos();      // every line marked, no current line
-    void Nenhum();     // every line unmarked
-    void Inverter();   // every mark reversed, no current line
+    void Todos();                                      // every line marked, no current line
+    void Nenhum();                                     // every line unmarked
+    void Inverter();                                   // every mark reversed, no current line
     void Recarregar(const Catalogo_Campos& catalogo);  // catalogue order, nothing marked
 
     // The marked lines' fields, top down, into the map (the window's closing); `ajustado` is set
@@ -82,7 +82,7 @@ bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo
                          Opcoes_Email& opcoes);
 // Writes the list and the options (Windows-1252, CR LF) through a temporary file; "" on
 // success, else the reason.
-QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, const Lista_Posicoes& lista,
-                               const Opcoes_Email& opcoes);
+QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo,
+                               const Lista_Posicoes& lista, const Opcoes_Email& opcoes);
 
 }  // namespace vestrel::impexp

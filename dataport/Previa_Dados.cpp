@@ -38,8 +38,9 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
             continue;
         Pessoa_Previa pessoa;
         if (utf8 && !CabeEmWin1252(linha)) {
-            previa.erro = QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
-                              .arg(linhas.Numero());
+            previa.erro =
+                QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
+                    .arg(linhas.Numero());
             previa.pessoas << pessoa;
             return previa;
         }

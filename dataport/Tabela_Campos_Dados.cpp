@@ -55,7 +55,8 @@ QString Campo_Tamanho_Fixo(const QVariant& valor, const db::InfoCampo& campo) {
     }
     if (Valor_Nulo(valor))
         return QString(largura, QLatin1Char(' '));
-    const QString texto = Texto_Campo(valor, campo.tipo == db::TipoCampo::Date ? TipoCampo::Data : TipoCampo::Texto);
+    const QString texto =
+        Texto_Campo(valor, campo.tipo == db::TipoCampo::Date ? TipoCampo::Data : TipoCampo::Texto);
     return texto.size() < largura ? texto.leftJustified(largura, QLatin1Char(' ')) : texto;
 }
 

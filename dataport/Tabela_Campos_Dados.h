@@ -16,7 +16,8 @@ namespace vestrel::impexp {
 // padded with blanks to their column's width (a null label is all blanks). A PARAMETROS without
 // rows keeps the free-field labels of `anterior`. Throws db::ErroBanco when PARAMETROS cannot be
 // read or lacks a free-field column.
-Catalogo_Campos Catalogo_Dados(const db::Conexao& banco, const Catalogo_Campos& anterior = Catalogo_Campos::Padrao());
+Catalogo_Campos Catalogo_Dados(const db::Conexao& banco,
+                               const Catalogo_Campos& anterior = Catalogo_Campos::Padrao());
 
 // The entries the positions list offers, in catalogue order: every one but dominio and GRUPOS.
 QList<int> Campos_Importaveis(const Catalogo_Campos& catalogo);

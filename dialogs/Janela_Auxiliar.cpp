@@ -10,9 +10,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>

@@ -81,12 +81,13 @@ QPixmap frmAbout::Logo_Produto(const QSize& tamanho) {
     g.setBrush(QColor(0x00, 0x48, 0x24));
     g.drawEllipse(QPointF(foto.center().x(), foto.top() + foto.height() * 0.38), foto.width() * 0.2,
                   foto.width() * 0.2);
-    g.drawChord(QRectF(foto.left() + foto.width() * 0.15, foto.top() + foto.height() * 0.62, foto.width() * 0.7,
-                       foto.height() * 0.7),
+    g.drawChord(QRectF(foto.left() + foto.width() * 0.15, foto.top() + foto.height() * 0.62,
+                       foto.width() * 0.7, foto.height() * 0.7),
                 0, 180 * 16);
     g.setBrush(QColor(255, 255, 255, 200));
     for (int i = 0; i < 3; ++i)
-        g.drawRect(QRectF(foto.right() + 8, foto.top() + 6 + i * 12, cartao.right() - foto.right() - 18 - i * 10, 5));
+        g.drawRect(QRectF(foto.right() + 8, foto.top() + 6 + i * 12,
+                          cartao.right() - foto.right() - 18 - i * 10, 5));
     g.setPen(Qt::white);
     g.setFont(Fonte(QStringLiteral("Arial"), 11, true));
     g.drawText(QRectF(cartao.left(), cartao.bottom() - 22, cartao.width(), 20), Qt::AlignCenter,
@@ -105,12 +106,13 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     branco.setColor(QPalette::Window, Qt::white);
     setPalette(branco);
 
-    lblFormCaption = Rotulo(this, "lblFormCaption", Nome_Programa + QStringLiteral(" - SOBRE"), QRect(0, 0, 331, 22),
-                            Fonte(QStringLiteral("Arial"), 12, true), 0xFFFFFF);
+    lblFormCaption = Rotulo(this, "lblFormCaption", Nome_Programa + QStringLiteral(" - SOBRE"),
+                            QRect(0, 0, 331, 22), Fonte(QStringLiteral("Arial"), 12, true), 0xFFFFFF);
     lblFormCaption->setIndent(8);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                                 "stop:0 black, stop:1 %1);")
-                                      .arg(Css(Prata)));
+    lblFormCaption->setStyleSheet(
+        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       "stop:0 black, stop:1 %1);")
+            .arg(Css(Prata)));
     asxPowerBanner1 = new QLabel(this);
     asxPowerBanner1->setObjectName(QStringLiteral("asxPowerBanner1"));
     asxPowerBanner1->setGeometry(0, 281, 331, 14);
@@ -161,13 +163,15 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
 
     cmdVerificVersao = new QPushButton(QStringLiteral("Check\n&Version"), this);
     cmdVerificVersao->setObjectName(QStringLiteral("cmdVerificVersao"));
-    cmdVerificVersao->setToolTip(QStringLiteral("Abre página no navegador informando a versão mais nova do programa."));
+    cmdVerificVersao->setToolTip(
+        QStringLiteral("Abre página no navegador informando a versão mais nova do programa."));
     cmdVerificVersao->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     cmdVerificVersao->setGeometry(10, 233, 104, 40);
     cmdVerificVersao->setAutoDefault(false);
     cmdVerificVersao->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: 1px solid #006000;"
-                       " border-radius: 4px; } QPushButton:hover { background: #60e060; }")
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; font-weight: bold; border: 1px solid #006000;"
+            " border-radius: 4px; } QPushButton:hover { background: #60e060; }")
             .arg(Css(Verde)));
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

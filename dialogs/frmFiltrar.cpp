@@ -96,7 +96,8 @@ void frmFiltrar::Monta_Tela() {
         auto* v = new QVBoxLayout(asxPanel1);
         Label1 = Titulo_Painel(asxPanel1, "Label1", QStringLiteral("Filtrar os marcados:"));
         v->addWidget(Label1);
-        Option1[0] = Opcao(asxPanel1, QStringLiteral("Option1_0"), QStringLiteral("Usar TODOS (ignorar a marcação)"));
+        Option1[0] =
+            Opcao(asxPanel1, QStringLiteral("Option1_0"), QStringLiteral("Usar TODOS (ignorar a marcação)"));
         Option1[2] = Opcao(asxPanel1, QStringLiteral("Option1_2"), QStringLiteral("Usar só os NÃO marcados"));
         Option1[1] = Opcao(asxPanel1, QStringLiteral("Option1_1"), QStringLiteral("Usar só os MARCADOS"));
         auto* grupo = new QButtonGroup(asxPanel1);
@@ -272,10 +273,12 @@ Criterios_Filtro frmFiltrar::Criterios() const {
         c.nascimento2 = txtNascimento2->Texto();
     }
     c.usar_mes = chkUsarMes->isChecked();
-    c.ordem1 = cmbCamposClassificacao1->currentIndex() >= 0 ? cmbCamposClassificacao1->currentData().toString()
-                                                            : QString();
-    c.ordem2 = cmbCamposClassificacao2->currentIndex() >= 0 ? cmbCamposClassificacao2->currentData().toString()
-                                                            : QString();
+    c.ordem1 = cmbCamposClassificacao1->currentIndex() >= 0
+                   ? cmbCamposClassificacao1->currentData().toString()
+                   : QString();
+    c.ordem2 = cmbCamposClassificacao2->currentIndex() >= 0
+                   ? cmbCamposClassificacao2->currentData().toString()
+                   : QString();
     c.opcao_grupo = Option3_Grupo->isChecked();
     if (Rs_Clientes.Aberto())
         for (const db::InfoCampo& campo : Rs_Clientes.Campos())
@@ -284,8 +287,7 @@ Criterios_Filtro frmFiltrar::Criterios() const {
 }
 
 bool frmFiltrar::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut &&
-        (objeto == txtNascimento1 || objeto == txtNascimento2))
+    if (evento->type() == QEvent::FocusOut && (objeto == txtNascimento1 || objeto == txtNascimento2))
         txtNascimento_LostFocus(static_cast<CaixaMascara*>(objeto));
     return Janela_Auxiliar::eventFilter(objeto, evento);
 }
@@ -352,8 +354,9 @@ void frmFiltrar::cmdEscolher_Click() {
     // main window shows it as empty, so nothing acts on a person who is no longer in it.
     troca(std::move(resultado), false);
     ampulheta.Restaura();
-    const Resposta r = Svc().Mensagem(QStringLiteral("Não resultou em dados, deseja tentar outra filtragem ?"),
-                                      Botoes::SimNao, Icone::Pergunta, QStringLiteral("Filtragem Vazia"));
+    const Resposta r =
+        Svc().Mensagem(QStringLiteral("Não resultou em dados, deseja tentar outra filtragem ?"),
+                       Botoes::SimNao, Icone::Pergunta, QStringLiteral("Filtragem Vazia"));
     if (r == Resposta::Sim)
         return;
     try {

@@ -50,7 +50,8 @@ void frmGrupos::Monta_Tela() {
     }());
 
     lblGrupos = new QLabel(
-        QStringLiteral("Escolha um grupo da lista para alterar ou, clique em novo para acrescentar um."), this);
+        QStringLiteral("Escolha um grupo da lista para alterar ou, clique em novo para acrescentar um."),
+        this);
     lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
     lblGrupos->setWordWrap(true);
     Corpo()->addWidget(lblGrupos);
@@ -126,7 +127,8 @@ void frmGrupos::Escreve_Linha(int indice) {
     if (!item)
         return;
     const bool desabilitado = item->data(Papel_Desabilitado).toBool();
-    item->setText((desabilitado ? QStringLiteral("d-") : QStringLiteral(" -")) + item->data(Papel_Nome).toString() +
+    item->setText((desabilitado ? QStringLiteral("d-") : QStringLiteral(" -")) +
+                  item->data(Papel_Nome).toString() +
                   Sufixos_Teclas(Config().FKey, item->data(Qt::UserRole).toInt()));
 }
 
@@ -162,8 +164,8 @@ QString frmGrupos::Grupo_Fkey(int indice) const {
 bool frmGrupos::Atualizou_Dados() {
     bool resposta = true;
     if (cmdGravar->isEnabled()) {
-        if (Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao, Icone::Pergunta) ==
-            Resposta::Sim)
+        if (Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao,
+                           Icone::Pergunta) == Resposta::Sim)
             cmdGravar_Click();
         else
             resposta = false;

@@ -51,7 +51,6 @@ Dados_Ficha Dados_Da_Principal() {
 }  // namespace
 
 frmListagens::frmListagens(QWidget* pai) : Janela_Auxiliar("frmListagens", QStringLiteral("LISTAGENS"), pai) {
-
     // The printer's current font, as the window opens.
     Fonte_Escolhida_ = fonteImpressora_;
     Monta_Tela();
@@ -113,11 +112,10 @@ void frmListagens::Monta_Tela() {
     fonte->addStretch(1);
     fonte->addWidget(lblFonte);
 
-    auto botao = [this](const char* nome, const QString& texto, const QString& dica, QStyle::StandardPixmap icone) {
-        return Botao_Icone(nome, icone, dica, texto);
-    };
-    cmdCor = botao("cmdCor", QStringLiteral("Cor"), QStringLiteral("Para escolher a cor a ser usada na impressão"),
-                   QStyle::SP_DesktopIcon);
+    auto botao = [this](const char* nome, const QString& texto, const QString& dica,
+                        QStyle::StandardPixmap icone) { return Botao_Icone(nome, icone, dica, texto); };
+    cmdCor = botao("cmdCor", QStringLiteral("Cor"),
+                   QStringLiteral("Para escolher a cor a ser usada na impressão"), QStyle::SP_DesktopIcon);
     cmdFonte = botao("cmdFonte", QStringLiteral("Fonte"),
                      QStringLiteral("Para escolher a fonte a ser usada na impressão"),
                      QStyle::SP_FileDialogDetailedView);
@@ -212,7 +210,8 @@ void frmListagens::Tela_Impressao(const QString& s) {
         QGuiApplication::restoreOverrideCursor();
     }
     cmdCancelar->setVisible(inicio);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdCor, cmdFonte, cmdVoltar, cmdImprimir, opt1[0], opt1[1]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdCor, cmdFonte, cmdVoltar, cmdImprimir, opt1[0], opt1[1]})
         w->setEnabled(!inicio);
 }
 
@@ -245,7 +244,8 @@ void frmListagens::cmdImprimir_Click() {
             // What was printed stays in the document, which is ended here.
             motor.Encerra();
             QGuiApplication::restoreOverrideCursor();
-            MsgBox(QStringLiteral("Erro na impressão da listagem. ") + QString::fromUtf8(erro.what()), Icone::Critico);
+            MsgBox(QStringLiteral("Erro na impressão da listagem. ") + QString::fromUtf8(erro.what()),
+                   Icone::Critico);
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         }
         motor.Define_Fonte(Fonte_Anterior);
@@ -256,7 +256,9 @@ void frmListagens::cmdImprimir_Click() {
     imprimindo_ = false;
 }
 
-void frmListagens::cmdCancelar_Click() { Cancela_Impressao = true; }
+void frmListagens::cmdCancelar_Click() {
+    Cancela_Impressao = true;
+}
 
 void frmListagens::cmdVoltar_Click() {
     accept();

@@ -97,8 +97,8 @@ void frmLogradouros::Carrega_Logradouros() {
 bool frmLogradouros::Atualizou_Dados() {
     bool resposta = true;
     if (Texto_Alterado) {
-        if (Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao, Icone::Pergunta) ==
-            Resposta::Sim)
+        if (Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao,
+                           Icone::Pergunta) == Resposta::Sim)
             cmdGravar_Click();
         else
             resposta = false;

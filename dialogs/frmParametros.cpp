@@ -86,7 +86,8 @@ void frmParametros::Monta_Tela() {
         cmdAba[i]->setIconSize(QSize(22, 22));
         cmdAba[i]->move(18 + i * 41, 32);
         cmdAba[i]->setAutoFillBackground(true);
-        cmdAba[i]->setStyleSheet(QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #808080; }"));
+        cmdAba[i]->setStyleSheet(
+            QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #808080; }"));
     }
     cmdFoco = Nomeia(new QPushButton(abas), QStringLiteral("cmdFoco"));
     cmdFoco->setFixedSize(1, 1);
@@ -134,8 +135,9 @@ QWidget* frmParametros::Monta_Campos() {
     l->setHorizontalSpacing(10);
     l->setVerticalSpacing(6);
 
-    fraTitulos = Nomeia(new QGroupBox(QStringLiteral("Títulos que devem aparecer para os 12 campos genéricos"), p),
-                        QStringLiteral("fraTitulos"));
+    fraTitulos =
+        Nomeia(new QGroupBox(QStringLiteral("Títulos que devem aparecer para os 12 campos genéricos"), p),
+               QStringLiteral("fraTitulos"));
     auto* g = new QGridLayout(fraTitulos);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
@@ -151,8 +153,9 @@ QWidget* frmParametros::Monta_Campos() {
     }
     l->addWidget(fraTitulos, 0, 0, 2, 1);
 
-    fraConteudos = Nomeia(new QGroupBox(QStringLiteral("Conteudo automático dos campos quando for inclusão"), p),
-                          QStringLiteral("fraConteudos"));
+    fraConteudos =
+        Nomeia(new QGroupBox(QStringLiteral("Conteudo automático dos campos quando for inclusão"), p),
+               QStringLiteral("fraConteudos"));
     auto* c = new QGridLayout(fraConteudos);
     c->setHorizontalSpacing(6);
     c->setVerticalSpacing(4);
@@ -193,7 +196,8 @@ QWidget* frmParametros::Monta_Campos() {
     picPLogo->setFixedSize(110, 70);
     picPLogo->setFrameShape(QFrame::StyledPanel);
     picPLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdLogo = Botao(picLogos, QStringLiteral("cmdLogo"), QStringLiteral("Procurar"), QStyle::SP_DialogOpenButton);
+    cmdLogo =
+        Botao(picLogos, QStringLiteral("cmdLogo"), QStringLiteral("Procurar"), QStyle::SP_DialogOpenButton);
     cmdLogoExcluir = Botao(picLogos, QStringLiteral("cmdLogoExcluir"), QStringLiteral("Excluir"),
                            QStyle::SP_TrashIcon, QStringLiteral("Excluir"));
     lg->addWidget(lblLogo, 0, 0);
@@ -217,15 +221,17 @@ QWidget* frmParametros::Monta_Pastas() {
     txtBancoPadrao = Caixa(p, QStringLiteral("txtBancoPadrao"), 0);
     txtBancoPadrao->setEnabled(false);
     cmdProcurarBanco = Botao(p, QStringLiteral("cmdProcurarBanco"), QString(), QStyle::SP_DialogOpenButton);
-    l->addWidget(Linha_Pasta(p, QStringLiteral("Banco de Dados Padrão (usado quando o programa inicia-pode ser "
-                                               "alterado aqui)"),
+    l->addWidget(Linha_Pasta(p,
+                             QStringLiteral("Banco de Dados Padrão (usado quando o programa inicia-pode ser "
+                                            "alterado aqui)"),
                              txtBancoPadrao, cmdProcurarBanco));
     auto* banco = new QHBoxLayout;
-    cmdAbrirPasta = Botao(p, QStringLiteral("cmdAbrirPasta"), QStringLiteral("Abrir a pasta"), QStyle::SP_DirOpenIcon,
-                          QStringLiteral("Abrir a pasta"));
+    cmdAbrirPasta = Botao(p, QStringLiteral("cmdAbrirPasta"), QStringLiteral("Abrir a pasta"),
+                          QStyle::SP_DirOpenIcon, QStringLiteral("Abrir a pasta"));
     cmdPenDrive = Botao(p, QStringLiteral("cmdPenDrive"), QStringLiteral("Pen Drive"), QStyle::SP_DriveFDIcon,
                         QStringLiteral("Pen Drive"));
-    chkSomenteLeitura = Caixa_Selecao(p, QStringLiteral("chkSomenteLeitura"), QStringLiteral("Somente leitura"));
+    chkSomenteLeitura =
+        Caixa_Selecao(p, QStringLiteral("chkSomenteLeitura"), QStringLiteral("Somente leitura"));
     chkSomenteLeitura->setToolTip(QStringLiteral("Se marcado não permite alterar dados neste micro"));
     chkSomenteLeitura->setAutoFillBackground(true);
     banco->addWidget(cmdAbrirPasta);
@@ -235,25 +241,30 @@ QWidget* frmParametros::Monta_Pastas() {
     l->addLayout(banco);
 
     txtPastaBackup = Caixa(p, QStringLiteral("txtPastaBackup"), 100);
-    cmdProcurarPastaBackup = Botao(p, QStringLiteral("cmdProcurarPastaBackup"), QString(), QStyle::SP_DirIcon);
-    chkLembrarPastaBackup =
-        Caixa_Selecao(p, QStringLiteral("chkLembrarPastaBackup"), QStringLiteral("Lembrar a última utilizada"));
-    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para backup (opção do menu Salvar Como)"), txtPastaBackup,
-                             cmdProcurarPastaBackup, chkLembrarPastaBackup));
+    cmdProcurarPastaBackup =
+        Botao(p, QStringLiteral("cmdProcurarPastaBackup"), QString(), QStyle::SP_DirIcon);
+    chkLembrarPastaBackup = Caixa_Selecao(p, QStringLiteral("chkLembrarPastaBackup"),
+                                          QStringLiteral("Lembrar a última utilizada"));
+    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para backup (opção do menu Salvar Como)"),
+                             txtPastaBackup, cmdProcurarPastaBackup, chkLembrarPastaBackup));
 
     txtPasta1 = Caixa(p, QStringLiteral("txtPasta1"), 100);
     cmdProcurar1 = Botao(p, QStringLiteral("cmdProcurar1"), QString(), QStyle::SP_DirIcon);
-    chkLembrar1 = Caixa_Selecao(p, QStringLiteral("chkLembrar1"), QStringLiteral("Lembrar a última utilizada"));
-    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para buscar Fotos (na hora de incluir foto)"), txtPasta1,
-                             cmdProcurar1, chkLembrar1));
+    chkLembrar1 =
+        Caixa_Selecao(p, QStringLiteral("chkLembrar1"), QStringLiteral("Lembrar a última utilizada"));
+    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para buscar Fotos (na hora de incluir foto)"),
+                             txtPasta1, cmdProcurar1, chkLembrar1));
 
     // Hidden by the load.
-    lblEmUso = Nomeia(new QLabel(QStringLiteral("Banco de Dados em uso no momento"), p), QStringLiteral("lblEmUso"));
+    lblEmUso =
+        Nomeia(new QLabel(QStringLiteral("Banco de Dados em uso no momento"), p), QStringLiteral("lblEmUso"));
     txtEmUso = Caixa(p, QStringLiteral("txtEmUso"), 0);
     lblPastaFotos1 = Nomeia(new QLabel(p), QStringLiteral("lblPastaFotos1"));
-    lblPastaFotos2 = Nomeia(new QLabel(QStringLiteral("Pasta para fotos:"), p), QStringLiteral("lblPastaFotos2"));
+    lblPastaFotos2 =
+        Nomeia(new QLabel(QStringLiteral("Pasta para fotos:"), p), QStringLiteral("lblPastaFotos2"));
     cmdAbrirPasta2 = Botao(p, QStringLiteral("cmdAbrirPasta2"), QString(), QStyle::SP_DirOpenIcon, QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{lblEmUso, txtEmUso, lblPastaFotos1, lblPastaFotos2, cmdAbrirPasta2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblEmUso, txtEmUso, lblPastaFotos1, lblPastaFotos2, cmdAbrirPasta2})
         w->setVisible(false);
     l->addStretch(1);
     return p;
@@ -273,7 +284,8 @@ QWidget* frmParametros::Monta_Fotos() {
     const QString nomes[5] = {QString(), QStringLiteral("Pequeno"), QStringLiteral("Grande"),
                               QStringLiteral("Não mostrar foto"), QStringLiteral("Igual a última mostrada")};
     for (int i = 1; i <= 4; ++i) {
-        optMostrarFoto[i] = Nomeia(new QRadioButton(nomes[i], tamanho), QStringLiteral("optMostrarFoto_%1").arg(i));
+        optMostrarFoto[i] =
+            Nomeia(new QRadioButton(nomes[i], tamanho), QStringLiteral("optMostrarFoto_%1").arg(i));
         t->addWidget(optMostrarFoto[i]);
     }
     l->addWidget(tamanho, 0, 0);
@@ -288,8 +300,8 @@ QWidget* frmParametros::Monta_Fotos() {
     txtAltura = Caixa(webcam, QStringLiteral("txtAltura"), 6);
     txtLargura->setFixedWidth(50);
     txtAltura->setFixedWidth(50);
-    cmdFotoFormat = Botao(webcam, QStringLiteral("cmdFotoFormat"), QStringLiteral("Formato"), QStyle::SP_ComputerIcon,
-                          QString());
+    cmdFotoFormat = Botao(webcam, QStringLiteral("cmdFotoFormat"), QStringLiteral("Formato"),
+                          QStyle::SP_ComputerIcon, QString());
     chkUsarWebCam = Caixa_Selecao(webcam, QStringLiteral("chkUsarWebCam"), QStringLiteral("Usar WebCam"));
     txtFormato = Caixa(webcam, QStringLiteral("txtFormato"), 0);
     chkUsarWebCam->setVisible(false);
@@ -305,19 +317,25 @@ QWidget* frmParametros::Monta_Fotos() {
 
     txtEditorExterno = Caixa(p, QStringLiteral("txtEditorExterno"), 100);
     cmdProcurarEditor = Botao(p, QStringLiteral("cmdProcurarEditor"), QString(), QStyle::SP_DialogOpenButton);
-    l->addWidget(Linha_Pasta(p, QStringLiteral("Editor de fotos externo:"), txtEditorExterno, cmdProcurarEditor), 1, 0);
+    l->addWidget(
+        Linha_Pasta(p, QStringLiteral("Editor de fotos externo:"), txtEditorExterno, cmdProcurarEditor), 1,
+        0);
 
     txtPasta2 = Caixa(p, QStringLiteral("txtPasta2"), 100);
     cmdProcurar2 = Botao(p, QStringLiteral("cmdProcurar2"), QString(), QStyle::SP_DirIcon);
-    chkLembrar2 = Caixa_Selecao(p, QStringLiteral("chkLembrar2"), QStringLiteral("Lembrar a última utilizada"));
-    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para buscar outras Imagens:"), txtPasta2, cmdProcurar2, chkLembrar2),
+    chkLembrar2 =
+        Caixa_Selecao(p, QStringLiteral("chkLembrar2"), QStringLiteral("Lembrar a última utilizada"));
+    l->addWidget(Linha_Pasta(p, QStringLiteral("Pasta para buscar outras Imagens:"), txtPasta2, cmdProcurar2,
+                             chkLembrar2),
                  1, 1);
 
-    chkDeformar = Caixa_Selecao(p, QStringLiteral("chkDeformar"),
-                                QStringLiteral("Permitir deformar fotos para caber na moldura (não aconselhável)"));
+    chkDeformar =
+        Caixa_Selecao(p, QStringLiteral("chkDeformar"),
+                      QStringLiteral("Permitir deformar fotos para caber na moldura (não aconselhável)"));
     l->addWidget(chkDeformar, 2, 0, 1, 2);
 
-    fraCartao = Nomeia(new QGroupBox(QStringLiteral("Cartão Padrão (Default)"), p), QStringLiteral("fraCartao"));
+    fraCartao =
+        Nomeia(new QGroupBox(QStringLiteral("Cartão Padrão (Default)"), p), QStringLiteral("fraCartao"));
     auto* c = new QHBoxLayout(fraCartao);
     optUmCartao[0] = Nomeia(new QRadioButton(QStringLiteral("Mostrar as opções de cartões"), fraCartao),
                             QStringLiteral("optUmCartao_0"));
@@ -348,25 +366,29 @@ QWidget* frmParametros::Monta_Gerais() {
     auto* gerais = Nomeia(new QGroupBox(QStringLiteral("Opções Gerais"), p), QStringLiteral("fraGerais"));
     auto* g = new QVBoxLayout(gerais);
     g->setSpacing(4);
-    chkMiusculas = Caixa_Selecao(gerais, QStringLiteral("chkMiusculas"), QStringLiteral("Usar só maiusculas nos nomes"));
+    chkMiusculas =
+        Caixa_Selecao(gerais, QStringLiteral("chkMiusculas"), QStringLiteral("Usar só maiusculas nos nomes"));
     chkNomeRepetidos =
         Caixa_Selecao(gerais, QStringLiteral("chkNomeRepetidos"), QStringLiteral("Aceitar nomes repetidos"));
     chkmatriculasRepetidas = Caixa_Selecao(gerais, QStringLiteral("chkmatriculasRepetidas"),
                                            QStringLiteral("Aceitar matrículas repetidas"));
     chkSempreMover = Caixa_Selecao(gerais, QStringLiteral("chkSempreMover"),
                                    QStringLiteral("Sempre mover o cursor para o campo \"Procurar\""));
-    chkEsc = Caixa_Selecao(gerais, QStringLiteral("chkEsc"), QStringLiteral("Tecla ESC para sair do programa"));
+    chkEsc =
+        Caixa_Selecao(gerais, QStringLiteral("chkEsc"), QStringLiteral("Tecla ESC para sair do programa"));
     for (QWidget* w : std::initializer_list<QWidget*>{chkMiusculas, chkNomeRepetidos, chkmatriculasRepetidas,
                                                       chkSempreMover, chkEsc})
         g->addWidget(w);
-    chkAbertura = Caixa_Selecao(gerais, QStringLiteral("chkAbertura"), QStringLiteral("Não mostrar a abertura do programa"));
+    chkAbertura = Caixa_Selecao(gerais, QStringLiteral("chkAbertura"),
+                                QStringLiteral("Não mostrar a abertura do programa"));
     chkAbertura->setVisible(false);
     chkAbertura->setEnabled(false);
-    chkDicasIniciais =
-        Caixa_Selecao(gerais, QStringLiteral("chkDicasIniciais"), QStringLiteral("Não mostrar Dicas Iniciais"));
+    chkDicasIniciais = Caixa_Selecao(gerais, QStringLiteral("chkDicasIniciais"),
+                                     QStringLiteral("Não mostrar Dicas Iniciais"));
     chkDicasIniciais->setVisible(false);
     g->addSpacing(8);
-    chkSenha = Caixa_Selecao(gerais, QStringLiteral("chkSenha"), QStringLiteral("Usar senha para inciar o programa"));
+    chkSenha = Caixa_Selecao(gerais, QStringLiteral("chkSenha"),
+                             QStringLiteral("Usar senha para inciar o programa"));
     chkSenha->setEnabled(false);
     auto* senha = new QHBoxLayout;
     senha->addWidget(new QLabel(QStringLiteral("senha:"), gerais));
@@ -390,7 +412,8 @@ QWidget* frmParametros::Monta_Gerais() {
         lblCor[i]->setFrameShape(QFrame::Box);
         lblCor[i]->setAutoFillBackground(true);
         lblCor[i]->setProperty("tipo_controle", QStringLiteral("outro"));
-        cmdCor[i] = Botao(fraCores, QStringLiteral("cmdCor_%1").arg(i), QString(), QStyle::SP_DesktopIcon, dicas[i]);
+        cmdCor[i] =
+            Botao(fraCores, QStringLiteral("cmdCor_%1").arg(i), QString(), QStyle::SP_DesktopIcon, dicas[i]);
         c->addWidget(lblCor[i], i, 0);
         c->addWidget(new QLabel(rotulos[i], fraCores), i, 1);
         c->addWidget(cmdCor[i], i, 2);

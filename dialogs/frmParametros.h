@@ -144,8 +144,8 @@ private:
     void Mostra_Logo(const QImage& imagem);
     // A file picker: the filter and starting folder given (or those left by the last picker),
     // then the chosen path or its folder into `alvo`. False when cancelled.
-    bool Procura(const QString& titulo, const std::optional<QString>& filtro, const std::optional<QString>& pasta,
-                 Resultado resultado, QString& alvo);
+    bool Procura(const QString& titulo, const std::optional<QString>& filtro,
+                 const std::optional<QString>& pasta, Resultado resultado, QString& alvo);
 
     int Aba_Atual_ = 0;
     int Largura_Logo = 0;

@@ -6,9 +6,9 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/Grava_Parametros.h"
 #include "core/Imagens.h"
 #include "core/Opcoes.h"
-#include "core/Grava_Parametros.h"
 #include "core/Pastas.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
@@ -137,24 +137,26 @@ void frmParametros::Liga_Eventos() {
     });
     connect(cmdProcurar, &QPushButton::clicked, this, [this] {
         QString alvo;
-        if (Procura(QStringLiteral("Cartão padrão"), QStringLiteral("*.vcb (*.vcb)"), Pasta_Dados + QStringLiteral("cartoes"),
-                    Resultado::Caminho, alvo))
+        if (Procura(QStringLiteral("Cartão padrão"), QStringLiteral("*.vcb (*.vcb)"),
+                    Pasta_Dados + QStringLiteral("cartoes"), Resultado::Caminho, alvo))
             lblCartao->setText(alvo);
     });
     connect(cmdProcurarPastaBackup, &QPushButton::clicked, this, [this] {
         QString alvo;
-        if (Procura(QStringLiteral("Pasta para backup"), QStringLiteral("*.* (*)"), Pasta_Dados, Resultado::Pasta, alvo))
+        if (Procura(QStringLiteral("Pasta para backup"), QStringLiteral("*.* (*)"), Pasta_Dados,
+                    Resultado::Pasta, alvo))
             txtPastaBackup->setText(alvo);
     });
     connect(cmdProcurar1, &QPushButton::clicked, this, [this] {
         QString alvo;
-        if (Procura(QStringLiteral("Pasta para buscar fotos"), std::nullopt, std::nullopt, Resultado::Pasta, alvo))
+        if (Procura(QStringLiteral("Pasta para buscar fotos"), std::nullopt, std::nullopt, Resultado::Pasta,
+                    alvo))
             txtPasta1->setText(alvo);
     });
     connect(cmdProcurar2, &QPushButton::clicked, this, [this] {
         QString alvo;
-        if (Procura(QStringLiteral("Pasta para buscar outras imagens"), std::nullopt, std::nullopt, Resultado::Pasta,
-                    alvo))
+        if (Procura(QStringLiteral("Pasta para buscar outras imagens"), std::nullopt, std::nullopt,
+                    Resultado::Pasta, alvo))
             txtPasta2->setText(alvo);
     });
 }
@@ -219,7 +221,8 @@ void frmParametros::Carga() {
             for (const Linha_Auxiliar& g : Le_Grupos(Db_Atual))
                 cmbGrupos->addItem(g.nome, g.numero);
         } catch (const std::exception& erro) {
-            MsgBox(QStringLiteral("Erro ao ler os grupos - ") + QString::fromUtf8(erro.what()), Icone::Critico);
+            MsgBox(QStringLiteral("Erro ao ler os grupos - ") + QString::fromUtf8(erro.what()),
+                   Icone::Critico);
         }
         // Only a group that exists is selected; none otherwise, not even the empty entry.
         cmbGrupos->setCurrentIndex(-1);
@@ -256,7 +259,8 @@ void frmParametros::Carga() {
     Aba_Atual_ = 0;
     paginas->setCurrentIndex(0);
     Define_Cor_Fundo(cmdAba[0], Cor_Aba);
-    cmdAba[0]->setStyleSheet(QStringLiteral("QPushButton { background: #aa6ad5; border: 1px solid #808080; }"));
+    cmdAba[0]->setStyleSheet(
+        QStringLiteral("QPushButton { background: #aa6ad5; border: 1px solid #808080; }"));
 
     if (!c.web_cam_janela) {
         chkJanela->setChecked(true);
@@ -281,7 +285,8 @@ void frmParametros::Carga() {
     Define_Cor_Texto(lblCartao, 0x000000);
     Pinta_Banner();
     // The box's colour follows its tick (red while ticked).
-    Define_Cor_Fundo(chkSomenteLeitura, chkSomenteLeitura->isChecked() ? Vermelho : Cor_Fundo_De(chkLembrarPastaBackup));
+    Define_Cor_Fundo(chkSomenteLeitura,
+                     chkSomenteLeitura->isChecked() ? Vermelho : Cor_Fundo_De(chkLembrarPastaBackup));
 
     Fixa_e_Centra();
 }
@@ -353,8 +358,8 @@ void frmParametros::cmdFotoFormat_Click() {
         MsgBox(QStringLiteral("Nenhuma câmera foi encontrada neste computador."), Icone::Informacao);
         return;
     }
-    const QCameraDevice camera = QMediaDevices::defaultVideoInput().isNull() ? cameras.first()
-                                                                            : QMediaDevices::defaultVideoInput();
+    const QCameraDevice camera =
+        QMediaDevices::defaultVideoInput().isNull() ? cameras.first() : QMediaDevices::defaultVideoInput();
     QStringList formatos;
     for (const QCameraFormat& f : camera.videoFormats()) {
         const QString linha = QStringLiteral("%1 x %2 (até %3 quadros/s)")
@@ -375,16 +380,19 @@ void frmParametros::cmdFotoFormat_Click() {
 }
 
 void frmParametros::cmdPenDrive_Click() {
-    MsgBox(QStringLiteral("Para rodar o programa a partir do Pendrive,\n"
-                          "crie um arquivo com o nome use_current_folder.txt na pasta do programa.\n"
-                          "Veja mais informações no Ajuda no site."));
+    MsgBox(
+        QStringLiteral("Para rodar o programa a partir do Pendrive,\n"
+                       "crie um arquivo com o nome use_current_folder.txt na pasta do programa.\n"
+                       "Veja mais informações no Ajuda no site."));
 }
 
 void frmParametros::cmdAbrirPasta_Click() {
     Svc().AbrirComPrograma(QUrl::fromLocalFile(Pasta_do_Arquivo(txtBancoPadrao->text())));
 }
 
-void frmParametros::cmdVoltar_Click() { accept(); }
+void frmParametros::cmdVoltar_Click() {
+    accept();
+}
 
 void frmParametros::Descarrega() {
     Configuracao& c = Config();
@@ -459,7 +467,8 @@ void frmParametros::Descarrega() {
             if (p.tipo_ocorrencia)
                 padroes.Tipo_Ocorrencia = static_cast<int16_t>(*p.tipo_ocorrencia);
         } catch (const std::exception& erro) {
-            MsgBox(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ") + QString::fromUtf8(erro.what()),
+            MsgBox(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ") +
+                       QString::fromUtf8(erro.what()),
                    Icone::Critico);
         }
     }
@@ -480,7 +489,6 @@ void frmParametros::Descarrega() {
     QString erro;
     if (!Grava_Db_Txt(banco_padrao, &erro))
         MsgBox(QStringLiteral("Não foi possível gravar Db.txt - ") + erro, Icone::Exclamacao);
-
 }
 
 }  // namespace vestrel

@@ -107,12 +107,13 @@ QImage Captura_Qt::Quadro() {
                 laco.quit();
             }
         });
-        connect(captura_, &QImageCapture::errorOccurred, &laco, [&](int id, QImageCapture::Error, const QString&) {
-            if (pedido < 0 || id == pedido || id < 0) {
-                terminou = true;
-                laco.quit();
-            }
-        });
+        connect(captura_, &QImageCapture::errorOccurred, &laco,
+                [&](int id, QImageCapture::Error, const QString&) {
+                    if (pedido < 0 || id == pedido || id < 0) {
+                        terminou = true;
+                        laco.quit();
+                    }
+                });
         connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
         pedido = captura_->capture();
         if (pedido >= 0 && !terminou) {

@@ -7,10 +7,10 @@
 #include "core/Pastas.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Modelo_Papel.h"
-#include "core/Tabela_Campos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,12 +25,13 @@ namespace {
 
 const QString kArquivoLista = QStringLiteral("modelos_de_papel_existentes.htm");
 const QString kTit1 = QStringLiteral(
-    ".tit1 {FONT-WEIGHT: normal; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}");
+    ".tit1 {FONT-WEIGHT: normal; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, "
+    "sans-serif}");
 const QString kTable1 = QStringLiteral(
     ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; "
     "BACKGROUND-COLOR: #a0a9cd; border-color: #a0a0c0; border-style: solid}");
-const QString kCol2 =
-    QStringLiteral(".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}");
+const QString kCol2 = QStringLiteral(
+    ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}");
 
 // Text for an HTML page: the markup characters as entities, and a character Windows-1252
 // cannot hold as a character reference.
@@ -93,7 +94,8 @@ void Procura(const QString& pasta, const QString& sufixo, QStringList& achados) 
         if (f.fileName().endsWith(sufixo, Qt::CaseInsensitive))
             achados << f.filePath();
     // Sub-folders: no links (a loop could never end) and no hidden ones.
-    const QFileInfoList pastas = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList pastas =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& p : pastas)
         if (!p.isSymLink() && !p.isHidden())
             Procura(p.filePath(), sufixo, achados);
@@ -127,10 +129,12 @@ QStringList Linhas_Lista_Arquivos(Tipo_Lista tipo, const QStringList& arquivos) 
                   QStringLiteral("</HEAD>")};
     if (cartoes) {
         l << QStringLiteral(
-                 "<center><span class='tit1'>Todos Cartões encontrados na pasta do programa:</span></center><br>")
+                 "<center><span class='tit1'>Todos Cartões encontrados na pasta do "
+                 "programa:</span></center><br>")
           << QStringLiteral("<table align='center' class='table1'><tr class='tit1'>")
           << QStringLiteral(
-                 "<td>Pasta</td><td>Nome do Arquivo</td><td>Larg.</td><td>Alt.</td><td>Modelo Papel utilizado</td>");
+                 "<td>Pasta</td><td>Nome do Arquivo</td><td>Larg.</td><td>Alt.</td><td>Modelo Papel "
+                 "utilizado</td>");
     } else {
         l << QStringLiteral(
                  "<center><span class='tit1'>Todos Modelos de Papeis encontrados na pasta do "
@@ -159,7 +163,8 @@ QStringList Linhas_Lista_Arquivos(Tipo_Lista tipo, const QStringList& arquivos) 
         } else {
             celulaPasta = QStringLiteral("&nbsp;").repeated(8) + QStringLiteral("\" ");
         }
-        l << (i % 2 == 0 ? QStringLiteral("<tr class='LinhaPar'>") : QStringLiteral("<tr class='LinhaImpar'>"));
+        l << (i % 2 == 0 ? QStringLiteral("<tr class='LinhaPar'>")
+                         : QStringLiteral("<tr class='LinhaImpar'>"));
         l << QStringLiteral("<td>") + celulaPasta + fimCelula;
         l << QStringLiteral("<td class='col2'>") + Html(Nome_Arquivo(arquivo)) + fimCelula;
         if (cartoes) {
@@ -183,7 +188,8 @@ QStringList Linhas_Lista_Arquivos(Tipo_Lista tipo, const QStringList& arquivos) 
             l << direita + Medida(modelo.Margem_Esquerda) + fimCelula;
             l << direitaCol2 + Medida(modelo.Margem_Superior) + fimCelula;
             l << QStringLiteral("<td align='left'>") +
-                     (modelo.Paisagem == 1 ? QStringLiteral("Paisagem") : QStringLiteral("Retrato")) + fimCelula;
+                     (modelo.Paisagem == 1 ? QStringLiteral("Paisagem") : QStringLiteral("Retrato")) +
+                     fimCelula;
         }
         l << QStringLiteral("</tr>");
     }
@@ -252,31 +258,33 @@ QStringList Linhas_Atalhos() {
         {"F11", "Envia e-mail"},
         {"F12", "Listar nomes"},
     };
-    QStringList l{QStringLiteral("<html>"),
-                  QStringLiteral("<HEAD>"),
-                  QStringLiteral("<STYLE>"),
-                  kTit1,
-                  QStringLiteral(".L1 {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; "
-                                 "BACKGROUND-COLOR: #E2F0FA;}"),
-                  QStringLiteral(".L2 {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; "
-                                 "BACKGROUND-COLOR: #F5F9FC;}"),
-                  kTable1,
-                  kCol2,
-                  QStringLiteral("</STYLE>"),
-                  QStringLiteral("</HEAD>"),
-                  QStringLiteral("<table>"),
-                  QStringLiteral("<tr class='tit1'><td colspan=2>Teclas de Atalhos do ") + Html(Nome_Programa) +
-                      QStringLiteral("</td>"),
-                  QStringLiteral("<tr class='tit1'><td colspan=2>&nbsp;</td>")};
+    QStringList l{
+        QStringLiteral("<html>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<STYLE>"),
+        kTit1,
+        QStringLiteral(".L1 {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; "
+                       "BACKGROUND-COLOR: #E2F0FA;}"),
+        QStringLiteral(".L2 {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; "
+                       "BACKGROUND-COLOR: #F5F9FC;}"),
+        kTable1,
+        kCol2,
+        QStringLiteral("</STYLE>"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral("<table>"),
+        QStringLiteral("<tr class='tit1'><td colspan=2>Teclas de Atalhos do ") + Html(Nome_Programa) +
+            QStringLiteral("</td>"),
+        QStringLiteral("<tr class='tit1'><td colspan=2>&nbsp;</td>")};
     for (const Linha& linha : linhas) {
         const QString descricao = QString::fromUtf8(linha.descricao);
         if (!linha.tecla)
             l << QStringLiteral("<tr class='tit1'><td colspan=2>") + descricao + QStringLiteral("</td>");
         else
-            l << QStringLiteral("<tr class='L1'><td>") + QString::fromUtf8(linha.tecla) + QStringLiteral("</td><td>") +
-                     descricao + QStringLiteral("</td></tr>");
+            l << QStringLiteral("<tr class='L1'><td>") + QString::fromUtf8(linha.tecla) +
+                     QStringLiteral("</td><td>") + descricao + QStringLiteral("</td></tr>");
     }
-    l << QStringLiteral("<tr class='L1'><td td colspan=2>&nbsp;</td></tr>") << QStringLiteral("</table></html>");
+    l << QStringLiteral("<tr class='L1'><td td colspan=2>&nbsp;</td></tr>")
+      << QStringLiteral("</table></html>");
     return l;
 }
 
@@ -305,8 +313,8 @@ bool Abre_Pagina(const QString& nome, const QStringList& linhas) {
 
 void Lista_Arquivos(Tipo_Lista tipo) {
     Ampulheta ampulheta;
-    const QStringList arquivos =
-        Procura_Arquivos(Pasta_Dados, tipo == Tipo_Lista::Cartoes ? QStringLiteral("vcb") : QStringLiteral("vpm"));
+    const QStringList arquivos = Procura_Arquivos(
+        Pasta_Dados, tipo == Tipo_Lista::Cartoes ? QStringLiteral("vcb") : QStringLiteral("vpm"));
     const QStringList linhas = Linhas_Lista_Arquivos(tipo, arquivos);
     ampulheta.Restaura();
     Abre_Pagina(kArquivoLista, linhas);

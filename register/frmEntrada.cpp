@@ -462,8 +462,8 @@ void frmEntrada::Monta_Paineis() {
     // 2: photo buttons.
     fraFotos = painel("fraFotos", 488, 40, 161, 81);
     fraFotos->setFrameShape(QFrame::StyledPanel);
-    cmdFotoAnt = botao(fraFotos, "cmdFotoAnt", QStringLiteral("<"), QStringLiteral("Foto anterior da mesma pessoa"),
-                       18, 4, 26, 22);
+    cmdFotoAnt = botao(fraFotos, "cmdFotoAnt", QStringLiteral("<"),
+                       QStringLiteral("Foto anterior da mesma pessoa"), 18, 4, 26, 22);
     lblFotoNum = new QLabel(fraFotos);
     lblFotoNum->setObjectName(QStringLiteral("lblFotoNum"));
     lblFotoNum->setGeometry(46, 4, 28, 22);
@@ -475,18 +475,21 @@ void frmEntrada::Monta_Paineis() {
                         QStringLiteral("Próxima foto desta pessoa"), 76, 4, 26, 22);
     cmdFotoTam = botao(fraFotos, "cmdFotoTam", QStringLiteral("&Grande"),
                        QStringLiteral("Mostrar a foto em tamanho Grande ou Pequeno"), 104, 4, 53, 22);
-    cmdFotoPeq = botao(fraFotos, "cmdFotoPeq", QStringLiteral("Arq."),
-                       QStringLiteral("Incluir ou alterar foto  a  partir do arquivo (Alt+I)"), 18, 29, 34, 22);
+    cmdFotoPeq =
+        botao(fraFotos, "cmdFotoPeq", QStringLiteral("Arq."),
+              QStringLiteral("Incluir ou alterar foto  a  partir do arquivo (Alt+I)"), 18, 29, 34, 22);
     cmdEditarFoto = botao(fraFotos, "cmdEditarFoto", QStringLiteral("Abrir"),
                           QStringLiteral("Editar a foto (Alt+E)"), 53, 29, 34, 22);
     cmdFotoExcluirPeq = botao(fraFotos, "cmdFotoExcluirPeq", QStringLiteral("X"),
                               QStringLiteral("Excluir a foto  (Alt+X)"), 88, 29, 34, 22);
     cmdFotoJanela = botao(fraFotos, "cmdFotoJanela", QStringLiteral("Cam"),
-                          QStringLiteral("Mostrar/Fechar janela para captura de foto pela WebCam  (Alt+W)"), 123, 29, 34, 22);
-    cmdFotoCapturar = botao(fraFotos, "cmdFotoCapturar", QStringLiteral("Capturar"),
-                            QStringLiteral("Capturar a imagem da WebCam para a foto  (Alt+C)"), 18, 54, 68, 22);
-    cmdFotoFonte = botao(fraFotos, "cmdFotoFonte", QStringLiteral("Fonte"), QStringLiteral("Ajustar brilho, contraste etc da WebCam"),
-                         89, 54, 68, 22);
+                          QStringLiteral("Mostrar/Fechar janela para captura de foto pela WebCam  (Alt+W)"),
+                          123, 29, 34, 22);
+    cmdFotoCapturar =
+        botao(fraFotos, "cmdFotoCapturar", QStringLiteral("Capturar"),
+              QStringLiteral("Capturar a imagem da WebCam para a foto  (Alt+C)"), 18, 54, 68, 22);
+    cmdFotoFonte = botao(fraFotos, "cmdFotoFonte", QStringLiteral("Fonte"),
+                         QStringLiteral("Ajustar brilho, contraste etc da WebCam"), 89, 54, 68, 22);
     cmdFotoCapturar->setEnabled(false);
     cmdFotoFonte->setEnabled(false);
 

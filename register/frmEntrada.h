@@ -309,7 +309,6 @@ private:
     QAction* mnu_help_help = nullptr;
     QAction* mnu_help_about = nullptr;
 
-
     void Monta_Controles();
     void Monta_Paineis();
     void Monta_Menus();
@@ -447,8 +446,8 @@ public:
 private:
     struct Comando_Janela {
         ComandoTecla comando;
-        QString chave;   // toolbar key; empty when the toolbar has none
-        QAction* menu;   // menu entry; null when no menu has it
+        QString chave;  // toolbar key; empty when the toolbar has none
+        QAction* menu;  // menu entry; null when no menu has it
         std::function<void(const AcaoTecla&)> executa;
     };
     std::vector<Comando_Janela> comandos_;

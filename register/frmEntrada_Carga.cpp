@@ -9,13 +9,13 @@
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/Imagens.h"
+#include "core/Pessoa.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/ui/Borda3D.h"
 #include "core/ui/Cores.h"
 #include "register/PainelMovel.h"
-#include "core/Pessoa.h"
-#include "core/Tabela_Campos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,8 +221,9 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
 
 void frmEntrada::Muda_Rotulos_Campos() {
     for (int k = 1; k <= 12; ++k)
-        Define_Rotulo_Campo(k, Tabela_Campos.Titulos_Nulos[k] ? QStringLiteral("Campo%1").arg(k)
-                                                              : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
+        Define_Rotulo_Campo(k, Tabela_Campos.Titulos_Nulos[k]
+                                   ? QStringLiteral("Campo%1").arg(k)
+                                   : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
 }
 
 // Refilling a lookup list never touches the person on screen: the person's groups stay as they

@@ -7,19 +7,19 @@
 #include "core/Globais.h"
 #include "core/Informacao.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/ui/CaixaMascara.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/ui/Impressao_Direta.h"
-#include "designer/ui/frmOpcoesCartoes.h"
 #include "designer/ui/frmModelos.h"
+#include "designer/ui/frmOpcoesCartoes.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFiltrar.h"
 #include "dialogs/frmGrupos.h"
-#include "dialogs/frmLogradouros.h"
 #include "dialogs/frmListagens.h"
+#include "dialogs/frmLogradouros.h"
 #include "dialogs/frmParametros.h"
 #include "register/PainelMovel.h"
-#include "core/Tabela_Campos.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
 #include "register/frmEntrada_Banco.h"
@@ -54,8 +54,7 @@ TipoFoco Tipo_Foco(const QWidget* w) {
     if (qobject_cast<const CaixaMascara*>(w))
         return TipoFoco::Mascara;
     if (qobject_cast<const QLineEdit*>(w))
-        return qobject_cast<const QComboBox*>(w->parentWidget()) ? TipoFoco::Combo
-                                                                 : TipoFoco::TextoSimples;
+        return qobject_cast<const QComboBox*>(w->parentWidget()) ? TipoFoco::Combo : TipoFoco::TextoSimples;
     if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
         return TipoFoco::TextoMultilinha;
     if (qobject_cast<const QComboBox*>(w))
@@ -106,7 +105,9 @@ public:
     explicit PreviaTeclas(frmEntrada* janela) : QObject(janela), janela_(janela) {}
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override { return janela_->Previa_Tecla(objeto, evento); }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        return janela_->Previa_Tecla(objeto, evento);
+    }
 
 private:
     frmEntrada* janela_;
@@ -126,8 +127,7 @@ bool frmEntrada::Previa_Tecla(QObject* objeto, QEvent* evento) {
     if (tipo == QEvent::FocusIn) {
         // The search box selects its whole text when it gets the focus.
         if (w == txtProcurar)
-            QTimer::singleShot(0, txtProcurar,
-                               [caixa = txtProcurar] { caixa->selectAll(); });
+            QTimer::singleShot(0, txtProcurar, [caixa = txtProcurar] { caixa->selectAll(); });
         return false;
     }
     // A key a control ignores climbs to its parents: act only where it was first delivered.
@@ -137,8 +137,8 @@ bool frmEntrada::Previa_Tecla(QObject* objeto, QEvent* evento) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tipo == QEvent::ShortcutOverride) {
         // A key the table takes is not a menu accelerator.
-        const AcaoTecla acao = Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Foco(foco),
-                                                Estado_Teclas());
+        const AcaoTecla acao =
+            Classifica_Tecla(tecla->key(), tecla->modifiers(), Tipo_Foco(foco), Estado_Teclas());
         if (!acao.consumida)
             return false;
         evento->accept();
@@ -164,7 +164,9 @@ void frmEntrada::Monta_Comandos() {
         return [this, metodo](const AcaoTecla&) { (this->*metodo)(); };
     };
     const auto clica = [](QPushButton* b) { return [b](const AcaoTecla&) { b->click(); }; };
-    const auto foco = [](QWidget* w) { return [w](const AcaoTecla&) { w->setFocus(Qt::ShortcutFocusReason); }; };
+    const auto foco = [](QWidget* w) {
+        return [w](const AcaoTecla&) { w->setFocus(Qt::ShortcutFocusReason); };
+    };
     // command, toolbar key, menu entry, what it runs
     comandos_ = {
         {C::FocoProcurar, {}, nullptr, foco(txtProcurar)},
@@ -198,18 +200,24 @@ void frmEntrada::Monta_Comandos() {
         {C::ProcurarProximo, {}, nullptr, m(&frmEntrada::cmdProcurarProximo_Click)},
         {C::FotoProx, {}, nullptr, clica(cmdFotoProx)},
         {C::FotoAnt, {}, nullptr, clica(cmdFotoAnt)},
-        {C::Modelos, QStringLiteral("MODELOSPAPEIS"), mnu_etiq_modelos, m(&frmEntrada::mnu_etiq_modelos_Click)},
+        {C::Modelos, QStringLiteral("MODELOSPAPEIS"), mnu_etiq_modelos,
+         m(&frmEntrada::mnu_etiq_modelos_Click)},
         {C::Cartoes, QStringLiteral("CARTOES"), mnu_etiq_desenhos, m(&frmEntrada::mnu_etiq_desenhos_Click)},
-        {C::Imprimir, QStringLiteral("IMPRIMIRCARTOES"), mnu_etiq_Imprimir, m(&frmEntrada::Imp_Cartoes_Comando)},
+        {C::Imprimir, QStringLiteral("IMPRIMIRCARTOES"), mnu_etiq_Imprimir,
+         m(&frmEntrada::Imp_Cartoes_Comando)},
         {C::ImpDireto, QStringLiteral("IMPDIRETO"), nullptr, m(&frmEntrada::Imp_Cartao_Ja_Comando)},
         {C::NavegPri, {}, nullptr, m(&frmEntrada::CmdNavegPri_Click)},
         {C::NavegUlt, {}, nullptr, m(&frmEntrada::CmdNavegUlt_Click)},
-        {C::NavegAnt, {}, nullptr,
+        {C::NavegAnt,
+         {},
+         nullptr,
          [this](const AcaoTecla& a) {
              for (int i = 0; i < a.vezes; ++i)
                  CmdNavegAnt_Click();
          }},
-        {C::NavegProx, {}, nullptr,
+        {C::NavegProx,
+         {},
+         nullptr,
          [this](const AcaoTecla& a) {
              for (int i = 0; i < a.vezes; ++i)
                  CmdNavegProx_Click();
@@ -255,8 +263,8 @@ void frmEntrada::Liga_Comandos_Janela() {
         QObject::disconnect(c.menu, &QAction::triggered, this, nullptr);
         connect(c.menu, &QAction::triggered, this, [this, id = c.comando] { Executa_Comando(id); });
     }
-    Liga_Menu_Banco(*this, {mnu_arquivo_Recarregar, mnu_arquivo_Novo, mnu_arquivo_SalvarComo, mnu_arquivo_Abrir,
-                            mnu_arquivo_reparar});
+    Liga_Menu_Banco(*this, {mnu_arquivo_Recarregar, mnu_arquivo_Novo, mnu_arquivo_SalvarComo,
+                            mnu_arquivo_Abrir, mnu_arquivo_reparar});
     Liga_Paginas(*this, mnu_etiq_Listar_Cartoes, mnu_etiq_Listar_Modelos, mnu_help_Atalhos, lblCampo[1]);
 
     const auto botao = [this](QPushButton* b, ComandoTecla comando) {
@@ -278,9 +286,11 @@ void frmEntrada::Liga_Comandos_Janela() {
     botao(cmdExcluir, ComandoTecla::Excluir);
     Liga_Fotos();
     QObject::disconnect(cmdGrupoEntrar, &QAbstractButton::clicked, this, nullptr);
-    connect(cmdGrupoEntrar, &QAbstractButton::clicked, this, [this] { Protegido([this] { cmdGrupoEntrar_Click(); }); });
+    connect(cmdGrupoEntrar, &QAbstractButton::clicked, this,
+            [this] { Protegido([this] { cmdGrupoEntrar_Click(); }); });
     QObject::disconnect(cmdGrupoSair, &QAbstractButton::clicked, this, nullptr);
-    connect(cmdGrupoSair, &QAbstractButton::clicked, this, [this] { Protegido([this] { cmdGrupoSair_Click(); }); });
+    connect(cmdGrupoSair, &QAbstractButton::clicked, this,
+            [this] { Protegido([this] { cmdGrupoSair_Click(); }); });
 
     for (int i = 0; i < 4; ++i)
         connect(optProcurarCampo[i], &QAbstractButton::clicked, this,
@@ -409,15 +419,13 @@ void frmEntrada::cmdListar_Click() {
 }
 
 void frmEntrada::Imp_Cartoes_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || numeroAtual_))
+    if (!Verifica_Alteracoes() || txtNome->isHidden() || !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden() ||
-        !(cmdExcluir->isEnabled() || numeroAtual_))
+    if (!Verifica_Alteracoes() || txtNome->isHidden() || !(cmdExcluir->isEnabled() || numeroAtual_))
         return;
     Imprime_Cartao_Padrao(this);
 }

@@ -7,11 +7,11 @@
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
-#include "core/Pessoa.h"
-#include "core/Tabela_Campos.h"
 #include "core/Numeros.h"
+#include "core/Pessoa.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
+#include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Cores.h"
@@ -289,7 +289,8 @@ void frmEntrada::cmdGravar_Click() {
             // the current selection.
             Grava_Pessoa(Db_Atual, p, grupos, nullptr, rs.Aberto() ? &rs : nullptr);
             Define_Numero(p.numero);
-            lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy"))
+                                                : QString());
             if (rs.Aberto())
                 rs.DefinirBookmark(rs.LastModified());
             Novo = false;
@@ -320,14 +321,16 @@ void frmEntrada::cmdGravar_Click() {
         // kept, and the stored person is shown (nothing typed here was written).
         cmdGravar->setEnabled(false);
         if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
-            MsgBox(QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
-                                  "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
-                                  "mostrados."),
-                   Icone::Exclamacao);
+            MsgBox(
+                QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
+                               "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
+                               "mostrados."),
+                Icone::Exclamacao);
             txtNome->hide();  // so that the person is shown again as stored
             Mostra_Pessoa();
         } else {
-            MsgBox(QStringLiteral("Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
+            MsgBox(QStringLiteral(
+                       "Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
                    Icone::Exclamacao);
             Mostra_Campos(false);
             Verif_tot_reg();

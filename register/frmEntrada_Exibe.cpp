@@ -8,12 +8,12 @@
 #include "core/Colunas_Clientes.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
-#include "core/Pessoa.h"
-#include "core/Servicos.h"
-#include "core/Globais.h"
 #include "core/Fotos_Pessoa.h"
+#include "core/Globais.h"
 #include "core/Imagens.h"
+#include "core/Pessoa.h"
 #include "core/Procedimentos.h"
+#include "core/Servicos.h"
 #include "core/ui/CaixaMascara.h"
 #include "register/PainelMovel.h"
 
@@ -68,14 +68,22 @@ QString Cep_Para_Exibir(const QVariant& valor) {
 
 std::vector<frmEntrada::Caixa_Coluna> frmEntrada::Caixas_Colunas() const {
     std::vector<Caixa_Coluna> t = {
-        {txtNome, QStringLiteral("nome")},           {txtTel, QStringLiteral("telefone1")},
-        {txttel2, QStringLiteral("telefone2")},      {txtFax, QStringLiteral("fax")},
-        {txtDDD, QStringLiteral("ddd")},             {txtCelular, QStringLiteral("celular")},
-        {txtEmail, QStringLiteral("email")},         {txtEnder, QStringLiteral("rua")},
-        {txtNumeroCasa, QStringLiteral("numero_casa")}, {txtComplemento, QStringLiteral("complemento")},
-        {txtCidade, QStringLiteral("cidade")},       {txtEstado, QStringLiteral("estado")},
-        {txtBairro, QStringLiteral("bairro")},       {txtPais, QStringLiteral("pais")},
-        {txtDesc, QStringLiteral("observacao")},     {txtMatricula, QStringLiteral("matricula")},
+        {txtNome, QStringLiteral("nome")},
+        {txtTel, QStringLiteral("telefone1")},
+        {txttel2, QStringLiteral("telefone2")},
+        {txtFax, QStringLiteral("fax")},
+        {txtDDD, QStringLiteral("ddd")},
+        {txtCelular, QStringLiteral("celular")},
+        {txtEmail, QStringLiteral("email")},
+        {txtEnder, QStringLiteral("rua")},
+        {txtNumeroCasa, QStringLiteral("numero_casa")},
+        {txtComplemento, QStringLiteral("complemento")},
+        {txtCidade, QStringLiteral("cidade")},
+        {txtEstado, QStringLiteral("estado")},
+        {txtBairro, QStringLiteral("bairro")},
+        {txtPais, QStringLiteral("pais")},
+        {txtDesc, QStringLiteral("observacao")},
+        {txtMatricula, QStringLiteral("matricula")},
     };
     for (int k = 1; k <= 12; ++k)
         t.push_back({txtCampo[k], Coluna_Campo_Livre(k)});
@@ -147,7 +155,8 @@ void frmEntrada::Preenche_Caixas() {
     // Every box shows its stored text whole; the sex and street-type lists show the stored value
     // when they hold it (a value they do not hold stays the person's as it is).
     lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    txtNascimento->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
+    txtNascimento->DefinirTexto(
+        Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
     for (const Caixa_Coluna& c : Caixas_Colunas())
         Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
     sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;

@@ -43,7 +43,8 @@ public:
 void frmEntrada::Liga_Fotos() {
     const auto liga = [this](QPushButton* b, void (frmEntrada::*metodo)()) {
         QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
-        connect(b, &QAbstractButton::clicked, this, [this, metodo] { Protegido([this, metodo] { (this->*metodo)(); }); });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, metodo] { Protegido([this, metodo] { (this->*metodo)(); }); });
     };
     liga(cmdFotoAnt, &frmEntrada::cmdFotoAnt_Click);
     liga(cmdFotoProx, &frmEntrada::cmdFotoProx_Click);
@@ -139,7 +140,8 @@ void frmEntrada::cmdFotoPeq_Click() {
         return;
     const Configuracao& c = Config();
     const Resultado_Foto r = Foto_de_Arquivo(
-        escolhido, caminho, {c.cortar_foto_autocortar, c.cortar_foto_x, c.cortar_foto_y, c.cortar_foto_larg, c.cortar_foto_alt});
+        escolhido, caminho,
+        {c.cortar_foto_autocortar, c.cortar_foto_x, c.cortar_foto_y, c.cortar_foto_larg, c.cortar_foto_alt});
     if (r.estado == Resultado_Foto::Estado::Mesmo_Arquivo)
         return;
     if (r.estado == Resultado_Foto::Estado::Falhou) {
@@ -150,13 +152,14 @@ void frmEntrada::cmdFotoPeq_Click() {
     Encaixa_Foto_em_Uso();
     if (c.pasta_busca_fotos_lembrar) {
         Config().pasta_busca_fotos = Pasta_do_Arquivo(escolhido);
-        Config_Gravar(QStringLiteral("config"), QStringLiteral("pasta_busca_fotos"), Config().pasta_busca_fotos);
+        Config_Gravar(QStringLiteral("config"), QStringLiteral("pasta_busca_fotos"),
+                      Config().pasta_busca_fotos);
     }
 }
 
 void frmEntrada::cmdFotoExcluirPeq_Click() {
-    if (Svc().Mensagem(QStringLiteral("Tem certeza que quer excluir a foto ?"), Botoes::SimNao, Icone::Pergunta,
-                       QStringLiteral("   ") + Nome_Programa) != Resposta::Sim)
+    if (Svc().Mensagem(QStringLiteral("Tem certeza que quer excluir a foto ?"), Botoes::SimNao,
+                       Icone::Pergunta, QStringLiteral("   ") + Nome_Programa) != Resposta::Sim)
         return;
     const QString caminho = Caminho_Foto_Atual();
     if (caminho.isEmpty())
@@ -177,8 +180,9 @@ void frmEntrada::cmdEditarFoto_Click() {
     // Opened with the program the desktop associates with the file; shown again, edited,
     // the next time the photo is shown.
     if (!Svc().AbrirComPrograma(QUrl::fromLocalFile(caminho)))
-        MsgBox(QStringLiteral("Não foi possível abrir a foto com o programa associado a este tipo de arquivo."),
-               Icone::Exclamacao);
+        MsgBox(
+            QStringLiteral("Não foi possível abrir a foto com o programa associado a este tipo de arquivo."),
+            Icone::Exclamacao);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -271,9 +275,9 @@ void frmEntrada::cmdFotoCapturar_Click() {
     const QString caminho = Caminho_Foto_a_Gravar();
     if (caminho.isEmpty())
         return;
-    const Resultado_Foto r =
-        Foto_da_WebCam(quadro, Pasta_Dados + QStringLiteral("capt_temp.bmp"), caminho, Config().web_cam_janela,
-                       QSize(Config().web_cam_janela_larg, Config().web_cam_janela_alt));
+    const Resultado_Foto r = Foto_da_WebCam(quadro, Pasta_Dados + QStringLiteral("capt_temp.bmp"), caminho,
+                                            Config().web_cam_janela,
+                                            QSize(Config().web_cam_janela_larg, Config().web_cam_janela_alt));
     if (r.estado != Resultado_Foto::Estado::Gravada) {
         cmdFotoJanela_Click();  // closes the capture window
         MsgBox(r.erro, Icone::Exclamacao);

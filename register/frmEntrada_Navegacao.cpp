@@ -2,8 +2,8 @@
 // the marked people and of everyone.
 
 #include "core/Banco.h"
-#include "core/Configuracao.h"
 #include "core/Busca_Pessoas.h"
+#include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"

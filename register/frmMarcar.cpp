@@ -135,9 +135,10 @@ void frmMarcar::Monta_Tela() {
     linhaTeclado->setSpacing(4);
     chkTeclado = new QCheckBox(this);
     chkTeclado->setObjectName(QStringLiteral("chkTeclado"));
-    lblTeclado = Rotulo(this, "lblTeclado",
-                        QStringLiteral("&Usar o teclado para marcar - use as setas e Enter. Para marcar vários na "
-                                       "sequencia, use o shift ao clicar e depois tecle Enter"));
+    lblTeclado =
+        Rotulo(this, "lblTeclado",
+               QStringLiteral("&Usar o teclado para marcar - use as setas e Enter. Para marcar vários na "
+                              "sequencia, use o shift ao clicar e depois tecle Enter"));
     lblTeclado->setWordWrap(true);
     lblTeclado->setBuddy(chkTeclado);
     lblTeclado->setFixedWidth(160);
@@ -193,7 +194,8 @@ void frmMarcar::Monta_Tela() {
     Label1->setVisible(false);
     cmdAjuda = Botao(this, "cmdAjuda", QStringLiteral("Ajuda"), QString());
     cmdAjuda->setVisible(false);
-    cmdVoltar = Botao(this, "cmdVoltar", QStringLiteral("Voltar"), QStringLiteral("Voltar para tela principal"));
+    cmdVoltar =
+        Botao(this, "cmdVoltar", QStringLiteral("Voltar"), QStringLiteral("Voltar para tela principal"));
     cmdVoltar->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     direita->addWidget(cmdVoltar, 0, Qt::AlignRight);
 

@@ -61,7 +61,7 @@ public:
     QLabel* lblSelecionados = nullptr;
     QPushButton* cmdVoltar = nullptr;
     QPushButton* cmdAjuda = nullptr;  // hidden, without action
-    QLabel* Label1 = nullptr;          // hidden sample label for the colours
+    QLabel* Label1 = nullptr;         // hidden sample label for the colours
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

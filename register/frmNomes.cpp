@@ -99,10 +99,10 @@ void frmNomes::Monta_Tela() {
     botoes->setContentsMargins(24, 0, 12, 0);
     cmdAjuda = Botao(this, "cmdAjuda", QStringLiteral("Ajuda"), QString(), QStyle::SP_DialogHelpButton);
     cmdAjuda->setVisible(false);
-    cmdEscolher = Botao(this, "cmdEscolher", QStringLiteral("Escolher"), QStringLiteral("Mostrar pessoa selecionada"),
-                        QStyle::SP_DialogApplyButton);
-    cmdVoltar = Botao(this, "cmdVoltar", QStringLiteral("Voltar"), QStringLiteral("Voltar para tela principal"),
-                      QStyle::SP_ArrowBack);
+    cmdEscolher = Botao(this, "cmdEscolher", QStringLiteral("Escolher"),
+                        QStringLiteral("Mostrar pessoa selecionada"), QStyle::SP_DialogApplyButton);
+    cmdVoltar = Botao(this, "cmdVoltar", QStringLiteral("Voltar"),
+                      QStringLiteral("Voltar para tela principal"), QStyle::SP_ArrowBack);
     Label1 = new QLabel(QStringLiteral("Obs.:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setVisible(false);

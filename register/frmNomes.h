@@ -42,7 +42,7 @@ public:
     QPushButton* cmdEscolher = nullptr;
     QPushButton* cmdVoltar = nullptr;
     QPushButton* cmdAjuda = nullptr;  // hidden, without action
-    QLabel* Label1 = nullptr;          // hidden sample label for the colours
+    QLabel* Label1 = nullptr;         // hidden sample label for the colours
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -3,6 +3,7 @@
 #include "core/db/Comparacao.h"
 #include "core/db/Interno.h"
 
+#include <unistd.h>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <limits>
-#include <unistd.h>
 
 namespace vestrel::db {
 
@@ -490,7 +490,8 @@ void Conexao::Percorrer(const QString& sql, const std::function<void(const QVari
     std::vector<TipoCampo> tipos(static_cast<size_t>(c.Colunas()));
     for (int i = 0; i < c.Colunas(); ++i) {
         int tamanho = 0;
-        tipos[static_cast<size_t>(i)] = detalhe::TipoDeclarado(sqlite3_column_decltype(c.Stmt(), i), &tamanho);
+        tipos[static_cast<size_t>(i)] =
+            detalhe::TipoDeclarado(sqlite3_column_decltype(c.Stmt(), i), &tamanho);
     }
     QVariantList valores;
     while (c.Passo()) {
@@ -607,8 +608,8 @@ void Conexao::CopiarPara(const QString& destino) const {
     // in this process would drop the engine's locks); pages stay encrypted as they are, with
     // the file's own salt, so the copy opens with the same password.
     sqlite3_file* arquivo = nullptr;
-    if (sqlite3_file_control(origem.db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
-        !arquivo->pMethods)
+    if (sqlite3_file_control(origem.db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK ||
+        !arquivo || !arquivo->pMethods)
         throw ErroBanco(QStringLiteral("Não foi possível ler %1.").arg(origem.caminho));
     sqlite3_int64 tamanho = 0;
     if (arquivo->pMethods->xFileSize(arquivo, &tamanho) != SQLITE_OK)
@@ -617,7 +618,8 @@ void Conexao::CopiarPara(const QString& destino) const {
     // The work file has a name of its own in the target's folder and is renamed into place.
     QTemporaryFile trabalho(destino + QStringLiteral(".XXXXXX"));
     if (!trabalho.open())
-        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
+        throw ErroBanco(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
     constexpr int kPedaco = 1 << 20;
     QByteArray bloco(kPedaco, Qt::Uninitialized);
     for (sqlite3_int64 lido = 0; lido < tamanho;) {
@@ -630,7 +632,8 @@ void Conexao::CopiarPara(const QString& destino) const {
         lido += n;
     }
     if (!trabalho.flush() || ::fsync(trabalho.handle()) != 0)
-        throw ErroBanco(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
+        throw ErroBanco(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(destino, trabalho.errorString()));
     trabalho.close();
     fim.dismiss();
     Comando(origem, QStringLiteral("COMMIT")).Passo();

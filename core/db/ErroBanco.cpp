@@ -26,7 +26,8 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
                 return QStringLiteral("a tabela %1 não existe neste banco de dados").arg(t);
             if (const QString c = Depois(motor, QLatin1String("no such column:")); !c.isNull())
                 return QStringLiteral("o campo %1 não existe neste banco de dados").arg(c);
-            static const QRegularExpression semCampo(QStringLiteral("^table (\\S+) has no column named (\\S+)$"));
+            static const QRegularExpression semCampo(
+                QStringLiteral("^table (\\S+) has no column named (\\S+)$"));
             if (const auto m = semCampo.match(motor); m.hasMatch())
                 return QStringLiteral("a tabela %1 não tem o campo %2").arg(m.captured(1), m.captured(2));
             return Detalhe(motor);
@@ -38,7 +39,8 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
             return QStringLiteral("a operação foi interrompida");
         case 5:  // busy
         case 6:  // locked
-            return QStringLiteral("o banco de dados está em uso por outro programa; tente novamente em instantes");
+            return QStringLiteral(
+                "o banco de dados está em uso por outro programa; tente novamente em instantes");
         case 7:
             return QStringLiteral("falta memória para concluir a operação");
         case 8:
@@ -47,7 +49,8 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
             return QStringLiteral("erro de leitura ou gravação no disco");
         case 11:
             return QStringLiteral(
-                "o arquivo do banco de dados está danificado; use \"Reparar banco de dados\" no menu Arquivo");
+                "o arquivo do banco de dados está danificado; use \"Reparar banco de dados\" no menu "
+                "Arquivo");
         case 13:
             return QStringLiteral("o disco está cheio");
         case 14:

@@ -34,7 +34,10 @@ public:
 
 private:
     ErroBanco(const QString& portugues, const QString& motor, int codigo)
-        : std::runtime_error(portugues.toStdString()), descricao_(portugues), motor_(motor), codigo_(codigo) {}
+        : std::runtime_error(portugues.toStdString()),
+          descricao_(portugues),
+          motor_(motor),
+          codigo_(codigo) {}
 
     QString descricao_;
     QString motor_;

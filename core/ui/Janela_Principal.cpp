@@ -6,8 +6,12 @@ namespace {
 Janela_Principal* principal = nullptr;
 }
 
-Janela_Principal* Principal() { return principal; }
+Janela_Principal* Principal() {
+    return principal;
+}
 
-void Registra_Principal(Janela_Principal* janela) { principal = janela; }
+void Registra_Principal(Janela_Principal* janela) {
+    principal = janela;
+}
 
 }  // namespace vestrel

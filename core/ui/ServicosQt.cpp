@@ -97,11 +97,12 @@ Resposta ServicosQt::Pergunta(const QString& texto, Botoes botoes, Resposta padr
 
 QString ServicosQt::PedirTexto(const QString& prompt, const QString& titulo, const QString& inicial) {
     QString mostrado = prompt;
-    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     bool ok = false;
-    const QString texto = QInputDialog::getText(QApplication::activeWindow(),
-                                                titulo.isEmpty() ? Titulo_Programa() : titulo, mostrado,
-                                                QLineEdit::Normal, inicial, &ok);
+    const QString texto =
+        QInputDialog::getText(QApplication::activeWindow(), titulo.isEmpty() ? Titulo_Programa() : titulo,
+                              mostrado, QLineEdit::Normal, inicial, &ok);
     return ok ? texto : QString();
 }
 

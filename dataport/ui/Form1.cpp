@@ -11,9 +11,9 @@
 #include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
-#include "dataport/ui/Icones_Dados.h"
 #include "dataport/Importacao.h"
 #include "dataport/Posicoes.h"
+#include "dataport/ui/Icones_Dados.h"
 #include "dataport/ui/frmPosicoes.h"
 #include "dataport/ui/frmTestar.h"
 
@@ -81,14 +81,16 @@ QToolButton* BotaoFigura(QWidget* pai, const char* nome, const QString& dica, co
     return b;
 }
 
-QLabel* Contador(QWidget* pai, const char* nome, const QString& dica, const QString& fundo, const QRect& lugar) {
+QLabel* Contador(QWidget* pai, const char* nome, const QString& dica, const QString& fundo,
+                 const QRect& lugar) {
     auto* l = Cria<QLabel>(pai, nome, lugar);
     l->setText(QStringLiteral("Total:"));
     l->setToolTip(dica);
     l->setFrameShape(QFrame::Box);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; font-size: 12pt;"
-                                    " border: 1px solid #404040; padding-left: 3px; }")
-                         .arg(fundo));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; font-size: 12pt;"
+                       " border: 1px solid #404040; padding-left: 3px; }")
+            .arg(fundo));
     return l;
 }
 
@@ -96,8 +98,8 @@ QLabel* Contador(QWidget* pai, const char* nome, const QString& dica, const QStr
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(8130 / 15, 7050 / 15);
     Monta_Controles();
     for (QWidget* w : findChildren<QWidget*>())
@@ -161,8 +163,8 @@ void Form1::Monta_Controles() {
     Label1 = Rotulo(Frame4, "Label1", QStringLiteral("Nome do arquivo "), 120, 120);
     txtArquivo = Cria<QLineEdit>(Frame4, "txtArquivo", T(120, 345, 6615, 285));
     txtArquivo->setMaxLength(kMaiorNomeDigitado);
-    cmdProcurar2 = BotaoFigura(Frame4, "cmdProcurar2", QStringLiteral("Procurar arquivo "), Icone_Pasta(false),
-                               T(6840, 195, 495, 495));
+    cmdProcurar2 = BotaoFigura(Frame4, "cmdProcurar2", QStringLiteral("Procurar arquivo "),
+                               Icone_Pasta(false), T(6840, 195, 495, 495));
 
     fraGrupos = Moldura(this, "fraGrupos", QStringLiteral("Colocar os nomes lidos no grupo abaixo"),
                         T(120, 3720, 7815, 1095));
@@ -194,20 +196,23 @@ void Form1::Monta_Controles() {
     lblTotal = Contador(Frame5, "lblTotal", QStringLiteral("Total de nomes que já estão no banco de dados."),
                         QStringLiteral("#808080"), T(240, 360, 1575, 375));
     lblTotAtual = Rotulo(Frame5, "lblTotAtual", QStringLiteral("Nomes importados"), 1920, 120);
-    lblIncluidos = Contador(Frame5, "lblIncluidos", QStringLiteral("Total que já foi incluido por este programa."),
-                            QStringLiteral("#00C0C0"), T(1920, 360, 1575, 375));
+    lblIncluidos =
+        Contador(Frame5, "lblIncluidos", QStringLiteral("Total que já foi incluido por este programa."),
+                 QStringLiteral("#00C0C0"), T(1920, 360, 1575, 375));
 
     Frame3 = Moldura(this, "Frame3", {}, T(4200, 5570, 3735, 855));
-    cmdAjustar = BotaoFigura(Frame3, "cmdAjustar", QStringLiteral("Marcar posições dos campos"), Icone_Lapis(),
-                             T(840, 200, 525, 525));
-    cmdTestar = BotaoFigura(Frame3, "cmdTestar", QStringLiteral("Testar"), Icone_Regua(), T(1485, 200, 525, 525));
+    cmdAjustar = BotaoFigura(Frame3, "cmdAjustar", QStringLiteral("Marcar posições dos campos"),
+                             Icone_Lapis(), T(840, 200, 525, 525));
+    cmdTestar =
+        BotaoFigura(Frame3, "cmdTestar", QStringLiteral("Testar"), Icone_Regua(), T(1485, 200, 525, 525));
     cmdIniciar = BotaoFigura(Frame3, "cmdIniciar", QStringLiteral("Executar"), Icone_Asterisco(),
                              T(2160, 200, 525, 525));
 
     cmdResulVer = Cria<QPushButton>(this, "cmdResulVer", T(120, 6480, 1905, 345));
     cmdResulVer->setText(QStringLiteral("Ver último resultado"));
     cmdResulVer->hide();
-    cmdVoltar = BotaoFigura(this, "cmdVoltar", QStringLiteral("Sair"), Icone_Pasta(true), T(3480, 6480, 525, 525));
+    cmdVoltar =
+        BotaoFigura(this, "cmdVoltar", QStringLiteral("Sair"), Icone_Pasta(true), T(3480, 6480, 525, 525));
     cmdAjuda = BotaoFigura(this, "cmdAjuda", QStringLiteral("Ajuda"), Icone_Ajuda(), T(4080, 6480, 525, 525));
 
     txtResult = Cria<QPlainTextEdit>(this, "txtResult", T(120, 1920, 7815, 3615));
@@ -249,8 +254,9 @@ void Form1::Monta_Controles() {
 bool Form1::Carregar(const QStringList& argumentos, const QString& versao) {
     Centra_Na_Tela(this);
     const QVersionNumber v = QVersionNumber::fromString(versao);
-    setWindowTitle(QStringLiteral("Importador/exportador de dados - ") +
-                   QStringLiteral(" V%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    setWindowTitle(
+        QStringLiteral("Importador/exportador de dados - ") +
+        QStringLiteral(" V%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
 
     if (!Define_Pastas()) {
         MsgBox(QStringLiteral("Não foi possível criar a pasta de dados do programa."));
@@ -300,8 +306,8 @@ void Form1::optExpImp_Click(int indice) {
     lblIncluidos->setText(QStringLiteral("Total:"));
     const bool exportar = indice == 1;
     fraSeparar->setVisible(exportar);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraTipoLinha, fraMaiusculo, fraTruncar, chkCriarGrupo, txtGrupo,
-                                                      cmdTestar, cmdAjustar})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraTipoLinha, fraMaiusculo, fraTruncar, chkCriarGrupo,
+                                                      txtGrupo, cmdTestar, cmdAjustar})
         w->setVisible(!exportar);
     if (exportar) {
         fraGrupos->setTitle(QStringLiteral("Exportar somente do grupo"));
@@ -336,8 +342,8 @@ void Form1::optSeparar_Click(int) {
 
 void Form1::cmdProcurarBanco_Click() {
     const QString pasta = optPasta[0]->isChecked() ? Pasta_Dados : Pasta_Programa;
-    const QString escolhido = Svc().AbrirArquivo(QString(), pasta,
-                                                 QStringLiteral("Banco de dados do Moriva/Vestrel (*.dbk);;*.* (*)"));
+    const QString escolhido = Svc().AbrirArquivo(
+        QString(), pasta, QStringLiteral("Banco de dados do Moriva/Vestrel (*.dbk);;*.* (*)"));
     if (escolhido.isEmpty())
         return;
     Abre_banco2(escolhido);
@@ -470,7 +476,8 @@ void Form1::cmdIniciar_Click() {
     cmdResulVer->show();
     cmdResulVer_Click();
     const QDateTime agora = Svc().Agora();
-    Mensagem_Result(QStringLiteral("Início da Importação: ") + agora.toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
+    Mensagem_Result(QStringLiteral("Início da Importação: ") +
+                    agora.toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Banco a ser usado: ") + txtBanco->text());
     try {
@@ -538,14 +545,15 @@ void Form1::Exportar() {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
         relogio.start();
-        Exportar_Arquivo(Db_Atual, catalogo_, Grupo_Escolhido(), txtCaractere->text(), caminho, [&](int total) {
-            lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
-            // The count is shown as it grows, without slowing a long export down.
-            if (relogio.elapsed() >= 50) {
-                lblIncluidos->repaint();
-                relogio.restart();
-            }
-        });
+        Exportar_Arquivo(Db_Atual, catalogo_, Grupo_Escolhido(), txtCaractere->text(), caminho,
+                         [&](int total) {
+                             lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
+                             // The count is shown as it grows, without slowing a long export down.
+                             if (relogio.elapsed() >= 50) {
+                                 lblIncluidos->repaint();
+                                 relogio.restart();
+                             }
+                         });
     }
     if (Svc().Mensagem(QStringLiteral("Deseja abrir o arquivo gerado ?"), Botoes::SimNao) == Resposta::Sim)
         Svc().AbrirComPrograma(QUrl::fromLocalFile(caminho));

@@ -26,16 +26,17 @@ QPushButton* BotaoVerde(QWidget* pai, const char* nome, const QString& texto, co
     b->setObjectName(QLatin1String(nome));
     b->setToolTip(dica);
     b->setGeometry(lugar);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1E8C32; color: white; font-weight: bold;"
-                                    " border: 1px solid #145A20; border-radius: 2px; padding: 0; }"
-                                    " QPushButton:pressed { background: #146E26; }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1E8C32; color: white; font-weight: bold;"
+                       " border: 1px solid #145A20; border-radius: 2px; padding: 0; }"
+                       " QPushButton:pressed { background: #146E26; }"));
     return b;
 }
 
 }  // namespace
 
-frmPosicoes::frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& catalogo, const Mapa_Colunas& mapa,
-                         QWidget* parent)
+frmPosicoes::frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& catalogo,
+                         const Mapa_Colunas& mapa, QWidget* parent)
     : QDialog(parent), catalogo_(catalogo), mapa_(mapa) {
     setObjectName(QStringLiteral("frmPosicoes"));
     setWindowTitle(Titulo_Programa());
@@ -62,10 +63,12 @@ void frmPosicoes::Monta_Controles() {
     paleta.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(paleta);
     // The font goes into the style sheet too: a style sheet does not pass a set font on.
-    setStyleSheet(QStringLiteral("QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"
-                                 " QListWidget { font-family: 'Liberation Mono'; font-size: 12px; }"));
+    setStyleSheet(
+        QStringLiteral("QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"
+                       " QListWidget { font-family: 'Liberation Mono'; font-size: 12px; }"));
 
-    lblMensagem = new QLabel(QStringLiteral("Marque e ordene os campos a serem usados de acordo com o arquivo."), this);
+    lblMensagem =
+        new QLabel(QStringLiteral("Marque e ordene os campos a serem usados de acordo com o arquivo."), this);
     lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
     lblMensagem->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
     lblMensagem->setGeometry(T(240, 120, 6100, 300));
@@ -89,15 +92,17 @@ void frmPosicoes::Monta_Controles() {
     chkEmailCopiar->setObjectName(QStringLiteral("chkEmailCopiar"));
     chkEmailCopiar->setGeometry(T(3600, 1440, 3200, 555));
 
-    cmdTodos = BotaoVerde(this, "cmdTodos", QStringLiteral("*"), QStringLiteral("Marcar Todos"), T(3630, 3000, 300, 300));
-    cmdNenhum =
-        BotaoVerde(this, "cmdNenhum", QStringLiteral("[]"), QStringLiteral("Desmarcar Todos"), T(3630, 3330, 300, 315));
-    cmdRecarregar = BotaoVerde(this, "cmdRecarregar", QStringLiteral("#"), QStringLiteral("Recarregar campos"),
-                               T(3990, 3330, 300, 315));
+    cmdTodos = BotaoVerde(this, "cmdTodos", QStringLiteral("*"), QStringLiteral("Marcar Todos"),
+                          T(3630, 3000, 300, 300));
+    cmdNenhum = BotaoVerde(this, "cmdNenhum", QStringLiteral("[]"), QStringLiteral("Desmarcar Todos"),
+                           T(3630, 3330, 300, 315));
+    cmdRecarregar = BotaoVerde(this, "cmdRecarregar", QStringLiteral("#"),
+                               QStringLiteral("Recarregar campos"), T(3990, 3330, 300, 315));
     cmdInvertir = BotaoVerde(this, "cmdInvertir", QStringLiteral(" - + "), QStringLiteral("Inverter Seleção"),
                              T(3630, 3720, 660, 300));
     cmdSobe = BotaoVerde(this, "cmdSobe", {},
-                         QStringLiteral("Sobe a linha selecionada uma posição (deve estar setada)"), T(60, 3000, 285, 300));
+                         QStringLiteral("Sobe a linha selecionada uma posição (deve estar setada)"),
+                         T(60, 3000, 285, 300));
     cmdSobe->setIcon(Icone_Seta(true));
     cmdDesce = BotaoVerde(this, "cmdDesce", {},
                           QStringLiteral("Desce a linha selecionada uma posição (deve estar setada)"),
@@ -223,8 +228,8 @@ void frmPosicoes::cmdRecarregar_Click() {
 }
 
 void frmPosicoes::cmdAbrir_Click() {
-    const QString escolhido =
-        Svc().AbrirArquivo(QString(), QStringLiteral("/"), QStringLiteral("Posições para arquivo texto (*.pos);;*.* (*)"));
+    const QString escolhido = Svc().AbrirArquivo(
+        QString(), QStringLiteral("/"), QStringLiteral("Posições para arquivo texto (*.pos);;*.* (*)"));
     if (escolhido.isEmpty())
         return;
     Le_Arquivo(escolhido);

@@ -58,7 +58,7 @@ private:
     Lista_Posicoes lista_;
     bool mostrando_ = false;  // the list widget is being refilled from the list
     bool fechada_ = false;
-    bool marcou_ = false;     // the click being handled ticked or cleared a box
+    bool marcou_ = false;  // the click being handled ticked or cleared a box
 
     QLabel* lblMensagem = nullptr;
     QLabel* lblCampo = nullptr;

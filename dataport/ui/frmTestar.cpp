@@ -29,8 +29,8 @@ QLabel* Legenda(QWidget* pai, const QString& texto, const QRect& lugar, const ch
 
 }  // namespace
 
-frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo,
-                     QWidget* parent)
+frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador,
+                     bool maiusculo, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmTestar"));
     setWindowTitle(Titulo_Programa());
@@ -40,10 +40,11 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(paleta);
-    setStyleSheet(QStringLiteral("QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"
-                                 " QListWidget#lstDados_0, QListWidget#lstDados_1, QListWidget#lstDados_2,"
-                                 " QListWidget#lstDados_3, QListWidget#lstDados_4"
-                                 " { font-family: 'Liberation Mono'; font-size: 12px; }"));
+    setStyleSheet(
+        QStringLiteral("QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"
+                       " QListWidget#lstDados_0, QListWidget#lstDados_1, QListWidget#lstDados_2,"
+                       " QListWidget#lstDados_3, QListWidget#lstDados_4"
+                       " { font-family: 'Liberation Mono'; font-size: 12px; }"));
 
     for (int i = 0; i < 5; ++i) {
         lstDados[i] = new QListWidget(this);
@@ -56,21 +57,24 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
     picTopo->setObjectName(QStringLiteral("picTopo"));
     picTopo->setGeometry(0, 0, width(), 1660 / 15);
     picTopo->setAutoFillBackground(true);
-    Legenda(picTopo, QStringLiteral("5 primeiras pessoas (clique em uma delas para ver como vão ficar os campos)"),
+    Legenda(picTopo,
+            QStringLiteral("5 primeiras pessoas (clique em uma delas para ver como vão ficar os campos)"),
             T(600, 60, 6375, 240), "color: #0000FF;");
     lstNomes = new QListWidget(picTopo);
     lstNomes->setObjectName(QStringLiteral("lstNomes"));
     lstNomes->setGeometry(T(600, 300, 6375, 1000));
-    Legenda(picTopo, QStringLiteral("Dados (somente os campos com posições informadas)"), T(600, 1380, 6375, 240),
-            "color: #0000FF;");
+    Legenda(picTopo, QStringLiteral("Dados (somente os campos com posições informadas)"),
+            T(600, 1380, 6375, 240), "color: #0000FF;");
 
     Legenda(this,
-            QStringLiteral("OBS: Foram exibidos acima os 5 primeiros nomes do arquivo texto. Somente os campos que "
-                           "serão incluidos no banco de dados."),
+            QStringLiteral(
+                "OBS: Foram exibidos acima os 5 primeiros nomes do arquivo texto. Somente os campos que "
+                "serão incluidos no banco de dados."),
             T(600, 5880, 5600, 480), "color: #000000;");
     Legenda(this,
-            QStringLiteral("É recomendado conferir todos os campos dos 5 nomes antes de EFETUAR a inclusão no banco de "
-                           "dados."),
+            QStringLiteral(
+                "É recomendado conferir todos os campos dos 5 nomes antes de EFETUAR a inclusão no banco de "
+                "dados."),
             T(600, 6420, 5600, 480), "color: #C00000; font-weight: bold;");
     cmdVoltar = new QToolButton(this);
     cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));

@@ -202,8 +202,10 @@ void Superficie_Desenho::mouseMoveEvent(QMouseEvent* evento) {
         int k = 0;
         Qt::CursorShape forma = Qt::ArrowCursor;
         if (Alvo_Em(p, k) == Alvo::Alca)
-            forma = k == 3 ? Qt::SizeHorCursor : k == 4 ? Qt::SizeFDiagCursor : k == 5 ? Qt::SizeVerCursor
-                                                                                        : Qt::ArrowCursor;
+            forma = k == 3   ? Qt::SizeHorCursor
+                    : k == 4 ? Qt::SizeFDiagCursor
+                    : k == 5 ? Qt::SizeVerCursor
+                             : Qt::ArrowCursor;
         if (cursor().shape() != forma)
             setCursor(forma);
         return;

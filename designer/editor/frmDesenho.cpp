@@ -22,9 +22,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QScreen>
 #include <QToolBar>
 
 namespace vestrel {
@@ -145,8 +145,8 @@ void frmDesenho::Alterou_Cartao(bool b) {
 bool frmDesenho::Atualizou_Dados() {
     if (!cartao_.Cartao_Alterado)
         return true;
-    const Resposta r = Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao,
-                                      Icone::Nenhum);
+    const Resposta r =
+        Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao, Icone::Nenhum);
     if (r != Resposta::Sim)
         return true;
     return Salva_Cartao();
@@ -158,7 +158,8 @@ void frmDesenho::Habilita_campos(bool b) {
             a->setEnabled(b);
     for (QAction* a : tlb1->actions())
         a->setEnabled(b);
-    for (QAction* a : {mn_Arquivo_Excluir, mn_Arquivo_Imprimir, mn_Arquivo_Visualizar, mn_Arquivo_Salvar_Como})
+    for (QAction* a :
+         {mn_Arquivo_Excluir, mn_Arquivo_Imprimir, mn_Arquivo_Visualizar, mn_Arquivo_Salvar_Como})
         a->setEnabled(b);
     picPropriedadesCartao->setEnabled(b);
     for (QPushButton* p : {cmdEditar, cmdEditarAtualizar, cmdExcluirFundo, cmdVerso, cmdMudar, cmdModeloPapel,
@@ -262,12 +263,13 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     const auto frente = static_cast<uint32_t>(c.cor_frente);
     temEtchedPanels_ = false;
     if (Cor_Fundo_De(this) != fundo && fundo != Cor_Projetada) {
-        for (QWidget* w : {static_cast<QWidget*>(picPropriedades), static_cast<QWidget*>(picPropriedadesCartao),
-                           static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao),
-                           static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraCodBarr1),
-                           static_cast<QWidget*>(fraForma), static_cast<QWidget*>(fraFoto),
-                           static_cast<QWidget*>(fraImpressao), static_cast<QWidget*>(fraObjeto),
-                           static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraPropriedadeImagem)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(picPropriedades), static_cast<QWidget*>(picPropriedadesCartao),
+              static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao),
+              static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraCodBarr1),
+              static_cast<QWidget*>(fraForma), static_cast<QWidget*>(fraFoto),
+              static_cast<QWidget*>(fraImpressao), static_cast<QWidget*>(fraObjeto),
+              static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraPropriedadeImagem)})
             Define_Cor_Fundo(w, fundo);
         for (QCheckBox* k : findChildren<QCheckBox*>())
             Define_Cor_Fundo(k, fundo);
@@ -277,8 +279,9 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     }
     if (lbl && Cor_Texto_De(lbl) != frente) {
         // Samples and value boxes keep their own colours; the banners follow the scheme apart.
-        const QList<QWidget*> proprios{lblFonte[0], lblFonte[1], lblFonte[2], lblCor[0],        lblCor[1],
-                                       lblCor[2],   lblTituloObjeto, lblTituloCartao, picReguaHoriz, picReguaVert};
+        const QList<QWidget*> proprios{lblFonte[0],   lblFonte[1], lblFonte[2],     lblCor[0],
+                                       lblCor[1],     lblCor[2],   lblTituloObjeto, lblTituloCartao,
+                                       picReguaHoriz, picReguaVert};
         for (QWidget* w : findChildren<QWidget*>()) {
             if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w)) &&
                 !proprios.contains(w))
@@ -337,7 +340,8 @@ void frmDesenho::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     // The largest design area, scroll bars included, in an etched magenta frame.
-    Borda_3D(picGrande->x() + 1, picGrande->y() + 1, picGrande->x() + larguraVisivel_ + lblScroll->width() - 3,
+    Borda_3D(picGrande->x() + 1, picGrande->y() + 1,
+             picGrande->x() + larguraVisivel_ + lblScroll->width() - 3,
              picGrande->y() + alturaVisivel_ + lblScroll->height() - 1, p, 0x800080);
 }
 

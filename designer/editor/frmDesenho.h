@@ -128,7 +128,9 @@ public:
     bool Contorno_Visivel() const;
     bool Alcas_Reta_Visiveis() const;
     // The side being edited: "F" front or "V" back (the side button leads to the other).
-    QString Lado_Editado() const { return cartao_.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V"); }
+    QString Lado_Editado() const {
+        return cartao_.Editando_Frente() ? QStringLiteral("F") : QStringLiteral("V");
+    }
 
     // ---- printing (frmDesenho_Impressao.cpp) ----
     // The print and preview commands: the print-options window over the disabled designer.

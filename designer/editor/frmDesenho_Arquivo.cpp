@@ -35,9 +35,10 @@ QString Pasta_Cartoes() {
 }  // namespace
 
 QString frmDesenho::Dialogo_Cartao(bool salvar) {
-    const QString nome = salvar ? Svc().SalvarArquivo(QStringLiteral("Salvar cartão"), Pasta_Cartoes() + QLatin1Char('/'),
-                                                      Filtro_Cartao)
-                                : Svc().AbrirArquivo(QStringLiteral("Abrir cartão"), Pasta_Cartoes(), Filtro_Cartao);
+    const QString nome =
+        salvar ? Svc().SalvarArquivo(QStringLiteral("Salvar cartão"), Pasta_Cartoes() + QLatin1Char('/'),
+                                     Filtro_Cartao)
+               : Svc().AbrirArquivo(QStringLiteral("Abrir cartão"), Pasta_Cartoes(), Filtro_Cartao);
     if (nome.trimmed().isEmpty())
         return {};
     // The default extension.
@@ -174,17 +175,17 @@ void frmDesenho::mn_Arquivo_Salvar_Como_Click() {
     if (nome.trimmed().isEmpty())
         return;
     if (QFileInfo::exists(nome) &&
-        Svc().Mensagem(QStringLiteral("Já existe um arquivo com este nome, deseja sobrescrever ?"), Botoes::SimNao,
-                       Icone::Pergunta) != Resposta::Sim)
+        Svc().Mensagem(QStringLiteral("Já existe um arquivo com este nome, deseja sobrescrever ?"),
+                       Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
         return;
     const QString versoAntigo = cartao_.ArqCartaoVerso;
     const QString versoNovo = Arquivo_Verso_De(nome);
-    const bool copiaVerso = QFileInfo(versoAntigo).isFile() &&
-                            QFileInfo(versoAntigo).absoluteFilePath() != QFileInfo(versoNovo).absoluteFilePath();
+    const bool copiaVerso = QFileInfo(versoAntigo).isFile() && QFileInfo(versoAntigo).absoluteFilePath() !=
+                                                                   QFileInfo(versoNovo).absoluteFilePath();
     // The old back would replace a back that already stands under the new name: asked first.
     if (copiaVerso && QFileInfo::exists(versoNovo) &&
-        Svc().Mensagem(QStringLiteral("Já existe um verso com este nome, deseja sobrescrever ?"), Botoes::SimNao,
-                       Icone::Pergunta) != Resposta::Sim)
+        Svc().Mensagem(QStringLiteral("Já existe um verso com este nome, deseja sobrescrever ?"),
+                       Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
         return;
     cartao_.Arquivo_Cartao = nome;
     cartao_.ArqCartaoVerso = versoNovo;
@@ -220,8 +221,8 @@ void frmDesenho::Novo_Cartao() {
     if (nome.isEmpty())
         return;
     if (QFileInfo::exists(nome) &&
-        Svc().Mensagem(QStringLiteral("Já existe um cartão com esse nome, deseja sobrescrever ?"), Botoes::SimNao,
-                       Icone::Pergunta) != Resposta::Sim)
+        Svc().Mensagem(QStringLiteral("Já existe um cartão com esse nome, deseja sobrescrever ?"),
+                       Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
         return;
     Limpa_Campos_Desenho();
     cartao_.Arquivo_Cartao = nome;

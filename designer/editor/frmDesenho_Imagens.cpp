@@ -67,8 +67,10 @@ void frmDesenho::Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna) {
         lblFotoNum->setMinimumWidth(24);
         lblFotoNum->setAlignment(Qt::AlignCenter);
         g->addWidget(lblFotoNum, 0, 1);
-        cmdFotoAnt = Botao_Imagem(fraFoto, QStringLiteral("<"), "cmdFotoAnt", QStringLiteral("Foto anterior da mesma pessoa"));
-        cmdFotoProx = Botao_Imagem(fraFoto, QStringLiteral(">"), "cmdFotoProx", QStringLiteral("Próxima foto desta pessoa"));
+        cmdFotoAnt = Botao_Imagem(fraFoto, QStringLiteral("<"), "cmdFotoAnt",
+                                  QStringLiteral("Foto anterior da mesma pessoa"));
+        cmdFotoProx = Botao_Imagem(fraFoto, QStringLiteral(">"), "cmdFotoProx",
+                                   QStringLiteral("Próxima foto desta pessoa"));
         for (QPushButton* b : {cmdFotoAnt, cmdFotoProx})
             b->setFixedWidth(26);
         auto* setas = new QHBoxLayout;
@@ -100,10 +102,11 @@ void frmDesenho::Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna) {
         auto* h = new QHBoxLayout(fraPropriedadeImagem);
         h->setContentsMargins(6, 4, 6, 6);
         h->setSpacing(4);
-        cmdEditarImagem =
-            Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Editar imagem"), "cmdEditarImagem", QStringLiteral("Editar a imagem"));
-        cmdAtualizarImagem = Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Atualizar"), "cmdAtualizarImagem",
-                                          QStringLiteral("Clique aqui após acabar a edição no outro programa."));
+        cmdEditarImagem = Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Editar imagem"),
+                                       "cmdEditarImagem", QStringLiteral("Editar a imagem"));
+        cmdAtualizarImagem =
+            Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Atualizar"), "cmdAtualizarImagem",
+                         QStringLiteral("Clique aqui após acabar a edição no outro programa."));
         cmdAtualizarImagem->setVisible(false);
         h->addWidget(cmdEditarImagem, 1);
         h->addWidget(cmdAtualizarImagem, 1);
@@ -310,7 +313,8 @@ void frmDesenho::cmdAtualizarImagem_Click() {
     Objeto_Cartao& o = cartao_.Objetos[i];
     o.Imagem = editada;
     Caixa_Objeto caixa = Le_Caixa(o);
-    const QSize tamanho = Encaixa_Tamanho(QSize(caixa.Largura, caixa.Altura), editada.size(), Config().imagem_prop);
+    const QSize tamanho =
+        Encaixa_Tamanho(QSize(caixa.Largura, caixa.Altura), editada.size(), Config().imagem_prop);
     caixa.Largura = static_cast<int16_t>(tamanho.width());
     caixa.Altura = static_cast<int16_t>(tamanho.height());
     Grava(o, caixa);
@@ -350,7 +354,8 @@ void frmDesenho::Escolhe_Imagem_Fundo() {
 }
 
 void frmDesenho::cmdExcluirFundo_Click() {
-    if (Svc().Mensagem(QStringLiteral("Excluir a imagem de fundo ?"), Botoes::SimNao, Icone::Nenhum) != Resposta::Sim)
+    if (Svc().Mensagem(QStringLiteral("Excluir a imagem de fundo ?"), Botoes::SimNao, Icone::Nenhum) !=
+        Resposta::Sim)
         return;
     picFundo->Remove_Fundo();
     cartao_.Fundo = QImage();

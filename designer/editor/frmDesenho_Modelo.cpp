@@ -28,8 +28,9 @@ void frmDesenho::Mostra_Modelo_Papel(const QString& caminho) {
 }
 
 void frmDesenho::cmdModeloPapel_Click() {
-    QString nome = Svc().AbrirArquivo(QStringLiteral("Modelo de papel"), Pasta_Dados + QStringLiteral("modelos"),
-                                      QStringLiteral("*.vpm (*.vpm)"));
+    QString nome =
+        Svc().AbrirArquivo(QStringLiteral("Modelo de papel"), Pasta_Dados + QStringLiteral("modelos"),
+                           QStringLiteral("*.vpm (*.vpm)"));
     if (nome.trimmed().isEmpty())
         return;
     if (QFileInfo(nome).suffix().isEmpty())

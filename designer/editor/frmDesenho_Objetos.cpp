@@ -122,8 +122,9 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
         if (logo) {
             Janela_Principal* principal = Principal();
             if (!principal || principal->Logo().isNull()) {
-                MsgBox(QStringLiteral("Não há logo configurado.\nPara configurar um, vá no menu da tela principal "
-                                      "-> Arquivo/Configurações -> Geral/Logo"));
+                MsgBox(QStringLiteral(
+                    "Não há logo configurado.\nPara configurar um, vá no menu da tela principal "
+                    "-> Arquivo/Configurações -> Geral/Logo"));
                 return;
             }
             if (!inclui_Novo_Objeto(Tipo_Objeto::LOGO, 60, 80))
@@ -150,7 +151,8 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
         Objeto_Cartao& o = cartao_.Objetos[i];
         o.Imagem = figura;
         Caixa_Objeto caixa = Le_Caixa(o);
-        const QSize tamanho = Encaixa_Tamanho(QSize(caixa.Largura, caixa.Altura), figura.size(), proporcional);
+        const QSize tamanho =
+            Encaixa_Tamanho(QSize(caixa.Largura, caixa.Altura), figura.size(), proporcional);
         caixa.Largura = static_cast<int16_t>(tamanho.width());
         caixa.Altura = static_cast<int16_t>(tamanho.height());
         Grava(o, caixa);

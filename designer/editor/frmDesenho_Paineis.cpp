@@ -111,8 +111,8 @@ QLabel* Banner(QWidget* pai, const QString& texto, const char* nome) {
 }
 
 // The thickness value with its arrows; a held arrow repeats its step.
-QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, QToolButton*& cima, const char* acima,
-                   QToolButton*& baixo, const char* abaixo) {
+QWidget* Espessura(QWidget* pai, QLabel*& valor, const QString& nomeValor, QToolButton*& cima,
+                   const char* acima, QToolButton*& baixo, const char* abaixo) {
     auto* w = new QWidget(pai);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -219,10 +219,10 @@ void frmDesenho::Monta_Barras() {
     const struct {
         const char* chave;
         const char* dica;
-    } botoes[] = {{"NOVO", "NOVO"},       {"ABRIR", "ABRIR"},         {"SALVAR", "SALVAR"}, {nullptr, nullptr},
-                  {"IMPRIMIR", "IMPRIMIR"}, {"VISUALIZAR", "VISUALIZAR"}, {nullptr, nullptr}, {"EXCLUIR", "EXCLUIR"},
-                  {nullptr, nullptr},     {"AJUDA", "AJUDA"},         {"HOME", "TELA PRINCIPAL"},
-                  {"FECHAR", "FECHAR"}};
+    } botoes[] = {{"NOVO", "NOVO"},   {"ABRIR", "ABRIR"},         {"SALVAR", "SALVAR"},
+                  {nullptr, nullptr}, {"IMPRIMIR", "IMPRIMIR"},   {"VISUALIZAR", "VISUALIZAR"},
+                  {nullptr, nullptr}, {"EXCLUIR", "EXCLUIR"},     {nullptr, nullptr},
+                  {"AJUDA", "AJUDA"}, {"HOME", "TELA PRINCIPAL"}, {"FECHAR", "FECHAR"}};
     for (const auto& b : botoes) {
         if (!b.chave) {
             tlbArquivo->addSeparator();
@@ -282,7 +282,8 @@ void frmDesenho::Monta_Menu() {
     mn_Arquivo_Visualizar = entrada("mn_Arquivo_Visualizar", QStringLiteral("Pré &Visualizar"),
                                     [this] { tlbArquivo_ButtonClick(QStringLiteral("VISUALIZAR")); });
     mn_Arquivo->addSeparator();
-    mn_Arquivo_Excluir = entrada("mn_Arquivo_Excluir", QStringLiteral("&Excluir"), [this] { Exclui_Cartao(); });
+    mn_Arquivo_Excluir =
+        entrada("mn_Arquivo_Excluir", QStringLiteral("&Excluir"), [this] { Exclui_Cartao(); });
     mn_Arquivo->addSeparator();
     mn_Arquivo_Ajuda = entrada("mn_Arquivo_Ajuda", QStringLiteral("A&juda"),
                                [this] { tlbArquivo_ButtonClick(QStringLiteral("AJUDA")); });
@@ -389,7 +390,8 @@ void frmDesenho::Monta_Painel_Objeto() {
         g->addWidget(Rotulo(fraTexto, QStringLiteral("orientação")), 5, 0, 1, 2);
         cmbOrientacao[0] = Lista(fraTexto, "cmbOrientacao_0");
         g->addWidget(cmbOrientacao[0], 5, 2, 1, 2);
-        chkFundoTransparente2 = Marca(fraTexto, QStringLiteral("Fundo Transparente"), "chkFundoTransparente2");
+        chkFundoTransparente2 =
+            Marca(fraTexto, QStringLiteral("Fundo Transparente"), "chkFundoTransparente2");
         g->addWidget(chkFundoTransparente2, 6, 0, 1, 4);
         lblFonte[0] = Amostra_Fonte(fraTexto, QStringLiteral("lblFonte_0"));
         g->addWidget(lblFonte[0], 7, 0, 1, 2);
@@ -402,8 +404,8 @@ void frmDesenho::Monta_Painel_Objeto() {
         lblCor[2] = Amostra_Cor(fraTexto, QStringLiteral("lblCor_2"));
         g->addWidget(Cor_com_Botao(fraTexto, lblCor[2], cmdCor[5], QStringLiteral("cmdCor_5")), 9, 0, 1, 2);
         g->addWidget(Rotulo(fraTexto, QStringLiteral("espessura linha")), 10, 0, 1, 2);
-        g->addWidget(Espessura(fraTexto, lblGrossura[2], QStringLiteral("lblGrossura_2"), cmdSetaUp5, "cmdSetaUp5",
-                               cmdSetaDown5, "cmdSetaDown5"),
+        g->addWidget(Espessura(fraTexto, lblGrossura[2], QStringLiteral("lblGrossura_2"), cmdSetaUp5,
+                               "cmdSetaUp5", cmdSetaDown5, "cmdSetaDown5"),
                      10, 2, 1, 2);
     }
     coluna->addWidget(fraTexto);
@@ -439,8 +441,9 @@ void frmDesenho::Monta_Painel_Objeto() {
         chkCentralizar->setToolTip(QStringLiteral("Centraliza o conteúdo do campo no espaço delimitado"));
         g->addWidget(chkCentralizar, 5, 0, 1, 4);
         chkDimiFonte = Marca(fraCampo, QStringLiteral("Dim.Automatico"), "chkDimiFonte");
-        chkDimiFonte->setToolTip(QStringLiteral("Diminuir o tamanho do fonte automaticamente para o conteúdo do "
-                                                "campo caber no espaço delimitado"));
+        chkDimiFonte->setToolTip(
+            QStringLiteral("Diminuir o tamanho do fonte automaticamente para o conteúdo do "
+                           "campo caber no espaço delimitado"));
         g->addWidget(chkDimiFonte, 6, 0, 1, 4);
         chkFundoTransparente = Marca(fraCampo, QStringLiteral("Fundo Transparente"), "chkFundoTransparente");
         chkFundoTransparente->setToolTip(QStringLiteral("Usar o fundo do texto transparente"));
@@ -451,8 +454,8 @@ void frmDesenho::Monta_Painel_Objeto() {
         lblCor[1] = Amostra_Cor(fraCampo, QStringLiteral("lblCor_1"));
         g->addWidget(Cor_com_Botao(fraCampo, lblCor[1], cmdCor[0], QStringLiteral("cmdCor_0")), 9, 0, 1, 2);
         g->addWidget(Rotulo(fraCampo, QStringLiteral("espessura linha")), 10, 0, 1, 2);
-        g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), cmdSetaUp3, "cmdSetaUp3",
-                               cmdSetaDown3, "cmdSetaDown3"),
+        g->addWidget(Espessura(fraCampo, lblGrossura[1], QStringLiteral("lblGrossura_1"), cmdSetaUp3,
+                               "cmdSetaUp3", cmdSetaDown3, "cmdSetaDown3"),
                      10, 2, 1, 2);
         g->addWidget(Rotulo(fraCampo, QStringLiteral("usar código de barras")), 11, 0, 1, 4);
         cmbCodBarra = Lista(fraCampo, "cmbCodBarra");
@@ -476,8 +479,8 @@ void frmDesenho::Monta_Painel_Objeto() {
         lblCor[0] = Amostra_Cor(fraForma, QStringLiteral("lblCor_0"));
         g->addWidget(Cor_com_Botao(fraForma, lblCor[0], cmdCor[3], QStringLiteral("cmdCor_3")), 1, 0, 1, 2);
         g->addWidget(Rotulo(fraForma, QStringLiteral("espessura linha")), 2, 0);
-        g->addWidget(Espessura(fraForma, lblGrossura[0], QStringLiteral("lblGrossura_0"), cmdSetaUp4, "cmdSetaUp4",
-                               cmdSetaDown4, "cmdSetaDown4"),
+        g->addWidget(Espessura(fraForma, lblGrossura[0], QStringLiteral("lblGrossura_0"), cmdSetaUp4,
+                               "cmdSetaUp4", cmdSetaDown4, "cmdSetaDown4"),
                      2, 1);
     }
     coluna->addWidget(fraForma);
@@ -504,7 +507,8 @@ void frmDesenho::Monta_Painel_Objeto() {
         cores->addWidget(cmdCorEspaco);
         cores->addWidget(lblCorEspaco);
         cores->addStretch(1);
-        cmdCodBarrasPropFechar = Botao(fraCodBarr1, QStringLiteral("X"), "cmdCodBarrasPropFechar", QStringLiteral("Fechar"));
+        cmdCodBarrasPropFechar =
+            Botao(fraCodBarr1, QStringLiteral("X"), "cmdCodBarrasPropFechar", QStringLiteral("Fechar"));
         cmdCodBarrasPropFechar->setFixedWidth(22);
         cores->addWidget(cmdCodBarrasPropFechar);
         g->addLayout(cores, 0, 0, 1, 4);
@@ -583,7 +587,8 @@ void frmDesenho::Monta_Painel_Cartao() {
     picPropriedadesCartao->setObjectName(QStringLiteral("picPropriedadesCartao"));
     picPropriedadesCartao->setAutoFillBackground(true);
     Define_Cor_Fundo(picPropriedadesCartao, 0x404040);
-    lblTituloCartao = Banner(picPropriedadesCartao, QStringLiteral("Propriedades do Cartão"), "lblTituloCartao");
+    lblTituloCartao =
+        Banner(picPropriedadesCartao, QStringLiteral("Propriedades do Cartão"), "lblTituloCartao");
     lblTituloCartao->setGeometry(0, 0, 803, 16);
 
     auto* conteudo = new QWidget(picPropriedadesCartao);
@@ -614,7 +619,8 @@ void frmDesenho::Monta_Painel_Cartao() {
     cmdModeloPapelEditar = Botao(conteudo, QStringLiteral("Editar"), "cmdModeloPapelEditar", dicaModelo);
     g->addWidget(cmdModeloPapelEditar, 0, 10);
 
-    cmdMudar = Botao(conteudo, QStringLiteral("Tamanho"), "cmdMudar", QStringLiteral("Mudar o tamanho do cartão"));
+    cmdMudar =
+        Botao(conteudo, QStringLiteral("Tamanho"), "cmdMudar", QStringLiteral("Mudar o tamanho do cartão"));
     connect(cmdMudar, &QPushButton::clicked, this, [this] { Muda_Tamanho_Cartao(); });
     g->addWidget(cmdMudar, 1, 0);
     txtX[4] = Caixa(conteudo, "txtX_4", 52);
@@ -677,7 +683,8 @@ void frmDesenho::Cores_Projetadas() {
     Define_Cor_Fundo(picTlbEdicao, 0x000000);
     // The toolbar buttons stand on light tiles, whatever the strips' colour.
     const QString botoes = QStringLiteral(
-        "QToolButton { background: rgba(255,255,255,215); border: 1px solid rgba(0,0,0,60); border-radius: 5px;"
+        "QToolButton { background: rgba(255,255,255,215); border: 1px solid rgba(0,0,0,60); border-radius: "
+        "5px;"
         " margin: 2px; padding: 2px; }"
         "QToolButton:hover { background: white; border-color: rgba(0,0,0,140); }"
         "QToolButton:pressed { background: #d8e4f4; }"
@@ -693,8 +700,9 @@ void frmDesenho::Cores_Banners() {
     const QColor de = CorParaQColor(Config().cor_lista);
     const QColor ate = CorParaQColor(static_cast<uint32_t>(Config().cor_fundo));
     const QColor texto = CorParaQColor(static_cast<uint32_t>(Config().cor_frente));
-    const QString estilo = QStringLiteral("QLabel { color: %1; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                          "stop:0 %2, stop:1 %3); border-bottom: 1px solid rgba(0,0,0,90); }")
+    const QString estilo = QStringLiteral(
+                               "QLabel { color: %1; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                               "stop:0 %2, stop:1 %3); border-bottom: 1px solid rgba(0,0,0,90); }")
                                .arg(texto.name(), de.name(), ate.name());
     lblTituloObjeto->setStyleSheet(estilo);
     lblTituloCartao->setStyleSheet(estilo);
@@ -705,7 +713,8 @@ void frmDesenho::Preenche_Listas() {
         b6(cmbForma), b7(cmbOrientacao[0]), b8(cmbOrientacao[1]), b9(cmbTipoDigito), b10(cmbTipoImpressao),
         b11(cmbCodBarra);
     cmbCampos->addItems(listaCampos_);
-    cmbFuncao->addItems({QStringLiteral("Texto Fixo"), QStringLiteral("Serial"), QStringLiteral("Núm.Aleatório")});
+    cmbFuncao->addItems(
+        {QStringLiteral("Texto Fixo"), QStringLiteral("Serial"), QStringLiteral("Núm.Aleatório")});
     cmbObjeto->addItems(Nomes_Tipos_Objeto());
     const QStringList molduras{QStringLiteral("Sem moldura"),   QStringLiteral("Retangular"),
                                QStringLiteral("Arredondada 1"), QStringLiteral("Cantos inclinados"),
@@ -717,10 +726,11 @@ void frmDesenho::Preenche_Listas() {
                                   QStringLiteral("Vertical - desce")};
     cmbOrientacao[0]->addItems(orientacoes);
     cmbOrientacao[1]->addItems(orientacoes);
-    cmbTipoDigito->addItems({QStringLiteral("Não usar digito de veriifcação"), QStringLiteral("Usar dígito UPC"),
-                             QStringLiteral("Usar Módulo 10"), QStringLiteral("Usar Módulo 11")});
-    cmbTipoImpressao->addItems({QStringLiteral("1 - Sistemas antigos"), QStringLiteral("2 "), QStringLiteral("3 "),
-                                QStringLiteral("4 - Sistemas modernos")});
+    cmbTipoDigito->addItems({QStringLiteral("Não usar digito de veriifcação"),
+                             QStringLiteral("Usar dígito UPC"), QStringLiteral("Usar Módulo 10"),
+                             QStringLiteral("Usar Módulo 11")});
+    cmbTipoImpressao->addItems({QStringLiteral("1 - Sistemas antigos"), QStringLiteral("2 "),
+                                QStringLiteral("3 "), QStringLiteral("4 - Sistemas modernos")});
     cmbCodBarra->addItems(Lista_Tipos_Codigo_Barras());
     cmbCampos->setVisible(false);
     cmbCampos->setCurrentIndex(0);

@@ -6,8 +6,8 @@
 // and never changes the card's changed state; the one layout the fill needs (the text frame for
 // the function shown) is called directly. The lists answer the user's choice (`activated`), also
 // the choice of the entry already shown: choosing the digit count again reformats the test
-// number and marks the card, choosing the barcode type again clears the frame. Every handler works through the typed views on the
-// selected object only, and only while it is alive and of the frame's kind.
+// number and marks the card, choosing the barcode type again clears the frame. Every handler works through
+// the typed views on the selected object only, and only while it is alive and of the frame's kind.
 
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
@@ -110,8 +110,10 @@ void frmDesenho::Liga_Painel_Objeto() {
             Alterou_Cartao(true);
         }
     };
-    connect(chkFundoTransparente, &QCheckBox::toggled, this, [fundo](bool v) { fundo(Tipo_Objeto::CAMPO, v); });
-    connect(chkFundoTransparente2, &QCheckBox::toggled, this, [fundo](bool v) { fundo(Tipo_Objeto::TEXTO, v); });
+    connect(chkFundoTransparente, &QCheckBox::toggled, this,
+            [fundo](bool v) { fundo(Tipo_Objeto::CAMPO, v); });
+    connect(chkFundoTransparente2, &QCheckBox::toggled, this,
+            [fundo](bool v) { fundo(Tipo_Objeto::TEXTO, v); });
     auto numeracao = [this](auto altera) {
         if (Objeto_Cartao* o = Selecionado({Tipo_Objeto::TEXTO})) {
             Vista_Numeracao n = Le_Numeracao(*o);
@@ -203,10 +205,11 @@ void frmDesenho::Liga_Painel_Objeto() {
         QToolButton* botao;
         int indice;
         bool subir;
-    } setas[] = {{cmdSetaUp4, 0, true},  {cmdSetaDown4, 0, false}, {cmdSetaUp3, 1, true},
-                 {cmdSetaDown3, 1, false}, {cmdSetaUp5, 2, true},  {cmdSetaDown5, 2, false}};
+    } setas[] = {{cmdSetaUp4, 0, true},    {cmdSetaDown4, 0, false}, {cmdSetaUp3, 1, true},
+                 {cmdSetaDown3, 1, false}, {cmdSetaUp5, 2, true},    {cmdSetaDown5, 2, false}};
     for (const auto& s : setas)
-        connect(s.botao, &QToolButton::clicked, this, [this, i = s.indice, up = s.subir] { Seta_Espessura(i, up); });
+        connect(s.botao, &QToolButton::clicked, this,
+                [this, i = s.indice, up = s.subir] { Seta_Espessura(i, up); });
 
     // Font and colour buttons.
     for (int k = 0; k < 3; ++k)
@@ -254,10 +257,10 @@ void frmDesenho::Preenche_Digitos(int16_t tipo) {
 }
 
 void frmDesenho::Mostra_Propriedades(bool LIMPAR) {
-    for (QWidget* w : {static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraFoto),
-                       static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraForma),
-                       static_cast<QWidget*>(fraCodBarr1), static_cast<QWidget*>(cmbCampos),
-                       static_cast<QWidget*>(fraPropriedadeImagem)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraFoto), static_cast<QWidget*>(fraTexto),
+          static_cast<QWidget*>(fraForma), static_cast<QWidget*>(fraCodBarr1),
+          static_cast<QWidget*>(cmbCampos), static_cast<QWidget*>(fraPropriedadeImagem)})
         w->setVisible(false);
     if (LIMPAR) {
         for (int k = 0; k < 4; ++k)
@@ -478,8 +481,8 @@ void frmDesenho::cmbMoldura_Click(int indice) {
     if (!o)
         return;
     Aparencia_Texto a = Le_Aparencia(*o);
-    a.Moldura.Tipo = static_cast<int16_t>(cmbMoldura[indice]->currentIndex() < 0 ? Moldura::Nenhuma
-                                                                                 : cmbMoldura[indice]->currentIndex());
+    a.Moldura.Tipo = static_cast<int16_t>(
+        cmbMoldura[indice]->currentIndex() < 0 ? Moldura::Nenhuma : cmbMoldura[indice]->currentIndex());
     Grava(*o, a);
     Redesenha_e_Marca();
 }
@@ -509,7 +512,8 @@ void frmDesenho::Seta_Espessura(int indice, bool subir) {
     QLabel* valor = lblGrossura[indice];
     const int16_t e = Passo_Espessura(valor->text().toInt(), subir);
     valor->setText(QString::number(e));
-    const int16_t tipo = cartao_.Objeto_Vivo(cartao_.Objeto_Atual) ? cartao_.Objetos[cartao_.Objeto_Atual].Tipo : 0;
+    const int16_t tipo =
+        cartao_.Objeto_Vivo(cartao_.Objeto_Atual) ? cartao_.Objetos[cartao_.Objeto_Atual].Tipo : 0;
     // Each arrow belongs to one frame: the shape frame's to lines and shapes, the others to theirs.
     if (indice == 0 && (tipo == Tipo_Objeto::RETA || tipo == Tipo_Objeto::FORMAS)) {
         Objeto_Cartao& o = cartao_.Objetos[cartao_.Objeto_Atual];
@@ -635,7 +639,8 @@ void frmDesenho::cmdCodBarrasProp_Click() {
     QWidget* area = fraCodBarr1->parentWidget();
     fraCodBarr1->resize(fraCampo->width() > 0 ? fraCampo->width() : fraCodBarr1->width(),
                         fraCodBarr1->sizeHint().height());
-    const int topo = std::min(fraCampo->y() + fraCampo->height() / 2 - 20, area->height() - fraCodBarr1->height());
+    const int topo =
+        std::min(fraCampo->y() + fraCampo->height() / 2 - 20, area->height() - fraCodBarr1->height());
     fraCodBarr1->move(fraCampo->x(), std::max(topo, 0));
     fraCodBarr1->setVisible(true);
     fraCodBarr1->raise();
@@ -691,15 +696,37 @@ void frmDesenho::cmdCor_Click(int indice) {
     QLabel* amostra = nullptr;
     bool fundoDaAmostra = true;
     switch (indice) {
-        case 0: tipo = Tipo_Objeto::CAMPO; amostra = lblCor[1]; break;
-        case 1: tipo = Tipo_Objeto::CAMPO; amostra = lblFonte[1]; fundoDaAmostra = false; break;
-        case 2: tipo = Tipo_Objeto::CAMPO; amostra = lblFonte[2]; fundoDaAmostra = false; break;
-        case 3: amostra = lblCor[0]; break;
-        case 4: tipo = Tipo_Objeto::TEXTO; amostra = lblFonte[0]; fundoDaAmostra = false; break;
-        case 5: tipo = Tipo_Objeto::TEXTO; amostra = lblCor[2]; break;
-        default: return;
+        case 0:
+            tipo = Tipo_Objeto::CAMPO;
+            amostra = lblCor[1];
+            break;
+        case 1:
+            tipo = Tipo_Objeto::CAMPO;
+            amostra = lblFonte[1];
+            fundoDaAmostra = false;
+            break;
+        case 2:
+            tipo = Tipo_Objeto::CAMPO;
+            amostra = lblFonte[2];
+            fundoDaAmostra = false;
+            break;
+        case 3:
+            amostra = lblCor[0];
+            break;
+        case 4:
+            tipo = Tipo_Objeto::TEXTO;
+            amostra = lblFonte[0];
+            fundoDaAmostra = false;
+            break;
+        case 5:
+            tipo = Tipo_Objeto::TEXTO;
+            amostra = lblCor[2];
+            break;
+        default:
+            return;
     }
-    Objeto_Cartao* o = indice == 3 ? Selecionado({Tipo_Objeto::RETA, Tipo_Objeto::FORMAS}) : Selecionado({tipo});
+    Objeto_Cartao* o =
+        indice == 3 ? Selecionado({Tipo_Objeto::RETA, Tipo_Objeto::FORMAS}) : Selecionado({tipo});
     if (!o)
         return;
     const uint32_t atual = fundoDaAmostra ? Cor_Fundo_De(amostra) : Cor_Texto_De(amostra);

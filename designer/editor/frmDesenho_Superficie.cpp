@@ -84,7 +84,8 @@ QPixmap Regua_Vertical(int comprimento) {
     p.setFont(fonte);
     const QFontMetricsF m(fonte);
     const int direita = Espessura_Regua;
-    const int esquerdaMarca = direita - static_cast<int>(Arredonda(m.horizontalAdvance(QStringLiteral("33"))));
+    const int esquerdaMarca =
+        direita - static_cast<int>(Arredonda(m.horizontalAdvance(QStringLiteral("33"))));
     const double passo = static_cast<double>(Px(300)) / 300.0;
     double pos = 0;
     for (int n = 1; n <= 30; ++n) {
@@ -179,7 +180,8 @@ void frmDesenho::Posiciona_Area() {
     picReguaVert->move(direitaBarra, baseBarra + Espessura_Regua);
     picReguaHoriz->move(direitaBarra + Espessura_Regua, baseBarra);
     picGrande->move(picReguaHoriz->x(), picReguaVert->y());
-    hscr->setGeometry(picReguaHoriz->x(), picPropriedadesCartao->y() - Espessura_Rolagem, 0, Espessura_Rolagem);
+    hscr->setGeometry(picReguaHoriz->x(), picPropriedadesCartao->y() - Espessura_Rolagem, 0,
+                      Espessura_Rolagem);
     vscr->setGeometry(picPropriedades->x() - Espessura_Rolagem, picReguaVert->y(), Espessura_Rolagem, 0);
     hscr->resize(vscr->x() - hscr->x(), Espessura_Rolagem);
     vscr->resize(Espessura_Rolagem, hscr->y() - vscr->y());
@@ -236,8 +238,10 @@ void frmDesenho::Ajusta_Area() {
     vscr->setValue(0);
     hscr_Change();
     vscr_Change();
-    hscr->setGeometry(picGrande->x(), picGrande->y() + picGrande->height(), picGrande->width(), Espessura_Rolagem);
-    vscr->setGeometry(picGrande->x() + picGrande->width(), picGrande->y(), Espessura_Rolagem, picGrande->height());
+    hscr->setGeometry(picGrande->x(), picGrande->y() + picGrande->height(), picGrande->width(),
+                      Espessura_Rolagem);
+    vscr->setGeometry(picGrande->x() + picGrande->width(), picGrande->y(), Espessura_Rolagem,
+                      picGrande->height());
     lblScroll->move(vscr->x(), hscr->y());
 }
 
@@ -248,8 +252,9 @@ void frmDesenho::Ajusta_Imagem_Fundo() {
         return;
     }
     // Stretched over the whole surface; the picture's proportions are not kept.
-    picFundo->Define_Fundo(real.scaled(picFundo->size(), Qt::IgnoreAspectRatio, Transformacao_Impressao(Modo_Impressao))
-                               .convertToFormat(QImage::Format_RGB32));
+    picFundo->Define_Fundo(
+        real.scaled(picFundo->size(), Qt::IgnoreAspectRatio, Transformacao_Impressao(Modo_Impressao))
+            .convertToFormat(QImage::Format_RGB32));
 }
 
 void frmDesenho::hscr_Change() {

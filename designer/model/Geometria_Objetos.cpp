@@ -57,7 +57,8 @@ int Linha_Ou_Moldura_Em(const Cartao& cartao, QPointF ponto) {
             const Caixa_Objeto c = Le_Caixa(o);
             const int x = c.X, y = c.Y, w = c.Largura, h = c.Altura;
             if (Perto_da_Linha(px, py, x, y, x + w, y) || Perto_da_Linha(px, py, x, y, x, y + h) ||
-                Perto_da_Linha(px, py, x, y + h, x + w, y + h) || Perto_da_Linha(px, py, x + w, y, x + w, y + h))
+                Perto_da_Linha(px, py, x, y + h, x + w, y + h) ||
+                Perto_da_Linha(px, py, x + w, y, x + w, y + h))
                 return i;
         }
     }
@@ -66,8 +67,9 @@ int Linha_Ou_Moldura_Em(const Cartao& cartao, QPointF ponto) {
 
 std::array<QPointF, 8> Alcas_Contorno(const QRectF& c) {
     const double L = c.x(), T = c.y(), W = c.width(), H = c.height();
-    return {QPointF(L - 2, T - 2),         QPointF(L + W / 2 - 2, T - 2), QPointF(L + W - 2, T - 2),
-            QPointF(L + W - 2, T + H / 2 - 2), QPointF(L + W - 2, T + H - 2), QPointF(L + W / 2 - 2, T + H - 2),
+    return {QPointF(L - 2, T - 2),         QPointF(L + W / 2 - 2, T - 2),
+            QPointF(L + W - 2, T - 2),     QPointF(L + W - 2, T + H / 2 - 2),
+            QPointF(L + W - 2, T + H - 2), QPointF(L + W / 2 - 2, T + H - 2),
             QPointF(L - 2, T + H - 2),     QPointF(L - 2, T + H / 2 - 2)};
 }
 

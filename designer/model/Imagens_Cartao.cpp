@@ -62,9 +62,10 @@ QString Arquivo_Editor(Destino_Editor destino) {
     const QString pasta = Pasta_Temp_Privada();
     if (pasta.isEmpty())
         return {};
-    return pasta + QStringLiteral("temp-%1-%2.bmp")
-                       .arg(QCoreApplication::applicationPid())
-                       .arg(destino == Destino_Editor::Fundo ? QStringLiteral("fundo") : QStringLiteral("imagem"));
+    return pasta +
+           QStringLiteral("temp-%1-%2.bmp")
+               .arg(QCoreApplication::applicationPid())
+               .arg(destino == Destino_Editor::Fundo ? QStringLiteral("fundo") : QStringLiteral("imagem"));
 }
 
 bool Grava_Arquivo_Editor(const QImage& imagem, const QString& arquivo, QString* erro) {
@@ -82,13 +83,14 @@ bool Grava_Arquivo_Editor(const QImage& imagem, const QString& arquivo, QString*
     QImageWriter escritor(arquivo, "BMP");
     if (!escritor.write(imagem)) {
         QFile::remove(arquivo);
-        return falha(QStringLiteral("Não foi possível gravar o arquivo de trabalho ") + arquivo + QStringLiteral(" - ") +
-                     escritor.errorString());
+        return falha(QStringLiteral("Não foi possível gravar o arquivo de trabalho ") + arquivo +
+                     QStringLiteral(" - ") + escritor.errorString());
     }
     return true;
 }
 
-Chamada_Editor Monta_Chamada_Editor(const QString& editorExterno, const QString& arquivo, const QString& pasta) {
+Chamada_Editor Monta_Chamada_Editor(const QString& editorExterno, const QString& arquivo,
+                                    const QString& pasta) {
     Chamada_Editor c;
     c.Pasta = pasta;
     if (editorExterno.trimmed().isEmpty()) {
@@ -101,13 +103,15 @@ Chamada_Editor Monta_Chamada_Editor(const QString& editorExterno, const QString&
     return c;
 }
 
-bool Abre_No_Editor(const QString& editorExterno, const QString& arquivo, const QString& pasta, QString* erro) {
+bool Abre_No_Editor(const QString& editorExterno, const QString& arquivo, const QString& pasta,
+                    QString* erro) {
     const Chamada_Editor c = Monta_Chamada_Editor(editorExterno, arquivo, pasta);
     const bool ok = c.Associado ? Svc().AbrirComPrograma(QUrl::fromLocalFile(arquivo))
                                 : Svc().IniciarPrograma(c.Programa, c.Argumentos, c.Pasta);
     if (!ok && erro)
-        *erro = c.Associado ? QStringLiteral("Não foi possível abrir a imagem com o programa associado a ela.")
-                            : QStringLiteral("Não foi possível iniciar o editor de imagens ") + c.Programa;
+        *erro = c.Associado
+                    ? QStringLiteral("Não foi possível abrir a imagem com o programa associado a ela.")
+                    : QStringLiteral("Não foi possível iniciar o editor de imagens ") + c.Programa;
     return ok;
 }
 

@@ -47,7 +47,8 @@ struct Chamada_Editor {
     QStringList Argumentos;
     QString Pasta;
 };
-Chamada_Editor Monta_Chamada_Editor(const QString& editorExterno, const QString& arquivo, const QString& pasta);
+Chamada_Editor Monta_Chamada_Editor(const QString& editorExterno, const QString& arquivo,
+                                    const QString& pasta);
 
 // Starts the editor as `Monta_Chamada_Editor` says, through the platform services, without
 // waiting for it. False with a Portuguese message in `erro` when it could not be started.

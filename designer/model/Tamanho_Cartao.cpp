@@ -34,8 +34,9 @@ QString Pergunta_Tamanho_Cartao() {
 }
 
 QString Mensagem_Tamanho_Recusado() {
-    return QStringLiteral("A largura e a altura do cartão devem ser maiores que 0 e no máximo 999,99 "
-                          "milímetros.\rO tamanho do cartão não foi alterado.");
+    return QStringLiteral(
+        "A largura e a altura do cartão devem ser maiores que 0 e no máximo 999,99 "
+        "milímetros.\rO tamanho do cartão não foi alterado.");
 }
 
 Resultado_Tamanho Aplica_Tamanho_Cartao(const QString& resposta, float& largura, float& altura) {

@@ -62,7 +62,9 @@ struct Aparencia_Texto {
     int16_t Orientacao = Orientacao_Texto::Horizontal;
     bool Fundo_Transparente = false;
     Moldura_Objeto_Vista Moldura;
-    bool Vertical() const { return Orientacao == Orientacao_Texto::Sobe || Orientacao == Orientacao_Texto::Desce; }
+    bool Vertical() const {
+        return Orientacao == Orientacao_Texto::Sobe || Orientacao == Orientacao_Texto::Desce;
+    }
     bool operator==(const Aparencia_Texto&) const = default;
 };
 Aparencia_Texto Le_Aparencia(const Objeto_Cartao& o);

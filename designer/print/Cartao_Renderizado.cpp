@@ -67,7 +67,8 @@ std::unique_ptr<Trabalhador_Cartao> Cartao_Renderizado::Novo_Trabalhador() {
     return std::make_unique<Trabalhador_Renderizado>(cartao_, renderizador_.Copia_Para_Trabalho());
 }
 
-Dados_Lado Cartao_Renderizado::Prepara_Lado(bool verso, double escalaX, double escalaY, const Registro& pessoa) {
+Dados_Lado Cartao_Renderizado::Prepara_Lado(bool verso, double escalaX, double escalaY,
+                                            const Registro& pessoa) {
     Dados_Lado d;
     d.Verso = verso;
     const int lado = verso ? 1 : 0;

@@ -26,8 +26,8 @@ Desenho_Paralelo::~Desenho_Paralelo() {
         t.join();
 }
 
-void Desenho_Paralelo::Pede(Dados_Lado dados, QSize tamanho, const QImage& fundo, bool semFundo, double escalaX,
-                            double escalaY) {
+void Desenho_Paralelo::Pede(Dados_Lado dados, QSize tamanho, const QImage& fundo, bool semFundo,
+                            double escalaX, double escalaY) {
     auto tarefa = std::make_shared<Tarefa>();
     tarefa->Dados = std::move(dados);
     tarefa->Tamanho = tamanho;

@@ -10,9 +10,9 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -71,14 +71,13 @@ public:
     // emptied.
     virtual void Inicio_Execucao() = 0;
     virtual void Fim_Execucao() = 0;
-    // Draws one side for the person `pessoa` (the current row of the run's people) into the card picture, which
-    // the engine has cleared: the side's background (unless semFundo) and then its objects, at
-    // the print scale. `antesDoObjeto` is called before each object (the engine asks there
-    // whether the run was cancelled); when it returns false, drawing stops and the function
-    // returns false. Errors of the platform (an unreadable picture, a database error) are thrown.
+    // Draws one side for the person `pessoa` (the current row of the run's people) into the card picture,
+    // which the engine has cleared: the side's background (unless semFundo) and then its objects, at the
+    // print scale. `antesDoObjeto` is called before each object (the engine asks there whether the run was
+    // cancelled); when it returns false, drawing stops and the function returns false. Errors of the platform
+    // (an unreadable picture, a database error) are thrown.
     virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
-                              const Registro& pessoa,
-                              const std::function<bool()>& antesDoObjeto) = 0;
+                              const Registro& pessoa, const std::function<bool()>& antesDoObjeto) = 0;
     // Draws only the side's background (unless semFundo) into the cleared card picture. False
     // when the card cannot tell its background apart (the output then stores whole pictures).
     virtual bool Desenha_Fundo(QImage& /*cartao*/, bool /*verso*/, bool /*semFundo*/) { return false; }
@@ -92,7 +91,8 @@ public:
     // a drawer then draws it on any thread, giving the card Desenha_Lado gives. Null: the card
     // is drawn on the run's thread only.
     virtual std::unique_ptr<Trabalhador_Cartao> Novo_Trabalhador() { return nullptr; }
-    virtual Dados_Lado Prepara_Lado(bool verso, double /*escalaX*/, double /*escalaY*/, const Registro& /*pessoa*/) {
+    virtual Dados_Lado Prepara_Lado(bool verso, double /*escalaX*/, double /*escalaY*/,
+                                    const Registro& /*pessoa*/) {
         Dados_Lado d;
         d.Verso = verso;
         return d;

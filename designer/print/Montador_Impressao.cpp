@@ -47,7 +47,8 @@ Montador_Impressao& Montador_Impressao::Cartao_Desenhado_Por(Cartao_Impressao& f
     return *this;
 }
 
-Montador_Impressao& Montador_Impressao::Campos(const QStringList& listaCampos, const Catalogo_Campos& catalogo) {
+Montador_Impressao& Montador_Impressao::Campos(const QStringList& listaCampos,
+                                               const Catalogo_Campos& catalogo) {
     E().renderizador_.Lista_Campos = listaCampos;
     E().renderizador_.Catalogo = catalogo;
     return *this;

@@ -6,8 +6,8 @@
 #include "designer/print/Desenho_Paralelo.h"
 
 #include <QFileInfo>
-#include <QThread>
 #include <QList>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -275,8 +275,8 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
     } else {
         e.cartao.fill(Qt::white);
     }
-    const bool desenhou = e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas,
-                                               [this, &e] { return Segue(e); });
+    const bool desenhou =
+        e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas, [this, &e] { return Segue(e); });
     if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
         e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;

@@ -24,9 +24,7 @@ struct Pedido_Impressao {
     // The front alone, whatever the card's "Verso ao lado" and "Duplex" say.
     bool So_Frente = false;
 
-    std::optional<int32_t> Numero_Atual() const {
-        return Atual ? Atual->numero : std::nullopt;
-    }
+    std::optional<int32_t> Numero_Atual() const { return Atual ? Atual->numero : std::nullopt; }
 };
 
 }  // namespace vestrel

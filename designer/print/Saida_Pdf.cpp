@@ -145,17 +145,17 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     const double y = (alturaPagina - util.y() - mm.y() - mm.height()) * Pontos_Por_Mm;
     conteudo_ += "q " + QByteArray::number(mm.width() * Pontos_Por_Mm / copia.width(), 'f', 7) + " 0 0 " +
                  QByteArray::number(mm.height() * Pontos_Por_Mm / copia.height(), 'f', 7) + " " + Numero(x) +
-                 " " + Numero(y) +
-                 " cm /" + nome + " Do Q\n";
+                 " " + Numero(y) + " cm /" + nome + " Do Q\n";
     Posicao_Cartao_Pagina posicao;
     posicao.X = (util.x() + mm.x()) * Pontos_Por_Mm;
     posicao.Y = (util.y() + mm.y()) * Pontos_Por_Mm;
     posicao.Escala_X = mm.width() * Pontos_Por_Mm / copia.width();
     posicao.Escala_Y = mm.height() * Pontos_Por_Mm / copia.height();
     std::atomic<int>* proximo = &proximoObjeto_;
-    Enfileira(std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
-        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
-    }));
+    Enfileira(
+        std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
+            return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
+        }));
 }
 
 void Saida_Pdf::Enfileira(Pendente trabalho) {

@@ -64,7 +64,7 @@ private:
     QByteArray recursos_;  // image names of the open page
     int cartoesPagina_ = 0;
     std::deque<Pendente> pendentes_;
-    QHash<qint64, int> fundos_;  // background pictures already stored: cache key -> object
+    QHash<qint64, int> fundos_;         // background pictures already stored: cache key -> object
     QHash<Chave_Imagem, int> imagens_;  // pictures already stored (backgrounds, photos) -> object
     qint64 posicao_ = 0;
     Camadas_Cartao camadas_;

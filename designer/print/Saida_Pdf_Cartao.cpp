@@ -209,7 +209,8 @@ Objeto_Pdf Imagem_Rgb_Sem_Perda(int numero, const QByteArray& rgb, int largura, 
     return {numero,
             "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(largura) + " /Height " +
                 QByteArray::number(altura) + " /ColorSpace " + cores +
-                " /BitsPerComponent 8 /Filter /FlateDecode /Length " + QByteArray::number(dados.size()) + " >>",
+                " /BitsPerComponent 8 /Filter /FlateDecode /Length " + QByteArray::number(dados.size()) +
+                " >>",
             dados};
 }
 
@@ -352,7 +353,8 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         // Across the code: the grid lines inside the bars' height.
         auto gradeAtraves = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
         double atravesInicio = std::ceil(gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x()) - Folga);
-        double atravesFim = std::floor(gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura) + Folga);
+        double atravesFim =
+            std::floor(gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura) + Folga);
         if (atravesFim <= atravesInicio) {
             atravesInicio = gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x());
             atravesFim = gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura);

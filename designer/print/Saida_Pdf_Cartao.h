@@ -85,7 +85,8 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
 
 // True for a photo the card's form draws (inside the card, its pixels at its box's size).
 inline bool Foto_Entra(const Foto_Camada& foto, QSize cartao) {
-    return !foto.Alvo.intersected(QRect(QPoint(0, 0), cartao)).isEmpty() && foto.Imagem.size() == foto.Alvo.size();
+    return !foto.Alvo.intersected(QRect(QPoint(0, 0), cartao)).isEmpty() &&
+           foto.Imagem.size() == foto.Alvo.size();
 }
 
 // The JPEG quality of the photos: no loss to see at 300 dpi, and 1,000 photo cards of the

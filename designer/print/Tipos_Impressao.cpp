@@ -27,7 +27,8 @@ std::optional<Recusa_Impressao> Le_Modelo_Execucao(const QString& caminho, Model
     return std::nullopt;
 }
 
-int64_t Pessoas_Por_Copia(const Parametros_Impressao& par, int64_t total, std::optional<int64_t> posicaoAtual) {
+int64_t Pessoas_Por_Copia(const Parametros_Impressao& par, int64_t total,
+                          std::optional<int64_t> posicaoAtual) {
     switch (par.Quem) {
         case Quem_Imprimir::Todos:
             return std::max<int64_t>(total, 0);

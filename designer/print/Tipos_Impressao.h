@@ -103,7 +103,8 @@ std::optional<Recusa_Impressao> Le_Modelo_Execucao(const QString& caminho, Model
 
 // People of one copy of the run. `total` is the number of people given; `posicaoAtual` the
 // position (from 0) of the current person among them, none when that person is not there.
-int64_t Pessoas_Por_Copia(const Parametros_Impressao& par, int64_t total, std::optional<int64_t> posicaoAtual);
+int64_t Pessoas_Por_Copia(const Parametros_Impressao& par, int64_t total,
+                          std::optional<int64_t> posicaoAtual);
 
 // The check of a run before anything is drawn, with no side effect: the model must be usable,
 // the start cell on the first sheet, the current person among the people (for every choice but

@@ -172,7 +172,8 @@ void Inicializa_picVertical2(Buffer_Texto& buffer, const Objeto_Cartao& obj, dou
                              double Escala_Y) {
     const Caixa_Objeto caixa = Le_Caixa(obj);
     Inicializa_picVertical(buffer, static_cast<int>(Arredonda(caixa.Largura * Escala_X)),
-                           static_cast<int>(Arredonda(caixa.Altura * Escala_Y)), Le_Aparencia(obj).Orientacao);
+                           static_cast<int>(Arredonda(caixa.Altura * Escala_Y)),
+                           Le_Aparencia(obj).Orientacao);
 }
 
 void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escala_X) {

@@ -77,9 +77,9 @@ const char* Padrao_2de5(QChar c) {
     return (u >= '0' && u <= '9') ? Tabela2de5[u - '0'] : "";
 }
 
-QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
-                                          double barraGrossa, double barraFina, double /*espacoGrosso*/,
-                                          double espacoFino) {
+QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra,
+                                          uint32_t corEspaco, double barraGrossa, double barraFina,
+                                          double /*espacoGrosso*/, double espacoFino) {
     QList<Elemento_Barras> e;
     auto desenhaPadrao = [&](const char* p) {
         // Element k (0..8): even = bar, odd = space; the gap before each bar is the space before
@@ -139,24 +139,24 @@ void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, do
     const int y0 = static_cast<int>(Arredonda(y));
     const int y1 = static_cast<int>(Arredonda(y + altura));
     for (const Elemento_Barras& e : elementos)
-        Preenche_Retangulo(alvo, static_cast<int>(Arredonda(e.X)), y0, static_cast<int>(Arredonda(e.X + e.Largura)),
-                           y1, e.Cor);
+        Preenche_Retangulo(alvo, static_cast<int>(Arredonda(e.X)), y0,
+                           static_cast<int>(Arredonda(e.X + e.Largura)), y1, e.Cor);
 }
 
 void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,
                       uint32_t corBarra, uint32_t corEspaco, double barraGrossa, double barraFina,
                       double espacoGrosso, double espacoFino) {
     Desenha_Elementos(
-        Elementos_Codigo39(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino), alvo,
-        y, altura);
+        Elementos_Codigo39(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino),
+        alvo, y, altura);
 }
 
 void Desenha_2de5(const QString& texto, QImage& alvo, double x, double y, double altura, uint32_t corBarra,
                   uint32_t corEspaco, double barraGrossa, double barraFina, double espacoGrosso,
                   double espacoFino) {
     Desenha_Elementos(
-        Elementos_2de5(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino), alvo, y,
-        altura);
+        Elementos_2de5(texto, x, corBarra, corEspaco, barraGrossa, barraFina, espacoGrosso, espacoFino), alvo,
+        y, altura);
 }
 
 }  // namespace vestrel

@@ -21,11 +21,12 @@ struct Elemento_Barras {
 
 // The elements of the two symbologies from x, in drawing order, as the procedures below draw
 // them (same arguments); an output that draws bars itself takes them from here.
-QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
-                                          double barraGrossa, double barraFina, double espacoGrosso,
-                                          double espacoFino);
+QList<Elemento_Barras> Elementos_Codigo39(const QString& texto, double x, uint32_t corBarra,
+                                          uint32_t corEspaco, double barraGrossa, double barraFina,
+                                          double espacoGrosso, double espacoFino);
 QList<Elemento_Barras> Elementos_2de5(const QString& texto, double x, uint32_t corBarra, uint32_t corEspaco,
-                                      double barraGrossa, double barraFina, double espacoGrosso, double espacoFino);
+                                      double barraGrossa, double barraFina, double espacoGrosso,
+                                      double espacoFino);
 // Fills each element over [y, y + altura), every edge rounded to the nearest pixel.
 void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, double y, double altura);
 

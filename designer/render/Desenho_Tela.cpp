@@ -1,10 +1,10 @@
 #include "designer/render/Desenho_Tela.h"
 
 #include "core/Numeros.h"
-#include "designer/render/Barras.h"
 #include "designer/model/Vistas_Objeto.h"
-#include "designer/render/Tipos_Barras.h"
+#include "designer/render/Barras.h"
 #include "designer/render/ModoImpressao.h"
+#include "designer/render/Tipos_Barras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +182,8 @@ void Desenha_Objeto_Tela(QPainter& p, const Objeto_Cartao& obj, const QImage& im
             // The border lies inside the box.
             const QRectF caixa = QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0);
             const double menor = std::min(caixa.width(), caixa.height());
-            const QRectF quadrado(caixa.center().x() - menor / 2, caixa.center().y() - menor / 2, menor, menor);
+            const QRectF quadrado(caixa.center().x() - menor / 2, caixa.center().y() - menor / 2, menor,
+                                  menor);
             const double raio = menor / 8.0;
             p.setRenderHint(QPainter::Antialiasing, forma.Forma != 0);
             switch (forma.Forma) {

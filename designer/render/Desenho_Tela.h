@@ -19,15 +19,15 @@ namespace vestrel {
 
 // What the design-time drawing reads besides the object itself.
 struct Contexto_Tela {
-    QStringList Lista_Campos;                  // the designer's field list (positions 0 to 39)
+    QStringList Lista_Campos;                        // the designer's field list (positions 0 to 39)
     QString Numero_Teste = QStringLiteral("12345");  // txtNumTeste: the bars shown for barcodes
-    QImage Foto_Teste;                         // the test photo; null: FOTO boxes show their colour
-    bool Foto_Teste_Proporcional = true;       // kept in proportion, centred as printed; or stretched
-    uint32_t Cor_Marca_Foto = 15790280;        // box colours of the section "cores"
+    QImage Foto_Teste;                               // the test photo; null: FOTO boxes show their colour
+    bool Foto_Teste_Proporcional = true;             // kept in proportion, centred as printed; or stretched
+    uint32_t Cor_Marca_Foto = 15790280;              // box colours of the section "cores"
     uint32_t Cor_Marca_Logo = 15790280;
     uint32_t Cor_Marca_Texto = 15790280;
     uint32_t Cor_Marca_Campo = 15790280;
-    int16_t Modo_Impressao = 0;                // stretch mode of pictures: the print quality
+    int16_t Modo_Impressao = 0;  // stretch mode of pictures: the print quality
 };
 
 // The text a TEXTO shows at design time: its fixed text, "SERIAL", "ALEATÓRIO", or nothing.

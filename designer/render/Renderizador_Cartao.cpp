@@ -4,9 +4,9 @@
 #include "core/Pessoa.h"
 #include "core/ProcedimentosData.h"
 #include "core/Servicos.h"
+#include "designer/model/Vistas_Objeto.h"
 #include "designer/render/Barras.h"
 #include "designer/render/DesenhoBarras.h"
-#include "designer/model/Vistas_Objeto.h"
 #include "designer/render/ModoImpressao.h"
 #include "designer/render/Tipos_Barras.h"
 
@@ -312,8 +312,8 @@ QStringList Renderizador_Cartao::Textos_Numerados(const Cartao& lado, bool verso
 
 Renderizador_Cartao Renderizador_Cartao::Copia_Para_Trabalho() const {
     Renderizador_Cartao r(*this);
-    r.Bomba = {};                    // no window events off the run's thread
-    r.avisouObjetoErrado_ = true;    // the run's thread warns (Textos_Numerados)
+    r.Bomba = {};                  // no window events off the run's thread
+    r.avisouObjetoErrado_ = true;  // the run's thread warns (Textos_Numerados)
     r.foto_ = QImage();
     r.textosDados_.reset();
     return r;
@@ -440,7 +440,8 @@ QString Renderizador_Cartao::Texto_Objeto(const Objeto_Cartao& obj) {
             if (serial_ == Serial_Indefinido)
                 serial_ = numeracao.Inicio;
             const QString t = Numero_Com_Digitos(serial_, numeracao.Digitos);
-            serial_ = Inteiro_Limitado(static_cast<double>(serial_) + Valor_Numerico(numeracao.Passo_Ou_Limite));
+            serial_ =
+                Inteiro_Limitado(static_cast<double>(serial_) + Valor_Numerico(numeracao.Passo_Ou_Limite));
             return t;
         }
         case Funcao_Texto::Aleatorio: {
@@ -568,8 +569,8 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
     }
     // The output draws the bars: the card picture gets the code's area in the space colour
     // alone, and the bars go to the output as the code's elements.
-    const QList<Elemento_Barras> elementos = tipo->Elementos(texto, 0, barras.Cor_Barra, barras.Cor_Espaco,
-                                                             barraGrossa, barraFina, espacoGrosso, espacoFino);
+    const QList<Elemento_Barras> elementos = tipo->Elementos(
+        texto, 0, barras.Cor_Barra, barras.Cor_Espaco, barraGrossa, barraFina, espacoGrosso, espacoFino);
     QList<Elemento_Barras> fundo = elementos;
     for (Elemento_Barras& e : fundo)
         if (e.Barra)
@@ -586,7 +587,8 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
     vetoriais.Orientacao = aparencia.Orientacao;
     vetoriais.Comprimento = buffer_.Largura();
     vetoriais.Altura = buffer_.Altura();
-    vetoriais.Origem = aparencia.Orientacao == Orientacao_Texto::Sobe ? QPointF(a, b + buffer_.Largura()) : QPointF(a, b);
+    vetoriais.Origem =
+        aparencia.Orientacao == Orientacao_Texto::Sobe ? QPointF(a, b + buffer_.Largura()) : QPointF(a, b);
     vetoriais.Elementos = elementos;
     Camadas->Atual().Barras.append(vetoriais);
 }

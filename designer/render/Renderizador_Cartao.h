@@ -130,8 +130,8 @@ private:
     int64_t serial_ = Serial_Indefinido;
     std::mt19937 aleatorio_;
     bool avisouObjetoErrado_ = false;
-    QImage foto_;  // the last photo loaded in the run
-    bool barrasVetoriais_ = false;  // the object being drawn hands its bars to Camadas
+    QImage foto_;                             // the last photo loaded in the run
+    bool barrasVetoriais_ = false;            // the object being drawn hands its bars to Camadas
     std::optional<QStringList> textosDados_;  // the counters' texts of the card (Usa_Textos)
 };
 

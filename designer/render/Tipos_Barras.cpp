@@ -12,10 +12,11 @@ namespace {
 
 const std::array<Tipo_Codigo_Barras, 2>& Tabela() {
     static const std::array<Tipo_Codigo_Barras, 2> tabela = {{
-        {Tipo_Barras::I2x5, QStringLiteral("i2x5"), Somente_Digitos, Desenha_2de5, Elementos_2de5, 2, 50, 2, 6,
-         QStringLiteral("0,6"), QStringLiteral("1,2"), QStringLiteral("0,6"), QStringLiteral("1,2"), true},
-        {Tipo_Barras::Code39, QStringLiteral("3 9"), Texto_Codigo39, Desenha_Codigo39, Elementos_Codigo39, 0, 50, 1, 6,
-         QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("1"), false},
+        {Tipo_Barras::I2x5, QStringLiteral("i2x5"), Somente_Digitos, Desenha_2de5, Elementos_2de5, 2, 50, 2,
+         6, QStringLiteral("0,6"), QStringLiteral("1,2"), QStringLiteral("0,6"), QStringLiteral("1,2"), true},
+        {Tipo_Barras::Code39, QStringLiteral("3 9"), Texto_Codigo39, Desenha_Codigo39, Elementos_Codigo39, 0,
+         50, 1, 6, QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("1"),
+         false},
     }};
     return tabela;
 }

@@ -15,8 +15,8 @@
 namespace vestrel {
 
 struct Tipo_Codigo_Barras {
-    int16_t Codigo;   // Funcao of the CAMPO object (Tipo_Barras)
-    QString Nome;     // entry of the type list
+    int16_t Codigo;  // Funcao of the CAMPO object (Tipo_Barras)
+    QString Nome;    // entry of the type list
     // The characters of a text the kind can carry, in order.
     QString (*Filtra)(const QString& texto);
     // Draws the prepared text as bars and spaces (widths in pixels of the target).

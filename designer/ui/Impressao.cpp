@@ -129,7 +129,8 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
         // Printing to a PDF file: the file is written directly, the pictures compressed in
         // parallel.
         Saida_Pdf saida(impressora.outputFileName(), impressora.pageLayout());
-        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
+        resultado =
+            motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
         try {
             saida.Encerra();  // the document ends whatever the end of the run
         } catch (const std::exception& erro) {
@@ -142,7 +143,8 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
         }
     } else if (imprimindo) {
         Saida_Impressora saida(impressora);
-        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
+        resultado =
+            motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
         // The document ends and the printer gets its orientation back, whatever the end.
         saida.Encerra();
     } else {
@@ -151,7 +153,8 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
         // The pages shrink the cards in the run's print quality.
         paginas = std::make_shared<Paginas_Previa>(pagina.paintRect(QPageLayout::Millimeter).size(),
                                                    execucao.Renderizador().Modo_Impressao);
-        resultado = motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, *paginas, progresso_.get());
+        resultado =
+            motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, *paginas, progresso_.get());
     }
     Fecha_Progresso();
     if (resultado.Recusa)

@@ -7,9 +7,9 @@
 #include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/print/Montador_Impressao.h"
+#include "designer/render/ModoImpressao.h"
 #include "designer/ui/Desenho_Impressao.h"
 #include "designer/ui/Impressao.h"
-#include "designer/render/ModoImpressao.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,7 +63,8 @@ void Descarrega(Desenho_Impressao* desenho, QWidget* janela) {
 // the user has open keeps its window and its card. Null when the card file was refused (its
 // reader has said why).
 std::optional<Resultado_Impressao> Imprime_Arquivo(Impressao& impressao, const QString& arquivo,
-                                                   const QStringList& listaCampos, const Pedido_Impressao& pedido) {
+                                                   const QStringList& listaCampos,
+                                                   const Pedido_Impressao& pedido) {
     Resultado_Impressao falha;
     auto execucao = Montador_Impressao()
                         .Cartao_Do_Arquivo(arquivo)
@@ -92,13 +93,15 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
         return;
     const QString cartao = Config().cartao_default;
     if (cartao.isEmpty()) {
-        MsgBox(QStringLiteral("Não existe um cartão padrão configurado para impressão direta.\rEntre na tela de "
-                              "configurações para informar o cartão padrão (Default)."));
+        MsgBox(
+            QStringLiteral("Não existe um cartão padrão configurado para impressão direta.\rEntre na tela de "
+                           "configurações para informar o cartão padrão (Default)."));
         return;
     }
     if (!QFileInfo(cartao).isFile()) {
-        MsgBox(QStringLiteral("O cartão padrão (Default) não foi encontrado.\rEntre na tela de configurações para "
-                              "corrigir ou informar outro cartão."));
+        MsgBox(QStringLiteral(
+            "O cartão padrão (Default) não foi encontrado.\rEntre na tela de configurações para "
+            "corrigir ou informar outro cartão."));
         return;
     }
     // A run under way keeps the designer and its card.

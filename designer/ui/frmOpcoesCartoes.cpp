@@ -159,7 +159,8 @@ void frmOpcoesCartoes::Monta() {
     lblFulano = Rotulo(fraQuem, {}, "lblFulano");
     lblOutros = Rotulo(fraQuem, {}, "lblOutros");
     lblnPessoas = Rotulo(fraQuem, {}, "lblnPessoas");
-    lblnPessoas->setToolTip(QStringLiteral("Imprime cartões para o número de pessoas indicadas a partir da atual."));
+    lblnPessoas->setToolTip(
+        QStringLiteral("Imprime cartões para o número de pessoas indicadas a partir da atual."));
     lblPessoas = Caixa_Numero(fraQuem, "lblPessoas");
     cmdSetaUp3 = Seta(fraQuem, Qt::UpArrow, "cmdSetaUp3", false);
     cmdSetaDown3 = Seta(fraQuem, Qt::DownArrow, "cmdSetaDown3", false);
@@ -190,7 +191,8 @@ void frmOpcoesCartoes::Monta() {
     lblCartao->setMinimumHeight(22);
     lblCartao->setMinimumWidth(360);
     gc->addWidget(lblCartao, 0, 0, 1, 3);
-    lblDica = Rotulo(fraCartao, QStringLiteral("(Iinforme o cartão padrão na tela de configurações)"), "lblDica");
+    lblDica =
+        Rotulo(fraCartao, QStringLiteral("(Iinforme o cartão padrão na tela de configurações)"), "lblDica");
     gc->addWidget(lblDica, 1, 0, 1, 3);
     gc->addWidget(Rotulo(fraCartao, QStringLiteral("ou, procurar:")), 2, 0);
     cmdProcurar = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), {}, fraCartao);
@@ -227,9 +229,9 @@ void frmOpcoesCartoes::Monta() {
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     const bool previa = Origem == static_cast<int16_t>(Origem_Impressao::Previa);
-    cmdImprimir = new QPushButton(style()->standardIcon(previa ? QStyle::SP_FileDialogContentsView
-                                                               : QStyle::SP_DialogSaveButton),
-                                  previa ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"), this);
+    cmdImprimir = new QPushButton(
+        style()->standardIcon(previa ? QStyle::SP_FileDialogContentsView : QStyle::SP_DialogSaveButton),
+        previa ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"), this);
     cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     cmdImprimir->setToolTip(previa ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"));
     cmdImpVerso = new QPushButton(QStringLiteral("Imp. Verso"), this);
@@ -350,7 +352,8 @@ void frmOpcoesCartoes::Define_Cartao(const QString& caminho) {
 }
 
 void frmOpcoesCartoes::cmdProcurar_Click() {
-    QString nome = Svc().AbrirArquivo(QStringLiteral("Abrir cartão"), Pasta_Cartoes(), QStringLiteral("*.vcb (*.vcb)"));
+    QString nome =
+        Svc().AbrirArquivo(QStringLiteral("Abrir cartão"), Pasta_Cartoes(), QStringLiteral("*.vcb (*.vcb)"));
     if (nome.trimmed().isEmpty())
         return;
     if (QFileInfo(nome).suffix().isEmpty())
@@ -411,7 +414,8 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         }
     }
     // A run under way keeps its card: no second run, and no other card opened in its designer.
-    if (Desenho_Impressao* desenho = Desenho_Carregado(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Desenho_Impressao* desenho = Desenho_Carregado();
+        desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
@@ -443,12 +447,13 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
         return;
     }
     const Cartao& cartao = desenho->Cartao_Do_Desenho();
-    if (cartao.Editando_Frente() && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() && !cartao.Verso_ao_lado &&
-        !cartao.Duplex) {
+    if (cartao.Editando_Frente() && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() &&
+        !cartao.Verso_ao_lado && !cartao.Duplex) {
         cmdImpVerso->setVisible(true);
         cmdImprimir->setEnabled(false);
-        MsgBox(QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a folha no lado\r"
-                              "inverso e clique em Imp. Verso."));
+        MsgBox(
+            QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a folha no lado\r"
+                           "inverso e clique em Imp. Verso."));
         return;
     }
     Descarrega_Desenho();

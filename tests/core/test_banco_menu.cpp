@@ -146,7 +146,8 @@ TEST_F(MenuBanco, FalhaDaCopiaAvisaEMantemOBancoAberto) {
 TEST_F(MenuBanco, NovoRecusaNomeExistenteAntesDeFecharAlgo) {
     svc_.caminhos.enqueue(banco_);
     Novo_Banco(janela_);
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
     EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
@@ -194,7 +195,8 @@ TEST_F(MenuBanco, AbrirArquivoRuimDeixaEstadoUtilizavel) {
     }
     svc_.caminhos.enqueue(lixo);
     Abrir_Outro_Banco(janela_);
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")))
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")))
         << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
@@ -230,7 +232,8 @@ TEST_F(MenuBanco, CancelarOuArquivoAusenteNaoMudaNada) {
 TEST_F(MenuBanco, AGuardaParaTodasAsEntradas) {
     janela_.guardaAceita = false;
     svc_.caminhos.enqueue(Caminho(QStringLiteral("x.dbk")));
-    for (auto* entrada : {&Recarregar_Dados, &Novo_Banco, &Salvar_Copia_Banco, &Abrir_Outro_Banco, &Reparar_Banco})
+    for (auto* entrada :
+         {&Recarregar_Dados, &Novo_Banco, &Salvar_Copia_Banco, &Abrir_Outro_Banco, &Reparar_Banco})
         entrada(janela_);
     EXPECT_EQ(janela_.chamadas.size(), 5);
     EXPECT_EQ(janela_.chamadas.count(QStringLiteral("Verifica_Alteracoes")), 5);
@@ -286,7 +289,8 @@ TEST_F(MenuBanco, RepararExecutaEReabre) {
 TEST_F(MenuBanco, RegistroQueNaoAbrePorDanoAindaPodeSerReparado) {
     const QString danificado = Caminho(QStringLiteral("danificado.dbk"));
     Copia_Registro_Grande(danificado, kSenhaTeste);
-    const std::vector<Pagina_Tabela> paginas = Paginas_Tabela(danificado, kSenhaTeste, QStringLiteral("CLIENTES"));
+    const std::vector<Pagina_Tabela> paginas =
+        Paginas_Tabela(danificado, kSenhaTeste, QStringLiteral("CLIENTES"));
     const Pagina_Tabela meio = paginas[paginas.size() / 2];
     Danifica_Pagina(danificado, meio.numero);
     for (const char* indice : {"CLIENTES.ind1", "CLIENTES.busca_nome"})
@@ -302,8 +306,11 @@ TEST_F(MenuBanco, RegistroQueNaoAbrePorDanoAindaPodeSerReparado) {
     const struct {
         QString arquivo;
         bool reparavel;
-    } casos[] = {{danificado, true}, {lixo, false}, {Caminho(QStringLiteral("nenhum.dbk")), false},
-                 {banco_, false}, {danificado, true}};
+    } casos[] = {{danificado, true},
+                 {lixo, false},
+                 {Caminho(QStringLiteral("nenhum.dbk")), false},
+                 {banco_, false},
+                 {danificado, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
         try {
@@ -322,8 +329,9 @@ TEST_F(MenuBanco, RegistroQueNaoAbrePorDanoAindaPodeSerReparado) {
     ASSERT_EQ(svc_.mensagens.size(), 2);
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Reparar Banco de Dados agora ?"));
     EXPECT_TRUE(svc_.mensagens[1].texto.startsWith(
-        QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar entre 1 e %1 "
-                       "pessoas.")
+        QStringLiteral(
+            "Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar entre 1 e %1 "
+            "pessoas.")
             .arg(meio.rowids.size())))
         << svc_.mensagens[1].texto.toStdString();
     ASSERT_TRUE(Banco_Aberto);

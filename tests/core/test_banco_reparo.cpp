@@ -60,7 +60,8 @@ protected:
 
 // The first, a middle and the last page of the people, and a middle page of the memberships.
 TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
-    const std::vector<Pagina_Tabela> pessoas = Paginas_Tabela(arquivo_, kSenhaTeste, QStringLiteral("CLIENTES"));
+    const std::vector<Pagina_Tabela> pessoas =
+        Paginas_Tabela(arquivo_, kSenhaTeste, QStringLiteral("CLIENTES"));
     const std::vector<Pagina_Tabela> membros =
         Paginas_Tabela(arquivo_, kSenhaTeste, QStringLiteral("CLIENTES_GRUPOS"));
     ASSERT_GT(pessoas.size(), 100u);
@@ -78,13 +79,14 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     svc_.respostas.enqueue(Resposta::Sim);
     Repara_Banco();
     const QString copia = Pasta_Dados + QStringLiteral("bk.bak");
-    EXPECT_EQ(svc_.UltimaMensagem().toStdString(),
-              QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar %1 "
-                             "pessoas e %2 outros registros.\nO arquivo como estava antes do reparo foi "
-                             "guardado em %3.")
-                  .arg(Milhar(static_cast<qint64>(pessoasPerdidas.size())),
-                       Milhar(static_cast<qint64>(membrosPerdidos.size())), copia)
-                  .toStdString());
+    EXPECT_EQ(
+        svc_.UltimaMensagem().toStdString(),
+        QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar %1 "
+                       "pessoas e %2 outros registros.\nO arquivo como estava antes do reparo foi "
+                       "guardado em %3.")
+            .arg(Milhar(static_cast<qint64>(pessoasPerdidas.size())),
+                 Milhar(static_cast<qint64>(membrosPerdidos.size())), copia)
+            .toStdString());
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Db_Atual.Valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 
@@ -96,11 +98,12 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     EXPECT_EQ(Numeros(Db_Atual, QStringLiteral("SELECT numero FROM CLIENTES")), esperadas);
     EXPECT_EQ(Rs_Clientes.RecordCount(), static_cast<int>(esperadas.size()));
     const qint64 meio = *esperadas.lower_bound(kPessoas / 2 + 200);
-    const QVariantList linha = Db_Atual
-                                   .Linhas(QStringLiteral("SELECT nome, email, dtcadastro, rowid FROM CLIENTES "
-                                                          "WHERE numero = ?"),
-                                           {meio})
-                                   .value(0);
+    const QVariantList linha =
+        Db_Atual
+            .Linhas(QStringLiteral("SELECT nome, email, dtcadastro, rowid FROM CLIENTES "
+                                   "WHERE numero = ?"),
+                    {meio})
+            .value(0);
     ASSERT_EQ(linha.size(), 4);
     EXPECT_EQ(linha.at(0).toString(), QStringLiteral("Pessoa Número %1 da Silva").arg(meio));
     EXPECT_EQ(linha.at(1).toString(), QStringLiteral("pessoa%1@exemplo.com.br").arg(meio));
@@ -109,7 +112,8 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")).toInt(),
               kPessoas - static_cast<int>(membrosPerdidos.size()));
     // The indexes are rebuilt.
-    EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 6);
+    EXPECT_EQ(
+        Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 6);
     EXPECT_EQ(Conteudo(copia), danificado);
 
     // A second repair keeps the first one's copy and makes its own under a new name.
@@ -140,8 +144,13 @@ TEST_F(ReparoDanificado, SemIndiceLegivelGuardaOQueLeEDizOsLimites) {
         bool logradouros;  // the one page of a table without an index, damaged too
         QString perdidos;
     } casos[] = {
-        {"two middle pages", {a, b}, false, QStringLiteral("entre 2 e %1 outros registros").arg(Milhar(entre))},
-        {"and the last page, and a table without an index", {a, b, ultima}, true,
+        {"two middle pages",
+         {a, b},
+         false,
+         QStringLiteral("entre 2 e %1 outros registros").arg(Milhar(entre))},
+        {"and the last page, and a table without an index",
+         {a, b, ultima},
+         true,
          QStringLiteral("pelo menos 4 outros registros")},
     };
     for (const auto& c : casos) {
@@ -156,11 +165,12 @@ TEST_F(ReparoDanificado, SemIndiceLegivelGuardaOQueLeEDizOsLimites) {
         ASSERT_TRUE(Abre_Banco(arquivo_));  // the people read well: the register opens
         svc_.respostas.enqueue(Resposta::Sim);
         Repara_Banco();
-        EXPECT_EQ(svc_.UltimaMensagem().toStdString(),
-                  QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar "
-                                 "%1.\nO arquivo como estava antes do reparo foi guardado em %2.")
-                      .arg(c.perdidos, Pasta_Dados + QStringLiteral("bk.bak"))
-                      .toStdString());
+        EXPECT_EQ(
+            svc_.UltimaMensagem().toStdString(),
+            QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado. Não foi possível recuperar "
+                           "%1.\nO arquivo como estava antes do reparo foi guardado em %2.")
+                .arg(c.perdidos, Pasta_Dados + QStringLiteral("bk.bak"))
+                .toStdString());
         ASSERT_TRUE(Banco_Aberto);
         EXPECT_EQ(Rs_Clientes.RecordCount(), kPessoas);
         std::set<qint64> esperados;
@@ -169,7 +179,8 @@ TEST_F(ReparoDanificado, SemIndiceLegivelGuardaOQueLeEDizOsLimites) {
                 if (!perdidos.count(r))
                     esperados.insert(r);
         EXPECT_EQ(Numeros(Db_Atual, QStringLiteral("SELECT rowid FROM CLIENTES_GRUPOS")), esperados);
-        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM LOGRADOUROS")).toInt(), c.logradouros ? 0 : 12);
+        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM LOGRADOUROS")).toInt(),
+                  c.logradouros ? 0 : 12);
         Fecha_Banco();
     }
 }

@@ -15,13 +15,14 @@ protected:
     void SetUp() override {
         BancoTeste::SetUp();
         con_ = db::Conexao::Abrir(NovoBanco(), kSenhaTeste);
-        const char* nomes[] = {"Álvaro Souza", "ALVARO lima", "Alvo", "Ñandu", "alvarez", "Zé [x]", "Ana Maria"};
+        const char* nomes[] = {"Álvaro Souza", "ALVARO lima", "Alvo",     "Ñandu",
+                               "alvarez",      "Zé [x]",      "Ana Maria"};
         int n = 0;
         for (const char* nome : nomes) {
             const QString t = QString::fromUtf8(nome);
-            con_.Executar(
-                QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, observacao) VALUES (?, ?, ?, 'N', ?)"),
-                {++n, t, Tira_Acentos(t), QStringLiteral("obs %1").arg(n)});
+            con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, "
+                                         "observacao) VALUES (?, ?, ?, 'N', ?)"),
+                          {++n, t, Tira_Acentos(t), QStringLiteral("obs %1").arg(n)});
         }
         Garante_Indice_Busca(con_);
     }
@@ -67,12 +68,14 @@ TEST_F(BuscaPessoas, BuscaPeloInicioDoNomeUsaOIndice) {
     const Criterio_Busca c = Monta_Criterio_Busca(Campo_Busca::Nome, QStringLiteral("lucia mag"), false);
     QString plano;
     for (const QVariantList& l : con_.Linhas(
-             QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM CLIENTES WHERE (%1)").arg(c.condicao), c.valores))
+             QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM CLIENTES WHERE (%1)").arg(c.condicao),
+             c.valores))
         plano += l.last().toString() + QLatin1Char('\n');
     EXPECT_TRUE(plano.contains(QStringLiteral("busca_nome"))) << plano.toStdString();
     // The index is made once and stays readable by the engine's own tools (no function of ours).
     EXPECT_TRUE(Garante_Indice_Busca(con_));
-    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'CLIENTES.busca_nome'")).toString(),
+    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'CLIENTES.busca_nome'"))
+                  .toString(),
               QStringLiteral("CREATE INDEX \"CLIENTES.busca_nome\" ON CLIENTES (upper(nome_sem_acento))"));
 }
 
@@ -88,8 +91,9 @@ TEST_F(BuscaPessoas, ErroDoBancoNaoViraNaoEncontrado) {
     db::Recordset rs = db::Recordset::Tabela(con_, QStringLiteral("CLIENTES"));
     con_.Executar(QStringLiteral("DROP INDEX \"CLIENTES.busca_nome\""));
     con_.Executar(QStringLiteral("ALTER TABLE CLIENTES RENAME TO OUTRA"));
-    EXPECT_THROW(Procura_Pessoa(rs, Monta_Criterio_Busca(Campo_Busca::Nome, QStringLiteral("a"), false), true),
-                 db::ErroBanco);
+    EXPECT_THROW(
+        Procura_Pessoa(rs, Monta_Criterio_Busca(Campo_Busca::Nome, QStringLiteral("a"), false), true),
+        db::ErroBanco);
 }
 
 }  // namespace

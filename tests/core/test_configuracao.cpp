@@ -201,7 +201,8 @@ TEST_F(ConfiguracaoTest, StoreThatCannotBeWrittenSaysSoOnce) {
     Config_GravarBool("config", "readonly", true);
     Config_Apagar("config", "cor_fundo");
     ASSERT_EQ(svc.mensagens.size(), 1);
-    EXPECT_TRUE(svc.mensagens[0].texto.startsWith(QStringLiteral("Não foi possível gravar as configurações")));
+    EXPECT_TRUE(
+        svc.mensagens[0].texto.startsWith(QStringLiteral("Não foi possível gravar as configurações")));
     QDir().rmdir(arquivo);
     Config_Aviso_Gravacao_Dado = false;
 }

@@ -96,7 +96,8 @@ TEST_F(ConexaoTest, RefusedFilesAreReportedAndNeverWritten) {
     } catch (const ErroBanco& e) {
         EXPECT_EQ(e.Codigo(), 26);
         EXPECT_TRUE(e.TextoMotor().contains("not a database")) << e.TextoMotor().toStdString();
-        EXPECT_TRUE(e.Descricao().contains("senha do banco de dados não confere")) << e.Descricao().toStdString();
+        EXPECT_TRUE(e.Descricao().contains("senha do banco de dados não confere"))
+            << e.Descricao().toStdString();
     }
     EXPECT_EQ(Resumo(bom), antes);
 
@@ -157,8 +158,8 @@ constexpr gid_t kGrupoComum = 65534;
 int ComoUsuarioComum(const std::function<int()>& passos) {
     const pid_t filho = fork();
     if (filho == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kGrupoComum) != 0 ||
-                               setuid(kUsuarioComum) != 0))
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kGrupoComum) != 0 || setuid(kUsuarioComum) != 0))
             _exit(90);
         int r = 91;
         try {

@@ -49,9 +49,8 @@ TEST(FiltroTexto, PecasEOrdem) {
              c.ordem2 = "cidade";
          },
          "select * from CLIENTES where sel<>'S' order by cidade", true},
-        {"a mesma coluna duas vezes",
-         [](Criterios_Filtro& c) { c.ordem1 = c.ordem2 = "nome"; }, "select * from CLIENTES order by nome ,nome",
-         false},
+        {"a mesma coluna duas vezes", [](Criterios_Filtro& c) { c.ordem1 = c.ordem2 = "nome"; },
+         "select * from CLIENTES order by nome ,nome", false},
         {"somar dois grupos",
          [&](Criterios_Filtro& c) {
              c.lista_grupos_ativa = true;
@@ -74,7 +73,8 @@ TEST(FiltroTexto, PecasEOrdem) {
              c.modo_grupos = Modo_Grupos::Sem_Grupos;
              c.sexo = "M";
          },
-         "select * from CLIENTES where  numero not in (select numero_cliente from CLIENTES_GRUPOS) and sexo ='M'",
+         "select * from CLIENTES where  numero not in (select numero_cliente from CLIENTES_GRUPOS) and sexo "
+         "='M'",
          true},
         {"lista clicada sem selecao",
          [](Criterios_Filtro& c) {
@@ -123,11 +123,12 @@ protected:
             {8, "Álvaro", "M", "N", nullptr, {3}},
         };
         for (const P& p : pessoas) {
-            con_.Executar("insert into CLIENTES (numero, nome, nome_sem_acento, sexo, sel, dtnascimento) "
-                          "values (?, ?, ?, ?, ?, ?)",
-                          {p.numero, QString::fromUtf8(p.nome), QString::fromUtf8(p.nome).toUpper(),
-                           QString::fromUtf8(p.sexo), QString::fromUtf8(p.sel),
-                           p.nascimento ? QVariant(QDate::fromString(p.nascimento, Qt::ISODate)) : QVariant()});
+            con_.Executar(
+                "insert into CLIENTES (numero, nome, nome_sem_acento, sexo, sel, dtnascimento) "
+                "values (?, ?, ?, ?, ?, ?)",
+                {p.numero, QString::fromUtf8(p.nome), QString::fromUtf8(p.nome).toUpper(),
+                 QString::fromUtf8(p.sexo), QString::fromUtf8(p.sel),
+                 p.nascimento ? QVariant(QDate::fromString(p.nascimento, Qt::ISODate)) : QVariant()});
             for (int g : p.grupos)
                 con_.Executar("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (?, ?)",
                               {p.numero, g});
@@ -208,9 +209,16 @@ TEST_F(FiltroBanco, OpcaoGrupoSemGrupoEscolhido) {
     } casos[] = {
         {"somar", Modo_Grupos::Somar, false, Marca_Filtro::Todos, {1, 2, 3, 4, 5, 6, 8}},
         {"pertencem a", Modo_Grupos::Pertencem_a, false, Marca_Filtro::Todos, {1, 2, 3, 4, 5}},
-        {"pertencem a, lista clicada sem selecao", Modo_Grupos::Pertencem_a, true, Marca_Filtro::Todos,
+        {"pertencem a, lista clicada sem selecao",
+         Modo_Grupos::Pertencem_a,
+         true,
+         Marca_Filtro::Todos,
          {1, 2, 3, 4, 5}},
-        {"pertencem a, so os marcados", Modo_Grupos::Pertencem_a, false, Marca_Filtro::Marcados, {1, 2, 4, 5}},
+        {"pertencem a, so os marcados",
+         Modo_Grupos::Pertencem_a,
+         false,
+         Marca_Filtro::Marcados,
+         {1, 2, 4, 5}},
         {"sem grupos", Modo_Grupos::Sem_Grupos, false, Marca_Filtro::Todos, {}},
     };
     for (const Caso& caso : casos) {

@@ -43,13 +43,14 @@ TEST(Fotos, OrigemDoCorteDaWebCam) {
         QSize quadro, corte;
         QPoint origem;
     } casos[] = {
-        {{320, 240}, {137, 161}, {93, 41}},   // the defaults: 2 pixels right of and below the centre
+        {{320, 240}, {137, 161}, {93, 41}},  // the defaults: 2 pixels right of and below the centre
         {{640, 480}, {137, 161}, {253, 161}},
         {{320, 240}, {320, 240}, {2, 2}},
         {{100, 100}, {137, 161}, {-16, -28}},  // a frame smaller than the cut: halving towards zero
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(Origem_Corte_WebCam(c.quadro, c.corte), c.origem) << c.quadro.width() << "x" << c.quadro.height();
+        EXPECT_EQ(Origem_Corte_WebCam(c.quadro, c.corte), c.origem)
+            << c.quadro.width() << "x" << c.quadro.height();
 }
 
 TEST_F(FotosTeste, QuadroDaWebCamCortadoOuInteiro) {
@@ -81,7 +82,8 @@ TEST_F(FotosTeste, FotoDeArquivoCopiaOsBytesOuRecorta) {
     const QImage origem = teste::Quadro_Teste(200, 150);
     for (const char* formato : {"GIF", "BMP", "JPEG"}) {
         SCOPED_TRACE(formato);
-        const QString escolhido = Caminho(QStringLiteral("origem.%1").arg(QString::fromLatin1(formato).toLower()));
+        const QString escolhido =
+            Caminho(QStringLiteral("origem.%1").arg(QString::fromLatin1(formato).toLower()));
         const QByteArray bytes = QByteArray(formato) == "GIF" ? Gif_Teste : Codifica(origem, formato);
         Escreve(escolhido, bytes);
         // 0 and any value other than exactly 1 copy the file.
@@ -124,7 +126,8 @@ TEST_F(FotosTeste, FalhasGuardamAFotoAntiga) {
         teste::Limite_Arquivo limite(1000);
         EXPECT_EQ(Foto_de_Arquivo(grande, foto, {}).estado, Resultado_Foto::Estado::Falhou);
         for (bool inteiro : {true, false}) {
-            r = Foto_da_WebCam(teste::Quadro_Teste(), Caminho("capt_temp.bmp"), foto, inteiro, QSize(137, 161));
+            r = Foto_da_WebCam(teste::Quadro_Teste(), Caminho("capt_temp.bmp"), foto, inteiro,
+                               QSize(137, 161));
             EXPECT_EQ(r.estado, Resultado_Foto::Estado::Falhou);
         }
     }

@@ -25,7 +25,9 @@ QString Pdf_Texto(const QString& pdf, const QStringList& opcoes = {QStringLitera
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int Conta(const QString& texto, const QString& trecho) { return static_cast<int>(texto.count(trecho)); }
+int Conta(const QString& texto, const QString& trecho) {
+    return static_cast<int>(texto.count(trecho));
+}
 
 // A4 with 10 mm margins.
 void Prepara_Pdf(QPdfWriter& w) {
@@ -55,13 +57,15 @@ protected:
         const QString c = NovoBanco();
         {
             db::Conexao con = db::Conexao::Abrir(c, kSenhaTeste);
-            con.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES "
-                                        "(1, 'Banda', ' '), (2, 'Alunos', ' '), (3, 'Antigos', 'd')"));
+            con.Executar(
+                QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES "
+                               "(1, 'Banda', ' '), (2, 'Alunos', ' '), (3, 'Antigos', 'd')"));
             for (int i = 1; i <= n; ++i) {
-                con.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, sel, email, bairro, cidade, estado, "
-                                            "dtnascimento) VALUES (?, ?, 'N', ?, ?, 'Recife', 'PE', '1990-05-17')"),
-                             {i, QStringLiteral("Pessoa %1").arg(i), QStringLiteral("p%1@exemplo.com").arg(i),
-                              QStringLiteral("Bairro %1").arg(i)});
+                con.Executar(
+                    QStringLiteral("INSERT INTO CLIENTES (numero, nome, sel, email, bairro, cidade, estado, "
+                                   "dtnascimento) VALUES (?, ?, 'N', ?, ?, 'Recife', 'PE', '1990-05-17')"),
+                    {i, QStringLiteral("Pessoa %1").arg(i), QStringLiteral("p%1@exemplo.com").arg(i),
+                     QStringLiteral("Bairro %1").arg(i)});
             }
             if (extra)
                 extra(con);
@@ -70,7 +74,8 @@ protected:
     }
 
     // Runs `corpo` on an engine over a fresh A4 PDF and gives the file's text.
-    QString Imprime(const std::function<void(Motor_Listagem&)>& corpo, const QString& empresa = QStringLiteral("Clube Azul")) {
+    QString Imprime(const std::function<void(Motor_Listagem&)>& corpo,
+                    const QString& empresa = QStringLiteral("Clube Azul")) {
         {
             QPdfWriter w(pdf_);
             Prepara_Pdf(w);
@@ -113,8 +118,9 @@ TEST_F(ListagemTeste, ImprMoveAColunaParaAlinharAoFimDoCampo) {
         m.Impr(c.s, false, posicao, c.tam);
         EXPECT_EQ(posicao, c.depois) << c.s.toStdString() << " " << c.tam;
         // The item starts at its column: the position is just after it.
-        EXPECT_NEAR(m.Posicao_X(), (c.depois - 1) * col + QFontMetricsF(QFont(QStringLiteral("Arial"), 10), &w)
-                                                                 .horizontalAdvance(c.s),
+        EXPECT_NEAR(m.Posicao_X(),
+                    (c.depois - 1) * col +
+                        QFontMetricsF(QFont(QStringLiteral("Arial"), 10), &w).horizontalAdvance(c.s),
                     0.5);
         m.Impr(QString(), true, 0);
     }
@@ -167,11 +173,13 @@ TEST_F(ListagemTeste, FichaCompletaDeUmaPessoa) {
         con.Executar(QStringLiteral(
             "INSERT INTO CLIENTES (numero, nome, sel, sexo, observacao, logradouro, rua, numero_casa, "
             "complemento, cep, bairro, pais, ddd, telefone1, telefone2, fax, celular, email, matricula, "
-            "dtcadastro, campo1, campo2, campo12) VALUES (7, 'Ana Lima', 'N', 'F', 'obs', 'Rua', 'das Flores', "
+            "dtcadastro, campo1, campo2, campo12) VALUES (7, 'Ana Lima', 'N', 'F', 'obs', 'Rua', 'das "
+            "Flores', "
             "'12', 'ap 3', '50000-123', 'Centro', 'Brasil', '81', '3333-4444', '5555-6666', '7777', "
             "'9999-0000', 'ana@x.com', 'M-7', '2020-01-15', 'azul', 'verde', 'doze')"));
-        con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES "
-                                    "(7, 1), (7, 3), (7, 2), (7, NULL)"));
+        con.Executar(
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES "
+                           "(7, 1), (7, 3), (7, 2), (7, NULL)"));
     });
     dados_.rotulos[1] = QStringLiteral("Cor:");
     const QString t = Ficha();
@@ -237,10 +245,10 @@ TEST_F(ListagemTeste, TrintaPessoasSemPerderLinhaNoPeDaPagina) {
             << i;
         EXPECT_TRUE(t.contains(QStringLiteral("e-mail: p%1@exemplo.com").arg(i))) << i;
     }
-    for (const char* rotulo : {"data nascimento: 17/05/1990", "sexo:", "observacao:", "data cadastro:",
-                               "endereço:", "cidade: Recife-PE", "cep:", "bairro:", "pais:", "ddd:", "tel1:",
-                               "tel2:", "fax:", "celular:", "matrícula:", "dt.adesão:", "Campo7", "Campo12",
-                               "Grupos:"})
+    for (const char* rotulo : {"data nascimento: 17/05/1990",
+                               "sexo:", "observacao:", "data cadastro:", "endereço:", "cidade: Recife-PE",
+                               "cep:", "bairro:", "pais:", "ddd:", "tel1:", "tel2:", "fax:", "celular:",
+                               "matrícula:", "dt.adesão:", "Campo7", "Campo12", "Grupos:"})
         EXPECT_EQ(Conta(t, QString::fromUtf8(rotulo)), 30) << rotulo;
     EXPECT_TRUE(t.contains(QString(50, QLatin1Char('W'))));
     EXPECT_TRUE(t.contains(QStringLiteral("RepublicaFederativaX")));

@@ -67,7 +67,8 @@ TEST(ColunasClientes, CatalogoEDatasVemDaTabelaDeColunas) {
 }
 
 TEST_F(PessoaCore, ParametrosDoBancoDaoRotulosNulosEPadroes) {
-    con_.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1='Sócio', campo2=NULL, campo3='', cidade='Recife', grupo=3"));
+    con_.Executar(QStringLiteral(
+        "UPDATE PARAMETROS SET campo1='Sócio', campo2=NULL, campo3='', cidade='Recife', grupo=3"));
     const Parametros_Banco p = Le_Parametros_Banco(con_);
     EXPECT_EQ(p.Catalogo[26].Rotulo, QStringLiteral("Sócio"));
     EXPECT_TRUE(p.Catalogo.Titulos_Nulos[2]);
@@ -85,10 +86,11 @@ TEST_F(PessoaCore, NovaPessoaRecebeNumeroLinhaEGruposJuntos) {
     const std::optional<Pessoa> lida = Le_Pessoa(con_, 42);
     ASSERT_TRUE(lida);
     EXPECT_EQ(*lida, p);
-    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT nome_sem_acento || '|' || dominio || '|' || sel FROM CLIENTES "
-                                        "WHERE numero = 42"))
-                  .toString(),
-              QStringLiteral("Ana Lucia|clube.org.br|S"));
+    EXPECT_EQ(
+        con_.Valor(QStringLiteral("SELECT nome_sem_acento || '|' || dominio || '|' || sel FROM CLIENTES "
+                                  "WHERE numero = 42"))
+            .toString(),
+        QStringLiteral("Ana Lucia|clube.org.br|S"));
     EXPECT_EQ(Grupos_Pessoa(con_, 42), (QList<int>{2, 3}));
 
     // A refused row takes neither a number nor memberships.
@@ -145,11 +147,13 @@ TEST_F(PessoaCore, ExcluirApagaGruposOcorrenciasLinhaEFotosDeDoisDigitos) {
     Pessoa outra;
     outra.nome = QStringLiteral("Bia");
     Grava_Pessoa(con_, outra, {1});
-    con_.Executar(QStringLiteral("INSERT INTO OCORRENCIAS (numero_cliente, numero_ocorrencia) VALUES (1, 1)"));
+    con_.Executar(
+        QStringLiteral("INSERT INTO OCORRENCIAS (numero_cliente, numero_ocorrencia) VALUES (1, 1)"));
     QDir pasta(pasta_->path());
     ASSERT_TRUE(pasta.mkpath(QStringLiteral("fotos")));
     const QString fotos = pasta.filePath(QStringLiteral("fotos"));
-    for (const char* nome : {"00001P01.jpg", "00001P02.jpg", "00001P123.jpg", "100001P01.jpg", "00002P01.jpg"}) {
+    for (const char* nome :
+         {"00001P01.jpg", "00001P02.jpg", "00001P123.jpg", "100001P01.jpg", "00002P01.jpg"}) {
         QFile f(fotos + QLatin1Char('/') + QLatin1String(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -214,7 +218,8 @@ TEST(FotosPessoa, NomeDoArquivoEPastaDoBanco) {
         EXPECT_EQ(Caminho_Foto(QStringLiteral("/f"), c.numero, c.foto), QStringLiteral("/f/") + c.nome);
     EXPECT_EQ(Pasta_Fotos_Banco(QStringLiteral("/dados/clube.dbk")), QStringLiteral("/dados/imagens/clube"));
     // A relative database path is taken from the current folder.
-    EXPECT_EQ(Pasta_Fotos_Banco(QStringLiteral("clube.dbk")), QDir::currentPath() + QStringLiteral("/imagens/clube"));
+    EXPECT_EQ(Pasta_Fotos_Banco(QStringLiteral("clube.dbk")),
+              QDir::currentPath() + QStringLiteral("/imagens/clube"));
 }
 
 TEST(ErroBancoTexto, FalhasComunsEmPortugues) {
@@ -242,7 +247,8 @@ TEST(ErroBancoTexto, FalhasComunsEmPortugues) {
         EXPECT_EQ(erro.TextoMotor(), QString::fromUtf8(c.motor));
     }
     // Any other engine failure keeps its text, after a separator; our own texts stand as they are.
-    EXPECT_EQ(Mensagem_Erro_Banco(QStringLiteral("Erro"), db::ErroBanco(QStringLiteral("near \"x\": syntax error"), 1)),
+    EXPECT_EQ(Mensagem_Erro_Banco(QStringLiteral("Erro"),
+                                  db::ErroBanco(QStringLiteral("near \"x\": syntax error"), 1)),
               QStringLiteral("Erro - erro no banco de dados - detalhe: near \"x\": syntax error"));
     EXPECT_EQ(Texto_Erro_Banco(db::ErroBanco(QStringLiteral("O banco de dados está fechado."))),
               QStringLiteral("O banco de dados está fechado."));

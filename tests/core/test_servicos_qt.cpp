@@ -57,9 +57,8 @@ TEST(ServicosQtDialogos, SalvarSobreArquivoExistenteNaoPerguntaNada) {
     });
     usuario.start();
     ServicosQt svc;
-    const QString escolhido =
-        svc.SalvarArquivo(QStringLiteral("Salvar cartão"), pasta.path() + QLatin1Char('/'),
-                          QStringLiteral("*.vcb (*.vcb)"));
+    const QString escolhido = svc.SalvarArquivo(
+        QStringLiteral("Salvar cartão"), pasta.path() + QLatin1Char('/'), QStringLiteral("*.vcb (*.vcb)"));
     usuario.stop();
 
     EXPECT_EQ(QFileInfo(escolhido).absoluteFilePath(), QFileInfo(existente).absoluteFilePath());

@@ -86,14 +86,18 @@ TEST_F(TabelasAuxiliares, GruposAtivosPorNomeOuComoGravadosEGrupoAchadoPeloNome)
         int numero;
         bool criado;
     };
-    const Caso casos[] = {{"alunos", 2, false}, {"funcionários", 3, false}, {"antigos", 9, false},
-                          {"Formandos", 10, true}, {"formandos", 10, false}};
+    const Caso casos[] = {{"alunos", 2, false},
+                          {"funcionários", 3, false},
+                          {"antigos", 9, false},
+                          {"Formandos", 10, true},
+                          {"formandos", 10, false}};
     for (const Caso& c : casos) {
         const Grupo_Achado g = Grupo_do_Nome(con_, QString::fromUtf8(c.nome));
         EXPECT_EQ(g.numero, c.numero) << c.nome;
         EXPECT_EQ(g.criado, c.criado) << c.nome;
     }
-    EXPECT_EQ(con_.Valor("select nome || '/' || situacao from GRUPOS where numero = 10").toString(), "Formandos/ ");
+    EXPECT_EQ(con_.Valor("select nome || '/' || situacao from GRUPOS where numero = 10").toString(),
+              "Formandos/ ");
 }
 
 TEST_F(TabelasAuxiliares, NumeroAlemDe32767ERecusado) {
@@ -111,8 +115,9 @@ TEST_F(TabelasAuxiliares, GrupoComMembrosFicaDesabilitadoEVazioEExcluido) {
     const auto comMembros = Desabilita_ou_Exclui_Grupo(con_, 2);
     EXPECT_FALSE(comMembros.excluido);
     EXPECT_EQ(comMembros.membros, 3);
-    EXPECT_EQ(Mensagem_Grupo_Com_Membros(3),
-              "O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  3 pessoas associadas a ele.");
+    EXPECT_EQ(
+        Mensagem_Grupo_Com_Membros(3),
+        "O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  3 pessoas associadas a ele.");
 
     const auto vazio = Desabilita_ou_Exclui_Grupo(con_, 1);
     EXPECT_TRUE(vazio.excluido);

@@ -44,7 +44,8 @@ TEST_F(TraducaoQt, DialogosDoQtEmPortugues) {
 
     // The standard buttons of message boxes and dialogs.
     QDialogButtonBox botoes(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
-    EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Cancelar"));
     EXPECT_EQ(botoes.button(QDialogButtonBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
     // The colour and font dialogs' titles.
     EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), QStringLiteral("Selecionar cor"));

@@ -123,8 +123,8 @@ TEST_F(ArquivoEscolhido, ExportacaoQueNaoPodeGravarDizPorqueENadaGrava) {
         Escolhe(Caminho(QString::fromUtf8(caso.arquivo)));
         QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
         ASSERT_EQ(svc_.mensagens.size(), 1);
-        EXPECT_EQ(svc_.UltimaMensagem(),
-                  QStringLiteral("Erro na tentativa de importar dados. Erro: ") + QString::fromUtf8(caso.motivo));
+        EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Erro na tentativa de importar dados. Erro: ") +
+                                             QString::fromUtf8(caso.motivo));
         EXPECT_EQ(QDir(pasta_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
         EXPECT_TRUE(QDir(Caminho(QStringLiteral("saida"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }

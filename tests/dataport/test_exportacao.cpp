@@ -26,12 +26,15 @@ protected:
         con_ = db::Conexao::Abrir(banco_, Config().senha_banco);
         con_.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Curso'"));
         // A full person, a person with only its number, and a person with ';' in a value.
-        con_.Executar(QStringLiteral(
-            "INSERT INTO CLIENTES (numero, nome, sexo, email, dtnascimento, dtcadastro, sel, campo1, usuario) "
-            "VALUES (7, 'JOSÉ DA SILVA', 'M', 'jose@x.com.br', '1980-05-12', '2026-12-01', 'S', 'Direito', 3)"));
+        con_.Executar(
+            QStringLiteral("INSERT INTO CLIENTES (numero, nome, sexo, email, dtnascimento, dtcadastro, sel, "
+                           "campo1, usuario) "
+                           "VALUES (7, 'JOSÉ DA SILVA', 'M', 'jose@x.com.br', '1980-05-12', '2026-12-01', "
+                           "'S', 'Direito', 3)"));
         con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero) VALUES (8)"));
         con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome) VALUES (9, 'A;B')"));
-        con_.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (7, 2), (9, 2), (7, 2)"));
+        con_.Executar(QStringLiteral(
+            "INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (7, 2), (9, 2), (7, 2)"));
         catalogo_ = Catalogo_Dados(con_);
     }
     db::Conexao con_;
@@ -42,7 +45,8 @@ protected:
 TEST_F(ExportacaoTeste, CabecalhoComPontoEVirgulaELinhasComOSeparadorEscolhido) {
     const QString saida = Caminho(QStringLiteral("Saida.CSV"));
     QList<int> contados;
-    const int total = Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral("|"), saida, [&](int n) { contados << n; });
+    const int total =
+        Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral("|"), saida, [&](int n) { contados << n; });
     EXPECT_EQ(total, 3);
     EXPECT_EQ(contados, (QList<int>{1, 2, 3}));
 
@@ -101,7 +105,8 @@ TEST_F(ExportacaoTeste, TextoForaDoWindows1252FalhaEMantemOArquivoAnterior) {
         EXPECT_TRUE(e.Descricao().contains(QStringLiteral("9"))) << e.Descricao().toStdString();
     }
     EXPECT_EQ(Le(saida), QByteArray("antigo\r\n"));
-    EXPECT_THROW(Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral(";"), Caminho(QStringLiteral("nao/ha/pasta.csv"))),
+    EXPECT_THROW(Exportar_Arquivo(con_, catalogo_, 0, QStringLiteral(";"),
+                                  Caminho(QStringLiteral("nao/ha/pasta.csv"))),
                  Erro_Dados);
 }
 
@@ -138,9 +143,11 @@ TEST_F(ExportacaoTeste, BotaoExecutarExportaOGrupoEscolhidoEPerguntaSeAbre) {
     EXPECT_EQ(svc_.abertos.size(), 1);
 
     // A failure is reported with the execute button's text.
-    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(Caminho(QStringLiteral("nao/ha/x.csv")));
+    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))
+        ->setText(Caminho(QStringLiteral("nao/ha/x.csv")));
     janela.cmdIniciar_Click();
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")));
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace vestrel::teste {
@@ -136,7 +136,8 @@ TEST_F(Form1Dados, TrocaDeModoAjudaEGrupoNovo) {
 
     C<QRadioButton>("optExpImp_0")->setChecked(true);
     EXPECT_EQ(cmb->itemText(0), QStringLiteral("Nenhum"));
-    EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(), QStringLiteral("Colocar os nomes importados no grupo abaixo"));
+    EXPECT_EQ(C<QGroupBox>("fraGrupos")->title(),
+              QStringLiteral("Colocar os nomes importados no grupo abaixo"));
     EXPECT_EQ(C<QLabel>("lblTotAtual")->text(), QStringLiteral("Nomes importados"));
     EXPECT_FALSE(C<QWidget>("cmdAjustar")->isHidden());
 
@@ -148,7 +149,8 @@ TEST_F(Form1Dados, TrocaDeModoAjudaEGrupoNovo) {
     EXPECT_TRUE(arquivo->text().isEmpty());
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.UltimaMensagem(), janela_.Texto_Ajuda());
-    EXPECT_TRUE(svc_.UltimaMensagem().contains(QStringLiteral("9) Clique na Pasta verde para Sair.\n\nConsulte")));
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().contains(QStringLiteral("9) Clique na Pasta verde para Sair.\n\nConsulte")));
 
     auto* criar = C<QCheckBox>("chkCriarGrupo");
     auto* grupo = C<QLineEdit>("txtGrupo");
@@ -202,7 +204,8 @@ TEST_F(Form1Dados, EscolhaDoArquivoMantemMaiusculasELembraAPasta) {
     svc_.caminhos.enqueue(QStringLiteral("/Dados/Lista.CSV"));
     janela_.cmdProcurar2_Click();
     EXPECT_EQ(C<QLineEdit>("txtArquivo")->text(), QStringLiteral("/Dados/Lista.CSV"));
-    EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("ultima_pasta_csv")), QStringLiteral("/Dados"));
+    EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("ultima_pasta_csv")),
+              QStringLiteral("/Dados"));
     janela_.cmdProcurar2_Click();  // cancelled
     EXPECT_EQ(C<QLineEdit>("txtArquivo")->text(), QStringLiteral("/Dados/Lista.CSV"));
 }

@@ -5,8 +5,8 @@
 
 #include "core/ProcedimentosTexto.h"
 #include "dataport/Banco_Dados.h"
-#include "dataport/ui/Form1.h"
 #include "dataport/Importacao.h"
+#include "dataport/ui/Form1.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,8 +86,9 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
                             {"Windows-1252 CR", ParaWin1252(cr)}};
     for (const Forma& f : formas) {
         SCOPED_TRACE(f.nome);
-        Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; "
-                                         "DELETE FROM GRUPOS WHERE nome = 'Importados'"));
+        Db_Atual.Executar(
+            QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; "
+                           "DELETE FROM GRUPOS WHERE nome = 'Importados'"));
         svc_.mensagens.clear();
         const QString arquivo = Caminho(QStringLiteral("pessoas.csv"));
         Grava(arquivo, f.bytes);
@@ -98,11 +99,11 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         Importa(arquivo);
         EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 
-        const QList<QVariantList> p =
-            Pessoas(QStringLiteral("numero, nome, nome_sem_acento, sexo, dtnascimento, email, dominio, sel, dtcadastro"));
+        const QList<QVariantList> p = Pessoas(QStringLiteral(
+            "numero, nome, nome_sem_acento, sexo, dtnascimento, email, dominio, sel, dtcadastro"));
         ASSERT_EQ(p.size(), 3);
-        EXPECT_EQ(p[0], (QVariantList{1, "ANA MARIA", "ANA MARIA", "F", QDate(1980, 5, 12), "ana@exemplo.com.br",
-                                      "exemplo.com.br", "S", QDate(2026, 12, 14)}));
+        EXPECT_EQ(p[0], (QVariantList{1, "ANA MARIA", "ANA MARIA", "F", QDate(1980, 5, 12),
+                                      "ana@exemplo.com.br", "exemplo.com.br", "S", QDate(2026, 12, 14)}));
         EXPECT_EQ(p[1][1], QStringLiteral("JOSÉ ARAÚJO"));
         EXPECT_EQ(p[1][2], QStringLiteral("JOSE ARAUJO"));
         EXPECT_EQ(p[1][4], QDate(1980, 5, 12));
@@ -112,21 +113,29 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         EXPECT_EQ(p[2][3], QString());  // neither F nor M
         EXPECT_EQ(p[2][4], QDate(1980, 5, 12));
 
-        const QVariant grupo = Db_Atual.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Importados'"));
+        const QVariant grupo =
+            Db_Atual.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Importados'"));
         EXPECT_EQ(grupo.toInt(), 4);
-        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4")).toInt(), 3);
+        EXPECT_EQ(
+            Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4"))
+                .toInt(),
+            3);
         EXPECT_EQ(C<QLabel>("lblTotal")->text(), QStringLiteral("Total: 3"));
         EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), QStringLiteral("Total: 3"));
         EXPECT_FALSE(C<QWidget>("cmdResulVer")->isHidden());
         EXPECT_FALSE(C<QWidget>("txtResult")->isHidden());
-        EXPECT_EQ(Log(), QStringLiteral("-Início da Importação: 14/12/2026-10:00\n-\n-Banco a ser usado: ") + banco_ +
-                             QStringLiteral("\n-GRUPO: Importados foi incluido no banco de dados.\n"
-                                            "-Vai começar a ler arquivo CSV e incluir no banco de dados.\n"
-                                            "-Terminando..\n-Total importado  3\n-\n-Fim: 14/12/2026-10:00\n-\n"));
+        EXPECT_EQ(Log(),
+                  QStringLiteral("-Início da Importação: 14/12/2026-10:00\n-\n-Banco a ser usado: ") +
+                      banco_ +
+                      QStringLiteral("\n-GRUPO: Importados foi incluido no banco de dados.\n"
+                                     "-Vai começar a ler arquivo CSV e incluir no banco de dados.\n"
+                                     "-Terminando..\n-Total importado  3\n-\n-Fim: 14/12/2026-10:00\n-\n"));
 
         // Imported accented names are found by the main window's name search (accent-free column).
-        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
-                                 {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) + QStringLiteral("*")})
+        EXPECT_EQ(Db_Atual
+                      .Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
+                             {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
+                              QStringLiteral("*")})
                       .toInt(),
                   3);
     }
@@ -149,7 +158,8 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     const QStringList linhas = svc_.UltimaMensagem().split(QLatin1Char('\n'));
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo email"));
-    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("Linha do arquivo: 2 - erro: "))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("Linha do arquivo: 2 - erro: ")))
+        << linhas[1].toStdString();
     EXPECT_EQ(linhas[2], QStringLiteral("Conteúdo:fotos/beto.jpg"));
     EXPECT_EQ(linhas[3], QStringLiteral("Verifique as posições e tamanhos dos campos e tente de novo."));
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
@@ -167,7 +177,8 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     Importa(arquivo);
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 2);
-    EXPECT_EQ(Le(Pasta_Fotos + QStringLiteral("/00001P01.jpg")), Le(Caminho(QStringLiteral("fotos/ana.jpg"))));
+    EXPECT_EQ(Le(Pasta_Fotos + QStringLiteral("/00001P01.jpg")),
+              Le(Caminho(QStringLiteral("fotos/ana.jpg"))));
     EXPECT_EQ(QDir(Pasta_Fotos).entryList(QDir::Files), QStringList{"00001P01.jpg"});
 }
 
@@ -180,10 +191,13 @@ TEST_F(ImportacaoTeste, ValoresLongosNosDoisModos) {
     // Cut and logged.
     Importa(arquivo);
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
-    EXPECT_EQ(Pessoas(QStringLiteral("nome, sexo")), (QList<QVariantList>{{QString(60, QLatin1Char('A')), "M"}}));
-    EXPECT_TRUE(Log().contains(QStringLiteral("-Campo foi truncado, possivelmente: Linha: 1, Campo: nome, Valor: ") +
-                               QString(60, QLatin1Char('A')) + QLatin1Char('\n')));
-    EXPECT_TRUE(Log().contains(QStringLiteral("-Campo foi truncado, possivelmente: Linha: 1, Campo: sexo, Valor: M\n")));
+    EXPECT_EQ(Pessoas(QStringLiteral("nome, sexo")),
+              (QList<QVariantList>{{QString(60, QLatin1Char('A')), "M"}}));
+    EXPECT_TRUE(
+        Log().contains(QStringLiteral("-Campo foi truncado, possivelmente: Linha: 1, Campo: nome, Valor: ") +
+                       QString(60, QLatin1Char('A')) + QLatin1Char('\n')));
+    EXPECT_TRUE(Log().contains(
+        QStringLiteral("-Campo foi truncado, possivelmente: Linha: 1, Campo: sexo, Valor: M\n")));
 
     // Warn and cancel: the long name stops the import, named with its value; the long sex word
     // alone is just no sex.
@@ -194,7 +208,8 @@ TEST_F(ImportacaoTeste, ValoresLongosNosDoisModos) {
               QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo nome\n"
                              "Linha do arquivo: 1 - erro: O valor tem 70 caracteres e o campo aceita 60.\n"
                              "Conteúdo:") +
-                  nomeLongo + QStringLiteral("\nVerifique as posições e tamanhos dos campos e tente de novo."));
+                  nomeLongo +
+                  QStringLiteral("\nVerifique as posições e tamanhos dos campos e tente de novo."));
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 1);
     Grava(arquivo, "Ana;Masculino\r\n");
     Importa(arquivo);
@@ -219,7 +234,9 @@ TEST_F(ImportacaoTeste, OpcoesDeEmailGrupoExistenteOcorrenciasEMarcaLida) {
                                    {"Pedro ", "pedro@b.com", "b.com", "S", QDate(2020, 3, 1)},
                                    {"carla@c.com", "carla@c.com", "c.com", "", QVariant()}}));
     EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
-    EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2")).toInt(), 3);
+    EXPECT_EQ(
+        Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2")).toInt(),
+        3);
     EXPECT_TRUE(Log().contains(QStringLiteral("-Coluna 2 (Ocorrências) não é importada: foi ignorada.\n")));
     EXPECT_FALSE(Log().contains(QStringLiteral("GRUPO:")));
 
@@ -233,7 +250,8 @@ TEST_F(ImportacaoTeste, OpcoesDeEmailGrupoExistenteOcorrenciasEMarcaLida) {
 TEST_F(ImportacaoTeste, RecusasAntesDeImportar) {
     const QString arquivo = Caminho(QStringLiteral("a.csv"));
     Importa(arquivo);
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
     Posicoes({"nome"});
     C<QCheckBox>("chkCriarGrupo")->setChecked(true);
     Importa(arquivo);
@@ -248,7 +266,8 @@ TEST_F(ImportacaoTeste, RecusasAntesDeImportar) {
     C<QCheckBox>("chkCriarGrupo")->setChecked(false);
     Grava(arquivo, QStringLiteral("Ana\n\nΩmega\n").toUtf8());
     Importa(arquivo);
-    EXPECT_TRUE(svc_.UltimaMensagem().contains(QStringLiteral("A linha 3 do arquivo"))) << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(svc_.UltimaMensagem().contains(QStringLiteral("A linha 3 do arquivo")))
+        << svc_.UltimaMensagem().toStdString();
     Grava(arquivo, QByteArray());
     Importa(arquivo);
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de incluir dados.")));

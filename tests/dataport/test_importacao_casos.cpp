@@ -16,9 +16,9 @@ namespace {
 using namespace vestrel::impexp;
 
 // The columns shown for each person, in this order.
-const QStringList kColunas = {"numero",    "nome",   "nome_sem_acento", "sexo",   "rua",    "cidade",
-                              "email",     "dominio", "dtnascimento",   "dtcadastro", "sel", "matricula",
-                              "campo1"};
+const QStringList kColunas = {"numero", "nome",      "nome_sem_acento", "sexo",         "rua",
+                              "cidade", "email",     "dominio",         "dtnascimento", "dtcadastro",
+                              "sel",    "matricula", "campo1"};
 
 class ImportacaoDireta : public DadosTeste {
 protected:
@@ -32,18 +32,19 @@ protected:
     // groups with their members.
     QString Registro() const {
         QString texto = kColunas.join(QStringLiteral(" | ")) + QLatin1Char('\n');
-        for (const QVariantList& linha :
-             con_.Linhas(QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(kColunas.join(QStringLiteral(", "))))) {
+        for (const QVariantList& linha : con_.Linhas(QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero")
+                                                         .arg(kColunas.join(QStringLiteral(", "))))) {
             QStringList valores;
             for (const QVariant& v : linha)
-                valores << (v.isNull() ? QStringLiteral("-")
-                                       : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
-                                                                               : v.toString());
+                valores << (v.isNull()                              ? QStringLiteral("-")
+                            : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                                    : v.toString());
             texto += valores.join(QStringLiteral(" | ")) + QLatin1Char('\n');
         }
         for (const QVariantList& g : con_.Linhas(QStringLiteral(
                  "SELECT g.numero, g.nome, g.situacao, group_concat(m.numero_cliente) FROM GRUPOS g "
-                 "LEFT JOIN (SELECT * FROM CLIENTES_GRUPOS ORDER BY numero_cliente) m ON m.numero_grupo = g.numero "
+                 "LEFT JOIN (SELECT * FROM CLIENTES_GRUPOS ORDER BY numero_cliente) m ON m.numero_grupo = "
+                 "g.numero "
                  "GROUP BY g.numero ORDER BY g.numero")))
             texto += QStringLiteral("grupo %1 %2 [%3]: %4\n")
                          .arg(g[0].toString(), g[1].toString(), g[2].toString(), g[3].toString());
@@ -88,8 +89,10 @@ TEST_F(ImportacaoDireta, CasosGuardadosDaoORegistroEsperado) {
         SCOPED_TRACE(caso.toStdString());
         const QDir pasta(raiz.filePath(caso));
         const QStringList arquivos = pasta.entryList({QStringLiteral("dados.*")}, QDir::Files);
-        const QString dados = pasta.filePath(arquivos.filter(QRegularExpression(QStringLiteral("\\.(csv|txt)$"))).value(0));
-        con_.Executar(QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; DELETE FROM GRUPOS WHERE numero > 3"));
+        const QString dados =
+            pasta.filePath(arquivos.filter(QRegularExpression(QStringLiteral("\\.(csv|txt)$"))).value(0));
+        con_.Executar(QStringLiteral(
+            "DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; DELETE FROM GRUPOS WHERE numero > 3"));
 
         // The column map as the positions window leaves it after reading the positions file.
         Lista_Posicoes lista;
@@ -125,7 +128,12 @@ TEST_F(ImportacaoDireta, FalhasDesfazemTudoENomeiamCampoELinha) {
     };
     const Caso casos[] = {
         {"colunas de menos", "Ana;ana@x.com\r\nBeto\r\n", {"nome", "email"}, true, "email", 2, "Beto"},
-        {"valor longo sem truncar", "Ana\r\n" + QByteArray(61, 'B') + "\r\n", {"nome"}, false, "nome", 2,
+        {"valor longo sem truncar",
+         "Ana\r\n" + QByteArray(61, 'B') + "\r\n",
+         {"nome"},
+         false,
+         "nome",
+         2,
          QString(61, QLatin1Char('B'))},
         {"texto que o Windows-1252 não comporta", "Ana\n\xce\xa9mega\n", {"nome"}, true, "", 2, {}},
         {"arquivo ausente", {}, {"nome"}, true, "", 0, {}},
@@ -175,7 +183,8 @@ TEST_F(ImportacaoDireta, FalhasDesfazemTudoENomeiamCampoELinha) {
     int gravados = 0;
     Importar_Arquivo(con_, mapa, opcoes, {}, gravados);
     EXPECT_EQ(gravados, 2);
-    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES")).toString(), QStringLiteral("40,41,42"));
+    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES")).toString(),
+              QStringLiteral("40,41,42"));
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ TEST(LinhaDados, Utf8SoQuandoValidoENaoAscii) {
     bool utf8 = false;
     EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xc3\xa9"), &utf8), QStringLiteral("José"));
     EXPECT_TRUE(utf8);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("\xef\xbb\xbf" "Ana"), &utf8), QStringLiteral("Ana"));
+    EXPECT_EQ(Decodifica_Dados(QByteArray("\xef\xbb\xbf"
+                                          "Ana"),
+                               &utf8),
+              QStringLiteral("Ana"));
     EXPECT_TRUE(utf8);
     EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xe9 \x80"), &utf8), QStringLiteral("José €"));
     EXPECT_FALSE(utf8);
@@ -64,15 +67,27 @@ TEST(LinhaDados, ColunasSemAspasNemEscape) {
 TEST(LinhaDados, DatasNumerosETextos) {
     FakeServicos svc;  // the clock of the two-digit year rule: 2026
     const std::pair<const char*, const char*> datas[] = {
-        {"12.05.1980", "12/05/1980"}, {"12-05-1980", "12/05/1980"}, {"1980-05-12", "12/05/1980"},
-        {"12/05/1980", "12/05/1980"}, {"1/2/85", "01/02/1985"},     {"1/2/25", "01/02/2025"},
-        {"12.05.80", "12/05/1980"},   {"31/02/1990", ""},           {"05/13/1980", ""},
-        {"12051980", ""},             {"", ""},                     {"ontem", ""},
-        {"1980/5/2", "02/05/1980"},   {"29/02/2000", "29/02/2000"}, {"12/05/1980 ", "12/05/1980"},
-        {"1/2/3/4", ""},              {"001/02/1980", ""},
+        {"12.05.1980", "12/05/1980"},
+        {"12-05-1980", "12/05/1980"},
+        {"1980-05-12", "12/05/1980"},
+        {"12/05/1980", "12/05/1980"},
+        {"1/2/85", "01/02/1985"},
+        {"1/2/25", "01/02/2025"},
+        {"12.05.80", "12/05/1980"},
+        {"31/02/1990", ""},
+        {"05/13/1980", ""},
+        {"12051980", ""},
+        {"", ""},
+        {"ontem", ""},
+        {"1980/5/2", "02/05/1980"},
+        {"29/02/2000", "29/02/2000"},
+        {"12/05/1980 ", "12/05/1980"},
+        {"1/2/3/4", ""},
+        {"001/02/1980", ""},
     };
     for (const auto& [texto, esperado] : datas)
-        EXPECT_EQ(Converte_Valor_Campo(QString::fromUtf8(texto), db::TipoCampo::Date), QString::fromUtf8(esperado))
+        EXPECT_EQ(Converte_Valor_Campo(QString::fromUtf8(texto), db::TipoCampo::Date),
+                  QString::fromUtf8(esperado))
             << texto;
     EXPECT_EQ(Converte_Valor_Campo(QStringLiteral("1-2.3"), db::TipoCampo::Long), QStringLiteral("123"));
     EXPECT_EQ(Converte_Valor_Campo(QStringLiteral("abc"), db::TipoCampo::Integer), QStringLiteral("0"));

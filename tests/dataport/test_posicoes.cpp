@@ -58,7 +58,8 @@ TEST_F(PosicoesTeste, MarcadasVemPrimeiroEOsBotoesSoMovemMarcadas) {
     l.Marca(0, true);
     l.Marca(1, true);
     l.Marca(4, true);
-    EXPECT_EQ(Nomes(l).mid(0, 6), (QStringList{"numero*", "nome*", "logradouro*", "observacao", "sexo", "rua"}));
+    EXPECT_EQ(Nomes(l).mid(0, 6),
+              (QStringList{"numero*", "nome*", "logradouro*", "observacao", "sexo", "rua"}));
     EXPECT_EQ(l.atual, 2);
     EXPECT_TRUE(l.alterada);
 
@@ -90,7 +91,8 @@ TEST_F(PosicoesTeste, MarcadasVemPrimeiroEOsBotoesSoMovemMarcadas) {
     EXPECT_EQ(Nomes(l).at(0), QStringLiteral("numero*"));
     EXPECT_FALSE(l.linhas.last().marcada);
     l.Todos();
-    EXPECT_TRUE(std::all_of(l.linhas.begin(), l.linhas.end(), [](const Linha_Posicao& x) { return x.marcada; }));
+    EXPECT_TRUE(
+        std::all_of(l.linhas.begin(), l.linhas.end(), [](const Linha_Posicao& x) { return x.marcada; }));
     l.Recarregar(catalogo_);
     EXPECT_EQ(Nomes(l).at(0), QStringLiteral("numero"));
     EXPECT_EQ(l.linhas.size(), 40);
@@ -142,7 +144,8 @@ TEST_F(PosicoesTeste, ArquivoComOpcoesRegistrosRuinsEOutrosRotulos) {
     Grava(dados, "x\r\n");
     // Both options on, a place outside the list, an unknown name, a label-free record by name.
     Grava(Caminho(QStringLiteral("a.pos")),
-          "\"campo1\",0,1\n\"nome\",77,1\n\"Nome\",1,1\n\"nomeemailjuntos\",999,1\r\n\"NomeEmailiguais\",999,1\r\n");
+          "\"campo1\",0,1\n\"nome\",77,1\n\"Nome\",1,1\n\"nomeemailjuntos\",999,1\r\n\"NomeEmailiguais\",999,"
+          "1\r\n");
     con_.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Curso'"));
     catalogo_ = Catalogo_Dados(con_);
     {
@@ -155,7 +158,8 @@ TEST_F(PosicoesTeste, ArquivoComOpcoesRegistrosRuinsEOutrosRotulos) {
         const Linha_Posicao& primeira = janela.Lista().linhas[0];
         EXPECT_EQ(primeira.texto, QStringLiteral("Curso     "));
         EXPECT_TRUE(primeira.marcada);
-        EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstCampos"))->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstCampos"))->item(0)->checkState(),
+                  Qt::Checked);
     }
 
     // A broken file neither fails nor empties the list; the options keep their values.

@@ -52,9 +52,11 @@ TEST_F(PreviaTeste, CincoPrimeirasPessoasComoAImportacaoLe) {
     p = Le_Previa(arquivo, mapa_, QStringLiteral(";"), false);
     EXPECT_EQ(p.pessoas[1].nome, QStringLiteral("beto@b.com"));
     Grava(arquivo, ";;;\"Ana Lima\" <ana@a.com>;\r\n");
-    EXPECT_EQ(Le_Previa(arquivo, mapa_, QStringLiteral(";"), false).pessoas[0].nome, QStringLiteral("Ana Lima"));
+    EXPECT_EQ(Le_Previa(arquivo, mapa_, QStringLiteral(";"), false).pessoas[0].nome,
+              QStringLiteral("Ana Lima"));
 
-    EXPECT_TRUE(Le_Previa(Caminho(QStringLiteral("nao.csv")), mapa_, QStringLiteral(";"), false).pessoas.isEmpty());
+    EXPECT_TRUE(
+        Le_Previa(Caminho(QStringLiteral("nao.csv")), mapa_, QStringLiteral(";"), false).pessoas.isEmpty());
 }
 
 TEST_F(PreviaTeste, JanelaMostraNomesDadosEOErroDeColunas) {
@@ -65,11 +67,12 @@ TEST_F(PreviaTeste, JanelaMostraNomesDadosEOErroDeColunas) {
     auto* nomes = janela.findChild<QListWidget*>(QStringLiteral("lstNomes"));
     ASSERT_EQ(nomes->count(), 1);
     EXPECT_EQ(nomes->item(0)->text(), QStringLiteral("Ana"));
-    EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstDados_1"))->count(), 1);  // nome, before the fault
+    EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstDados_1"))->count(),
+              1);  // nome, before the fault
     ASSERT_EQ(svc_.mensagens.size(), 1);
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(
-        QStringLiteral("Erro ao testar dados.\nPossivelmente quantidades de campos separados por ponto e virgurla \n"
-                       "é inferior a quantidade de campos marcados para importação.\n")));
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral(
+        "Erro ao testar dados.\nPossivelmente quantidades de campos separados por ponto e virgurla \n"
+        "é inferior a quantidade de campos marcados para importação.\n")));
 
     EXPECT_EQ(janela.Lista_Atual(), -1);
     janela.lstNomes_Click(0);

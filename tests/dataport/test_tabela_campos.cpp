@@ -74,9 +74,13 @@ TEST(CampoTamanhoFixo, LarguraPeloTipoSemCortar) {
     const Caso casos[] = {
         {QVariant(12), {QStringLiteral("n"), TipoCampo::Integer, 2}, QStringLiteral("12   ")},
         {QVariant(), {QStringLiteral("n"), TipoCampo::Long, 4}, QString(10, QLatin1Char(' '))},
-        {QVariant(QDate(1980, 5, 12)), {QStringLiteral("d"), TipoCampo::Date, 8}, QStringLiteral("12/05/1980")},
+        {QVariant(QDate(1980, 5, 12)),
+         {QStringLiteral("d"), TipoCampo::Date, 8},
+         QStringLiteral("12/05/1980")},
         {QVariant(QStringLiteral("abc")), {QStringLiteral("t"), TipoCampo::Text, 5}, QStringLiteral("abc  ")},
-        {QVariant(QStringLiteral("abcdefg")), {QStringLiteral("t"), TipoCampo::Text, 5}, QStringLiteral("abcdefg")},
+        {QVariant(QStringLiteral("abcdefg")),
+         {QStringLiteral("t"), TipoCampo::Text, 5},
+         QStringLiteral("abcdefg")},
         {QVariant(1.5), {QStringLiteral("r"), TipoCampo::Double, 8}, QStringLiteral("1,5")},
     };
     for (const Caso& c : casos)

@@ -410,8 +410,9 @@ TEST_F(ArquivoCartao, OGravadorNaoMostraNadaEDizOQueHaParaDizer) {
     cartao.Objetos[i].Numero_Campo = 2;
     EXPECT_TRUE(Grava_Arquivo_Cartao(cartao, avisos));
     EXPECT_TRUE(avisos.Erro.isEmpty());
-    EXPECT_EQ(avisos.Aviso_Modelo,
-              QStringLiteral("Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir."));
+    EXPECT_EQ(
+        avisos.Aviso_Modelo,
+        QStringLiteral("Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir."));
 
     QByteArray bytes;
     QString erro;

@@ -373,7 +373,8 @@ TEST(CartaoImagens, FiguraQueNaoTrazTodaAImagemERecusada) {
             FakeServicos svc;
             Cartao cartao;
             QString fv;
-            EXPECT_TRUE(Le_dados_Cartao_Bytes(Cartao_Com_Fundo(c.figura), QStringLiteral("f.vcb"), fv, false, cartao));
+            EXPECT_TRUE(Le_dados_Cartao_Bytes(Cartao_Com_Fundo(c.figura), QStringLiteral("f.vcb"), fv, false,
+                                              cartao));
             EXPECT_FALSE(cartao.Fundo.isNull());
         } else {
             Espera_Ilegivel(Cartao_Com_Fundo(c.figura), std::string("fundo: ") + c.nome);

@@ -5,8 +5,8 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
-#include "designer/editor/frmDesenho.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
+#include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"
@@ -121,7 +121,8 @@ protected:
         QDir().mkpath(Pasta_Dados + QStringLiteral("cartoes"));
         Config() = Configuracao();
         // Every test starts from an empty settings store.
-        QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config).clear();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)
+            .clear();
         svc_.respostaPadrao = Resposta::Nao;
     }
     void TearDown() override {
@@ -168,7 +169,8 @@ protected:
     }
 
     static void Abre_Clientes() {
-        Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+        Rs_Clientes =
+            db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
     }
     // The PDF file the print runs of the test write.
     QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }

@@ -177,7 +177,8 @@ TEST_F(ArquivoDesenho, SalvarComoLevaOVerso) {
     svc_.caminhos.enqueue(y);
     svc_.respostas.enqueue(Resposta::Sim);
     J().mn_Arquivo_Salvar_Como_Click();
-    EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Já existe um arquivo com este nome, deseja sobrescrever ?"));
+    EXPECT_EQ(svc_.mensagens[0].texto,
+              QStringLiteral("Já existe um arquivo com este nome, deseja sobrescrever ?"));
     EXPECT_FALSE(svc_.Mostrou(QStringLiteral("verso")));
     EXPECT_EQ(Ler_Arquivo(yVerso), Ler_Arquivo(verso_));
 
@@ -191,7 +192,8 @@ TEST_F(ArquivoDesenho, SalvarComoLevaOVerso) {
     svc_.respostas.enqueue(Resposta::Nao);
     J().mn_Arquivo_Salvar_Como_Click();
     ASSERT_EQ(svc_.mensagens.size(), 2);
-    EXPECT_EQ(svc_.mensagens[1].texto, QStringLiteral("Já existe um verso com este nome, deseja sobrescrever ?"));
+    EXPECT_EQ(svc_.mensagens[1].texto,
+              QStringLiteral("Já existe um verso com este nome, deseja sobrescrever ?"));
     EXPECT_EQ(Ler_Arquivo(yVerso), QByteArray("outro verso"));
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, frente_);
     EXPECT_EQ(Ler_Arquivo(y), antes);
@@ -301,7 +303,8 @@ TEST_F(ArquivoDesenho, NovoCartaoPedeOTamanho) {
     svc_.respostas.enqueue(Resposta::Sim);
     svc_.textos.enqueue(QStringLiteral("85x54"));
     J().Novo_Cartao();
-    EXPECT_EQ(svc_.mensagens[1].texto, QStringLiteral("Já existe um cartão com esse nome, deseja sobrescrever ?"));
+    EXPECT_EQ(svc_.mensagens[1].texto,
+              QStringLiteral("Já existe um cartão com esse nome, deseja sobrescrever ?"));
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
     J().cmdVerso_Click();
     svc_.respostas.enqueue(Resposta::Nao);

@@ -2,8 +2,8 @@
 // and of an IMAGEM object to an outside image editor (a stub editor script that records how it
 // was started), and choosing and deleting the background.
 
-#include "core/Pastas.h"
 #include "core/Numeros.h"
+#include "core/Pastas.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/ui/ServicosQt.h"
@@ -117,7 +117,8 @@ TEST_F(ImagensDesenho, FotoDaPessoaAtual) {
 TEST_F(ImagensDesenho, FotoDeArquivoProporcionalOuEsticada) {
     // A wide photo in the 60 x 80 box: kept in proportion it leaves the box's colour above and
     // below; stretched it covers the whole box.
-    const QString largo = Grava_Imagem(Caminho(QStringLiteral("largo.bmp")), Cheia(120, 40, QColor(0, 0, 210)));
+    const QString largo =
+        Grava_Imagem(Caminho(QStringLiteral("largo.bmp")), Cheia(120, 40, QColor(0, 0, 210)));
     Cria("FOTO");
     const int foto = J().Cartao_Atual().Objeto_Atual;
     J().Alterou_Cartao(false);
@@ -178,7 +179,8 @@ TEST_F(ImagensDesenho, FotoFicticiaAlternaEAcompanhaOutraFoto) {
     // Another photo box, once redrawn, shows the same test photo.
     Seleciona(b);
     J().Escreve_Objeto(b, false);
-    EXPECT_EQ(J().picFundo->Imagem_Objeto(b).pixelColor(30, 40), J().picFundo->Imagem_Objeto(a).pixelColor(30, 40));
+    EXPECT_EQ(J().picFundo->Imagem_Objeto(b).pixelColor(30, 40),
+              J().picFundo->Imagem_Objeto(a).pixelColor(30, 40));
 
     // Second click: the selected box loses it and the test photo is forgotten.
     J().cmdFotoTeste->click();
@@ -351,11 +353,12 @@ protected:
         const QString script = Caminho(QStringLiteral("meu editor;x.sh"));
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n"
-                "dir=$(dirname \"$0\")\n"
-                "cp \"$dir/editada.bmp\" \"$1\"\n"
-                "{ printf '%s\\n' \"$#\" \"$@\"; pwd; } > \"$dir/chamada.tmp\"\n"
-                "mv \"$dir/chamada.tmp\" \"$dir/chamada.txt\"\n");
+        f.write(
+            "#!/bin/sh\n"
+            "dir=$(dirname \"$0\")\n"
+            "cp \"$dir/editada.bmp\" \"$1\"\n"
+            "{ printf '%s\\n' \"$#\" \"$@\"; pwd; } > \"$dir/chamada.tmp\"\n"
+            "mv \"$dir/chamada.tmp\" \"$dir/chamada.txt\"\n");
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         Config().editor_externo = script;
@@ -371,7 +374,8 @@ protected:
         QFile f(saida);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList linhas =
+            QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         f.close();
         f.remove();
         return linhas;
@@ -425,8 +429,10 @@ TEST_F(EditorExterno, FundoVaiEVoltaSemShell) {
 }
 
 TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
-    const QString azul = Grava_Imagem(Caminho(QStringLiteral("azul.bmp")), Cheia(100, 110, QColor(0, 0, 255)));
-    const QString vermelha = Grava_Imagem(Caminho(QStringLiteral("vermelha.bmp")), Cheia(100, 110, QColor(255, 0, 0)));
+    const QString azul =
+        Grava_Imagem(Caminho(QStringLiteral("azul.bmp")), Cheia(100, 110, QColor(0, 0, 255)));
+    const QString vermelha =
+        Grava_Imagem(Caminho(QStringLiteral("vermelha.bmp")), Cheia(100, 110, QColor(255, 0, 0)));
     Config().imagem_prop = false;
     svc_.caminhos.enqueue(azul);
     Cria("IMAGEM");
@@ -481,8 +487,8 @@ TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
 TEST_F(EditorExterno, EditorQueNaoIniciaAvisa) {
     Config().editor_externo = Caminho(QStringLiteral("não existe"));
     J().cmdEditar->click();
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Não foi possível iniciar o editor de imagens ") +
-                                         Config().editor_externo);
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Não foi possível iniciar o editor de imagens ") + Config().editor_externo);
     EXPECT_TRUE(J().cmdEditarAtualizar->isHidden());
 }
 

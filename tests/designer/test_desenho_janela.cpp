@@ -12,17 +12,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QToolBar>
-#include <QPainter>
-#include <QFileInfo>
 #include <functional>
 
 using namespace vestrel;
@@ -52,8 +52,8 @@ TEST_F(JanelaDesenho, PrimeiraCargaSoComComandosDeArquivo) {
         EXPECT_FALSE(j.Botao_Arquivo(QLatin1String(chave))->isEnabled()) << chave;
     for (QAction* a : j.tlb1->actions())
         EXPECT_FALSE(a->isEnabled()) << a->data().toString().toStdString();
-    for (QAction* a : {j.mn_Arquivo_Salvar, j.mn_Arquivo_Salvar_Como, j.mn_Arquivo_Excluir, j.mn_Arquivo_Imprimir,
-                       j.mn_Arquivo_Visualizar})
+    for (QAction* a : {j.mn_Arquivo_Salvar, j.mn_Arquivo_Salvar_Como, j.mn_Arquivo_Excluir,
+                       j.mn_Arquivo_Imprimir, j.mn_Arquivo_Visualizar})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {j.mn_Arquivo_Novo, j.mn_Arquivo_Abrir, j.mn_Arquivo_Ajuda, j.mn_Arquivo_Fechar})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -95,8 +95,9 @@ TEST_F(JanelaDesenho, EsquemaDeCores) {
     Config().cor_fundo = 0x244800;
     Config().cor_frente = 0x00FFFF;
     frmDesenho& j = Abre_Janela();
-    for (QWidget* w : {static_cast<QWidget*>(j.picPropriedades), static_cast<QWidget*>(j.picPropriedadesCartao),
-                       static_cast<QWidget*>(j.fraObjeto), static_cast<QWidget*>(j.chkDuplex)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(j.picPropriedades), static_cast<QWidget*>(j.picPropriedadesCartao),
+          static_cast<QWidget*>(j.fraObjeto), static_cast<QWidget*>(j.chkDuplex)})
         EXPECT_EQ(Cor_Fundo_De(w), 0x244800u) << w->objectName().toStdString();
     for (QWidget* w : {static_cast<QWidget*>(j.chkDuplex), static_cast<QWidget*>(j.fraCampo),
                        static_cast<QWidget*>(j.lblFotoNum)})

@@ -49,8 +49,9 @@ TEST_F(ModeloDesenho, EscolhaDoArquivoAvisaQuandoOCartaoNaoCabe) {
     const Caso casos[] = {
         {85, 57.5, QStringLiteral("Possivel erro na altura do cartão, informada no modelo de papel\n")},
         {88, 54, QString()},
-        {89, 50, QStringLiteral("Possivel erro na largura do cartão, informada no modelo de papel\nPossivel erro na "
-                                "altura do cartão, informada no modelo de papel\n")},
+        {89, 50,
+         QStringLiteral("Possivel erro na largura do cartão, informada no modelo de papel\nPossivel erro na "
+                        "altura do cartão, informada no modelo de papel\n")},
     };
     int n = 0;
     for (const Caso& c : casos) {

@@ -35,7 +35,8 @@ protected:
     }
 
     void Mouse(QEvent::Type tipo, QPointF p, Qt::MouseButton botao = Qt::LeftButton) {
-        const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
+        const Qt::MouseButtons botoes =
+            tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
         QMouseEvent e(tipo, p, J().picFundo->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : botao,
                       botoes, Qt::NoModifier);
         QApplication::sendEvent(J().picFundo, &e);
@@ -65,8 +66,8 @@ TEST_F(ObjetosDesenho, CriacaoPorTecla) {
         int16_t tipo;
         int x, y, largura, altura;
     } casos[] = {
-        {"FOTO", Tipo_Objeto::FOTO, 0, 0, 60, 80},     {"TEXTO", Tipo_Objeto::TEXTO, 0, 0, 110, 20},
-        {"CAMPO", Tipo_Objeto::CAMPO, 0, 0, 110, 20},  {"RETA", Tipo_Objeto::RETA, 10, 10, 30, 30},
+        {"FOTO", Tipo_Objeto::FOTO, 0, 0, 60, 80},      {"TEXTO", Tipo_Objeto::TEXTO, 0, 0, 110, 20},
+        {"CAMPO", Tipo_Objeto::CAMPO, 0, 0, 110, 20},   {"RETA", Tipo_Objeto::RETA, 10, 10, 30, 30},
         {"MOLDURA", Tipo_Objeto::FORMAS, 0, 0, 70, 70}, {"IMAGEM", Tipo_Objeto::IMAGEM, 0, 0, 100, 110},
     };
     int n = 0;
@@ -133,7 +134,8 @@ TEST_F(ObjetosDesenho, ImagemEncaixadaNaCaixa) {
         svc_.caminhos.enqueue(figura);
         Cria("IMAGEM");
         const Objeto_Cartao& o = O(J().Cartao_Atual().Total_Objetos);
-        EXPECT_EQ(QSize(o.Largura, o.Altura), QSize(c.largura, c.altura)) << c.w << "x" << c.h << " " << c.prop;
+        EXPECT_EQ(QSize(o.Largura, o.Altura), QSize(c.largura, c.altura))
+            << c.w << "x" << c.h << " " << c.prop;
         EXPECT_EQ(o.Imagem.size(), QSize(c.w, c.h));
         EXPECT_EQ(J().txtX[2]->text(), QString::number(c.largura));
     }
@@ -151,8 +153,9 @@ TEST_F(ObjetosDesenho, ImagemEncaixadaNaCaixa) {
 
 TEST_F(ObjetosDesenho, LogoSemLogoConfiguradoAvisa) {
     Cria("LOGO");
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Não há logo configurado.\nPara configurar um, vá no menu da "
-                                                    "tela principal -> Arquivo/Configurações -> Geral/Logo"));
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Não há logo configurado.\nPara configurar um, vá no menu da "
+                             "tela principal -> Arquivo/Configurações -> Geral/Logo"));
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
     // With a logo it is fitted, always keeping its proportions.
     principal_.logo = Imagem_Teste(40, 20, qRgb(255, 0, 0));

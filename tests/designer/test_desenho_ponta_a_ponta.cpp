@@ -20,8 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace vestrel;
@@ -70,10 +70,11 @@ protected:
         DesenhoBancoTeste::SetUp();
         for (const Pessoa_Teste& p : Pessoas) {
             const QString nome = QString::fromUtf8(p.nome);
-            Db_Atual.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, dtnascimento, "
-                                             "campo2) VALUES (?, ?, ?, 'N', ?, ?)"),
-                              {p.numero, nome, nome.toUpper(), QString::fromLatin1(p.nascimento),
-                               QString::fromUtf8(p.campo2)});
+            Db_Atual.Executar(
+                QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, dtnascimento, "
+                               "campo2) VALUES (?, ?, ?, 'N', ?, ?)"),
+                {p.numero, nome, nome.toUpper(), QString::fromLatin1(p.nascimento),
+                 QString::fromUtf8(p.campo2)});
             QImage foto(300, 400, QImage::Format_RGB32);
             foto.fill(p.cor);
             ASSERT_TRUE(foto.save(Pasta_Fotos + QLatin1Char('/') + Arquivo_Foto(p.numero, 1), "JPG", 95));
@@ -94,8 +95,8 @@ protected:
     // The mouse on the design surface of `d`, as the user moves it.
     static void Mouse(frmDesenho& d, QEvent::Type tipo, QPointF p) {
         const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(tipo, p, d.picFundo->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      botoes, Qt::NoModifier);
+        QMouseEvent e(tipo, p, d.picFundo->mapToGlobal(p),
+                      tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botoes, Qt::NoModifier);
         QApplication::sendEvent(d.picFundo, &e);
     }
     static void Arrasta(frmDesenho& d, QPointF de, QPointF para) {
@@ -114,7 +115,8 @@ protected:
             const QPointF alca = d.picFundo->lblQ[4] + QPointF(2, 2);
             const Objeto_Cartao& o = d.Cartao_Atual().Objetos[i];
             // Each step of a handle adds 2 pixels to the pointer's movement (the designer's way).
-            Arrasta(d, alca, alca + QPointF(tamanho.width() - o.Largura - 2, tamanho.height() - o.Altura - 2));
+            Arrasta(d, alca,
+                    alca + QPointF(tamanho.width() - o.Largura - 2, tamanho.height() - o.Altura - 2));
         }
         return i;
     }
@@ -233,7 +235,8 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
     // ZXingReader 1.4 stops on an assertion in its downscaled pass over a whole card picture:
     // it reads the picture as rendered.
     const QStringList zxing = Lidos_ZXing(
-        {QStringLiteral("-1"), QStringLiteral("-noscale"), QStringLiteral("-format"), QStringLiteral("ITF")}, arquivos);
+        {QStringLiteral("-1"), QStringLiteral("-noscale"), QStringLiteral("-format"), QStringLiteral("ITF")},
+        arquivos);
     for (int i = 0; i < arquivos.size(); ++i)
         EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << i + 1;
 }
@@ -299,7 +302,7 @@ TEST_F(PontaAPonta, MarcaDePrimeiroNomeNoRotuloDoCampoLivre) {
     const int tintaMarca = Tinta(caixas[0], caixas[0].rect());
     const int tintaNome = Tinta(caixas[2], caixas[2].rect());
     EXPECT_GT(tintaMarca, 100);
-    EXPECT_LT(diferenca(caixas[0], caixas[1]), 1.0);   // "Ana" and "Ana"
-    EXPECT_GT(diferenca(caixas[0], caixas[2]), 5.0);   // "Ana" and "Ana Maria Souza"
+    EXPECT_LT(diferenca(caixas[0], caixas[1]), 1.0);  // "Ana" and "Ana"
+    EXPECT_GT(diferenca(caixas[0], caixas[2]), 5.0);  // "Ana" and "Ana Maria Souza"
     EXPECT_GT(tintaNome, 3 * tintaMarca);
 }

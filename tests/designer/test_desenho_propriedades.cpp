@@ -77,7 +77,7 @@ TEST_F(PainelDesenho, PreenchimentoDeCadaTipoSemMudarOEstado) {
         QWidget* quadro;
     } casos[] = {{1, j.fraFoto},  {2, j.fraTexto}, {3, j.fraCampo}, {5, j.fraTexto},
                  {6, j.fraCampo}, {7, j.fraForma}, {8, j.fraForma}, {9, j.fraPropriedadeImagem}};
-    const QList<QWidget*> quadros{j.fraFoto, j.fraTexto, j.fraCampo, j.fraForma, j.fraPropriedadeImagem,
+    const QList<QWidget*> quadros{j.fraFoto,    j.fraTexto, j.fraCampo, j.fraForma, j.fraPropriedadeImagem,
                                   j.fraCodBarr1};
     for (int volta = 0; volta < 2; ++volta) {
         for (const auto& caso : casos) {
@@ -295,8 +295,8 @@ TEST_F(PainelDesenho, NumeroDeTesteEDigitos) {
         const char* texto;
         int digitos;
         const char* esperado;
-    } casos[] = {{"12345", 6, "012345"}, {"012345", 4, "2345"}, {"12345", 0, "12345"}, {"ABC", 6, "ABC"},
-                 {"ABCDEFGH", 4, "EFGH"}, {"", 3, ""}};
+    } casos[] = {{"12345", 6, "012345"}, {"012345", 4, "2345"},   {"12345", 0, "12345"},
+                 {"ABC", 6, "ABC"},      {"ABCDEFGH", 4, "EFGH"}, {"", 3, ""}};
     for (const auto& c : casos)
         EXPECT_EQ(Formata_Numero_Teste(QLatin1String(c.texto), c.digitos), QLatin1String(c.esperado))
             << c.texto << " " << c.digitos;
@@ -340,9 +340,9 @@ TEST_F(PainelDesenho, EscolherOItemJaMostradoAge) {
         QComboBox* lista;
         bool marca;
     } casos[] = {
-        {"CAMPO", J().cmbCampos, true},     {"CAMPO", J().cmbMoldura[0], true},
+        {"CAMPO", J().cmbCampos, true},         {"CAMPO", J().cmbMoldura[0], true},
         {"CAMPO", J().cmbOrientacao[1], false}, {"TEXTO", J().cmbFuncao, true},
-        {"TEXTO", J().cmbMoldura[1], true}, {"TEXTO", J().cmbOrientacao[0], false},
+        {"TEXTO", J().cmbMoldura[1], true},     {"TEXTO", J().cmbOrientacao[0], false},
         {"MOLDURA", J().cmbForma, true},
     };
     for (const auto& c : casos) {
@@ -550,10 +550,11 @@ TEST_F(PainelDesenho, ModoDeImpressaoGravadoSemAlterarOCartao) {
     Salva();
     Escolhe_Item(J().cmbTipoImpressao, 2);
     EXPECT_EQ(Modo_Impressao, 3);
-    EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)
-                  .value(QStringLiteral("config/tipo_impressao"))
-                  .toString(),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)
+            .value(QStringLiteral("config/tipo_impressao"))
+            .toString(),
+        QStringLiteral("3"));
     EXPECT_FALSE(J().Cartao_Alterado());
 }
 

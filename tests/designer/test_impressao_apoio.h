@@ -168,10 +168,11 @@ inline QStringList Lidos_ZXing(const QStringList& opcoes, const QStringList& arq
 
 // Page `pagina` of a PDF rendered by pdftoppm at `dpi` into `pasta`, in colour or in grey (an
 // A4 page at 600 dpi is large).
-inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QString& pasta, bool cinza = false) {
+inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QString& pasta,
+                               bool cinza = false) {
     const QString base = QDir(pasta).filePath(QStringLiteral("pagina%1_%2").arg(pagina).arg(dpi));
-    QStringList argumentos{QStringLiteral("-r"),          QString::number(dpi), QStringLiteral("-f"),
-                           QString::number(pagina),       QStringLiteral("-l"), QString::number(pagina),
+    QStringList argumentos{QStringLiteral("-r"),         QString::number(dpi), QStringLiteral("-f"),
+                           QString::number(pagina),      QStringLiteral("-l"), QString::number(pagina),
                            QStringLiteral("-singlefile")};
     if (cinza)
         argumentos << QStringLiteral("-gray");

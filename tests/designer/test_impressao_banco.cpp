@@ -148,8 +148,7 @@ TEST_F(ImpressaoBanco, VersoIlegivelDeixaAsCelulasDoVersoEmBranco) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("isto não é um cartão");
     f.close();
-    EXPECT_EQ(Imprime(Quem_Imprimir::Atual, 4, true).join(' '),
-              QStringLiteral("p1 1,1=F4"));
+    EXPECT_EQ(Imprime(Quem_Imprimir::Atual, 4, true).join(' '), QStringLiteral("p1 1,1=F4"));
     EXPECT_EQ(Status_Impressao, 0);
 }
 
@@ -167,8 +166,10 @@ TEST_F(ImpressaoBanco, PessoaAtualSaiDoValorDoPedidoSemLerOBanco) {
     ASSERT_TRUE(execucao);
     EXPECT_EQ(execucao->Pessoas().Total(), 1);
     execucao->Pessoas().Primeiro();
-    EXPECT_EQ(execucao->Pessoas().Campo(QStringLiteral("nome")).toString(), QStringLiteral("Pessoa 3 como mostrada"));
-    EXPECT_EQ(Texto_Campo_Registro(execucao->Pessoas(), QStringLiteral("dtnascimento")), QStringLiteral("03/02/2001"));
+    EXPECT_EQ(execucao->Pessoas().Campo(QStringLiteral("nome")).toString(),
+              QStringLiteral("Pessoa 3 como mostrada"));
+    EXPECT_EQ(Texto_Campo_Registro(execucao->Pessoas(), QStringLiteral("dtnascimento")),
+              QStringLiteral("03/02/2001"));
     EXPECT_TRUE(execucao->Pessoas().Localiza_Numero(3));
     EXPECT_FALSE(execucao->Pessoas().Localiza_Numero(4));
 

@@ -103,11 +103,9 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
         QString mensagem;  // part of the last message ("" none)
     };
     const QList<Caso> casos = {
-        {"sem modelo", [](Bancada& b) { b.par.Modelo_Papel.clear(); }, 2, 1,
-         "Escolher um Modelo de papel."},
-        {"modelo ausente",
-         [](Bancada& b) { b.par.Modelo_Papel = b.dir.filePath(QStringLiteral("x.vpm")); }, 2,
-         1, "Modelo de papel não encontrado."},
+        {"sem modelo", [](Bancada& b) { b.par.Modelo_Papel.clear(); }, 2, 1, "Escolher um Modelo de papel."},
+        {"modelo ausente", [](Bancada& b) { b.par.Modelo_Papel = b.dir.filePath(QStringLiteral("x.vpm")); },
+         2, 1, "Modelo de papel não encontrado."},
         {"modelo sem linhas",
          [](Bancada& b) {
              b.modelo.Linhas = 0;
@@ -156,8 +154,8 @@ TEST(ExecucaoImpressao, ResultadosDasSaidasAntecipadas) {
 
 TEST(ExecucaoImpressao, PreviaDeQuatroFolhasNaoPerguntaEMostraAsPaginas) {
     Bancada b;
-    b.par.Copias = 4;  // 4 x 10 cards: 4 sheets
-    b.svc.impressoraAceita = false;     // a preview never shows the printer dialog
+    b.par.Copias = 4;                // 4 x 10 cards: 4 sheets
+    b.svc.impressoraAceita = false;  // a preview never shows the printer dialog
     b.Roda(Origem_Impressao::Previa, Quem_Imprimir::Todos, b.Numeros(10));
     EXPECT_EQ(Status_Impressao, 0);
     EXPECT_TRUE(b.svc.mensagens.isEmpty()) << b.svc.UltimaMensagem().toStdString();

@@ -9,8 +9,8 @@
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/BufferTexto.h"
-#include "designer/render/DesenhoBarras.h"
 #include "designer/render/Camadas_Cartao.h"
+#include "designer/render/DesenhoBarras.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
@@ -152,7 +152,8 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
         const QStringList zxing = Lidos_ZXing(
             {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
         for (int i = 0; i < arquivos.size(); ++i)
-            EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
+            EXPECT_EQ(zxing[i], esperados[i])
+                << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
 
         // zbarimg reads the files one after the other, one code each.
         for (int i = 0; i < arquivos.size(); i += 10) {
@@ -218,8 +219,13 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                 n += passo;
             for (int digitos : {n, n - passo}) {
                 const int i = static_cast<int>(casos.size());
-                Codigo c{"", funcao, static_cast<int16_t>(digitos), l.fina, l.grossa,
-                         QRect(60 + (i % 2) * 326, 20 + (i / 2) * 84, 206, 44), c39 ? "CODE-39" : "I2/5",
+                Codigo c{"",
+                         funcao,
+                         static_cast<int16_t>(digitos),
+                         l.fina,
+                         l.grossa,
+                         QRect(60 + (i % 2) * 326, 20 + (i / 2) * 84, 206, 44),
+                         c39 ? "CODE-39" : "I2/5",
                          c39 ? "Code39" : "ITF"};
                 casos.append({c, QString::number(numero).rightJustified(digitos, QLatin1Char('0'))});
                 cartao.Acrescenta_Objeto(Objeto_Barras(c));
@@ -272,7 +278,8 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                                  c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
             if (dpi == 600) {
                 // Along the middle row: the first and last dark pixel, in the page's mm.
-                auto extensao = [](const QImage& img, int y, int x0, int x1, double mmPorPixel, double desloca) {
+                auto extensao = [](const QImage& img, int y, int x0, int x1, double mmPorPixel,
+                                   double desloca) {
                     int de = -1, ate = -1;
                     for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
                         if (qGray(img.pixel(x, y)) < 128) {
@@ -280,8 +287,9 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                                 de = x;
                             ate = x + 1;
                         }
-                    return de < 0 ? QPair<double, double>(-1, -1)
-                                  : QPair<double, double>(desloca + de * mmPorPixel, desloca + ate * mmPorPixel);
+                    return de < 0
+                               ? QPair<double, double>(-1, -1)
+                               : QPair<double, double>(desloca + de * mmPorPixel, desloca + ate * mmPorPixel);
                 };
                 const double meioMm = caixaMm.center().y();
                 const auto naPagina = extensao(pagina, qRound(meioMm * px), qRound((caixaMm.left() - 8) * px),
@@ -311,7 +319,8 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
         const QStringList zxing = Lidos_ZXing(
             {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
         for (int i = 0; i < arquivos.size(); ++i)
-            EXPECT_EQ(zxing[i], esperados[i]) << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
+            EXPECT_EQ(zxing[i], esperados[i])
+                << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
         for (int i = 0; i < arquivos.size(); ++i)
             EXPECT_EQ(Lidos_Zbar({arquivos[i]}), QStringList{esperados[i]})
                 << "zbarimg " << QFileInfo(arquivos[i]).fileName().toStdString();

@@ -176,8 +176,8 @@ struct Cartoes {
     }
 
     // One run with the given number of drawing threads.
-    Resultado_Impressao Imprime(int linhas, Parametros_Impressao par, Saida_Impressao& saida, int64_t cancelaApos,
-                                const QList<int>& numeros) {
+    Resultado_Impressao Imprime(int linhas, Parametros_Impressao par, Saida_Impressao& saida,
+                                int64_t cancelaApos, const QList<int>& numeros) {
         Renderizador_Cartao renderizador;
         renderizador.Pasta_Fotos = dir.path();
         renderizador.Semente = 1234;

@@ -6,8 +6,8 @@
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/Renderizador_Cartao.h"
-#include "test_impressao_apoio.h"
 #include "support/FakeServicos.h"
+#include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -150,7 +150,7 @@ TEST(SaidaPdf, PartesComPoucasEMuitasCoresSemPerda) {
     QImage cartao(643, 408, QImage::Format_RGB32);
     cartao.fill(Qt::white);
     const QRgb poucas[] = {qRgb('(', ')', '\\'), qRgb('\r', '\n', '('), qRgb(')', '\\', '\r'),
-                           qRgb(0, 0, 0),        qRgb(200, 10, 10), qRgb('\n', '\n', '\n')};
+                           qRgb(0, 0, 0),        qRgb(200, 10, 10),     qRgb('\n', '\n', '\n')};
     for (int i = 0; i < 60; ++i)
         cartao.setPixel(20 + i * 7 % 300, 20 + i * 3 % 60, poucas[i % 6]);
     for (int y = 200; y < 380; ++y)
@@ -195,8 +195,8 @@ TEST(SaidaPdf, CadaFotoDistintaGuardadaUmaVez) {
 
     const QString pdf = dir.filePath(QStringLiteral("fotos.pdf"));
     {
-        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Millimeter));
+        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         Renderizador_Cartao renderizador;
         renderizador.Pasta_Fotos = dir.path();
         Cartao_Renderizado fonte(cartao, renderizador);

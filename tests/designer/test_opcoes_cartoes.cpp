@@ -102,8 +102,10 @@ TEST_F(OpcoesCartoes, LegendasDoNomeEAsSetasQueParamEm1) {
         QString terceira;
     };
     const Caso casos[] = {
-        {QStringLiteral("Maria Aparecida da Silva1"), QStringLiteral("Pessoas a partir da atual (Maria Aparecida da)")},
-        {QStringLiteral("Maria Aparecida Silv"), QStringLiteral("Pessoas a partir da atual (Maria Aparecida Silv)")},
+        {QStringLiteral("Maria Aparecida da Silva1"),
+         QStringLiteral("Pessoas a partir da atual (Maria Aparecida da)")},
+        {QStringLiteral("Maria Aparecida Silv"),
+         QStringLiteral("Pessoas a partir da atual (Maria Aparecida Silv)")},
     };
     for (const Caso& c : casos) {
         principal_.nome = c.nome;
@@ -199,8 +201,9 @@ TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
     ASSERT_EQ(frmOpcoesCartoes::Aberta(), j);
     EXPECT_FALSE(j->cmdImpVerso->isHidden());
     EXPECT_FALSE(j->cmdImprimir->isEnabled());
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a "
-                                                    "folha no lado\rinverso e clique em Imp. Verso."));
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a "
+                             "folha no lado\rinverso e clique em Imp. Verso."));
     ASSERT_NE(frmDesenho::Carregado(), nullptr);
     EXPECT_TRUE(frmDesenho::Carregado()->isHidden());
 
@@ -215,13 +218,15 @@ TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
 TEST_F(OpcoesCartoes, ImpressaoDiretaMensagensDoCartaoPadrao) {
     Config().cartao_default.clear();
     Imprime_Cartao_Padrao();
-    EXPECT_EQ(svc_.UltimaMensagem(),
-              QStringLiteral("Não existe um cartão padrão configurado para impressão direta.\rEntre na tela de "
-                             "configurações para informar o cartão padrão (Default)."));
+    EXPECT_EQ(
+        svc_.UltimaMensagem(),
+        QStringLiteral("Não existe um cartão padrão configurado para impressão direta.\rEntre na tela de "
+                       "configurações para informar o cartão padrão (Default)."));
     Config().cartao_default = Caminho(QStringLiteral("cartoes/sumiu.vcb"));
     Imprime_Cartao_Padrao();
-    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("O cartão padrão (Default) não foi encontrado.\rEntre na tela "
-                                                    "de configurações para corrigir ou informar outro cartão."));
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("O cartão padrão (Default) não foi encontrado.\rEntre na tela "
+                             "de configurações para corrigir ou informar outro cartão."));
     EXPECT_EQ(frmDesenho::Carregado(), nullptr);
     EXPECT_TRUE(principal_.chamadas.isEmpty());
 }

@@ -42,7 +42,8 @@ TEST(Recentes, TresListasComSuasChaves) {
         // The list starts empty whatever ran before in this process.
         const int primeira = QString::fromLatin1(l.primeira).right(2).toInt();
         for (int k = primeira; k < primeira + 5; ++k)
-            Config_Apagar(QStringLiteral("recentes"), QStringLiteral("cartao_aberto%1").arg(k, 2, 10, QLatin1Char('0')));
+            Config_Apagar(QStringLiteral("recentes"),
+                          QStringLiteral("cartao_aberto%1").arg(k, 2, 10, QLatin1Char('0')));
         const QString marca = QLatin1String(l.primeira) + QStringLiteral("/x.vcb");
         Atualiza_Recentes(l.lista, Le_Recentes(l.lista), marca);
         EXPECT_EQ(Config_Ler(QStringLiteral("recentes"), QLatin1String(l.primeira)), marca);

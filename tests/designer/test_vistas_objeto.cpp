@@ -123,7 +123,8 @@ TEST(VistasObjeto, CadaTipoLeEGravaOsCamposQueGuardamSeuSentido) {
 
     // A view writes its own fields only.
     Objeto_Cartao o = Registro_Cheio();
-    Grava(o, Vista_Barras{Tipo_Barras::I2x5, 10, Tipo_Digito_Barras::UPC, 0, 0xFFFFFF, 0.6f, 1.2f, 0.6f, 1.2f});
+    Grava(o,
+          Vista_Barras{Tipo_Barras::I2x5, 10, Tipo_Digito_Barras::UPC, 0, 0xFFFFFF, 0.6f, 1.2f, 0.6f, 1.2f});
     Objeto_Cartao esperado = Registro_Cheio();
     esperado.Funcao = Tipo_Barras::I2x5;
     esperado.Digitos = 10;

@@ -53,9 +53,15 @@ Editor Abre_Logradouros() {
 }
 
 const Caso Casos[] = {
-    {"grupos", Abre_Grupos, "select group_concat(numero || nome || situacao, ';') from GRUPOS",
-     {"ALUNOS", "CLIENTES", "FUNCIONÁRIOS"}, "select count(*) from GRUPOS where nome = ? and situacao <> 'd'"},
-    {"logradouros", Abre_Logradouros, "select group_concat(numero || nome, ';') from LOGRADOUROS", {},
+    {"grupos",
+     Abre_Grupos,
+     "select group_concat(numero || nome || situacao, ';') from GRUPOS",
+     {"ALUNOS", "CLIENTES", "FUNCIONÁRIOS"},
+     "select count(*) from GRUPOS where nome = ? and situacao <> 'd'"},
+    {"logradouros",
+     Abre_Logradouros,
+     "select group_concat(numero || nome, ';') from LOGRADOUROS",
+     {},
      "select count(*) from LOGRADOUROS where nome = ?"},
 };
 

@@ -6,9 +6,9 @@
 #include "dialogs/frmFiltrar.h"
 #include "test_dialogs_apoio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>

@@ -83,8 +83,9 @@ TEST_F(Grupos, ExcluirDesabilitaGrupoComMembrosEApagaGrupoVazio) {
     frmGrupos j;
     Escolhe(j, " -ALUNOS");
     j.cmdExcluir_Click();
-    EXPECT_EQ(svc_.UltimaMensagem(),
-              "O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  3 pessoas associadas a ele.");
+    EXPECT_EQ(
+        svc_.UltimaMensagem(),
+        "O grupo ficou Desabilitado,\nmas não é possível excluir pois existem  3 pessoas associadas a ele.");
     EXPECT_EQ(Linhas(j.lstgrupos).first(), "d-ALUNOS");
     EXPECT_EQ(Valor("select situacao from GRUPOS where numero=2").toString(), "d");
     EXPECT_EQ(j.Icone_Excluir(), "picAtivar");
@@ -136,11 +137,13 @@ TEST_F(Grupos, RenomearPeloPromptDeOutraLinhaEOListaSoMudaDepoisDoBanco) {
     j.txtgr->setText("alunos");
     j.cmdGravar_Click();
     EXPECT_EQ(Linhas(j.lstgrupos).at(0), " -alunos");
-    Db_Atual.Executar("create trigger recusa before update on GRUPOS begin select raise(abort, 'recusado'); end");
+    Db_Atual.Executar(
+        "create trigger recusa before update on GRUPOS begin select raise(abort, 'recusado'); end");
     Escolhe(j, " -alunos");
     j.txtgr->setText("Outro");
     j.cmdGravar_Click();
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith("Erro ao gravar o grupo - ")) << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith("Erro ao gravar o grupo - "))
+        << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(Linhas(j.lstgrupos).at(0), " -alunos");
     EXPECT_EQ(Valor("select nome from GRUPOS where numero=2").toString(), "alunos");
 }

@@ -37,8 +37,9 @@ protected:
             db::Conexao con = db::Conexao::Abrir(c, kSenhaTeste);
             for (int i = 1; i <= 8; ++i)
                 InserePessoa(con, i, QStringLiteral("Pessoa %1").arg(i));
-            con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES "
-                                        "(2, 5), (2, 9)"));
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES "
+                               "(2, 5), (2, 9)"));
         }
         ASSERT_TRUE(Abre_Banco(c));
         principal_.grupos = {{9, QStringLiteral("B")}, {5, QStringLiteral("A")}};
@@ -58,8 +59,9 @@ protected:
 
     // Idle: every choice enabled, Cancel hidden.
     void Espera_Ociosa() const {
-        for (QWidget* w : std::initializer_list<QWidget*>{janela_->cmdCor, janela_->cmdFonte, janela_->cmdVoltar,
-                                                          janela_->cmdImprimir, janela_->opt1[0], janela_->opt1[1]})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{janela_->cmdCor, janela_->cmdFonte, janela_->cmdVoltar,
+                                             janela_->cmdImprimir, janela_->opt1[0], janela_->opt1[1]})
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_TRUE(janela_->cmdCancelar->isHidden());
         EXPECT_FALSE(janela_->Imprimindo());

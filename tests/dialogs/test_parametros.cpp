@@ -81,15 +81,32 @@ TEST_F(JanelaParametros, AbrirEFecharGravaAsChavesComSeusPadroes) {
         const char* chave;
         const char* valor;
     } chaves[] = {
-        {"pasta_busca_fotos", ""},         {"pasta_busca_imagens", ""},       {"pasta_backup", ""},
-        {"pasta_busca_fotos_lembrar", "False"}, {"pasta_busca_imagens_lembrar", "False"},
-        {"pasta_backup_lembrar", "False"}, {"mostra_ocorrencias2", "3"},      {"imagem_prop", "True"},
-        {"foto_peq_grande", "1"},          {"usar_abertura", "False"},        {"web_cam_janela", "False"},
-        {"web_cam_janela_larg", "137"},    {"web_cam_janela_alt", "161"},     {"cartao_default", ""},
-        {"arquivo_logo", ""},              {"dicas_iniciais", "True"},        {"nome_maiusculo", "True"},
-        {"repetir_nome", "True"},          {"repetir_matricula", "True"},     {"cor_fundo", "2377728"},
-        {"cor_frente", "16777215"},        {"sempre_mover", "0"},             {"readonly", "False"},
-        {"tecla_esc", "False"},            {"editor_externo", ""},            {"Nome_Empresa", ""},
+        {"pasta_busca_fotos", ""},
+        {"pasta_busca_imagens", ""},
+        {"pasta_backup", ""},
+        {"pasta_busca_fotos_lembrar", "False"},
+        {"pasta_busca_imagens_lembrar", "False"},
+        {"pasta_backup_lembrar", "False"},
+        {"mostra_ocorrencias2", "3"},
+        {"imagem_prop", "True"},
+        {"foto_peq_grande", "1"},
+        {"usar_abertura", "False"},
+        {"web_cam_janela", "False"},
+        {"web_cam_janela_larg", "137"},
+        {"web_cam_janela_alt", "161"},
+        {"cartao_default", ""},
+        {"arquivo_logo", ""},
+        {"dicas_iniciais", "True"},
+        {"nome_maiusculo", "True"},
+        {"repetir_nome", "True"},
+        {"repetir_matricula", "True"},
+        {"cor_fundo", "2377728"},
+        {"cor_frente", "16777215"},
+        {"sempre_mover", "0"},
+        {"readonly", "False"},
+        {"tecla_esc", "False"},
+        {"editor_externo", ""},
+        {"Nome_Empresa", ""},
         {"proteger", "False"},
     };
     for (const auto& c : chaves)
@@ -137,8 +154,9 @@ TEST_F(JanelaParametros, TamanhosDaWebCam) {
 
 TEST_F(JanelaParametros, TitulosDosCamposEPadroesDeInclusao) {
     Abre_Banco_Novo([](db::Conexao& con) {
-        con.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (40, 'Banda', ' '), "
-                                    "(60, 'Antigos', 'd')"));
+        con.Executar(
+            QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (40, 'Banda', ' '), "
+                           "(60, 'Antigos', 'd')"));
     });
     principal_.rotulos[3] = QStringLiteral("  Time: ");
     principal_.rotulos[5] = QStringLiteral("Campo5");
@@ -230,7 +248,8 @@ TEST_F(JanelaParametros, BancoRecusaParametrosEConfiguracaoAindaGravada) {
     Abre_Banco_Novo();
     Db_Atual.Executar(QStringLiteral("DROP TABLE PARAMETROS"));
     Abre_E_Fecha([](frmParametros& j) { j.chkEsc->setChecked(true); });
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ")))
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ")))
         << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(Guardado(QStringLiteral("tecla_esc")), QStringLiteral("True"));
     EXPECT_EQ(Db_Txt(), banco_padrao + QStringLiteral("\r\n"));
@@ -283,7 +302,8 @@ TEST_F(JanelaParametros, AbasPastasELogotipo) {
         // Webcam: the box "Usar WebCam" stays hidden; with no camera the format button says so.
         EXPECT_TRUE(j.chkUsarWebCam->isHidden());
         j.cmdFotoFormat->click();
-        EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Nenhuma câmera"))) << svc_.UltimaMensagem().toStdString();
+        EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Nenhuma câmera")))
+            << svc_.UltimaMensagem().toStdString();
         j.cmdPenDrive->click();
         EXPECT_TRUE(svc_.UltimaMensagem().contains(QStringLiteral("use_current_folder.txt")));
     });

@@ -52,7 +52,8 @@ QString Confere_Posicoes(const QByteArray& bytes) {
     if (relida.linhas.size() != lista.linhas.size())
         return QStringLiteral("a saved positions file read back another number of lines");
     for (int i = 0; i < lista.linhas.size(); ++i)
-        if (relida.linhas[i].indice != lista.linhas[i].indice || relida.linhas[i].marcada != lista.linhas[i].marcada)
+        if (relida.linhas[i].indice != lista.linhas[i].indice ||
+            relida.linhas[i].marcada != lista.linhas[i].marcada)
             return QStringLiteral("a saved positions file read back other fields or marks");
     if (opcoesRelidas.nomeemailjuntos.value_or(false) != opcoes.nomeemailjuntos.value_or(false) ||
         opcoesRelidas.NomeEmailiguais.value_or(false) != opcoes.NomeEmailiguais.value_or(false))

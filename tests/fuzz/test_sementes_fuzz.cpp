@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Alvos, SementesFuzz,
                                            Alvo{"dados", vestrel::fuzz::Confere_Dados}
 #endif
                                            ),
-                         [](const ::testing::TestParamInfo<Alvo>& info) { return std::string(info.param.nome); });
+                         [](const ::testing::TestParamInfo<Alvo>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace vestrel::teste {
 namespace {
 
 // Pieces of the engine's own texts, which must never reach a message.
-const char* const kIngles[] = {"readonly", "attempt to", "malformed", "disk image", "database", "no such",
-                               "locked",   "not a",      "constraint"};
+const char* const kIngles[] = {"readonly", "attempt to", "malformed", "disk image", "database",
+                               "no such",  "locked",     "not a",     "constraint"};
 
 class ErrosBancoJanela : public EntradaTeste {
 protected:
@@ -48,7 +48,8 @@ protected:
         ASSERT_FALSE(svc_.mensagens.isEmpty());
         for (const MensagemRegistrada& m : svc_.mensagens)
             for (const char* ingles : kIngles)
-                EXPECT_FALSE(m.texto.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << m.texto.toStdString();
+                EXPECT_FALSE(m.texto.contains(QLatin1String(ingles), Qt::CaseInsensitive))
+                    << m.texto.toStdString();
         EXPECT_TRUE(svc_.UltimaMensagem().contains(contem)) << svc_.UltimaMensagem().toStdString();
     }
 };
@@ -65,41 +66,49 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
     Db_Atual.Executar(QStringLiteral("PRAGMA query_only = 1"));
     const QString leitura = QStringLiteral("somente leitura");
 
-    Confere("Salvar",
-            [&] {
-                MostraRowid(1);
-                Controle<QLineEdit>(w, "txtCidade")->setFocus();
-                QTest::keyClicks(Controle<QLineEdit>(w, "txtCidade"), QStringLiteral("Recife"));
-                QTest::mouseClick(Controle<QPushButton>(w, "cmdGravar"), Qt::LeftButton);
-            },
-            leitura);
+    Confere(
+        "Salvar",
+        [&] {
+            MostraRowid(1);
+            Controle<QLineEdit>(w, "txtCidade")->setFocus();
+            QTest::keyClicks(Controle<QLineEdit>(w, "txtCidade"), QStringLiteral("Recife"));
+            QTest::mouseClick(Controle<QPushButton>(w, "cmdGravar"), Qt::LeftButton);
+        },
+        leitura);
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao salvar os dados - ")));
-    Confere("Excluir",
-            [&] {
-                MostraRowid(2);
-                svc_.respostas.enqueue(Resposta::Sim);
-                QTest::mouseClick(Controle<QPushButton>(w, "cmdExcluir"), Qt::LeftButton);
-            },
-            leitura);
-    Confere("F9",
-            [&] {
-                MostraRowid(1);
-                Controle<QLineEdit>(w, "txtNome")->setFocus();
-                QTest::keyClick(Controle<QLineEdit>(w, "txtNome"), Qt::Key_F9);
-            },
-            leitura);
-    Confere("Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, leitura);
-    Confere("Desmarcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_desmarcar")->trigger(); }, leitura);
-    Confere("Janela de marcação",
-            [&] {
-                frmMarcar j(&w);
-                j.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
-                j.optAplicar[1]->setChecked(true);
-                QTest::mouseClick(j.cmdTodos, Qt::LeftButton);
-            },
-            leitura);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE cidade IS NOT NULL OR sel = 'S'")).toInt(), 0);
+    Confere(
+        "Excluir",
+        [&] {
+            MostraRowid(2);
+            svc_.respostas.enqueue(Resposta::Sim);
+            QTest::mouseClick(Controle<QPushButton>(w, "cmdExcluir"), Qt::LeftButton);
+        },
+        leitura);
+    Confere(
+        "F9",
+        [&] {
+            MostraRowid(1);
+            Controle<QLineEdit>(w, "txtNome")->setFocus();
+            QTest::keyClick(Controle<QLineEdit>(w, "txtNome"), Qt::Key_F9);
+        },
+        leitura);
+    Confere(
+        "Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, leitura);
+    Confere(
+        "Desmarcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_desmarcar")->trigger(); }, leitura);
+    Confere(
+        "Janela de marcação",
+        [&] {
+            frmMarcar j(&w);
+            j.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+            j.optAplicar[1]->setChecked(true);
+            QTest::mouseClick(j.cmdTodos, Qt::LeftButton);
+        },
+        leitura);
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE cidade IS NOT NULL OR sel = 'S'")).toInt(),
+        0);
 }
 
 // A register with a damaged page of people in the middle: it opens, and every command that
@@ -107,7 +116,8 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
 TEST_F(ErrosBancoJanela, RegistroDanificadoEmPortuguesEmCadaComando) {
     const QString banco = Caminho(QStringLiteral("danificado.dbk"));
     Copia_Registro_Grande(banco, Config().senha_banco);
-    const std::vector<Pagina_Tabela> paginas = Paginas_Tabela(banco, Config().senha_banco, QStringLiteral("CLIENTES"));
+    const std::vector<Pagina_Tabela> paginas =
+        Paginas_Tabela(banco, Config().senha_banco, QStringLiteral("CLIENTES"));
     const Pagina_Tabela meio = paginas[paginas.size() / 2];
     Danifica_Pagina(banco, meio.numero);
     // A second copy damaged so that it does not even open.
@@ -120,30 +130,35 @@ TEST_F(ErrosBancoJanela, RegistroDanificadoEmPortuguesEmCadaComando) {
     frmEntrada& w = Abre(banco);
     const QString danificado = QStringLiteral("danificado; use \"Reparar banco de dados\" no menu Arquivo");
 
-    Confere("Filtrar marcados", [&] { w.Botao(QStringLiteral("FILTRAMARCADOS"))->trigger(); }, danificado);
-    Confere("Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, danificado);
-    Confere("Mostrar uma pessoa da página danificada",
-            [&] {
-                MostraRowid(meio.rowids.front() - 1);
-                QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegProx"), Qt::LeftButton);
-            },
-            danificado);
-    Confere("Escolha de nome",
-            [&] {
-                frmNomes j(&w);
-                j.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
-                j.List1->selectionModel()->select(j.Lista()->index(static_cast<int>(meio.rowids.front() - 1)),
-                                                  QItemSelectionModel::ClearAndSelect);
-                j.cmdEscolher_Click();
-            },
-            danificado);
-    Confere("Abrir outro banco",
-            [&] {
-                svc_.caminhos.enqueue(outro);
-                Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
-            },
-            danificado);
+    Confere(
+        "Filtrar marcados", [&] { w.Botao(QStringLiteral("FILTRAMARCADOS"))->trigger(); }, danificado);
+    Confere(
+        "Marcar todos", [&] { Controle<QAction>(w, "mnu_opc_marcar_todos")->trigger(); }, danificado);
+    Confere(
+        "Mostrar uma pessoa da página danificada",
+        [&] {
+            MostraRowid(meio.rowids.front() - 1);
+            QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegProx"), Qt::LeftButton);
+        },
+        danificado);
+    Confere(
+        "Escolha de nome",
+        [&] {
+            frmNomes j(&w);
+            j.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+            j.List1->selectionModel()->select(j.Lista()->index(static_cast<int>(meio.rowids.front() - 1)),
+                                              QItemSelectionModel::ClearAndSelect);
+            j.cmdEscolher_Click();
+        },
+        danificado);
+    Confere(
+        "Abrir outro banco",
+        [&] {
+            svc_.caminhos.enqueue(outro);
+            Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
+        },
+        danificado);
 }
 
 // A register so damaged that the start-up open fails: Repair stays enabled (only for that kind of
@@ -151,7 +166,8 @@ TEST_F(ErrosBancoJanela, RegistroDanificadoEmPortuguesEmCadaComando) {
 TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     const QString banco = Caminho(QStringLiteral("danificado.dbk"));
     Copia_Registro_Grande(banco, Config().senha_banco);
-    const std::vector<Pagina_Tabela> paginas = Paginas_Tabela(banco, Config().senha_banco, QStringLiteral("CLIENTES"));
+    const std::vector<Pagina_Tabela> paginas =
+        Paginas_Tabela(banco, Config().senha_banco, QStringLiteral("CLIENTES"));
     const Pagina_Tabela meio = paginas[paginas.size() / 2];
     Danifica_Pagina(banco, meio.numero);
     for (const char* indice : {"CLIENTES.ind1", "CLIENTES.busca_nome"})
@@ -179,8 +195,9 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     w.Carrega({banco});
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto,
-              QStringLiteral("Erro ao tentar abrir banco de dados - o arquivo do banco de dados está danificado; use "
-                             "\"Reparar banco de dados\" no menu Arquivo"));
+              QStringLiteral(
+                  "Erro ao tentar abrir banco de dados - o arquivo do banco de dados está danificado; use "
+                  "\"Reparar banco de dados\" no menu Arquivo"));
     w.show();
     QApplication::setActiveWindow(&w);
     w.activateWindow();
@@ -194,7 +211,8 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     svc_.respostas.enqueue(Resposta::Sim);
     Controle<QAction>(w, "mnu_arquivo_reparar")->trigger();
     ASSERT_EQ(svc_.mensagens.size(), 2);
-    EXPECT_TRUE(svc_.mensagens[1].texto.startsWith(QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado.")))
+    EXPECT_TRUE(svc_.mensagens[1].texto.startsWith(
+        QStringLiteral("Reparar-Terminado\n\nO arquivo estava danificado.")))
         << svc_.mensagens[1].texto.toStdString();
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco);

@@ -38,7 +38,11 @@ protected:
     }
 
     frmEntrada& J() { return *janela_; }
-    QString Mostrado() const { return Controle<QLineEdit>(*janela_, "txtNome")->isHidden() ? QString() : Controle<QLabel>(*janela_, "lblNseq")->text(); }
+    QString Mostrado() const {
+        return Controle<QLineEdit>(*janela_, "txtNome")->isHidden()
+                   ? QString()
+                   : Controle<QLabel>(*janela_, "lblNseq")->text();
+    }
 
     void Procura(int campo, int modo, const QString& texto) {
         Controle<QRadioButton>(J(), QStringLiteral("optProcurarCampo_%1").arg(campo))->click();
@@ -92,7 +96,8 @@ TEST_F(BuscaTeste, FieldOptionsSwitchTheModeAndAreRemembered) {
     EXPECT_EQ(Config().campo_buscar, 1);
     Controle<QRadioButton>(J(), QStringLiteral("optProcurarCampo_%1").arg(2))->click();
     EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(0))->isEnabled());
-    EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(1))->isChecked());  // enabled again, not chosen
+    EXPECT_TRUE(Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(1))
+                    ->isChecked());  // enabled again, not chosen
     EXPECT_EQ(Config().campo_buscar, 2);
 }
 

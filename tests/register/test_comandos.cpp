@@ -42,7 +42,11 @@ protected:
     }
 
     frmEntrada& J() { return *janela_; }
-    QString Mostrado() const { return Controle<QLineEdit>(*janela_, "txtNome")->isHidden() ? QString() : Controle<QLabel>(*janela_, "lblNseq")->text(); }
+    QString Mostrado() const {
+        return Controle<QLineEdit>(*janela_, "txtNome")->isHidden()
+                   ? QString()
+                   : Controle<QLabel>(*janela_, "lblNseq")->text();
+    }
 
     // Delivers a key-down to a control of the window as the window system does: the shortcut
     // check first (viuAtalho: the window took the key from the menu accelerators), then the key.
@@ -134,7 +138,8 @@ TEST_F(ComandosTeste, KeysReachTheCommandsBeforeTheFocusedControl) {
 TEST_F(ComandosTeste, TableKeysAreNotMenuAcceleratorsAndOthersAre) {
     Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_C, Qt::AltModifier);  // webcam capture, consumed
     EXPECT_TRUE(viuAtalho);
-    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_O, Qt::AltModifier);  // "&Opções" stays a menu accelerator
+    Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_O,
+          Qt::AltModifier);  // "&Opções" stays a menu accelerator
     EXPECT_FALSE(viuAtalho);
     Tecla(Controle<QLineEdit>(J(), "txtNome"), Qt::Key_Escape);  // tecla_esc off: the control's
     EXPECT_FALSE(viuAtalho);
@@ -215,8 +220,8 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
 TEST_F(ComandosTeste, GuardedCommandsOpenNothingWhenTheSaveIsRefused) {
     Config().cartao_default.clear();
     std::vector<Comando_Guardado> comandos{kMarcar};
-    for (const auto& grupo : {std::span(kImprimirCartoes), std::span(kListagens), std::span(kConfiguracoes),
-                              std::span(kCartoes)})
+    for (const auto& grupo :
+         {std::span(kImprimirCartoes), std::span(kListagens), std::span(kConfiguracoes), std::span(kCartoes)})
         comandos.insert(comandos.end(), grupo.begin(), grupo.end());
     for (const Comando_Guardado& c : comandos) {
         Pendente_Recusada();
@@ -371,7 +376,8 @@ TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
     EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr));
     fecha();
     Controle<QPushButton>(J(), "cmdListar")->click();
-    EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmMarcar"), QStringLiteral("frmNomes"), QStringLiteral("frmNomes")}));
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmMarcar"), QStringLiteral("frmNomes"),
+                                    QStringLiteral("frmNomes")}));
     EXPECT_EQ(J().findChildren<frmNomes*>().size(), 1);
     EXPECT_TRUE(J().findChildren<frmMarcar*>().isEmpty());
 }

@@ -37,7 +37,8 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_EQ(Controle<QComboBox>(*janela_, "cmbGrupos")->itemText(0), QStringLiteral("AAA"));
     Db_Atual.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Setor'"));
     p->Aplica_Configuracao();
-    EXPECT_EQ(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1))->text(), QStringLiteral("Setor:"));
+    EXPECT_EQ(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1))->text(),
+              QStringLiteral("Setor:"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
 
     p->Habilita(false);
@@ -55,7 +56,8 @@ TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
         auto con = Conecta(banco);
         InserePessoa(con, 4, QStringLiteral("Rui"),
                      {{"logradouro", "Rua"}, {"sexo", "m"}, {"cep", "123"}, {"campo3", "x"}});
-        con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (4, 2)"));
+        con.Executar(
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (4, 2)"));
         con.Executar(QStringLiteral("UPDATE PARAMETROS SET grupo = 3"));
     }
     Carrega(banco);
@@ -96,7 +98,8 @@ TEST_F(EntradaTeste, ConfiguracoesMantemOsPadroesDaPessoaNova) {
     const QString banco = NovoBanco();
     {
         auto con = Conecta(banco);
-        con.Executar(QStringLiteral("UPDATE PARAMETROS SET cidade = 'Natal', grupo = 2, tipo_ocorrencia = 2"));
+        con.Executar(
+            QStringLiteral("UPDATE PARAMETROS SET cidade = 'Natal', grupo = 2, tipo_ocorrencia = 2"));
     }
     Carrega(banco);
     EXPECT_EQ(Principal()->Padroes().Tipo_Ocorrencia, 2);

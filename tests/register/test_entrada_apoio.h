@@ -6,8 +6,8 @@
 #include "core/BancoEsquema.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
-#include "core/ui/CaixaMascara.h"
 #include "core/Tabela_Campos.h"
+#include "core/ui/CaixaMascara.h"
 #include "register/frmEntrada.h"
 #include "tests/support/FakeServicos.h"
 

@@ -75,9 +75,13 @@ TEST_F(EntradaTeste, ParametrosDoBancoDaoRotulosPadroesEGrupos) {
     auto& w = Carrega(banco);
 
     EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->text(), QStringLiteral("Sócio:"));
-    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->x() + Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->width(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(1))->x());
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->x() +
+                  Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(1))->width(),
+              Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(1))->x());
     EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->text(), QStringLiteral("Campo2"));
-    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->x() + Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->width(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(2))->x());
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->x() +
+                  Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(2))->width(),
+              Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(2))->x());
     EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(3))->text(), QStringLiteral(":"));
     EXPECT_EQ(Tabela_Campos.Titulos_Campos[1], QStringLiteral("Sócio"));
     EXPECT_EQ(Tabela_Campos.Titulos_Campos[2], QString());
@@ -100,7 +104,8 @@ TEST_F(EntradaTeste, ParametrosSemLinhaDaoRotulosETitulosVazios) {
         auto con = Conecta(banco);
         con.Executar(QStringLiteral("DELETE FROM PARAMETROS"));
     }
-    Tabela_Campos = Catalogo_Campos::Monta({QString(), QString(), QString(), QString(), QStringLiteral("anterior")});
+    Tabela_Campos =
+        Catalogo_Campos::Monta({QString(), QString(), QString(), QString(), QStringLiteral("anterior")});
     Padroes_Pessoa.Cidade = QStringLiteral("anterior");
     auto& w = Carrega(banco);
     EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(4))->text(), QStringLiteral("Campo4"));
@@ -123,9 +128,10 @@ TEST_F(EntradaTeste, BancoRecusadoSegueOCaminhoDeErro) {
 
     ASSERT_EQ(svc_.mensagens.size(), 1);
     // The engine's English text does not reach the user: a Portuguese one, after a separator.
-    EXPECT_EQ(svc_.mensagens[0].texto,
-              QStringLiteral("Erro ao tentar abrir banco de dados - a senha do banco de dados não confere ou o "
-                             "arquivo não é um banco de dados deste programa"));
+    EXPECT_EQ(
+        svc_.mensagens[0].texto,
+        QStringLiteral("Erro ao tentar abrir banco de dados - a senha do banco de dados não confere ou o "
+                       "arquivo não é um banco de dados deste programa"));
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
     EXPECT_FALSE(Controle<PainelMovel>(w, "picProcurar")->isEnabled());
@@ -190,7 +196,9 @@ TEST_F(EntradaTeste, OpcaoDeProcuraGuardadaESelecionadaNaCarga) {
     for (const Caso c : {Caso{2, 2}, Caso{4, 0}, Caso{-1, 0}}) {
         Config().campo_buscar = static_cast<int16_t>(c.campo);
         auto& w = Carrega(banco);
-        EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurarCampo_%1").arg(c.esperado))->isChecked()) << c.campo;
+        EXPECT_TRUE(
+            Controle<QRadioButton>(w, QStringLiteral("optProcurarCampo_%1").arg(c.esperado))->isChecked())
+            << c.campo;
     }
     // Also when the start-up database is missing and the search panel is disabled: the saved
     // field is shown with its mode, so the field kept at closing is the one on screen.
@@ -199,7 +207,8 @@ TEST_F(EntradaTeste, OpcaoDeProcuraGuardadaESelecionadaNaCarga) {
     ASSERT_FALSE(Controle<PainelMovel>(w, "picProcurar")->isEnabled());
     EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurarCampo_%1").arg(3))->isChecked());
     EXPECT_TRUE(Controle<QRadioButton>(w, QStringLiteral("optProcurar_%1").arg(1))->isChecked());
-    EXPECT_FALSE(Controle<QRadioButton>(w, QStringLiteral("optProcurar_%1").arg(0))->isEnabledTo(Controle<PainelMovel>(w, "picProcurar")));
+    EXPECT_FALSE(Controle<QRadioButton>(w, QStringLiteral("optProcurar_%1").arg(0))
+                     ->isEnabledTo(Controle<PainelMovel>(w, "picProcurar")));
 }
 
 TEST_F(EntradaTeste, FechamentoGravaConfiguracoes) {

@@ -39,7 +39,8 @@ TEST_F(FalhasTeste, ValoresQueAsCaixasNaoMostramSaoMantidos) {
     Controle<QComboBox>(w, "cmbSexo")->setCurrentIndex(2);
     Controle<QComboBox>(w, "cmbLogr")->setCurrentIndex(1);
     w.cmdGravar_Click();
-    EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo from CLIENTES")).toString(), QStringLiteral("Av.F"));
+    EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo from CLIENTES")).toString(),
+              QStringLiteral("Av.F"));
 }
 
 // Two programs on one register, same person: the second save does not overwrite the first's change.
@@ -63,7 +64,8 @@ TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
     // A save from the fresh copy goes through.
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
     w.cmdGravar_Click();
-    EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(), QStringLiteral("Olinda9999"));
+    EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(),
+              QStringLiteral("Olinda9999"));
 }
 
 // An engine error is never fatal and never reads as "not found".
@@ -98,7 +100,8 @@ TEST_F(FalhasTeste, TotaisEAvisoCabemInteiros) {
     w.Mostra_Total(1000000000);
     const QString total = Controle<QLabel>(w, "pwbTotal")->text().trimmed();
     EXPECT_EQ(total, QStringLiteral("1000000000 / 0"));
-    EXPECT_LE(QFontMetrics(Controle<QLabel>(w, "pwbTotal")->font()).horizontalAdvance(total), Controle<QLabel>(w, "pwbTotal")->contentsRect().width());
+    EXPECT_LE(QFontMetrics(Controle<QLabel>(w, "pwbTotal")->font()).horizontalAdvance(total),
+              Controle<QLabel>(w, "pwbTotal")->contentsRect().width());
 
     w.showNormal();
     w.resize(1280, 900);

@@ -193,7 +193,8 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     EXPECT_EQ(Config().Tamanho_WebCam, "320 x 240");
     // The defaults 137 x 161: the capture window lies on the small photo box.
     EXPECT_EQ(Controle<QLabel>(w, "ezVidCap1")->geometry(), QRect(2, 2, 137, 161));
-    EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->geometry(), QRect(Controle<PainelMovel>(w, "picFoto")->pos(), QSize(141, 165)));
+    EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->geometry(),
+              QRect(Controle<PainelMovel>(w, "picFoto")->pos(), QSize(141, 165)));
 
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     const QString quadro = Pasta_Dados + "capt_temp.bmp";
@@ -236,7 +237,8 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     w.Ajusta_Tam_JanelaWeb();
     EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->size(), QSize(204, 154));
     EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->pos(),
-              QPoint((Controle<QWidget>(w, "frmEntrada_area")->width() - 204) / 2, (Controle<QWidget>(w, "frmEntrada_area")->height() - 154) / 2));
+              QPoint((Controle<QWidget>(w, "frmEntrada_area")->width() - 204) / 2,
+                     (Controle<QWidget>(w, "frmEntrada_area")->height() - 154) / 2));
 }
 
 TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte) {

@@ -46,10 +46,14 @@ protected:
         banco_ = NovoBanco();
         {
             db::Conexao con = Conecta(banco_);
-            InserePessoa(con, 1, QStringLiteral("CAIO"), {{QStringLiteral("logradouro"), QStringLiteral("R.")}});
-            InserePessoa(con, 2, QStringLiteral("ANA"), {{QStringLiteral("logradouro"), QStringLiteral("Rua")}});
-            con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
-            con.Executar(QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (2, 3)"));
+            InserePessoa(con, 1, QStringLiteral("CAIO"),
+                         {{QStringLiteral("logradouro"), QStringLiteral("R.")}});
+            InserePessoa(con, 2, QStringLiteral("ANA"),
+                         {{QStringLiteral("logradouro"), QStringLiteral("Rua")}});
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
+            con.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (2, 3)"));
             con.Executar(QStringLiteral("UPDATE PARAMETROS SET grupo = 2"));
         }
         outro_ = NovoBanco(QStringLiteral("outro.dbk"));
@@ -96,10 +100,10 @@ protected:
 // What happens to the shown (or new) person, by what refilled the lists.
 struct Caso_Recarga {
     const char* nome;
-    bool novo;          // Novo pressed before (the default group listed, Save enabled)
-    const char* foco;   // the control with the focus when the command runs
+    bool novo;         // Novo pressed before (the default group listed, Save enabled)
+    const char* foco;  // the control with the focus when the command runs
     std::function<void(frmEntrada&, QString& aberto)> roda;
-    const char* janela; // the modal editor expected to have opened ("" for none)
+    const char* janela;  // the modal editor expected to have opened ("" for none)
 };
 
 TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
@@ -111,7 +115,8 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
          },
          ""},
         {"editor de grupos, pessoa mostrada", false, "lstgrupos",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_grupos"), &a); }, "frmGrupos"},
+         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_grupos"), &a); },
+         "frmGrupos"},
         {"editor de grupos pelo botao, pessoa nova", true, "lstgrupos",
          [](frmEntrada& j, QString& a) {
              QTimer::singleShot(0, [&a] {
@@ -177,7 +182,8 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
         if (!c.novo) {
             svc_.mensagens.clear();
             EXPECT_TRUE(J().Verifica_Alteracoes());
-            EXPECT_FALSE(svc_.Mostrou(QStringLiteral("Deseja salvar"))) << svc_.UltimaMensagem().toStdString();
+            EXPECT_FALSE(svc_.Mostrou(QStringLiteral("Deseja salvar")))
+                << svc_.UltimaMensagem().toStdString();
         } else {
             // The new person keeps the default group: Save writes its membership.
             J().cmdGravar_Click();
@@ -188,7 +194,8 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
                             {numero})
                           .toString(),
                       QStringLiteral("2"));
-            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero});
+            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"),
+                              {numero});
             Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
             Rs_Clientes.Requery();
         }
@@ -210,7 +217,8 @@ TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
               QStringLiteral("nota"));
 
     // A type the operator chose stays chosen through a refill.
-    Controle<QComboBox>(J(), "cmbLogr")->setCurrentIndex(Controle<QComboBox>(J(), "cmbLogr")->findText(QStringLiteral("Av.")));
+    Controle<QComboBox>(J(), "cmbLogr")
+        ->setCurrentIndex(Controle<QComboBox>(J(), "cmbLogr")->findText(QStringLiteral("Av.")));
     J().Recarrega_Logradouros();
     EXPECT_EQ(Controle<QComboBox>(J(), "cmbLogr")->currentText(), QStringLiteral("Av."));
     J().cmdGravar_Click();

@@ -59,7 +59,9 @@ TEST_F(EntradaTeste, PosicaoGuardadaInvalidaVoltaAoPadraoSemErro) {
 
 TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     auto& w = Carrega(NovoBanco());
-    const QPoint nome = Pos(Controle<QLineEdit>(w, "txtNome")), campo12 = Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))), nasc = Pos(Controle<CaixaMascara>(w, "txtNascimento"));
+    const QPoint nome = Pos(Controle<QLineEdit>(w, "txtNome")),
+                 campo12 = Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))),
+                 nasc = Pos(Controle<CaixaMascara>(w, "txtNascimento"));
     const int H = Controle<QLabel>(w, "lblCadastro")->height();
 
     w.tlb1_ButtonClick("MOVERN");
@@ -70,7 +72,8 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), campo12.y() + 165);
     EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x(), Controle<QLineEdit>(w, "txtNome")->x());
     EXPECT_EQ(Controle<QLabel>(w, "lblNome")->y(), Controle<QLineEdit>(w, "txtNome")->y() - (H + 1));
-    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1, Controle<CaixaMascara>(w, "txtNascimento")->y());
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1,
+              Controle<CaixaMascara>(w, "txtNascimento")->y());
     EXPECT_EQ(Controle<QFrame>(w, "shpNome")->y(), Controle<QLineEdit>(w, "txtNome")->y());
     EXPECT_EQ(Controle<QPushButton>(w, "cmdContatoEnvEmail")->y(), Controle<QLineEdit>(w, "txtEmail")->y());
     EXPECT_EQ(Controle<QLabel>(w, "lblMarcado")->y(), Controle<QCheckBox>(w, "chkSel")->y());
@@ -80,9 +83,12 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     EXPECT_EQ(Pos(Controle<QLineEdit>(w, "txtNome")), nome);
     EXPECT_EQ(Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))), campo12);
     EXPECT_EQ(Pos(Controle<CaixaMascara>(w, "txtNascimento")), nasc);
-    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(), Controle<QLineEdit>(w, "txtNome")->x());
-    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->y(), Controle<QLineEdit>(w, "txtNome")->y() + static_cast<int>(std::nearbyint(H / 2.0)));
-    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1, Controle<CaixaMascara>(w, "txtNascimento")->y());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(),
+              Controle<QLineEdit>(w, "txtNome")->x());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->y(),
+              Controle<QLineEdit>(w, "txtNome")->y() + static_cast<int>(std::nearbyint(H / 2.0)));
+    EXPECT_EQ(Controle<QLabel>(w, "lblDtNasc")->y() + Controle<QLabel>(w, "lblDtNasc")->height() + 1,
+              Controle<CaixaMascara>(w, "txtNascimento")->y());
 
     // Default layout with labels above: panels home, labels beside, setting cleared.
     w.tlb1_ButtonClick("CAPTION");
@@ -100,8 +106,11 @@ TEST_F(EntradaTeste, LegendaDoNomeNaoFicaSobAMarcaDoNome) {
     w.show();
     // Beside and above: the marker in front of the name box never covers the label's text.
     for (int volta = 0; volta < 3; ++volta) {
-        const QRect texto = Controle<QLabel>(w, "lblNome")->contentsRect().translated(Controle<QLabel>(w, "lblNome")->pos());
-        const int largura = Controle<QLabel>(w, "lblNome")->fontMetrics().horizontalAdvance(Controle<QLabel>(w, "lblNome")->text());
+        const QRect texto =
+            Controle<QLabel>(w, "lblNome")->contentsRect().translated(Controle<QLabel>(w, "lblNome")->pos());
+        const int largura = Controle<QLabel>(w, "lblNome")
+                                ->fontMetrics()
+                                .horizontalAdvance(Controle<QLabel>(w, "lblNome")->text());
         const QRect escrito(texto.right() - largura + 1, texto.top(), largura, texto.height());
         EXPECT_FALSE(escrito.intersects(Controle<QFrame>(w, "shpNome")->geometry())) << volta;
         if (volta == 0)
@@ -119,7 +128,8 @@ TEST_F(EntradaTeste, LegendasSobreGuardadasSaoAplicadasNaCarga) {
     Carrega_Configuracao();
     auto& w = Carrega(NovoBanco());
     EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), 424 + 165);
-    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(12))->x(), Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->x());
+    EXPECT_EQ(Controle<QLabel>(w, QStringLiteral("lblCampo%1").arg(12))->x(),
+              Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->x());
 }
 
 // Labels above stored but no panel places: the default places, labels beside, no box moved.
@@ -129,7 +139,8 @@ TEST_F(EntradaTeste, LegendasSobreSemPosicoesGuardadasNaoMovemOsCampos) {
     auto& w = Carrega(NovoBanco());
     EXPECT_FALSE(Config().caption_sobre);
     EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), 424);
-    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(), Controle<QLineEdit>(w, "txtNome")->x());
+    EXPECT_EQ(Controle<QLabel>(w, "lblNome")->x() + Controle<QLabel>(w, "lblNome")->width(),
+              Controle<QLineEdit>(w, "txtNome")->x());
 }
 
 TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {

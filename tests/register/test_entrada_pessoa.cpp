@@ -60,10 +60,12 @@ TEST_F(PessoaTeste, MostraPessoaPreencheCaixasGruposETotais) {
     EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentText(), QStringLiteral("R."));
     EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("50000-123"));
     EXPECT_EQ(Controle<QLineEdit>(w, "txtMatricula")->text(), QStringLiteral("M-1"));
-    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(3))->text(), QStringLiteral("terceiro"));
+    EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(3))->text(),
+              QStringLiteral("terceiro"));
     EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
     ASSERT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 2);
-    QStringList grupos{Controle<QListWidget>(w, "lstgrupos")->item(0)->text(), Controle<QListWidget>(w, "lstgrupos")->item(1)->text()};
+    QStringList grupos{Controle<QListWidget>(w, "lstgrupos")->item(0)->text(),
+                       Controle<QListWidget>(w, "lstgrupos")->item(1)->text()};
     grupos.sort();
     EXPECT_EQ(grupos, (QStringList{"CLIENTES", "FUNCIONÁRIOS"}));
     const int i = Controle<QListWidget>(w, "lstgrupos")->item(0)->text() == QLatin1String("CLIENTES") ? 1 : 0;
@@ -230,9 +232,11 @@ TEST_F(PessoaTeste, VerificacoesDoSalvar) {
              Controle<QLineEdit>(w, "txtMatricula")->setText("M-1");
          },
          QStringLiteral("Esta matrícula já existe no banco de dados !")},
-        {"nascimento", [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtNascimento")->DefinirTexto("31/02/2000"); },
+        {"nascimento",
+         [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtNascimento")->DefinirTexto("31/02/2000"); },
          QStringLiteral("Data nascimento inválida")},
-        {"adesao", [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtdtAdmissao")->DefinirTexto("12/13/2000"); },
+        {"adesao",
+         [](frmEntrada& w) { Controle<CaixaMascara>(w, "txtdtAdmissao")->DefinirTexto("12/13/2000"); },
          QStringLiteral("Data adesão inválida")},
     };
     auto& w = CarregaComPessoas();
@@ -421,7 +425,8 @@ TEST_F(PessoaTeste, MostraCamposEEsconderEModoSomenteLeitura) {
     EXPECT_TRUE(Controle<QLabel>(w, "lblReadOnly")->isHidden());
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
-    EXPECT_EQ(Controle<QPushButton>(w, "cmdGrupoSair")->palette().color(QPalette::Button), QColor(164, 164, 164));
+    EXPECT_EQ(Controle<QPushButton>(w, "cmdGrupoSair")->palette().color(QPalette::Button),
+              QColor(164, 164, 164));
 }
 
 TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
@@ -479,7 +484,8 @@ TEST_F(PessoaTeste, CaixasDoLayoutPadraoNaoSeSobrepoem) {
     Mostra(0);
     QList<QWidget*> caixas;
     for (QWidget* c : Controle<QWidget>(w, "frmEntrada_area")->findChildren<QWidget*>()) {
-        if (c->parentWidget() != Controle<QWidget>(w, "frmEntrada_area") || c->isHidden() || c->objectName() == QLatin1String("tlb1"))
+        if (c->parentWidget() != Controle<QWidget>(w, "frmEntrada_area") || c->isHidden() ||
+            c->objectName() == QLatin1String("tlb1"))
             continue;
         if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QCheckBox*>(c) ||
             qobject_cast<QPushButton*>(c) || qobject_cast<PainelMovel*>(c))
@@ -545,7 +551,8 @@ TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
     w.show();
     w.cmdNovo_Click();
     // A click anywhere in a blank box, then the digits typed: all of them are kept.
-    for (CaixaMascara* caixa : {Controle<CaixaMascara>(w, "txtCep"), Controle<CaixaMascara>(w, "txtNascimento")}) {
+    for (CaixaMascara* caixa :
+         {Controle<CaixaMascara>(w, "txtCep"), Controle<CaixaMascara>(w, "txtNascimento")}) {
         caixa->setFocus();
         const QPoint meio(caixa->width() - 4, caixa->height() / 2);
         QMouseEvent aperta(QEvent::MouseButtonPress, meio, caixa->mapToGlobal(meio), Qt::LeftButton,
@@ -560,10 +567,11 @@ TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
     EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("01021-980"));
     EXPECT_EQ(Controle<CaixaMascara>(w, "txtNascimento")->Texto(), QStringLiteral("01/02/1980"));
     // A box that holds something keeps the caret where the click put it.
-    const QPoint fim(Controle<CaixaMascara>(w, "txtCep")->width() - 4, Controle<CaixaMascara>(w, "txtCep")->height() / 2);
+    const QPoint fim(Controle<CaixaMascara>(w, "txtCep")->width() - 4,
+                     Controle<CaixaMascara>(w, "txtCep")->height() / 2);
     Controle<CaixaMascara>(w, "txtCep")->setCursorPosition(0);
-    QMouseEvent aperta(QEvent::MouseButtonPress, fim, Controle<CaixaMascara>(w, "txtCep")->mapToGlobal(fim), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent aperta(QEvent::MouseButtonPress, fim, Controle<CaixaMascara>(w, "txtCep")->mapToGlobal(fim),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Controle<CaixaMascara>(w, "txtCep"), &aperta);
     QCoreApplication::processEvents();
     EXPECT_GT(Controle<CaixaMascara>(w, "txtCep")->cursorPosition(), 0);

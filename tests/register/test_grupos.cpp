@@ -49,7 +49,8 @@ protected:
 
 TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     EXPECT_EQ(Linhas(1, 1), 0);
-    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("CLIENTES")));
+    Controle<QComboBox>(J(), "cmbGrupos")
+        ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("CLIENTES")));
     J().cmdGrupoEntrar_Click();
     J().cmdGrupoEntrar_Click();  // already in the list: nothing
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("CLIENTES")});
@@ -58,7 +59,8 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     // The database already holds the row the list did not show: the list gains it, no second row.
     Db_Atual.Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 2)"));
-    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
+    Controle<QComboBox>(J(), "cmbGrupos")
+        ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
     J().cmdGrupoEntrar_Click();
     EXPECT_EQ(Lista(), (QStringList{QStringLiteral("CLIENTES"), QStringLiteral("ALUNOS")}));
     EXPECT_EQ(Linhas(1, 2), 1);
@@ -78,7 +80,8 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
 TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
     Tecla(Qt::Key_F5);
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
-    EXPECT_EQ(Controle<QComboBox>(J(), "cmbGrupos")->currentText(), QStringLiteral("ALUNOS"));  // stays selected
+    EXPECT_EQ(Controle<QComboBox>(J(), "cmbGrupos")->currentText(),
+              QStringLiteral("ALUNOS"));  // stays selected
     EXPECT_EQ(Linhas(1, 2), 1);
     Tecla(Qt::Key_F6);                       // no group on the key
     Tecla(Qt::Key_F7);                       // a disabled group is not in the combo
@@ -121,7 +124,8 @@ TEST_F(GruposTeste, GroupKeysChangeNothingWithoutASavedPersonOrWhenReadOnly) {
 TEST_F(GruposTeste, NewPersonGroupsStayInTheListUntilSave) {
     J().cmdNovo_Click();
     ASSERT_TRUE(Controle<QLabel>(J(), "lblNseq")->text().isEmpty());
-    Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
+    Controle<QComboBox>(J(), "cmbGrupos")
+        ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
     J().cmdGrupoEntrar_Click();
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);

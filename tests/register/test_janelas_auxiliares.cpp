@@ -85,14 +85,17 @@ TEST_F(JanelasAuxiliares, ComandosAbremAsJanelas) {
     Mostra(0);
     svc_.mensagens.clear();
 
-    EXPECT_EQ(Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); }, nada), "frmFiltrar");
+    EXPECT_EQ(Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); }, nada),
+              "frmFiltrar");
     EXPECT_EQ(Abre<frmFiltrar>([&] { J().tlb1_ButtonClick("FILTRAR"); }, nada), "frmFiltrar");
     EXPECT_EQ(Abre<frmFiltrar>([&] { J().Form_KeyDown(Qt::Key_F, Qt::ControlModifier, nullptr); }, nada),
               "frmFiltrar");
     EXPECT_EQ(Abre<frmAbout>([&] { Controle<QAction>(J(), "mnu_help_about")->trigger(); }, nada), "frmAbout");
-    EXPECT_EQ(Abre<frmGrupos>([&] { Controle<QAction>(J(), "mnu_opc_grupos")->trigger(); }, nada), "frmGrupos");
+    EXPECT_EQ(Abre<frmGrupos>([&] { Controle<QAction>(J(), "mnu_opc_grupos")->trigger(); }, nada),
+              "frmGrupos");
     EXPECT_EQ(Abre<frmGrupos>([&] { Controle<QPushButton>(J(), "cmdGrupos")->click(); }, nada), "frmGrupos");
-    EXPECT_EQ(Abre<frmLogradouros>([&] { Controle<QAction>(J(), "mnu_opc_logradouros")->trigger(); }, nada), "frmLogradouros");
+    EXPECT_EQ(Abre<frmLogradouros>([&] { Controle<QAction>(J(), "mnu_opc_logradouros")->trigger(); }, nada),
+              "frmLogradouros");
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 }
 
@@ -107,11 +110,13 @@ TEST_F(JanelasAuxiliares, GruposETeclasChegamAJanelaPrincipal) {
                         g.cmdF_Click(1);
                         g.cmdVoltar_Click();
                     });
-    EXPECT_EQ(Itens(Controle<QComboBox>(J(), "cmbGrupos")), QStringList({"ALUNOS", "CLIENTES", "FUNCIONÁRIOS", "Teste"}));
+    EXPECT_EQ(Itens(Controle<QComboBox>(J(), "cmbGrupos")),
+              QStringList({"ALUNOS", "CLIENTES", "FUNCIONÁRIOS", "Teste"}));
     EXPECT_EQ(Config_Ler("config", "FKey2"), "4");
     // F6 now puts the shown person into the new group.
     J().Form_KeyDown(Qt::Key_F6, Qt::NoModifier, nullptr);
-    EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS where numero_cliente=1 and numero_grupo=4").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS where numero_cliente=1 and numero_grupo=4").toInt(),
+              1);
 }
 
 TEST_F(JanelasAuxiliares, LogradouroExcluidoSaiDaListaQueGuardaOBranco) {

@@ -24,8 +24,10 @@ protected:
             db::Conexao con = Conecta(banco_);
             db::Transacao t(con);
             for (int i = 1; i <= n; ++i)
-                InserePessoa(con, i, i == 3 ? QString() : QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
-                             {{QStringLiteral("sel"), marcados.contains(i) ? QStringLiteral("S") : QStringLiteral("N")}});
+                InserePessoa(con, i,
+                             i == 3 ? QString() : QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
+                             {{QStringLiteral("sel"),
+                               marcados.contains(i) ? QStringLiteral("S") : QStringLiteral("N")}});
             t.Confirmar();
         }
         ASSERT_TRUE(Abre_Banco(banco_));
@@ -109,7 +111,7 @@ TEST_F(JanelaMarcar, ModoMouseAlternaACadaCliqueESetaEIgnoraEnter) {
 TEST_F(JanelaMarcar, BotoesEmMassaAgemNoSeuAlcance) {
     struct Caso {
         const char* nome;
-        int botao;  // 0 "&*", 1 "[]", 2 " - + "
+        int botao;   // 0 "&*", 1 "[]", 2 " - + "
         int escopo;  // -1 none chosen, 0 "&Selecionados", 1 "&Toda listagem"
         QList<int> selecionadas;
         const char* esperado;
@@ -125,29 +127,31 @@ TEST_F(JanelaMarcar, BotoesEmMassaAgemNoSeuAlcance) {
     };
     // Rows already shown change by their sign; rows never shown by their stored mark.
     for (const bool mostradas : {true, false})
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        SCOPED_TRACE(mostradas ? "rows shown" : "rows never shown");
-        Prepara(5, {1, 4, 5});
-        {
-            frmMarcar j;
-            for (int i = 0; mostradas && i < 5; ++i)
-                j.Lista()->Texto(i);
-            if (c.escopo >= 0)
-                j.optAplicar[c.escopo]->setChecked(true);
-            Seleciona(j, c.selecionadas);
-            (c.botao == 0 ? j.cmdTodos : c.botao == 1 ? j.cmdNenhum : j.cmdInvertir)->click();
-            EXPECT_EQ(Marcas(5), QString::fromLatin1(c.esperado));
-            for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(j.Lista()->Texto(i).startsWith(QLatin1Char('*')), Marcas(5).at(i) == QLatin1Char('S'));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(mostradas ? "rows shown" : "rows never shown");
+            Prepara(5, {1, 4, 5});
+            {
+                frmMarcar j;
+                for (int i = 0; mostradas && i < 5; ++i)
+                    j.Lista()->Texto(i);
+                if (c.escopo >= 0)
+                    j.optAplicar[c.escopo]->setChecked(true);
+                Seleciona(j, c.selecionadas);
+                (c.botao == 0 ? j.cmdTodos : c.botao == 1 ? j.cmdNenhum : j.cmdInvertir)->click();
+                EXPECT_EQ(Marcas(5), QString::fromLatin1(c.esperado));
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(j.Lista()->Texto(i).startsWith(QLatin1Char('*')),
+                              Marcas(5).at(i) == QLatin1Char('S'));
+            }
+            Fecha_Banco();
         }
-        Fecha_Banco();
-    }
 }
 
 TEST_F(JanelaMarcar, MarcacaoSoAlcancaASelecao) {
     Prepara(5, {2});
-    Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero >= 3"));
+    Rs_Clientes =
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero >= 3"));
     frmMarcar j;
     ASSERT_EQ(j.Lista()->Linhas(), 3);
     j.optAplicar[1]->setChecked(true);
@@ -165,7 +169,8 @@ TEST_F(JanelaMarcar, PessoaExcluidaNoMeioTempoFicaComoEsta) {
     j.optAplicar[1]->setChecked(true);
     j.cmdInvertir->click();
     EXPECT_EQ(j.Lista()->Texto(1), QStringLiteral(" P02"));
-    EXPECT_EQ(Valor(QStringLiteral("select group_concat(sel, '') from CLIENTES")).toString(), QStringLiteral("SS"));
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(sel, '') from CLIENTES")).toString(),
+              QStringLiteral("SS"));
 }
 
 TEST_F(JanelaMarcar, IrParaLinhaSoRolaParaUmNumeroDeLinha) {

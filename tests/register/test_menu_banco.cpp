@@ -34,7 +34,8 @@ TEST_F(MenuBancoJanela, AbrirArquivoRuimDeixaAJanelaUtilizavel) {
     svc_.mensagens.clear();
     svc_.caminhos.enqueue(lixo);
     Controle<QAction>(j, "mnu_arquivo_Abrir")->trigger();
-    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")));
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir outro banco de dados - ")));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_TRUE(Controle<QMenu>(j, "mnu_opc")->isEnabled());
     EXPECT_TRUE(Controle<QAction>(j, "mnu_arquivo_SalvarComo")->isEnabled());

@@ -65,7 +65,8 @@ TEST_F(JanelaNomes, ListaSoEMontadaQuandoASelecaoFoiTrocada) {
     // A replaced selection (as the filter, reload or another database do) is read again.
     j.hide();
     Rs_Clientes = db::Recordset::Dynaset(
-        Db_Atual, QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
+        Db_Atual,
+        QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
     Recarregar_Nomes = true;
     j.show();
     EXPECT_EQ(j.Montagens(), 2);
@@ -78,7 +79,8 @@ TEST_F(JanelaNomes, EscolherPassaPelaGuardaEMostraAPessoa) {
     Escolhe(j, 2);
     j.cmdEscolher->click();
     EXPECT_FALSE(j.isVisible());
-    EXPECT_EQ(principal_.chamadas, (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Pessoa")}));
+    EXPECT_EQ(principal_.chamadas,
+              (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Pessoa")}));
     EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 3);
 
     // The person without a name can be chosen too, by a double click.
@@ -141,7 +143,8 @@ TEST_F(JanelaNomes, NaJanelaPrincipalAGuardaPerguntaAntesDeMostrarOutraPessoa) {
     Controle<QPushButton>(e, "cmdListar")->click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja salvar alterações dos dados ? "));
     EXPECT_EQ(Controle<QLineEdit>(e, "txtNome")->text(), QStringLiteral("ANA"));
-    EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero = 1")).toString(), QStringLiteral("CAIO"));
+    EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero = 1")).toString(),
+              QStringLiteral("CAIO"));
     EXPECT_TRUE(principal_.chamadas.isEmpty());  // the window's own guard, not a registered stand-in
 }
 

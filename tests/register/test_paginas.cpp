@@ -50,10 +50,12 @@ TEST_F(Paginas, BuscaEmProfundidadeSemLinksNemPastasOcultas) {
     Arquivo(QStringLiteral("cartoes/.oculta/z.vcb"));
     Arquivo(QStringLiteral("modelos/m.vpm"));
     Arquivo(QStringLiteral("a.vcb.bak"));
-    ASSERT_TRUE(QFile::link(Pasta_Dados + QStringLiteral("cartoes"), Pasta_Dados + QStringLiteral("cartoes/laco")));
+    ASSERT_TRUE(
+        QFile::link(Pasta_Dados + QStringLiteral("cartoes"), Pasta_Dados + QStringLiteral("cartoes/laco")));
     EXPECT_EQ(Relativos(Procura_Arquivos(Pasta_Dados, QStringLiteral("vcb"))),
               QStringLiteral("cartoes/x.vcb cartoes/x_Verso.vcb cartoes/b/y.VCB"));
-    EXPECT_EQ(Relativos(Procura_Arquivos(Pasta_Dados, QStringLiteral("vpm"))), QStringLiteral("modelos/m.vpm"));
+    EXPECT_EQ(Relativos(Procura_Arquivos(Pasta_Dados, QStringLiteral("vpm"))),
+              QStringLiteral("modelos/m.vpm"));
     EXPECT_TRUE(Procura_Arquivos(Pasta_Dados + QStringLiteral("nada"), QStringLiteral("vcb")).isEmpty());
 }
 
@@ -73,7 +75,8 @@ TEST_F(Paginas, ListaDeCartoesMostraCadaArquivoComAPastaNaPrimeiraLinha) {
     Lista_Arquivos(Tipo_Lista::Cartoes);
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_TRUE(svc_.abertos.first().toLocalFile().startsWith(Pasta_Temp_Privada()));
-    EXPECT_TRUE(svc_.abertos.first().toLocalFile().endsWith(QStringLiteral("/modelos_de_papel_existentes.htm")));
+    EXPECT_TRUE(
+        svc_.abertos.first().toLocalFile().endsWith(QStringLiteral("/modelos_de_papel_existentes.htm")));
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();  // unreadable cards: quiet
     const QStringList l = Aberta();
     const QString texto = l.join(QLatin1Char('\n'));
@@ -82,7 +85,8 @@ TEST_F(Paginas, ListaDeCartoesMostraCadaArquivoComAPastaNaPrimeiraLinha) {
     EXPECT_TRUE(l.contains(QStringLiteral("<td class='col2'>x</td>")));
     EXPECT_TRUE(l.contains(QStringLiteral("<td class='col2'>x_Verso</td>")));
     EXPECT_TRUE(l.contains(QStringLiteral("<td class='col2'>cracha</td>")));  // before its first dot
-    const QString mesma = QStringLiteral("<td>") + QStringLiteral("&nbsp;").repeated(8) + QStringLiteral("\" </td>");
+    const QString mesma =
+        QStringLiteral("<td>") + QStringLiteral("&nbsp;").repeated(8) + QStringLiteral("\" </td>");
     EXPECT_EQ(l.count(mesma), 2);
     EXPECT_EQ(l.count(QStringLiteral("<td>") + Pasta_Dados + QStringLiteral("cartoes</td>")), 1);
     EXPECT_EQ(l.count(QStringLiteral("<td>") + Pasta_Dados + QStringLiteral("cartoes/velhos</td>")), 1);
@@ -131,8 +135,8 @@ TEST_F(Paginas, ListaDeCamposPareiaCatalogoEColunasPelaPosicao) {
     EXPECT_EQ(l.at(39), Tabela_Campos[40].Rotulo + QStringLiteral("  |  ") + Tabela_Campos[40].Campo +
                             QStringLiteral("  |  usuario"));
     // The double click on the first free field's caption writes and opens it.
-    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1)), &duplo);
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_TRUE(svc_.abertos.first().toLocalFile().endsWith(QStringLiteral("/Campos.txt")));
@@ -148,12 +152,14 @@ TEST_F(Paginas, PaginaDeAtalhosAbreComF2MesmoSemBanco) {
     ASSERT_EQ(svc_.abertos.size(), 2);
     EXPECT_TRUE(svc_.abertos.last().toLocalFile().endsWith(QStringLiteral("/Teclas_de_Atalhos.htm")));
     const QStringList l = Aberta();
-    EXPECT_TRUE(l.contains(QStringLiteral(
-        "<tr class='L1'><td>Ctrl + 4</td><td>Imprimir Direto (imprime cartão default na impressora default sem "
-        "perguntar nada)</td></tr>")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("<tr class='L1'><td>Ctrl + 4</td><td>Imprimir Direto (imprime cartão "
+                                  "default na impressora default sem "
+                                  "perguntar nada)</td></tr>")));
     EXPECT_EQ(l.at(11), QStringLiteral("<tr class='tit1'><td colspan=2>Teclas de Atalhos do Vestrel</td>"));
     EXPECT_EQ(l.last(), QStringLiteral("</table></html>"));
-    EXPECT_TRUE(l.contains(QStringLiteral("<tr class='L1'><td>Seta para baixo</td><td>Avança 3 pessoas</td></tr>")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("<tr class='L1'><td>Seta para baixo</td><td>Avança 3 pessoas</td></tr>")));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ class Camera_Teste {
 public:
     Estado_Camera estado;
     Camera_Teste() {
-        Define_Fabrica_Captura([this](QWidget* visor) { return std::make_unique<FakeCaptura>(estado, visor); });
+        Define_Fabrica_Captura(
+            [this](QWidget* visor) { return std::make_unique<FakeCaptura>(estado, visor); });
     }
     ~Camera_Teste() { Define_Fabrica_Captura({}); }
     Camera_Teste(const Camera_Teste&) = delete;

@@ -6,8 +6,8 @@
 #include "core/ui/Janela_Principal.h"
 
 #include <QStringList>
-#include <array>
 #include <QWidget>
+#include <array>
 
 namespace vestrel::teste {
 

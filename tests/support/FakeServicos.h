@@ -27,7 +27,7 @@ public:
     QStringList programasIniciados;  // program followed by its arguments, joined by " "
     QList<QUrl> abertos;
     QList<QUrl> downloads;
-    int dormido = 0;  // milliseconds slept in all
+    int dormido = 0;               // milliseconds slept in all
     QStringList caminhosIniciais;  // the folder or file each file dialog started from
 
     // Script.

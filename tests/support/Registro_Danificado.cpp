@@ -74,9 +74,10 @@ int Caracteristicas(sqlite3_file* f) {
     return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 
-const sqlite3_io_methods kMetodos = {1,     &Fecha, &Le,        &Grava,   &Trunca,        &Sincroniza, &Tamanho,
-                                     &Trava, &Destrava, &Reservado, &Controle, &Setor, &Caracteristicas,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kMetodos = {
+    1,       &Fecha,    &Le,        &Grava,    &Trunca, &Sincroniza,      &Tamanho,
+    &Trava,  &Destrava, &Reservado, &Controle, &Setor,  &Caracteristicas, nullptr,
+    nullptr, nullptr,   nullptr,    nullptr,   nullptr};
 
 int Abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida) {
     auto* a = reinterpret_cast<Arquivo_Registrado*>(f);
@@ -114,7 +115,8 @@ public:
 
 }  // namespace
 
-std::vector<Pagina_Tabela> Paginas_Tabela(const QString& arquivo, const QString& senha, const QString& tabela) {
+std::vector<Pagina_Tabela> Paginas_Tabela(const QString& arquivo, const QString& senha,
+                                          const QString& tabela) {
     std::vector<int> paginas;
     std::vector<Pagina_Tabela> resultado;
     Registro_Leituras registro(paginas);
@@ -123,21 +125,23 @@ std::vector<Pagina_Tabela> Paginas_Tabela(const QString& arquivo, const QString&
     paginas.clear();
     // A fresh connection reads every page once: the last page read before a row comes back is
     // the leaf that holds it (the inner pages of the tree are read just before their leaves).
-    con.Percorrer(QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid").arg(db::Identificador(tabela)),
-                  [&](const QVariantList& linha) {
-                      if (paginas.size() > vistas || resultado.empty()) {
-                          vistas = paginas.size();
-                          resultado.push_back({paginas.empty() ? 0 : paginas.back(), {}});
-                      }
-                      resultado.back().rowids.push_back(linha.first().toLongLong());
-                  });
+    con.Percorrer(
+        QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid").arg(db::Identificador(tabela)),
+        [&](const QVariantList& linha) {
+            if (paginas.size() > vistas || resultado.empty()) {
+                vistas = paginas.size();
+                resultado.push_back({paginas.empty() ? 0 : paginas.back(), {}});
+            }
+            resultado.back().rowids.push_back(linha.first().toLongLong());
+        });
     con.Fechar();
     return resultado;
 }
 
 int Pagina_Raiz(const QString& arquivo, const QString& senha, const QString& nome) {
     db::Conexao con = db::Conexao::Abrir(arquivo, senha);
-    const int raiz = con.Valor(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {nome}).toInt();
+    const int raiz =
+        con.Valor(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {nome}).toInt();
     con.Fechar();
     return raiz;
 }
@@ -166,10 +170,11 @@ void Copia_Registro_Grande(const QString& destino, const QString& senha, int pes
         db::Conexao con = db::Conexao::Abrir(arquivo, senha);
         db::Transacao t(con, true);
         db::Instrucao pessoa(
-            con, QStringLiteral("INSERT INTO CLIENTES (rowid, numero, nome, nome_sem_acento, logradouro, rua, "
-                                "numero_casa, cidade, bairro, estado, cep, telefone1, email, sel, dtcadastro) "
-                                "VALUES (?, ?, ?, ?, 'R.', ?, ?, 'São Paulo', 'Centro', 'SP', '01000-000', "
-                                "'5555-0000', ?, 'N', '2024-03-01')"));
+            con,
+            QStringLiteral("INSERT INTO CLIENTES (rowid, numero, nome, nome_sem_acento, logradouro, rua, "
+                           "numero_casa, cidade, bairro, estado, cep, telefone1, email, sel, dtcadastro) "
+                           "VALUES (?, ?, ?, ?, 'R.', ?, ?, 'São Paulo', 'Centro', 'SP', '01000-000', "
+                           "'5555-0000', ?, 'N', '2024-03-01')"));
         db::Instrucao membro(
             con, QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (?, 1)"));
         for (int i = 1; i <= pessoas; ++i) {

@@ -16,7 +16,8 @@ struct Pagina_Tabela {
 
 // The pages that hold the rows of `tabela`, in rowid order (leaf pages only). Found by reading
 // the table through a connection whose page reads are recorded.
-std::vector<Pagina_Tabela> Paginas_Tabela(const QString& arquivo, const QString& senha, const QString& tabela);
+std::vector<Pagina_Tabela> Paginas_Tabela(const QString& arquivo, const QString& senha,
+                                          const QString& tabela);
 
 // The page where `tabela`'s (or an index's) tree starts.
 int Pagina_Raiz(const QString& arquivo, const QString& senha, const QString& nome);

@@ -17,7 +17,9 @@ public:
     Resposta Mensagem(const QString& t, Botoes b, Icone i, const QString& ti) override {
         return f_.Mensagem(t, b, i, ti);
     }
-    QString PedirTexto(const QString& p, const QString& t, const QString& i) override { return f_.PedirTexto(p, t, i); }
+    QString PedirTexto(const QString& p, const QString& t, const QString& i) override {
+        return f_.PedirTexto(p, t, i);
+    }
     QString AbrirArquivo(const QString& a, const QString& b, const QString& c) override {
         return f_.AbrirArquivo(a, b, c);
     }
