@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer (leak checking on) and UBSan, and runs,
-# offscreen with a throw-away home, settings, data and temporary folder:
+# offscreen with a throw-away home, settings, data and temporary folder (after a check that every
+# tracked source is formatted as .clang-format wants):
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus;
 #   2. every test on its own (ctest);
@@ -9,6 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
+
+# 0. Formatting first, as it needs no build: every tracked source as .clang-format wants it.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+  echo "formatting: the places above differ from .clang-format (clang-format -i FILE mends a file)"
+  exit 1
+fi
 raiz=$PWD
 source scripts/fuzz_comum.sh
 
