@@ -55,8 +55,10 @@ frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
 
 frmEntrada::~frmEntrada() {
     // The key preview goes first: the controls destroyed below must not reach a half-gone window.
+    // (A window destroyed after the application, as at a program's exit, has no filter to remove.)
     if (previaTeclas_) {
-        qApp->removeEventFilter(previaTeclas_);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(previaTeclas_);
         delete previaTeclas_;
     }
     if (Principal() == this) {
