@@ -15,6 +15,7 @@
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"
+#include "designer/ui/Comandos_Impressao.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -104,7 +105,7 @@ Ambiente& Amb() {
 
 frmDesenho& Janela() {
     static frmDesenho* j = [] {
-        auto* d = new frmDesenho();
+        auto* d = new frmDesenho(Comandos_Impressao());
         d->resize(1280, 1000);
         d->show();
         QApplication::processEvents();
@@ -142,7 +143,7 @@ BENCHMARK(BM_Repinta)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 500 objects: 10 columns by 50 rows of boxes with lines and frames among them, on a tall card.
 frmDesenho& Janela_500() {
     static frmDesenho* j = [] {
-        auto* d = new frmDesenho();
+        auto* d = new frmDesenho(Comandos_Impressao());
         d->resize(1280, 1000);
         d->show();
         Cartao& c = d->Cartao_Atual();

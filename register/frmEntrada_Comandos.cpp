@@ -10,6 +10,7 @@
 #include "core/Tabela_Campos.h"
 #include "core/ui/CaixaMascara.h"
 #include "designer/editor/frmDesenho.h"
+#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmModelos.h"
 #include "designer/ui/frmOpcoesCartoes.h"
@@ -383,7 +384,7 @@ void frmEntrada::mnu_etiq_desenhos_Click() {
     if (!Verifica_Alteracoes())
         return;
     // The one designer, modeless; the free-field labels go into its field list when it loads.
-    frmDesenho::Carrega(Tabela_Campos.Titulos_Livres())->Mostra();
+    frmDesenho::Carrega(Comandos_Impressao(), Tabela_Campos.Titulos_Livres())->Mostra();
 }
 
 void frmEntrada::mnu_help_help_Click() {

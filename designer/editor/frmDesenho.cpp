@@ -40,7 +40,8 @@ constexpr uint32_t Vermelho_Lado_Verso = 255;
 
 }  // namespace
 
-frmDesenho::frmDesenho(const QStringList& titulosCampos, QWidget* pai) : QWidget(pai, Qt::Window) {
+frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCampos, QWidget* pai)
+    : QWidget(pai, Qt::Window), comandos_(std::move(comandos)) {
     setObjectName(QStringLiteral("frmDesenho"));
     // No control box: the window closes only through its own commands.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -106,10 +107,10 @@ frmDesenho::~frmDesenho() {
         carregado_ = nullptr;
 }
 
-frmDesenho* frmDesenho::Carrega(const QStringList& titulosCampos) {
+frmDesenho* frmDesenho::Carrega(const Comandos_Desenho& comandos, const QStringList& titulosCampos) {
     if (carregado_)
         return carregado_;
-    auto* janela = new frmDesenho(titulosCampos);
+    auto* janela = new frmDesenho(comandos, titulosCampos);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     carregado_ = janela;
     return janela;
@@ -358,7 +359,7 @@ void frmDesenho::resizeEvent(QResizeEvent* evento) {
 
 void frmDesenho::closeEvent(QCloseEvent* evento) {
     // The card of a run under way stays until the run ends.
-    if (impressao_ && impressao_->Em_Execucao()) {
+    if (impressao_ && comandos_.Em_Execucao(*impressao_)) {
         evento->ignore();
         return;
     }

@@ -18,10 +18,9 @@
 #include "designer/model/Imagens_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
+#include "designer/print/Desenho_Impressao.h"
 #include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
-#include "designer/ui/Desenho_Impressao.h"
-#include "designer/ui/Impressao.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -53,13 +52,15 @@ class frmDesenho : public QWidget,
                    private Mouse_Superficie {
     Q_OBJECT
 public:
-    // Loads the window (hidden). `titulosCampos`: the twelve free-field labels as they are now;
-    // they go into the field list once, at load.
-    explicit frmDesenho(const QStringList& titulosCampos = {}, QWidget* pai = nullptr);
+    // Loads the window (hidden). `comandos`: how it opens the print windows and runs its prints.
+    // `titulosCampos`: the twelve free-field labels as they are now; they go into the field list
+    // once, at load.
+    explicit frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCampos = {},
+                        QWidget* pai = nullptr);
     ~frmDesenho() override;
 
     // The one designer: loads it (hidden, deleted when it unloads) unless it is loaded already.
-    static frmDesenho* Carrega(const QStringList& titulosCampos = {});
+    static frmDesenho* Carrega(const Comandos_Desenho& comandos, const QStringList& titulosCampos = {});
     // The loaded designer, or null.
     static frmDesenho* Carregado();
     // Shows the loaded designer for designing (maximised, in front).
@@ -418,7 +419,8 @@ private:
     Viagem_Editor viagemImagem_;
     quint64 desenho_ = 0;  // counts the designs held since loading (a trip belongs to one)
 
-    std::unique_ptr<Impressao> impressao_;
+    Comandos_Desenho comandos_;
+    std::shared_ptr<Impressao> impressao_;  // made by comandos_.Nova_Impressao on first use
 
     static QPointer<frmDesenho> carregado_;
 };

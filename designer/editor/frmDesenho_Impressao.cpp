@@ -8,7 +8,6 @@
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
 #include "designer/render/ModoImpressao.h"
-#include "designer/ui/frmOpcoesCartoes.h"
 
 #include <QLabel>
 
@@ -18,8 +17,8 @@ Desenho_Impressao* Desenho_Carregado() {
     return frmDesenho::Carregado();
 }
 
-Desenho_Impressao* Carrega_Desenho(const QStringList& titulosCampos) {
-    return frmDesenho::Carrega(titulosCampos);
+Desenho_Impressao* Carrega_Desenho(const Comandos_Desenho& comandos, const QStringList& titulosCampos) {
+    return frmDesenho::Carrega(comandos, titulosCampos);
 }
 
 bool frmDesenho::Abre_Para_Impressao(const QString& arquivo) {
@@ -29,20 +28,20 @@ bool frmDesenho::Abre_Para_Impressao(const QString& arquivo) {
 
 Impressao& frmDesenho::Impressao_Cartoes() {
     if (!impressao_)
-        impressao_ = std::make_unique<Impressao>(this);
+        impressao_ = comandos_.Nova_Impressao(this);
     return *impressao_;
 }
 
 void frmDesenho::tb_Imprimir() {
     if (!Atualizou_Dados())
         return;
-    frmOpcoesCartoes::Abre(Origem_Impressao::Desenho, this);
+    comandos_.Opcoes_Cartoes(Origem_Impressao::Desenho, this);
 }
 
 void frmDesenho::tb_Visualizar() {
     if (!Atualizou_Dados())
         return;
-    frmOpcoesCartoes::Abre(Origem_Impressao::Previa, this);
+    comandos_.Opcoes_Cartoes(Origem_Impressao::Previa, this);
 }
 
 void frmDesenho::Mostra_Pedido(const Pedido_Impressao& pedido) {
@@ -53,7 +52,7 @@ void frmDesenho::Mostra_Pedido(const Pedido_Impressao& pedido) {
 
 Resultado_Impressao frmDesenho::Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp) {
     Impressao& impressao = Impressao_Cartoes();
-    if (impressao.Em_Execucao()) {
+    if (comandos_.Em_Execucao(impressao)) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
@@ -71,7 +70,7 @@ Resultado_Impressao frmDesenho::Pre_Impressao(const Pedido_Impressao& pedido, co
         Status_Impressao = falha.Codigo();
         return falha;
     }
-    return impressao.Pre_Impressao(*execucao);
+    return comandos_.Executa(impressao, *execucao);
 }
 
 }  // namespace vestrel

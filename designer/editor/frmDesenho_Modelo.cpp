@@ -7,7 +7,6 @@
 #include "core/Servicos.h"
 #include "designer/model/Modelo_Papel.h"
 #include "designer/render/ModoImpressao.h"
-#include "designer/ui/frmModelos.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -42,12 +41,7 @@ void frmDesenho::cmdModeloPapel_Click() {
 
 void frmDesenho::cmdModeloPapelEditar_Click() {
     Modelo_Escolhido.clear();
-    {
-        frmModelos janela(this);
-        if (!txtModeloPapel->text().isEmpty())
-            janela.Procura_Modelo(txtModeloPapel->text());
-        janela.exec();
-    }
+    comandos_.Modelos_Papel(this, txtModeloPapel->text());
     if (Modelo_Escolhido.isEmpty())
         return;
     if (Modelo_Escolhido != txtModeloPapel->text())

@@ -6,9 +6,10 @@
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
+#include "designer/print/Desenho_Impressao.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/render/ModoImpressao.h"
-#include "designer/ui/Desenho_Impressao.h"
+#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao.h"
 
 #include <QApplication>
@@ -128,7 +129,8 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
         Habilita_Principal(janela, true);
     } else {
         // The designer loaded hidden as card reader and print owner, unloaded afterwards.
-        Desenho_Impressao* desenho = emUso ? emUso : Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+        Desenho_Impressao* desenho =
+            emUso ? emUso : Carrega_Desenho(Comandos_Impressao(), Tabela_Campos.Titulos_Livres());
         if (desenho->Abre_Para_Impressao(cartao))
             r = desenho->Imprime(pedido, Rs_Clientes);
         Descarrega(desenho, janela);

@@ -10,7 +10,8 @@
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/model/Recentes.h"
-#include "designer/ui/Desenho_Impressao.h"
+#include "designer/print/Desenho_Impressao.h"
+#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmImpressao.h"
@@ -423,7 +424,7 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     Desenho_Impressao* desenho = Desenho();
     if (principalRoad) {
         if (!desenho)
-            desenho = Carrega_Desenho(Tabela_Campos.Titulos_Livres());
+            desenho = Carrega_Desenho(Comandos_Impressao(), Tabela_Campos.Titulos_Livres());
         if (!desenho->Abre_Para_Impressao(lblCartao->text()))
             return;
     }

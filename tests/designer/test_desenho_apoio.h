@@ -8,6 +8,7 @@
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"
+#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"
 #include "support/FakeServicos.h"
@@ -131,7 +132,7 @@ protected:
     }
 
     frmDesenho& Abre_Janela() {
-        janela_ = std::make_unique<frmDesenho>();
+        janela_ = std::make_unique<frmDesenho>(Comandos_Impressao());
         return *janela_;
     }
     frmDesenho& J() { return *janela_; }

@@ -11,7 +11,9 @@
 #include "core/db/Conexao.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/print/Geometria_Impressao.h"
+#include "designer/render/Campos_Cartao.h"
 #include "designer/render/Tipos_Barras.h"
+#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "test_desenho_apoio.h"
 #include "test_impressao_apoio.h"
@@ -141,7 +143,7 @@ const QRect Caixa_Barras(100, 104, 200, 60);
 TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoisLeitores) {
     const QString arquivoCartao = Caminho(QStringLiteral("cartoes/socio.vcb"));
     {
-        frmDesenho& d = *frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
+        frmDesenho& d = *frmDesenho::Carrega(Comandos_Impressao(), Tabela_Campos.Titulos_Livres());
         svc_.caminhos.enqueue(arquivoCartao);
         svc_.textos.enqueue(QStringLiteral("85x54"));
         d.Botao_Arquivo(QStringLiteral("NOVO"))->trigger();
@@ -190,7 +192,7 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
     }
 
     // Opened again through the Open dialog, printed for everybody from the print key.
-    frmDesenho& d = *frmDesenho::Carrega(Tabela_Campos.Titulos_Livres());
+    frmDesenho& d = *frmDesenho::Carrega(Comandos_Impressao(), Tabela_Campos.Titulos_Livres());
     svc_.caminhos.enqueue(arquivoCartao);
     d.Botao_Arquivo(QStringLiteral("ABRIR"))->trigger();
     ASSERT_EQ(d.Cartao_Atual().Total_Objetos, 4);

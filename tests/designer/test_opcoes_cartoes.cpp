@@ -4,6 +4,8 @@
 #include "core/Banco.h"
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
+#include "designer/ui/Comandos_Impressao.h"
+#include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "test_desenho_apoio.h"
@@ -75,7 +77,7 @@ protected:
 
     // The one designer, loaded hidden, printing into a PDF.
     frmDesenho* Desenho_Pdf() {
-        frmDesenho* d = frmDesenho::Carrega();
+        frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
         QPrinter& p = d->Impressao_Cartoes().Impressora();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(Pdf());
@@ -237,7 +239,7 @@ TEST_F(OpcoesCartoes, ImpressaoDiretaDeCartaoComVersoAoLadoNaoPerguntaENaoMudaOA
         cartao = Grava_Cartao(QStringLiteral("padrao.vcb"), true, duplex ? 0 : 1);
         if (duplex) {
             // Written through the designer, as a user would set it.
-            frmDesenho* d = frmDesenho::Carrega();
+            frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
             ASSERT_TRUE(d->tb_Abrir(cartao));
             d->chkDuplex->click();
             ASSERT_TRUE(d->Salva_Cartao());

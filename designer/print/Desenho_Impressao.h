@@ -2,7 +2,8 @@
 // What the print windows need of the card designer: the card it holds (with its back file and
 // the side loaded), opening a card file in it for a print, running a request with it, its print
 // set-up and unloading it. The designer window gives it; the print windows never see the window
-// itself.
+// itself. The designer reaches the print windows in turn only through the commands it is given
+// when it is created (Comandos_Desenho), so neither side includes the other.
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Pedido_Impressao.h"
@@ -10,6 +11,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -19,6 +22,7 @@ namespace db {
 class Recordset;
 }
 
+class Execucao_Impressao;
 class Impressao;
 
 class Desenho_Impressao {
@@ -42,9 +46,25 @@ public:
     virtual bool Descarrega() = 0;
 };
 
+// What the designer asks of the print windows, given by whoever creates it (the print windows
+// give Comandos_Impressao()).
+struct Comandos_Desenho {
+    // Opens the print-options window over the designer `dono` for a print or a preview.
+    std::function<void(Origem_Impressao origem, QWidget* dono)> Opcoes_Cartoes;
+    // Runs the paper-model window over `pai`, on the model file `modelo` when there is one; the
+    // model chosen is left in Modelo_Escolhido.
+    std::function<void(QWidget* pai, const QString& modelo)> Modelos_Papel;
+    // A new print set-up for the designer window `desenho`.
+    std::function<std::shared_ptr<Impressao>(QWidget* desenho)> Nova_Impressao;
+    // Whether a run of the set-up is under way.
+    std::function<bool(const Impressao& impressao)> Em_Execucao;
+    // Runs an assembled run with the set-up (Impressao::Pre_Impressao).
+    std::function<Resultado_Impressao(Impressao& impressao, Execucao_Impressao& execucao)> Executa;
+};
+
 // The one designer, as the print windows reach it: the loaded one (null when none), and loading
-// it hidden unless it is loaded already.
+// it hidden with the commands given unless it is loaded already.
 Desenho_Impressao* Desenho_Carregado();
-Desenho_Impressao* Carrega_Desenho(const QStringList& titulosCampos);
+Desenho_Impressao* Carrega_Desenho(const Comandos_Desenho& comandos, const QStringList& titulosCampos);
 
 }  // namespace vestrel
