@@ -12,6 +12,7 @@
 // and frmEntrada_Grupos*.cpp.
 
 #include "core/Banco.h"
+#include "core/BancoMenu.h"
 #include "core/Busca_Pessoas.h"
 #include "core/Captura_Video.h"
 #include "core/Pessoa.h"
@@ -47,8 +48,12 @@ namespace vestrel {
 class CaixaMascara;
 class PainelMovel;
 class AlcaMovel;
+class Menu_Banco_Entrada;
 
-class frmEntrada : public QMainWindow, public CarregadorParametros, public Janela_Principal {
+class frmEntrada : public QMainWindow,
+                   public CarregadorParametros,
+                   public Janela_Principal,
+                   public JanelaBanco {
     Q_OBJECT
 public:
     explicit frmEntrada(QWidget* pai = nullptr);
@@ -60,11 +65,13 @@ public:
     void Carrega();
     void Carrega(const QStringList& argumentos);
     // Enables (true) or disables (false) the commands that need an open database.
-    void Desabilita_Tudo(bool habilitar);
+    void Desabilita_Tudo(bool habilitar) override;
     // The selection became every person, unfiltered: no filter sign, counted again.
-    void Selecao_Todos();
+    void Selecao_Todos() override;
     // The person on screen has nothing left to save.
-    void Desabilita_Salvar();
+    void Desabilita_Salvar() override;
+    // The database menu's "first person": the first-person button.
+    void Mostra_Primeiro() override { CmdNavegPri_Click(); }
     // Run by the database layer after every successful open. Throws on a database error
     // before the photo-folder step.
     void Carrega_Paremetros_do_DB() override;
@@ -103,7 +110,7 @@ public:
     void Mostra_Foto(int numero);
     // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
     // selection on its first row. (Here because Save, Delete and the database load use it.)
-    void Verif_tot_reg();
+    void Verif_tot_reg() override;
     // The totals banner: the given row number over Total_Registros.
     void Mostra_Total(int registro);
     // Brings the mark box and the group list of the shown person up to date with the
@@ -451,6 +458,7 @@ private:
         std::function<void(const AcaoTecla&)> executa;
     };
     std::vector<Comando_Janela> comandos_;
+    Menu_Banco_Entrada* menuBanco_ = nullptr;  // the database entries of the file menu (a child)
     void Monta_Comandos();
     QObject* previaTeclas_ = nullptr;  // the key preview, an application event filter
     // The window's state as the keyboard table reads it.

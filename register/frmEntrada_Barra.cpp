@@ -42,15 +42,11 @@ void frmEntrada::tlb1_ButtonClick(const QString& chave) {
 }
 
 void frmEntrada::Liga_Comandos() {
-    // Commands of the other windows and operations.
+    // Commands of the other windows and operations (the database entries have their own menu
+    // class, connected below).
     const QList<QAction*> menus = {mnu_arquivo_parametros,
                                    mnu_arquivo_impressora,
                                    mnu_arquivo_ImpExp,
-                                   mnu_arquivo_Recarregar,
-                                   mnu_arquivo_Novo,
-                                   mnu_arquivo_SalvarComo,
-                                   mnu_arquivo_Abrir,
-                                   mnu_arquivo_reparar,
                                    mnu_opc_filtro,
                                    mnu_opc_marcar_individual,
                                    mnu_opc_marcar_desmarcar,
