@@ -287,7 +287,7 @@ void frmEntrada::Liga_Comandos_Janela() {
     botao(cmdGravar, ComandoTecla::Gravar);
     botao(cmdNovo, ComandoTecla::Novo);
     botao(cmdExcluir, ComandoTecla::Excluir);
-    Liga_Fotos();
+    fotos_->Liga();
     QObject::disconnect(cmdGrupoEntrar, &QAbstractButton::clicked, this, nullptr);
     connect(cmdGrupoEntrar, &QAbstractButton::clicked, this,
             [this] { Protegido([this] { cmdGrupoEntrar_Click(); }); });
