@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     vestrel::Form1 abertura([&principal] {
         principal = std::make_unique<vestrel::frmEntrada>();
         principal->Carrega(QApplication::arguments().mid(1));
-        principal->Ajusta_Tam_JanelaWeb();
+        principal->Fotos().Ajusta_Tam_JanelaWeb();
     });
     if (abertura.Carregar() == vestrel::Form1::Resultado::ErroPastas)
         return 1;

@@ -46,6 +46,10 @@ frmEntrada::frmEntrada(QWidget* pai) : QMainWindow(pai) {
     Monta_Barra();
     Monta_Controles();
     Monta_Paineis();
+    fotos_ = std::make_unique<Fotos_Entrada>(
+        *this, Controles_Fotos{central, fraFotos, cmdFotoPeq, cmdEditarFoto, cmdFotoExcluirPeq, cmdFotoTam,
+                               cmdFotoJanela, cmdFotoCapturar, cmdFotoFonte, cmdFotoAnt, cmdFotoProx, picFoto,
+                               picFotoGrande, pic2, picMolduraCaptura, ezVidCap1});
     Liga_Eventos();
     Liga_Comandos();
     picProcurar->installEventFilter(this);

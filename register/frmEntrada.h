@@ -9,13 +9,16 @@
 // database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
 // frmEntrada_Edita.cpp (editing, Save, New, Delete), frmEntrada_Paineis.cpp (panels and
 // label layout); the commands live in frmEntrada_Comandos*.cpp, frmEntrada_Navegacao*.cpp
-// and frmEntrada_Grupos*.cpp.
+// and frmEntrada_Grupos*.cpp. The photo panel and the webcam are Fotos_Entrada's
+// (Fotos_Entrada.h), the database menu Menu_Banco_Entrada's (Menu_Banco_Entrada.h).
 
 #include "core/Banco.h"
+#include "core/BancoMenu.h"
 #include "core/Busca_Pessoas.h"
 #include "core/Captura_Video.h"
 #include "core/Pessoa.h"
 #include "core/ui/Janela_Principal.h"
+#include "register/Fotos_Entrada.h"
 #include "register/Teclas.h"
 
 #include <QHash>
@@ -47,8 +50,13 @@ namespace vestrel {
 class CaixaMascara;
 class PainelMovel;
 class AlcaMovel;
+class Menu_Banco_Entrada;
 
-class frmEntrada : public QMainWindow, public CarregadorParametros, public Janela_Principal {
+class frmEntrada : public QMainWindow,
+                   public CarregadorParametros,
+                   public Janela_Principal,
+                   public JanelaBanco,
+                   public Janela_Fotos {
     Q_OBJECT
 public:
     explicit frmEntrada(QWidget* pai = nullptr);
@@ -60,11 +68,13 @@ public:
     void Carrega();
     void Carrega(const QStringList& argumentos);
     // Enables (true) or disables (false) the commands that need an open database.
-    void Desabilita_Tudo(bool habilitar);
+    void Desabilita_Tudo(bool habilitar) override;
     // The selection became every person, unfiltered: no filter sign, counted again.
-    void Selecao_Todos();
+    void Selecao_Todos() override;
     // The person on screen has nothing left to save.
-    void Desabilita_Salvar();
+    void Desabilita_Salvar() override;
+    // The database menu's "first person": the first-person button.
+    void Mostra_Primeiro() override { CmdNavegPri_Click(); }
     // Run by the database layer after every successful open. Throws on a database error
     // before the photo-folder step.
     void Carrega_Paremetros_do_DB() override;
@@ -100,10 +110,9 @@ public:
     void Mostra_Campos(bool mostrar) override;
     void Limpa_Campos();
     void Modo_Somente_Leitura(bool somenteLeitura);
-    void Mostra_Foto(int numero);
     // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
     // selection on its first row. (Here because Save, Delete and the database load use it.)
-    void Verif_tot_reg();
+    void Verif_tot_reg() override;
     // The totals banner: the given row number over Total_Registros.
     void Mostra_Total(int registro);
     // Brings the mark box and the group list of the shown person up to date with the
@@ -143,8 +152,8 @@ public:
     bool Alterou_Matricula = false;
     bool Modo_Mover = false;
 
-    QString Tag_FotoTam = QStringLiteral("&Grande");
-    QImage Imagem_pic2;  // what pic2 holds
+    // The photo panel, the photo boxes and the webcam.
+    Fotos_Entrada& Fotos() { return *fotos_; }
     QImage Imagem_Logo;  // what picLogo holds
 
 protected:
@@ -224,7 +233,7 @@ private:
     QPushButton* cmdFotoPeq = nullptr;
     QPushButton* cmdEditarFoto = nullptr;
     QPushButton* cmdFotoExcluirPeq = nullptr;
-    QPushButton* cmdFotoTam = nullptr;  // its Tag: Tag_FotoTam
+    QPushButton* cmdFotoTam = nullptr;  // its Tag: Fotos_Entrada::Tag_FotoTam
     QPushButton* cmdFotoJanela = nullptr;
     QPushButton* cmdFotoCapturar = nullptr;
     QPushButton* cmdFotoFonte = nullptr;
@@ -320,8 +329,6 @@ private:
     bool Sair_do_Programa();
     // Closes every other top-level window through its own close; false when one refused.
     bool Fecha_Outras_Janelas();
-    // Puts the picture held in pic2 into a photo box at its full size.
-    void Encaixa_Foto(PainelMovel* caixa, int largura, int altura);
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
     bool Verifica_Dados_Salvar();
     // The person to save: the person as shown with what the boxes changed.
@@ -343,7 +350,6 @@ private:
     void Preenche_Caixas();
     // The person on screen from the boxes, after an operator's edit.
     void Le_Caixas();
-    void Limpa_Fotos();
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
     void Passo_Selecao(Passo passo);
@@ -369,7 +375,10 @@ private:
     void Define_Numero(std::optional<qint32> numero);
     // Number (1 upwards) of the photo on display (lblFotoNum shows it).
     int fotoAtual_ = 1;
-    void Define_Foto(int foto);
+    void Define_Foto(int foto) override;
+    bool Grava_Novo() override;
+    void Executa_Protegido(const std::function<void()>& acao) override { Protegido(acao); }
+    std::unique_ptr<Fotos_Entrada> fotos_;
     int totalRegistros_ = 0;
     bool captionsSobre_ = false;  // the labels stand above their boxes now
     bool carregando_ = false;
@@ -451,6 +460,7 @@ private:
         std::function<void(const AcaoTecla&)> executa;
     };
     std::vector<Comando_Janela> comandos_;
+    Menu_Banco_Entrada* menuBanco_ = nullptr;  // the database entries of the file menu (a child)
     void Monta_Comandos();
     QObject* previaTeclas_ = nullptr;  // the key preview, an application event filter
     // The window's state as the keyboard table reads it.
@@ -462,37 +472,6 @@ private:
 
 public:
     // --- end of commands ---
-
-    // --- photos and the webcam (frmEntrada_Fotos.cpp) ---
-    void cmdFotoAnt_Click();
-    void cmdFotoProx_Click();
-    void cmdFotoTam_Click();
-    void cmdFotoPeq_Click();
-    void cmdFotoExcluirPeq_Click();
-    void cmdEditarFoto_Click();
-    void cmdFotoJanela_Click();
-    void cmdFotoFonte_Click();
-    void cmdFotoCapturar_Click();
-    // Sizes the capture control and its window from the webcam settings and places the window.
-    void Ajusta_Tam_JanelaWeb();
-    void Ajusta_Posicao_JanelaWeb();
-    // The loading's webcam step: the capture control takes the camera's size (Tamanho_WebCam).
-    void Prepara_WebCam();
-    // After the settings window: the control sizes itself again when the whole frame is used.
-    void Aplica_WebCam();
-    // The webcam in use, made at first use through Cria_Captura (core/Captura_Video.h).
-    Captura_Video& Captura();
-    // Path of the shown person's photo with the number in lblFotoNum; empty without a person.
-    QString Caminho_Foto_Atual() const;
-
-private:
-    void Liga_Fotos();
-    // Fits the picture held in pic2 into the box in use, leaving the boxes' visibility alone.
-    void Encaixa_Foto_em_Uso();
-    // Where a new photo of the shown person goes; a new person is saved first. Empty when the
-    // save is refused or no person is shown: nothing is to be written then.
-    QString Caminho_Foto_a_Gravar();
-    std::unique_ptr<Captura_Video> captura_;
 };
 
 }  // namespace vestrel

@@ -42,15 +42,11 @@ void frmEntrada::tlb1_ButtonClick(const QString& chave) {
 }
 
 void frmEntrada::Liga_Comandos() {
-    // Commands of the other windows and operations.
+    // Commands of the other windows and operations (the database entries and the photo buttons
+    // have their own classes, connected below).
     const QList<QAction*> menus = {mnu_arquivo_parametros,
                                    mnu_arquivo_impressora,
                                    mnu_arquivo_ImpExp,
-                                   mnu_arquivo_Recarregar,
-                                   mnu_arquivo_Novo,
-                                   mnu_arquivo_SalvarComo,
-                                   mnu_arquivo_Abrir,
-                                   mnu_arquivo_reparar,
                                    mnu_opc_filtro,
                                    mnu_opc_marcar_individual,
                                    mnu_opc_marcar_desmarcar,
@@ -68,11 +64,9 @@ void frmEntrada::Liga_Comandos() {
                                    mnu_help_about};
     for (QAction* a : menus)
         connect(a, &QAction::triggered, this, [] { Comando_Indisponivel(); });
-    const QList<QPushButton*> botoes = {
-        cmdAjuda,     cmdContatoEnvEmail, cmdGrupos,         cmdListar,   cmdBuscar,      cmdProcurarProximo,
-        CmdNavegPri,  CmdNavegAnt,        CmdNavegProx,      CmdNavegUlt, cmdGrupoEntrar, cmdGrupoSair,
-        cmdFotoPeq,   cmdEditarFoto,      cmdFotoExcluirPeq, cmdFotoTam,  cmdFotoJanela,  cmdFotoCapturar,
-        cmdFotoFonte, cmdFotoAnt,         cmdFotoProx};
+    const QList<QPushButton*> botoes = {cmdAjuda,     cmdContatoEnvEmail, cmdGrupos,      cmdListar,
+                                        cmdBuscar,    cmdProcurarProximo, CmdNavegPri,    CmdNavegAnt,
+                                        CmdNavegProx, CmdNavegUlt,        cmdGrupoEntrar, cmdGrupoSair};
     for (QPushButton* b : botoes)
         connect(b, &QPushButton::clicked, this, [] { Comando_Indisponivel(); });
     // The commands of the menus, buttons and keys replace the placeholders above.

@@ -85,9 +85,9 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
 
         picFoto->resize(137, 161);
         picFotoGrande->resize(378, 440);
-        Tag_FotoTam =
+        fotos_->Tag_FotoTam =
             Config_Ler(QStringLiteral("config"), QStringLiteral("ult_tam_foto"), QStringLiteral("&Grande"));
-        cmdFotoTam->setText(Tag_FotoTam);
+        cmdFotoTam->setText(fotos_->Tag_FotoTam);
 
         Carrega_Logo();
 
@@ -95,7 +95,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         picMens->move((central->width() - picMens->width()) / 2, (central->height() - picMens->height()) / 2);
 
         // Webcam preparation: the capture size the control takes.
-        Prepara_WebCam();
+        fotos_->Prepara_WebCam();
 
         Aviso_Tela();
 
@@ -341,7 +341,7 @@ bool frmEntrada::Fechamento() {
     if (Config().pasta_busca_imagens_lembrar || Config().pasta_busca_fotos_lembrar)
         Config_Gravar(secao, QStringLiteral("pasta_busca_imagens"), Config().pasta_busca_imagens);
     Config_GravarNumero(secao, QStringLiteral("campo_buscar"), Config().campo_buscar);
-    Config_Gravar(secao, QStringLiteral("ult_tam_foto"), Tag_FotoTam);
+    Config_Gravar(secao, QStringLiteral("ult_tam_foto"), fotos_->Tag_FotoTam);
     Grava_Posicoes();
     Config_GravarBool(secao, QStringLiteral("caption_sobre"), Config().caption_sobre);
     return true;

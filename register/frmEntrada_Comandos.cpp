@@ -20,10 +20,10 @@
 #include "dialogs/frmListagens.h"
 #include "dialogs/frmLogradouros.h"
 #include "dialogs/frmParametros.h"
+#include "register/Menu_Banco_Entrada.h"
 #include "register/PainelMovel.h"
 #include "register/Teclas.h"
 #include "register/frmEntrada.h"
-#include "register/frmEntrada_Banco.h"
 #include "register/frmEntrada_Paginas.h"
 #include "register/frmNomes.h"
 
@@ -264,8 +264,11 @@ void frmEntrada::Liga_Comandos_Janela() {
         QObject::disconnect(c.menu, &QAction::triggered, this, nullptr);
         connect(c.menu, &QAction::triggered, this, [this, id = c.comando] { Executa_Comando(id); });
     }
-    Liga_Menu_Banco(*this, {mnu_arquivo_Recarregar, mnu_arquivo_Novo, mnu_arquivo_SalvarComo,
-                            mnu_arquivo_Abrir, mnu_arquivo_reparar});
+    delete menuBanco_;
+    menuBanco_ = new Menu_Banco_Entrada(*this,
+                                        {mnu_arquivo_Recarregar, mnu_arquivo_Novo, mnu_arquivo_SalvarComo,
+                                         mnu_arquivo_Abrir, mnu_arquivo_reparar},
+                                        this);
     Liga_Paginas(*this, mnu_etiq_Listar_Cartoes, mnu_etiq_Listar_Modelos, mnu_help_Atalhos, lblCampo[1]);
 
     const auto botao = [this](QPushButton* b, ComandoTecla comando) {
@@ -285,7 +288,7 @@ void frmEntrada::Liga_Comandos_Janela() {
     botao(cmdGravar, ComandoTecla::Gravar);
     botao(cmdNovo, ComandoTecla::Novo);
     botao(cmdExcluir, ComandoTecla::Excluir);
-    Liga_Fotos();
+    fotos_->Liga();
     QObject::disconnect(cmdGrupoEntrar, &QAbstractButton::clicked, this, nullptr);
     connect(cmdGrupoEntrar, &QAbstractButton::clicked, this,
             [this] { Protegido([this] { cmdGrupoEntrar_Click(); }); });

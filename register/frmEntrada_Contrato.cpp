@@ -78,7 +78,7 @@ void frmEntrada::Aplica_Configuracao() {
     setWindowTitle(titulo);
     Cores_Tela_Principal(this);
     Modo_Somente_Leitura(Config().readonly);
-    Aplica_WebCam();
+    fotos_->Aplica_WebCam();
 }
 
 QString frmEntrada::Rotulo_Campo(int n) const {

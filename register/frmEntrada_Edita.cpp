@@ -345,6 +345,13 @@ void frmEntrada::cmdGravar_Click() {
 // ---------------------------------------------------------------------------------------
 // New and Delete
 
+bool frmEntrada::Grava_Novo() {
+    if (!Novo)
+        return true;
+    cmdGravar_Click();
+    return !cmdGravar->isEnabled();  // still enabled: the save was refused
+}
+
 void frmEntrada::cmdNovo_Click() {
     if (!Verifica_Alteracoes())
         return;

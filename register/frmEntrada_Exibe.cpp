@@ -130,7 +130,7 @@ void frmEntrada::Mostra_Linha_Atual() {
 
     // 8. First photo.
     Define_Foto(1);
-    Mostra_Foto(1);
+    fotos_->Mostra_Foto(1);
 
     // 9. Focus, only while this window is the active one.
     if (QApplication::activeWindow() == this) {
@@ -219,23 +219,23 @@ void frmEntrada::Mostra_Campos(bool mostrar) {
     switch (Config().foto_peq_grande) {
         case 1:
             fraFotos->setEnabled(mostrar);
-            Limpa_Fotos();
+            fotos_->Limpa_Fotos();
             picFoto->setVisible(mostrar);
             picFotoGrande->setVisible(false);
-            Tag_FotoTam = QStringLiteral("&Grande");
-            cmdFotoTam->setText(Tag_FotoTam);
+            fotos_->Tag_FotoTam = QStringLiteral("&Grande");
+            cmdFotoTam->setText(fotos_->Tag_FotoTam);
             break;
         case 2:
             fraFotos->setEnabled(mostrar);
-            Limpa_Fotos();
+            fotos_->Limpa_Fotos();
             picFoto->setVisible(false);
             picFotoGrande->setVisible(mostrar);
-            Tag_FotoTam = QStringLiteral("&G Pequena");
-            cmdFotoTam->setText(Tag_FotoTam);
+            fotos_->Tag_FotoTam = QStringLiteral("&G Pequena");
+            cmdFotoTam->setText(fotos_->Tag_FotoTam);
             break;
         case 4:
             fraFotos->setEnabled(mostrar);
-            Limpa_Fotos();
+            fotos_->Limpa_Fotos();
             picFoto->setVisible(mostrar);
             break;
         default:
@@ -258,19 +258,11 @@ void frmEntrada::Mostra_Campos(bool mostrar) {
     // 7. The capture control stops.
     if (Config().usar_web_cam) {
         ezVidCap1->hide();
-        if (captura_)
-            captura_->Previa(false);
+        fotos_->Para_Previa();
     }
     // 8.
     if (Config().readonly)
         Modo_Somente_Leitura(true);
-}
-
-void frmEntrada::Limpa_Fotos() {
-    Imagem_pic2 = QImage();
-    pic2->clear();
-    picFoto->DefinirImagem(QImage());
-    picFotoGrande->DefinirImagem(QImage());
 }
 
 void frmEntrada::Limpa_Campos() {
@@ -293,7 +285,7 @@ void frmEntrada::Limpa_Campos() {
     grupos_.clear();
     cepExibido_.clear();
     lblDtCadastro->clear();
-    Limpa_Fotos();
+    fotos_->Limpa_Fotos();
     picFoto->resize(137, 161);
 }
 
@@ -310,56 +302,6 @@ void frmEntrada::Modo_Somente_Leitura(bool somenteLeitura) {
     }
     lblReadOnly->setText(QStringLiteral("Somente Leitura"));
     lblReadOnly->setVisible(somenteLeitura);
-}
-
-// ---------------------------------------------------------------------------------------
-// Photo display
-
-void frmEntrada::Encaixa_Foto(PainelMovel* caixa, int largura, int altura) {
-    caixa->resize(largura, altura);
-    caixa->DefinirImagem(QImage());
-    if (Imagem_pic2.isNull())
-        return;
-    QSize alvo(largura, altura);
-    const QImage imagem = Encaixa_Imagem(Imagem_pic2, alvo, Config().imagem_prop);
-    caixa->resize(alvo);
-    caixa->DefinirImagem(imagem);
-}
-
-void frmEntrada::Mostra_Foto(int numero) {
-    const int modo = Config().foto_peq_grande;
-    if (modo != 1 && modo != 2 && modo != 4) {
-        picFotoGrande->hide();
-        picFoto->hide();
-        fraFotos->setEnabled(false);
-        return;
-    }
-    if (!Config().readonly)
-        cmdFotoPeq->setEnabled(true);
-    const QString caminho = Caminho_Foto(Pasta_Fotos, numeroAtual_.value_or(0), numero);
-    const bool existe = QFileInfo(caminho).isFile();
-    Imagem_pic2 = existe ? Le_Foto(caminho) : QImage();
-    pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
-
-    bool pequena;
-    if (modo == 1 || (modo == 4 && Tag_FotoTam == QLatin1String("&Grande")))
-        pequena = true;
-    else if (modo == 2 || (modo == 4 && Tag_FotoTam == QLatin1String("&G Pequena")))
-        pequena = false;
-    else
-        return;
-    Tag_FotoTam = pequena ? QStringLiteral("&Grande") : QStringLiteral("&G Pequena");
-    cmdFotoTam->setText(Tag_FotoTam);
-    PainelMovel* caixa = pequena ? picFoto : picFotoGrande;
-    PainelMovel* outra = pequena ? picFotoGrande : picFoto;
-    if (existe)
-        Encaixa_Foto(caixa, pequena ? 137 : 378, pequena ? 161 : 440);
-    else
-        caixa->DefinirImagem(QImage());
-    caixa->show();
-    outra->hide();
-    if (!pequena)
-        fraFotos->raise();
 }
 
 }  // namespace vestrel

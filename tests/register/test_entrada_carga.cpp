@@ -150,7 +150,7 @@ TEST_F(EntradaTeste, BancoAusenteDesabilitaComandosMasTerminaACarga) {
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
     EXPECT_FALSE(w.Botao("MARCAR")->isEnabled());
     EXPECT_TRUE(Controle<QLineEdit>(w, "txtNome")->isHidden());
-    EXPECT_EQ(w.Tag_FotoTam, QStringLiteral("&G Pequena"));
+    EXPECT_EQ(w.Fotos().Tag_FotoTam, QStringLiteral("&G Pequena"));
     EXPECT_EQ(Controle<PainelMovel>(w, "picFotoGrande")->size(), QSize(378, 440));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vestrel - "));
 }
@@ -215,7 +215,7 @@ TEST_F(EntradaTeste, FechamentoGravaConfiguracoes) {
     auto& w = Carrega(NovoBanco());
     Config().campo_buscar = 3;
     Config().caption_sobre = true;
-    w.Tag_FotoTam = QStringLiteral("&G Pequena");
+    w.Fotos().Tag_FotoTam = QStringLiteral("&G Pequena");
     Controle<PainelMovel>(w, "picTotal")->move(700, 50);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Config_Ler("config", "campo_buscar"), QStringLiteral("3"));

@@ -114,24 +114,24 @@ TEST_F(FotosJanelaTeste, FotoDeArquivoNumeradaExcluidaEAberta) {
 TEST_F(FotosJanelaTeste, TamanhoAlternaSemLerOArquivoDeNovo) {
     auto& w = CarregaComPessoas();
     ASSERT_TRUE(Quadro_Teste(400, 300).save(Pasta_Fotos + "/00007P01.jpg", "BMP"));
-    w.Mostra_Foto(1);
+    w.Fotos().Mostra_Foto(1);
     EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 103));
     // The file goes away: the switch still shows the picture held in the work box.
     QFile::remove(Pasta_Fotos + "/00007P01.jpg");
     Controle<QPushButton>(w, "cmdFotoTam")->click();
-    EXPECT_EQ(w.Tag_FotoTam, "&G Pequena");
+    EXPECT_EQ(w.Fotos().Tag_FotoTam, "&G Pequena");
     EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->isHidden());
     EXPECT_FALSE(Controle<PainelMovel>(w, "picFotoGrande")->isHidden());
     EXPECT_EQ(Controle<PainelMovel>(w, "picFotoGrande")->size(), QSize(378, 284));
     EXPECT_FALSE(Controle<PainelMovel>(w, "picFotoGrande")->Imagem().isNull());
     Controle<QPushButton>(w, "cmdFotoTam")->click();
-    EXPECT_EQ(w.Tag_FotoTam, "&Grande");
+    EXPECT_EQ(w.Fotos().Tag_FotoTam, "&Grande");
     EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->isHidden());
     EXPECT_EQ(Controle<PainelMovel>(w, "picFoto")->size(), QSize(137, 103));
     // With the small box configured, the next person returns to it.
     Controle<QPushButton>(w, "cmdFotoTam")->click();
     Mostra(0);
-    EXPECT_EQ(w.Tag_FotoTam, "&Grande");
+    EXPECT_EQ(w.Fotos().Tag_FotoTam, "&Grande");
     EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->isHidden());
     EXPECT_TRUE(Controle<PainelMovel>(w, "picFotoGrande")->isHidden());
 }
@@ -148,7 +148,7 @@ TEST_F(FotosJanelaTeste, AutocorteDeArquivoEFalhaDeLeitura) {
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     EXPECT_EQ(Formato(foto), "jpeg");
     EXPECT_EQ(QImage(foto).size(), QSize(30, 20));
-    EXPECT_EQ(Origem_Lida(w.Imagem_pic2), QPoint(5, 6));
+    EXPECT_EQ(Origem_Lida(w.Fotos().Imagem_pic2), QPoint(5, 6));
 
     // Not a picture: said, and the photo stays.
     const QByteArray antes = Bytes(foto);
@@ -189,7 +189,7 @@ TEST_F(FotosJanelaTeste, NovaPessoaComecaNaFoto1ESoRecebeFotoDepoisDeGravada) {
 
 TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     auto& w = CarregaComPessoas();
-    w.Ajusta_Tam_JanelaWeb();
+    w.Fotos().Ajusta_Tam_JanelaWeb();
     EXPECT_EQ(Config().Tamanho_WebCam, "320 x 240");
     // The defaults 137 x 161: the capture window lies on the small photo box.
     EXPECT_EQ(Controle<QLabel>(w, "ezVidCap1")->geometry(), QRect(2, 2, 137, 161));
@@ -214,11 +214,11 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
         if (inteiro) {
             EXPECT_TRUE(Bytes(foto).startsWith("BM"));
             EXPECT_EQ(Bytes(foto), Bytes(quadro));
-            EXPECT_EQ(w.Imagem_pic2.size(), QSize(320, 240));
+            EXPECT_EQ(w.Fotos().Imagem_pic2.size(), QSize(320, 240));
         } else {
             EXPECT_EQ(Formato(foto), "jpeg");
             EXPECT_EQ(QImage(foto).size(), QSize(137, 161));
-            EXPECT_EQ(Origem_Lida(w.Imagem_pic2), QPoint(93, 41));
+            EXPECT_EQ(Origem_Lida(w.Fotos().Imagem_pic2), QPoint(93, 41));
         }
         EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
     }
@@ -234,7 +234,7 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
     Config().web_cam_janela = false;
     Config().web_cam_janela_larg = 200;
     Config().web_cam_janela_alt = 150;
-    w.Ajusta_Tam_JanelaWeb();
+    w.Fotos().Ajusta_Tam_JanelaWeb();
     EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->size(), QSize(204, 154));
     EXPECT_EQ(Controle<QFrame>(w, "picMolduraCaptura")->pos(),
               QPoint((Controle<QWidget>(w, "frmEntrada_area")->width() - 204) / 2,

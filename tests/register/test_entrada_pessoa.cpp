@@ -527,11 +527,11 @@ TEST_F(PessoaTeste, FotoNaCaixaEscolhidaPelaConfiguracao) {
     for (const Caso& c : casos) {
         Config().foto_peq_grande = c.modo;
         w.Mostra_Campos(false);
-        w.Tag_FotoTam = c.tag;
+        w.Fotos().Tag_FotoTam = c.tag;
         Mostra(0);
         EXPECT_EQ(!Controle<PainelMovel>(w, "picFoto")->isHidden(), c.pequena) << c.modo;
         EXPECT_EQ(!Controle<PainelMovel>(w, "picFotoGrande")->isHidden(), c.grande) << c.modo;
-        EXPECT_EQ(w.Tag_FotoTam, c.tagDepois) << c.modo;
+        EXPECT_EQ(w.Fotos().Tag_FotoTam, c.tagDepois) << c.modo;
         EXPECT_EQ(Controle<PainelMovel>(w, "fraFotos")->isEnabled(), c.modo != 3) << c.modo;
     }
     // The small box is fitted with the picture's proportions: 137 wide, 103 high.

@@ -1,20 +1,19 @@
-// The main window's photo panel: previous and next photo, the size switch, a photo from a
-// file, deleting and opening a photo, and the webcam (capture window, source, capture). The
-// file rules live in core/Fotos_Pessoa.h; the camera is reached through core/Captura_Video.h.
+#include "register/Fotos_Entrada.h"
 
 #include "core/Configuracao.h"
 #include "core/Fotos_Pessoa.h"
 #include "core/Globais.h"
+#include "core/Imagens.h"
 #include "core/Pastas.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "register/PainelMovel.h"
-#include "register/frmEntrada.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -40,94 +39,102 @@ public:
 // ---------------------------------------------------------------------------------------
 // Wiring
 
-void frmEntrada::Liga_Fotos() {
-    const auto liga = [this](QPushButton* b, void (frmEntrada::*metodo)()) {
-        QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
-        connect(b, &QAbstractButton::clicked, this,
-                [this, metodo] { Protegido([this, metodo] { (this->*metodo)(); }); });
+Fotos_Entrada::Fotos_Entrada(Janela_Fotos& janela, const Controles_Fotos& controles)
+    : janela_(janela), c_(controles) {}
+
+Fotos_Entrada::~Fotos_Entrada() = default;
+
+void Fotos_Entrada::Liga() {
+    const auto liga = [this](QPushButton* b, void (Fotos_Entrada::*metodo)()) {
+        QObject::connect(b, &QAbstractButton::clicked, c_.area, [this, metodo] {
+            janela_.Executa_Protegido([this, metodo] { (this->*metodo)(); });
+        });
     };
-    liga(cmdFotoAnt, &frmEntrada::cmdFotoAnt_Click);
-    liga(cmdFotoProx, &frmEntrada::cmdFotoProx_Click);
-    liga(cmdFotoTam, &frmEntrada::cmdFotoTam_Click);
-    liga(cmdFotoPeq, &frmEntrada::cmdFotoPeq_Click);
-    liga(cmdFotoExcluirPeq, &frmEntrada::cmdFotoExcluirPeq_Click);
-    liga(cmdEditarFoto, &frmEntrada::cmdEditarFoto_Click);
-    liga(cmdFotoJanela, &frmEntrada::cmdFotoJanela_Click);
-    liga(cmdFotoFonte, &frmEntrada::cmdFotoFonte_Click);
-    liga(cmdFotoCapturar, &frmEntrada::cmdFotoCapturar_Click);
+    liga(c_.cmdFotoAnt, &Fotos_Entrada::cmdFotoAnt_Click);
+    liga(c_.cmdFotoProx, &Fotos_Entrada::cmdFotoProx_Click);
+    liga(c_.cmdFotoTam, &Fotos_Entrada::cmdFotoTam_Click);
+    liga(c_.cmdFotoPeq, &Fotos_Entrada::cmdFotoPeq_Click);
+    liga(c_.cmdFotoExcluirPeq, &Fotos_Entrada::cmdFotoExcluirPeq_Click);
+    liga(c_.cmdEditarFoto, &Fotos_Entrada::cmdEditarFoto_Click);
+    liga(c_.cmdFotoJanela, &Fotos_Entrada::cmdFotoJanela_Click);
+    liga(c_.cmdFotoFonte, &Fotos_Entrada::cmdFotoFonte_Click);
+    liga(c_.cmdFotoCapturar, &Fotos_Entrada::cmdFotoCapturar_Click);
 }
 
-Captura_Video& frmEntrada::Captura() {
+void Fotos_Entrada::Para_Previa() {
+    if (captura_)
+        captura_->Previa(false);
+}
+
+Captura_Video& Fotos_Entrada::Captura() {
     if (!captura_)
-        captura_ = Cria_Captura(ezVidCap1);
+        captura_ = Cria_Captura(c_.ezVidCap1);
     return *captura_;
 }
 
-QString frmEntrada::Caminho_Foto_Atual() const {
-    if (!numeroAtual_ || Pasta_Fotos.isEmpty())
+QString Fotos_Entrada::Caminho_Foto_Atual() const {
+    const std::optional<int> numero = janela_.Numero_Atual();
+    if (!numero || Pasta_Fotos.isEmpty())
         return {};
-    return Caminho_Foto(Pasta_Fotos, *numeroAtual_, Foto_Atual());
+    return Caminho_Foto(Pasta_Fotos, *numero, janela_.Foto_Atual());
 }
 
-void frmEntrada::Encaixa_Foto_em_Uso() {
-    pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
+void Fotos_Entrada::Encaixa_Foto_em_Uso() {
+    c_.pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
     if (Tag_FotoTam != Tam_Grande)
-        Encaixa_Foto(picFotoGrande, 378, 440);
+        Encaixa_Foto(c_.picFotoGrande, 378, 440);
     else
-        Encaixa_Foto(picFoto, 137, 161);
+        Encaixa_Foto(c_.picFoto, 137, 161);
 }
 
 // ---------------------------------------------------------------------------------------
 // Previous, next, size
 
-void frmEntrada::cmdFotoAnt_Click() {
-    const int n = Foto_Atual();
+void Fotos_Entrada::cmdFotoAnt_Click() {
+    const int n = janela_.Foto_Atual();
     if (n <= 1)
         return;
-    Define_Foto(n - 1);
+    janela_.Define_Foto(n - 1);
     Mostra_Foto(n - 1);
 }
 
-void frmEntrada::cmdFotoProx_Click() {
-    const int n = Foto_Atual();
+void Fotos_Entrada::cmdFotoProx_Click() {
+    const int n = janela_.Foto_Atual();
     if (n >= std::numeric_limits<int16_t>::max())
         return;  // the photo number is a 16-bit number
-    Define_Foto(n + 1);
+    janela_.Define_Foto(n + 1);
     Mostra_Foto(n + 1);
 }
 
-void frmEntrada::cmdFotoTam_Click() {
+void Fotos_Entrada::cmdFotoTam_Click() {
     // The picture held in pic2 is fitted anew; the file is not read again.
     if (Tag_FotoTam != Tam_Grande) {
         Tag_FotoTam = Tam_Grande;
-        picFoto->show();
-        picFotoGrande->hide();
-        Encaixa_Foto(picFoto, 137, 161);
+        c_.picFoto->show();
+        c_.picFotoGrande->hide();
+        Encaixa_Foto(c_.picFoto, 137, 161);
     } else {
         Tag_FotoTam = Tam_Pequena;
-        picFoto->hide();
-        picFotoGrande->show();
-        picFotoGrande->raise();
-        Encaixa_Foto(picFotoGrande, 378, 440);
-        fraFotos->raise();
+        c_.picFoto->hide();
+        c_.picFotoGrande->show();
+        c_.picFotoGrande->raise();
+        Encaixa_Foto(c_.picFotoGrande, 378, 440);
+        c_.fraFotos->raise();
     }
-    cmdFotoTam->setText(Tag_FotoTam);
+    c_.cmdFotoTam->setText(Tag_FotoTam);
 }
 
 // ---------------------------------------------------------------------------------------
 // From a file, delete, open
 
-QString frmEntrada::Caminho_Foto_a_Gravar() {
+QString Fotos_Entrada::Caminho_Foto_a_Gravar() {
     // A new person is saved first: the photo file takes the person's number.
-    if (Novo) {
-        cmdGravar_Click();
-        if (cmdGravar->isEnabled())
-            return {};  // the save was refused
-    }
+    if (!janela_.Grava_Novo())
+        return {};  // the save was refused
     return Caminho_Foto_Atual();
 }
 
-void frmEntrada::cmdFotoPeq_Click() {
+void Fotos_Entrada::cmdFotoPeq_Click() {
     const QString pasta =
         Config().pasta_busca_fotos.isEmpty() ? Pasta_Especial(5) : Config().pasta_busca_fotos;
     const QString escolhido = Svc().AbrirArquivo(
@@ -157,7 +164,7 @@ void frmEntrada::cmdFotoPeq_Click() {
     }
 }
 
-void frmEntrada::cmdFotoExcluirPeq_Click() {
+void Fotos_Entrada::cmdFotoExcluirPeq_Click() {
     if (Svc().Mensagem(QStringLiteral("Tem certeza que quer excluir a foto ?"), Botoes::SimNao,
                        Icone::Pergunta, QStringLiteral("   ") + Nome_Programa) != Resposta::Sim)
         return;
@@ -173,7 +180,7 @@ void frmEntrada::cmdFotoExcluirPeq_Click() {
     Limpa_Fotos();  // the photo number stays
 }
 
-void frmEntrada::cmdEditarFoto_Click() {
+void Fotos_Entrada::cmdEditarFoto_Click() {
     const QString caminho = Caminho_Foto_Atual();
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
@@ -188,68 +195,70 @@ void frmEntrada::cmdEditarFoto_Click() {
 // ---------------------------------------------------------------------------------------
 // The webcam
 
-void frmEntrada::Prepara_WebCam() {
+void Fotos_Entrada::Prepara_WebCam() {
     if (!Config().usar_web_cam)
         return;
     // The control sizes itself to the camera's video format.
     const QSize formato = Captura().Tamanho_Formato();
     if (!formato.isEmpty())
-        ezVidCap1->resize(formato);
+        c_.ezVidCap1->resize(formato);
     else
-        ezVidCap1->setText(QStringLiteral("Nenhuma câmera encontrada"));
-    Config().Tamanho_WebCam = QStringLiteral("%1 x %2").arg(ezVidCap1->width()).arg(ezVidCap1->height());
+        c_.ezVidCap1->setText(QStringLiteral("Nenhuma câmera encontrada"));
+    Config().Tamanho_WebCam =
+        QStringLiteral("%1 x %2").arg(c_.ezVidCap1->width()).arg(c_.ezVidCap1->height());
     if (!Config().web_cam_janela)
-        ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
+        c_.ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
 }
 
-void frmEntrada::Aplica_WebCam() {
+void Fotos_Entrada::Aplica_WebCam() {
     if (!Config().usar_web_cam)
         return;
     if (Config().web_cam_janela) {
         const QSize formato = Captura().Tamanho_Formato();
         if (!formato.isEmpty())
-            ezVidCap1->resize(formato);
+            c_.ezVidCap1->resize(formato);
     }
-    Config().Tamanho_WebCam = QStringLiteral("%1 x %2").arg(ezVidCap1->width()).arg(ezVidCap1->height());
+    Config().Tamanho_WebCam =
+        QStringLiteral("%1 x %2").arg(c_.ezVidCap1->width()).arg(c_.ezVidCap1->height());
     Ajusta_Tam_JanelaWeb();
 }
 
-void frmEntrada::Ajusta_Tam_JanelaWeb() {
+void Fotos_Entrada::Ajusta_Tam_JanelaWeb() {
     if (!Config().usar_web_cam)
         return;
     if (!Config().web_cam_janela)
-        ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
-    ezVidCap1->move(2, 2);
-    picMolduraCaptura->resize(ezVidCap1->width() + 4, ezVidCap1->height() + 4);
+        c_.ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
+    c_.ezVidCap1->move(2, 2);
+    c_.picMolduraCaptura->resize(c_.ezVidCap1->width() + 4, c_.ezVidCap1->height() + 4);
     Ajusta_Posicao_JanelaWeb();
 }
 
-void frmEntrada::Ajusta_Posicao_JanelaWeb() {
+void Fotos_Entrada::Ajusta_Posicao_JanelaWeb() {
     if (Config().web_cam_janela_alt == 161 && Config().web_cam_janela_larg == 137) {
-        picMolduraCaptura->move(picFoto->pos());
+        c_.picMolduraCaptura->move(c_.picFoto->pos());
         return;
     }
     // Centred in the client area; the halving drops the fraction.
-    picMolduraCaptura->move((central->width() - picMolduraCaptura->width()) / 2,
-                            (central->height() - picMolduraCaptura->height()) / 2);
+    c_.picMolduraCaptura->move((c_.area->width() - c_.picMolduraCaptura->width()) / 2,
+                               (c_.area->height() - c_.picMolduraCaptura->height()) / 2);
 }
 
-void frmEntrada::cmdFotoJanela_Click() {
+void Fotos_Entrada::cmdFotoJanela_Click() {
     if (!Config().usar_web_cam)
         return;
-    const bool abrir = picMolduraCaptura->isHidden();
-    picMolduraCaptura->setVisible(abrir);
-    ezVidCap1->setVisible(abrir);
+    const bool abrir = c_.picMolduraCaptura->isHidden();
+    c_.picMolduraCaptura->setVisible(abrir);
+    c_.ezVidCap1->setVisible(abrir);
     Captura().Previa(abrir);
     // Without a camera the window says so ("Nenhuma câmera encontrada") and offers nothing to do.
     const bool comCamera = abrir && Captura().Disponivel();
-    cmdFotoCapturar->setEnabled(comCamera);
-    cmdFotoFonte->setEnabled(comCamera);
-    picMolduraCaptura->raise();
-    fraFotos->raise();
+    c_.cmdFotoCapturar->setEnabled(comCamera);
+    c_.cmdFotoFonte->setEnabled(comCamera);
+    c_.picMolduraCaptura->raise();
+    c_.fraFotos->raise();
 }
 
-void frmEntrada::cmdFotoFonte_Click() {
+void Fotos_Entrada::cmdFotoFonte_Click() {
     if (!Config().usar_web_cam || !Captura().Disponivel())
         return;
     if (Captura().Dialogo_Fonte_Disponivel()) {
@@ -261,7 +270,7 @@ void frmEntrada::cmdFotoFonte_Click() {
            Icone::Informacao);
 }
 
-void frmEntrada::cmdFotoCapturar_Click() {
+void Fotos_Entrada::cmdFotoCapturar_Click() {
     if (!Config().usar_web_cam)
         return;
     Ampulheta ampulheta;
@@ -286,6 +295,63 @@ void frmEntrada::cmdFotoCapturar_Click() {
     Imagem_pic2 = r.imagem;
     Encaixa_Foto_em_Uso();
     cmdFotoJanela_Click();  // closes the capture window
+}
+
+// ---------------------------------------------------------------------------------------
+// Photo display
+
+void Fotos_Entrada::Encaixa_Foto(PainelMovel* caixa, int largura, int altura) {
+    caixa->resize(largura, altura);
+    caixa->DefinirImagem(QImage());
+    if (Imagem_pic2.isNull())
+        return;
+    QSize alvo(largura, altura);
+    const QImage imagem = Encaixa_Imagem(Imagem_pic2, alvo, Config().imagem_prop);
+    caixa->resize(alvo);
+    caixa->DefinirImagem(imagem);
+}
+
+void Fotos_Entrada::Mostra_Foto(int numero) {
+    const int modo = Config().foto_peq_grande;
+    if (modo != 1 && modo != 2 && modo != 4) {
+        c_.picFotoGrande->hide();
+        c_.picFoto->hide();
+        c_.fraFotos->setEnabled(false);
+        return;
+    }
+    if (!Config().readonly)
+        c_.cmdFotoPeq->setEnabled(true);
+    const QString caminho = Caminho_Foto(Pasta_Fotos, janela_.Numero_Atual().value_or(0), numero);
+    const bool existe = QFileInfo(caminho).isFile();
+    Imagem_pic2 = existe ? Le_Foto(caminho) : QImage();
+    c_.pic2->setPixmap(Imagem_pic2.isNull() ? QPixmap() : QPixmap::fromImage(Imagem_pic2));
+
+    bool pequena;
+    if (modo == 1 || (modo == 4 && Tag_FotoTam == QLatin1String("&Grande")))
+        pequena = true;
+    else if (modo == 2 || (modo == 4 && Tag_FotoTam == QLatin1String("&G Pequena")))
+        pequena = false;
+    else
+        return;
+    Tag_FotoTam = pequena ? QStringLiteral("&Grande") : QStringLiteral("&G Pequena");
+    c_.cmdFotoTam->setText(Tag_FotoTam);
+    PainelMovel* caixa = pequena ? c_.picFoto : c_.picFotoGrande;
+    PainelMovel* outra = pequena ? c_.picFotoGrande : c_.picFoto;
+    if (existe)
+        Encaixa_Foto(caixa, pequena ? 137 : 378, pequena ? 161 : 440);
+    else
+        caixa->DefinirImagem(QImage());
+    caixa->show();
+    outra->hide();
+    if (!pequena)
+        c_.fraFotos->raise();
+}
+
+void Fotos_Entrada::Limpa_Fotos() {
+    Imagem_pic2 = QImage();
+    c_.pic2->clear();
+    c_.picFoto->DefinirImagem(QImage());
+    c_.picFotoGrande->DefinirImagem(QImage());
 }
 
 }  // namespace vestrel
