@@ -78,7 +78,10 @@ fi
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 
 # 3. Each test program in one process, its tests shuffled; the seed is printed to repeat a run.
-semente=$((RANDOM % 100000 + 1))
+# The order comes from the commit, so a commit gives the same verdict on every run and machine, and
+# each new commit tries another order.
+commit=$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)
+semente=$((16#$commit % 100000 + 1))
 echo "shuffled runs: --gtest_shuffle --gtest_random_seed=$semente"
 pids=()
 for programa in "$BUILD"/tests/test_*; do
