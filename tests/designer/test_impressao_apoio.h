@@ -22,10 +22,13 @@
 
 namespace vestrel::teste {
 
-// People numbered as given, in that order.
+// People numbered as given, in that order. Their "numero" is that number; the other fields come
+// from `campos` (person's number, field name), when given.
 class Pessoas_Teste final : public Pessoas_Impressao {
 public:
-    explicit Pessoas_Teste(QList<int> numeros) : numeros_(std::move(numeros)) {}
+    using Campos = std::function<QVariant(int numero, const QString& nome)>;
+    explicit Pessoas_Teste(QList<int> numeros, Campos campos = {})
+        : numeros_(std::move(numeros)), campos_(std::move(campos)) {}
     void Primeiro() override { pos_ = 0; }
     void Proximo() override {
         if (pos_ < numeros_.size())
@@ -44,11 +47,15 @@ public:
     QVariant Campo(const QString& nome) const override {
         if (Fim())
             throw std::runtime_error("Não há registro atual.");
-        return nome == QLatin1String("numero") ? QVariant(numeros_.at(pos_)) : QVariant();
+        const int n = numeros_.at(pos_);
+        if (nome == QLatin1String("numero"))
+            return n;
+        return campos_ ? campos_(n, nome) : QVariant();
     }
 
 private:
     QList<int> numeros_;
+    Campos campos_;
     qsizetype pos_ = 0;
 };
 

@@ -25,42 +25,16 @@ using namespace vestrel::teste;
 
 namespace {
 
-// People numbered as given, with a name, a birth date and a registration number.
-class Pessoas_Com_Dados final : public Pessoas_Impressao {
-public:
-    explicit Pessoas_Com_Dados(QList<int> numeros) : numeros_(std::move(numeros)) {}
-    void Primeiro() override { pos_ = 0; }
-    void Proximo() override {
-        if (pos_ < numeros_.size())
-            ++pos_;
-    }
-    bool Fim() const override { return pos_ >= numeros_.size(); }
-    int64_t Total() const override { return numeros_.size(); }
-    int64_t Posicao() const override { return Fim() ? -1 : pos_; }
-    bool Localiza_Numero(int32_t numero) override {
-        const auto i = numeros_.indexOf(numero);
-        if (i < 0)
-            return false;
-        pos_ = i;
-        return true;
-    }
-    QVariant Campo(const QString& nome) const override {
-        if (Fim())
-            throw std::runtime_error("Não há registro atual.");
-        const int n = numeros_.at(pos_);
-        if (nome == QLatin1String("numero"))
-            return n;
+// People numbered as given, with a name and a birth date.
+Pessoas_Teste Pessoas_Com_Dados(QList<int> numeros) {
+    return Pessoas_Teste(std::move(numeros), [](int n, const QString& nome) -> QVariant {
         if (nome == QLatin1String("nome"))
             return QStringLiteral("Pessoa Número %1").arg(n);
         if (nome == QLatin1String("dtnascimento"))
             return QDate(1980, 1, 1).addDays(n * 37);
         return {};
-    }
-
-private:
-    QList<int> numeros_;
-    qsizetype pos_ = 0;
-};
+    });
+}
 
 // Records what the engine sends: sheets opened and each card with its cell.
 struct Saida_Gravada final : Saida_Impressao {
@@ -185,7 +159,7 @@ struct Cartoes {
         Motor_Impressao motor;
         motor.Linhas_Desenho = linhas;
         par.Modelo_Papel = cartao.Modelo_Papel;
-        Pessoas_Com_Dados pessoas(numeros);
+        Pessoas_Teste pessoas = Pessoas_Com_Dados(numeros);
         Progresso_Que_Cancela progresso(cancelaApos);
         return motor.Imprimir_Cartao(fonte, pessoas, par, saida, &progresso);
     }
