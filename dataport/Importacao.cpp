@@ -182,6 +182,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         }
         const int pNome = posicaoDe(QStringLiteral("nome"));
         const int pEmail = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
+        // The derived columns, which each row fills from its name and e-mail (Linha_Pessoa::Deriva).
         if (derivados) {
             posicaoDe(QStringLiteral("nome_sem_acento"));
             if (campos.contains(QStringLiteral("dominio")))
