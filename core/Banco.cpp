@@ -3,13 +3,11 @@
 #include "core/ArquivoSeguro.h"
 #include "core/BancoAmpulheta.h"
 #include "core/BancoEsquema.h"
-#include "core/Busca_Pessoas.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
-#include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
-#include "core/Tabela_Campos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,86 +78,64 @@ QString Caminho_Banco_Inicial() {
     return Caminho_Banco_Inicial(QCoreApplication::arguments().mid(1));
 }
 
-namespace {
-
-bool AbreArquivo(const QString& caminho) {
-    if (!QFileInfo(caminho).isFile()) {
-        MsgBox(QStringLiteral("Banco de dados não encontrado."));
-        Fecha_Banco();
-        return false;
-    }
-    // Engine errors (wrong password, not a database, locked) go to the caller; nothing changes here.
-    db::Conexao novo = db::Conexao::Abrir(caminho, Config().senha_banco);
-    if (!novo.ExisteTabela(QStringLiteral("PARAMETROS"))) {
-        novo.Fechar();
-        MsgBox(QStringLiteral("Este banco de dados não é válido."));
-        Fecha_Banco();
-        return false;
-    }
-    Rs_Clientes.Fechar();
-    if (Db_Atual.Aberta() && Db_Atual.Estado() != novo.Estado())
-        Db_Atual.Fechar();
-    Db_Atual = novo;
-    Caminho_Banco = caminho;
-    try {
-        Atualiza_Banco();
-        Garante_Indice_Busca(Db_Atual);
-        Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
-        Parametros_Banco parametros = Le_Parametros_Banco(Db_Atual);
-        Tabela_Campos = std::move(parametros.Catalogo);
-        Padroes_Pessoa = parametros.Padroes;
-        Pasta_Fotos = Pasta_Fotos_Banco(caminho);
-        if (carregador_)
-            carregador_->Carrega_Paremetros_do_DB();
-    } catch (...) {
-        // Half-open is no state to leave the program in: closed, and the caller reports the error.
-        Fecha_Banco();
-        throw;
-    }
-    Banco_Aberto = true;
-    Recarregar_Nomes = true;
-    return true;
-}
-
-}  // namespace
-
 QString Banco_Danificado() {
     return danificado_;
 }
 
 bool Abre_Banco(const QString& caminho) {
     danificado_.clear();
+    Etapa_Abertura etapa = Etapa_Abertura::Conectando;
     try {
-        return AbreArquivo(caminho);
+        Cadastro cadastro = Abre_Cadastro(caminho, etapa);
+        if (etapa == Etapa_Abertura::Arquivo_Ausente || etapa == Etapa_Abertura::Invalido) {
+            MsgBox(etapa == Etapa_Abertura::Arquivo_Ausente
+                       ? QStringLiteral("Banco de dados não encontrado.")
+                       : QStringLiteral("Este banco de dados não é válido."));
+            Fecha_Banco();
+            return false;
+        }
+        etapa = Etapa_Abertura::Preparando;
+        Usa_Cadastro(std::move(cadastro));
+        if (carregador_)
+            carregador_->Carrega_Paremetros_do_DB();
     } catch (const db::ErroBanco& e) {
+        // A file the engine refused leaves the open register as it was; one that opened as a
+        // register and then failed leaves none open: half-open is no state for the program.
+        if (etapa == Etapa_Abertura::Preparando)
+            Fecha_Banco();
         if (e.Danificado())
             danificado_ = caminho;
         throw;
+    } catch (...) {
+        if (etapa == Etapa_Abertura::Preparando)
+            Fecha_Banco();
+        throw;
     }
+    return true;
 }
 
 void Fecha_Banco() {
-    Rs_Clientes.Fechar();
-    Db_Atual.Fechar();
-    Banco_Aberto = false;
+    Cadastro fechado = Cadastro_do_Programa();
+    fechado.Conexao = db::Conexao();
+    Usa_Cadastro(std::move(fechado));
     danificado_.clear();
 }
 
-void Atualiza_Banco() {
+void Atualiza_Banco(const db::Conexao& banco) {
     Ampulheta ampulheta;
     try {
-        if (Existe_Campo(QStringLiteral("CLIENTES"), QStringLiteral("status"), Db_Atual))
+        if (Existe_Campo(QStringLiteral("CLIENTES"), QStringLiteral("status"), banco))
             return;
         const TabelaEsquema& esquema = Esquema_Tabela(QStringLiteral("CLIENTES"));
-        db::Transacao transacao(Db_Atual, true);
+        db::Transacao transacao(banco, true);
         for (const char* nome : {"nome_sem_acento", "status", "dominio"}) {
             const QString campo = QString::fromLatin1(nome);
-            if (Existe_Campo(QStringLiteral("CLIENTES"), campo, Db_Atual))
+            if (Existe_Campo(QStringLiteral("CLIENTES"), campo, banco))
                 continue;
             for (const CampoEsquema& c : esquema.campos)
                 if (c.nome == campo)
-                    Db_Atual.Executar(QStringLiteral("ALTER TABLE CLIENTES ADD COLUMN %1")
-                                          .arg(Definicao_Campo(QStringLiteral("CLIENTES"), c)));
+                    banco.Executar(QStringLiteral("ALTER TABLE CLIENTES ADD COLUMN %1")
+                                       .arg(Definicao_Campo(QStringLiteral("CLIENTES"), c)));
         }
         // Every person gets the accent-free name (empty for a person without a name) and the
         // domain of the e-mail address.
@@ -170,12 +146,12 @@ void Atualiza_Banco() {
         };
         std::vector<Pessoa> pessoas;
         for (const QVariantList& linha :
-             Db_Atual.Linhas(QStringLiteral("SELECT rowid, nome, email FROM CLIENTES"))) {
-            pessoas.push_back({linha.at(0).toLongLong(), Tira_Acentos(linha.at(1).toString()),
-                               Dominio_Email(linha.at(2).toString())});
+             banco.Linhas(QStringLiteral("SELECT rowid, nome, email FROM CLIENTES"))) {
+            pessoas.push_back({linha.at(0).toLongLong(), Nome_Sem_Acento(linha.at(1).toString()),
+                               Dominio_Gravado(linha.at(2).toString())});
         }
         for (const Pessoa& p : pessoas)
-            Db_Atual.Executar(
+            banco.Executar(
                 QStringLiteral("UPDATE CLIENTES SET nome_sem_acento = ?, dominio = ? WHERE rowid = ?"),
                 {p.semAcento, p.dominio, p.rowid});
         transacao.Confirmar();

@@ -15,7 +15,8 @@
 namespace vestrel {
 
 // The open person database and the current selection of people. (Caminho_Banco,
-// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.)
+// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) The open register is
+// written by Usa_Cadastro (core/Cadastro.h) only; the windows that filter replace the selection.
 inline db::Conexao Db_Atual;
 inline db::Recordset Rs_Clientes;
 
@@ -45,23 +46,24 @@ QString Caminho_Banco_Inicial(const QStringList& argumentos);
 // Same, with the arguments of the running program.
 QString Caminho_Banco_Inicial();
 
-// Opens `caminho` as Db_Atual, upgrades it, adds the name-search index when missing
-// (Garante_Indice_Busca), opens Rs_Clientes over every person, reads the
-// field catalogue and the defaults for new people into Tabela_Campos and Padroes_Pessoa
-// (core/Tabela_Campos.h), sets Pasta_Fotos and calls the parameter loader. False after a message ("Banco de
-// dados não encontrado.", "Este banco de dados não é válido."). Engine errors (wrong password, not a
-// database, locked) are thrown as db::ErroBanco for the caller to report, before anything of the program's
-// state is changed.
+// Opens `caminho` (Abre_Cadastro, core/Cadastro.h) and makes it the program's register
+// (Usa_Cadastro): Db_Atual, Rs_Clientes over every person, Caminho_Banco, Pasta_Fotos, the field
+// catalogue and defaults in Tabela_Campos and Padroes_Pessoa (core/Tabela_Campos.h), Banco_Aberto;
+// then calls the parameter loader. False after a message ("Banco de dados não encontrado.",
+// "Este banco de dados não é válido."), with no register open. Engine errors (wrong password, not
+// a database, locked) are thrown as db::ErroBanco for the caller to report, before anything of the
+// program's state is changed; an error after the file opened as a register leaves none open.
 bool Abre_Banco(const QString& caminho);
 // The file of the last Abre_Banco when that open failed because the file is damaged (the
 // engine's "database disk image is malformed"): the repair can still work on it. Empty after a
 // successful open, after an open that failed for any other reason, and after Fecha_Banco.
 QString Banco_Danificado();
-// Closes the open database, if any; Banco_Aberto becomes false and Banco_Danificado empty.
+// Closes the open database, if any (Usa_Cadastro of a closed register); Banco_Aberto becomes
+// false and Banco_Danificado empty. Caminho_Banco, Pasta_Fotos and the catalogue stay.
 void Fecha_Banco();
-// Brings Db_Atual up to the current layout (adds nome_sem_acento, status and dominio to an older
-// CLIENTES and fills them, in one transaction). Reports its own outcome; never throws.
-void Atualiza_Banco();
+// Brings the register `banco` up to the current layout (adds nome_sem_acento, status and dominio
+// to an older CLIENTES and fills them, in one transaction). Reports its own outcome; never throws.
+void Atualiza_Banco(const db::Conexao& banco);
 // True when table `tabela` of `banco` has a field named exactly `campo` (case-sensitive).
 // A missing table throws db::ErroBanco.
 bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao& banco);

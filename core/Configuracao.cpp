@@ -1,6 +1,5 @@
 #include "core/Configuracao.h"
 
-#include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
 
@@ -219,7 +218,7 @@ void Carrega_Configuracao() {
     c.usar_web_cam = true;
     c.nome_usuario = c.Nome_Empresa;
     c.cor_lista = Calcula_Cor_Lista(static_cast<uint32_t>(c.cor_fundo), static_cast<uint32_t>(c.cor_frente));
-    Banco_Aberto = false;
+    // Banco_Aberto starts false with the program; only a register made the program's sets it.
 }
 
 }  // namespace vestrel

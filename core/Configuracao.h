@@ -91,7 +91,7 @@ struct Configuracao {
 Configuracao& Config();
 
 // Reads every key of section "config" in order and sets the derived values
-// (usar_web_cam, nome_usuario, cor_lista, Banco_Aberto).
+// (usar_web_cam, nome_usuario, cor_lista).
 void Carrega_Configuracao();
 // cor_lista: each channel the mean of cor_fundo's and cor_frente's, halves to even.
 uint32_t Calcula_Cor_Lista(uint32_t cor_fundo, uint32_t cor_frente);

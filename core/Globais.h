@@ -13,7 +13,8 @@ inline QString Pasta_Dados;
 // Photo folder of the open database (no trailing "/").
 inline QString Pasta_Fotos;
 
-// Database state.
+// Database state. Pasta_Fotos, Banco_Aberto and Caminho_Banco are the open register's and are
+// written by Usa_Cadastro (core/Cadastro.h) only.
 inline bool Banco_Aberto = false;
 inline QString Caminho_Banco;
 inline QString banco_padrao;

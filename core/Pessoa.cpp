@@ -145,9 +145,9 @@ QVariant Valor_Coluna(const Pessoa& p, const QString& coluna) {
     if (coluna.compare(QLatin1String("sel"), Qt::CaseInsensitive) == 0)
         return p.sel ? QStringLiteral("S") : QStringLiteral("N");
     if (coluna.compare(QLatin1String("nome_sem_acento"), Qt::CaseInsensitive) == 0)
-        return Tira_Acentos(p.nome);
+        return Nome_Sem_Acento(p.nome);
     if (coluna.compare(QLatin1String("dominio"), Qt::CaseInsensitive) == 0)
-        return Dominio_Email(p.email);
+        return Dominio_Gravado(p.email);
     return {};
 }
 
@@ -174,6 +174,29 @@ bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor) {
         return true;
     }
     return false;
+}
+
+QString Nome_Sem_Acento(const QString& nome) {
+    return Tira_Acentos(nome);
+}
+
+QString Dominio_Gravado(const QString& email) {
+    return Dominio_Email(email);
+}
+
+QString Data_Gravada(QStringView d) {
+    QString gravada;
+    gravada.reserve(10);
+    gravada.append(d.mid(6, 4))
+        .append(QLatin1Char('-'))
+        .append(d.mid(3, 2))
+        .append(QLatin1Char('-'))
+        .append(d.mid(0, 2));
+    return gravada;
+}
+
+QString Data_Gravada(const QDate& data) {
+    return data.isValid() ? data.toString(Qt::ISODate) : QString();
 }
 
 QString Sexo_Gravado(const QString& valor) {

@@ -64,6 +64,18 @@ bool Define_Coluna(Pessoa& p, const QString& coluna, const QVariant& valor);
 // The columns a person carries, in the table's order (numero first).
 const QStringList& Colunas_Pessoa();
 
+// ---- the stored form of a person's values: one rule for every writer (Grava_Pessoa, the
+// upgrade of an older register and the import, through Linha_Pessoa) ----
+// The derived column nome_sem_acento: the name without accents.
+QString Nome_Sem_Acento(const QString& nome);
+// The derived column dominio: the domain of the e-mail address ("" without one).
+QString Dominio_Gravado(const QString& email);
+// A date as a person's row stores it, "yyyy-mm-dd" (the form the database layer writes a QDate
+// in), from the dd/mm/yyyy text the date reader gives, taken apart without a format parser.
+QString Data_Gravada(QStringView ddmmaaaa);
+// The same for a date ("" for an invalid one).
+QString Data_Gravada(const QDate& data);
+
 // ---- write rules shared by the main window's save and the import ----
 // The sex as stored: "M" or "F" in any case gives the capital; anything else is no sex ("").
 QString Sexo_Gravado(const QString& valor);

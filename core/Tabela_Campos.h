@@ -2,8 +2,8 @@
 // The field catalogue: the program's one numbered list of person fields (a CLIENTES column or a
 // pseudo-field, and the label shown to the user), with the twelve free-field labels, and the
 // defaults for new people. Both are read from the PARAMETROS row of a database
-// (Le_Parametros_Banco) and kept for the open database by Abre_Banco (core/Banco.h) in
-// Tabela_Campos and Padroes_Pessoa. The register, the filter, the listings, the renderer and the
+// (Le_Parametros_Banco) and kept for the open database in Tabela_Campos and Padroes_Pessoa
+// (the open register, core/Cadastro.h). The register, the filter, the listings, the renderer and the
 // import/export program all use this one value.
 //
 //   Tabela_Campos[2].Campo            "nome"
@@ -81,7 +81,8 @@ struct Parametros_Banco {
 // db::ErroBanco on an engine error.
 Parametros_Banco Le_Parametros_Banco(const db::Conexao& banco);
 
-// The catalogue and the defaults of the database last opened (filled by Abre_Banco).
+// The catalogue and the defaults of the database last opened: the open register's, written by
+// Usa_Cadastro (core/Cadastro.h) only.
 inline Catalogo_Campos Tabela_Campos = Catalogo_Campos::Padrao();
 inline Padroes_Novo Padroes_Pessoa;
 

@@ -1,10 +1,11 @@
 #pragma once
-// The database the import/export program works on: opening a file and taking it into use as a
-// whole (connection, path, group list, count and field table), so that a file that cannot be
-// opened leaves the previous database in use everywhere.
+// The register the import/export program works on: opening a file as a value of its own (the
+// connection, path, photo folder and field catalogue, core/Cadastro.h) with its group list and
+// count, so that a file that cannot be opened leaves the register in use as it was. Nothing here
+// touches the main program's open register.
 
+#include "core/Cadastro.h"
 #include "core/Tabela_Campos.h"
-#include "core/db/Conexao.h"
 
 #include <QList>
 #include <QString>
@@ -18,19 +19,20 @@ struct Grupo_Ativo {
 };
 
 struct Banco_Dados {
+    // The register: its catalogue has the padded labels of Catalogo_Dados; the new-person
+    // defaults are not read (this program makes no person by hand).
+    Cadastro cadastro;
     QList<Grupo_Ativo> grupos;  // active groups with a name, in stored order
     qint64 total = 0;           // people in CLIENTES
-    Catalogo_Campos catalogo;   // its field catalogue with padded labels (Catalogo_Dados)
 };
 
-// Opens `caminho` and, only when every step succeeded, makes it the database in use:
-// Db_Atual, Caminho_Banco and Banco_Aberto; returns its groups, count and catalogue (a
-// PARAMETROS without rows keeps the free-field labels of `anterior`, the catalogue in use).
-// Throws db::ErroBanco (with nothing changed) when the file cannot be opened or read.
+// Opens `caminho` and reads its groups, count and catalogue (a PARAMETROS without rows keeps the
+// free-field labels of `anterior`, the catalogue in use). Throws db::ErroBanco when the file
+// cannot be opened or read; the connection of a failed open is closed again.
 Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior = {});
 
-// Sets Pasta_Fotos from Caminho_Banco (Pasta_Fotos_Banco, core/Pessoa.h) and creates it (and its "imagens"
-// parent) when missing; a folder that cannot be made is left for the photo copies to report.
-void Cria_Pasta_Imagens();
+// Creates the photo folder `pastaFotos` (and its "imagens" parent) when missing; a folder that
+// cannot be made is left for the photo copies to report.
+void Cria_Pasta_Imagens(const QString& pastaFotos);
 
 }  // namespace vestrel::impexp

@@ -1,5 +1,6 @@
 #include "dataport/Importacao.h"
 
+#include "core/Linha_Pessoa.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Tabelas_Auxiliares.h"
@@ -91,19 +92,6 @@ private:
     QList<std::pair<QString, QString>> guardadas_;
 };
 
-// dd/mm/yyyy (as the date reader gives it) to the stored form yyyy-mm-dd.
-QString Data_Gravada(const QString& data) {
-    const QStringView d(data);
-    QString gravada;
-    gravada.reserve(10);
-    gravada.append(d.mid(6, 4))
-        .append(QLatin1Char('-'))
-        .append(d.mid(3, 2))
-        .append(QLatin1Char('-'))
-        .append(d.mid(0, 2));
-    return gravada;
-}
-
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
                       const Avisos_Importacao& avisos) {
     if (!opcoes.criarGrupo)
@@ -194,10 +182,12 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         }
         const int pNome = posicaoDe(QStringLiteral("nome"));
         const int pEmail = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
-        const int pSemAcento = derivados ? posicaoDe(QStringLiteral("nome_sem_acento")) : -1;
-        const int pDominio = derivados && campos.contains(QStringLiteral("dominio"))
-                                 ? posicaoDe(QStringLiteral("dominio"))
-                                 : -1;
+        // The derived columns, which each row fills from its name and e-mail (Linha_Pessoa::Deriva).
+        if (derivados) {
+            posicaoDe(QStringLiteral("nome_sem_acento"));
+            if (campos.contains(QStringLiteral("dominio")))
+                posicaoDe(QStringLiteral("dominio"));
+        }
         QStringList marcadores, identificadores;
         for (const QString& c : colunasSql) {
             identificadores << db::Identificador(c);
@@ -213,13 +203,14 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         qint64 numero = Maior_Numero_Pessoa(banco);
         const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
         const qint64 primeiro = numero + 1;
-        const QString hoje = opcoes.hoje.toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = Data_Gravada(opcoes.hoje);
 
         using Papel = Coluna_Marcada::Papel;
         Linhas_Dados linhas(texto);
         QStringView linha;
         QList<QStringView> colunas;
-        QVariantList valores;
+        // Each person's row, built by the person rules (stored forms, derived columns).
+        Linha_Pessoa valores(colunasSql);
         const QVariant dataCadastro(hoje), marca(QStringLiteral("S"));
         // The field handled last and its value, copied out only when something fails (the
         // value may refer to the file's text, which does not outlive this block).
@@ -238,7 +229,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 if (numero >= std::numeric_limits<qint32>::max())
                     throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
                 ++numero;
-                valores.fill(QVariant(), colunasSql.size());
+                valores.Nova();
                 valores[0] = static_cast<int>(numero);
                 valores[1] = dataCadastro;
                 valores[2] = marca;
@@ -286,20 +277,20 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                                 .arg(gravados + 1) +
                             m.campo + QStringLiteral(", Valor: ") + v);
                     }
-                    QString gravado = v;
-                    if (m.papel == Papel::Sexo) {
-                        gravado = Sexo_Gravado(gravado);
-                    } else if (m.papel == Papel::Sel) {
-                        gravado = Marca_Gravada(gravado);
-                    } else if (m.papel == Papel::Email) {
-                        Separa_Nome_Email(gravado, nomeDoEmail);
-                    } else if (m.papel == Papel::Numero) {
+                    if (m.papel == Papel::Numero)
                         continue;  // people always get new numbers
-                    }
-                    if (m.info.tipo == db::TipoCampo::Date)
-                        valores[m.posicao] = gravado.isEmpty() ? QVariant() : QVariant(Data_Gravada(gravado));
-                    else
+                    if (m.papel == Papel::Sexo) {
+                        valores.Define_Sexo(m.posicao, v);
+                    } else if (m.papel == Papel::Sel) {
+                        valores.Define_Marca(m.posicao, v);
+                    } else if (m.info.tipo == db::TipoCampo::Date) {
+                        valores.Define_Data(m.posicao, v);
+                    } else {
+                        QString gravado = v;
+                        if (m.papel == Papel::Email)
+                            Separa_Nome_Email(gravado, nomeDoEmail);
                         valores[m.posicao] = std::move(gravado);
+                    }
                 }
 
                 // A person without a name takes it from the e-mail column when the options say so.
@@ -318,14 +309,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                             nome);
                     }
                 }
-                if (pSemAcento >= 0)
-                    valores[pSemAcento] = valores[pNome].isValid()
-                                              ? QVariant(Tira_Acentos(valores[pNome].toString()))
-                                              : QVariant();
-                if (pDominio >= 0)
-                    valores[pDominio] = Dominio_Email(pEmail >= 0 ? valores[pEmail].toString() : QString());
+                valores.Deriva();
 
-                inserePessoa.Executar(valores);
+                inserePessoa.Executar(valores.Valores());
                 ++gravados;
                 if (avisos.gravados)
                     avisos.gravados(gravados);

@@ -4,6 +4,7 @@
 #include "dialogs/frmParametros.h"
 
 #include "core/Banco.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Grava_Parametros.h"
@@ -181,7 +182,7 @@ void frmParametros::Carga() {
 
     for (int n = 1; n <= 12; ++n)
         txtNomeCampo1[n - 1]->setText(Tira2p(principal ? principal->Rotulo_Campo(n) : QString()));
-    const Padroes_Novo padroes = principal ? principal->Padroes() : Padroes_Novo{};
+    const Padroes_Novo padroes = Cadastro_do_Programa().Padroes;
     txtCidade->setText(padroes.Cidade);
     txtEstado->setText(padroes.Estado);
     txtPais->setText(padroes.Pais);
@@ -399,7 +400,7 @@ void frmParametros::Descarrega() {
     Janela_Principal* principal = Principal();
 
     // 1. Defaults for new people (the group and occurrence type follow with the database).
-    Padroes_Novo padroes = principal ? principal->Padroes() : Padroes_Novo{};
+    Padroes_Novo padroes = Cadastro_do_Programa().Padroes;
     padroes.Cidade = txtCidade->text();
     padroes.Estado = txtEstado->text();
     padroes.Pais = txtPais->text();
@@ -473,10 +474,10 @@ void frmParametros::Descarrega() {
         }
     }
 
-    // The main window: defaults, caption, catalogue, colours, read-only look and webcam box,
-    // then the free-field labels as typed here.
+    // The register's defaults, then the main window: caption, catalogue, colours, read-only look
+    // and webcam box, then the free-field labels as typed here.
+    Define_Padroes_Cadastro(padroes);
     if (principal) {
-        principal->Define_Padroes(padroes);
         principal->Aplica_Configuracao();
         for (int n = 1; n <= 12; ++n)
             principal->Define_Rotulo_Campo(n, txtNomeCampo1[n - 1]->text() + QStringLiteral(":"));

@@ -102,8 +102,6 @@ public:
     QString Rotulo_Campo(int n) const override;
     void Define_Rotulo_Campo(int n, const QString& texto) override;
     QList<std::pair<int, QString>> Grupos_Lista() const override;
-    Padroes_Novo Padroes() const override { return Padroes_Pessoa; }
-    void Define_Padroes(const Padroes_Novo& padroes) override { Padroes_Pessoa = padroes; }
 
     // ---- person display ----
     void Mostra_Pessoa() override;

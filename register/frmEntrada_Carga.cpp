@@ -73,11 +73,12 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         showMaximized();
     Mostra_Campos(false);
     Cores_Tela_Principal(this);
-    Caminho_Banco = Caminho_Banco_Inicial(argumentos);
+    // The open makes the start-up path Caminho_Banco (the open register's).
+    const QString inicial = Caminho_Banco_Inicial(argumentos);
 
     // 8. From here on every error takes the error path.
     try {
-        if (!Abre_Banco(Caminho_Banco))
+        if (!Abre_Banco(inicial))
             Desabilita_Tudo(false);
         cmdGravar->setEnabled(false);
         Alterou_Nome = false;
@@ -110,8 +111,9 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
             Modo_Somente_Leitura(true);
         Posiciao_Objetos_Tela(QStringLiteral("Gravadas"));
     } catch (const std::exception& e) {
+        // Abre_Banco left no register open (a refused file changes nothing; one that failed
+        // after it opened is closed again).
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao tentar abrir banco de dados"), e));
-        Banco_Aberto = false;
         Desabilita_Tudo(false);
         cmdGravar->setEnabled(false);
     }

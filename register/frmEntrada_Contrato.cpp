@@ -2,6 +2,7 @@
 // person, the lists, replacing the selection, re-applying the settings, enabling and raising.
 
 #include "core/Banco.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
@@ -62,14 +63,10 @@ void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
 }
 
 void frmEntrada::Aplica_Configuracao() {
-    if (Banco_Aberto && Db_Atual.Aberta()) {
-        try {
-            Parametros_Banco p = Le_Parametros_Banco(Db_Atual);
-            Tabela_Campos = std::move(p.Catalogo);
-            Padroes_Pessoa = p.Padroes;
-        } catch (const std::exception& e) {
-            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os parâmetros do banco de dados"), e));
-        }
+    try {
+        Rele_Parametros_Cadastro();
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os parâmetros do banco de dados"), e));
     }
     Muda_Rotulos_Campos();
     QString titulo = Nome_Programa + QStringLiteral(" - ") + Config().Nome_Empresa;

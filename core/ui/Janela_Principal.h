@@ -71,7 +71,8 @@ public:
     // that need a shown person.
     virtual void Mostra_Campos(bool mostrar) = 0;
     // Re-applies what the settings window changed: caption, free-field labels and the field
-    // catalogue, defaults for new people, colours, read-only mode and the webcam box size.
+    // catalogue and defaults for new people read again from the register
+    // (Rele_Parametros_Cadastro), colours, read-only mode and the webcam box size.
     virtual void Aplica_Configuracao() = 0;
     // Enables or disables the whole window (while the designer or a print owns it).
     virtual void Habilita(bool habilitar) = 0;
@@ -87,9 +88,7 @@ public:
     virtual QList<std::pair<int, QString>> Grupos_Lista() const { return {}; }
     // The occurrence types as their list shows them: number and name, in list order.
     virtual QList<std::pair<int, QString>> Tipos_Ocorrencia() const { return {}; }
-    // The defaults for new people held in memory, and their replacement.
-    virtual Padroes_Novo Padroes() const { return {}; }
-    virtual void Define_Padroes(const Padroes_Novo& /*padroes*/) {}
+    // (The defaults for new people belong to the open register: core/Cadastro.h.)
 };
 
 // The registered main window, or null when there is none (tests, the import/export program).

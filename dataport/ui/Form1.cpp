@@ -98,6 +98,7 @@ QLabel* Contador(QWidget* pai, const char* nome, const QString& dica, const QStr
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
+    cadastro_.Catalogo = {};  // no catalogue before a register is open
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(8130 / 15, 7050 / 15);
@@ -277,15 +278,18 @@ void Form1::Abre_banco2(const QString& caminho) {
     if (!caminho.trimmed().isEmpty() && !QFileInfo::exists(caminho))
         return;
     try {
-        const Banco_Dados dados = Abre_Banco_Dados(caminho, catalogo_);
-        catalogo_ = dados.catalogo;
+        Banco_Dados dados = Abre_Banco_Dados(caminho, cadastro_.Catalogo);
+        // The register that was in use is closed once the new one is read.
+        if (cadastro_.Conexao.Estado() != dados.cadastro.Conexao.Estado())
+            cadastro_.Conexao.Fechar();
+        cadastro_ = std::move(dados.cadastro);
         cmbGrupos->clear();
         cmbGrupos->addItem(QStringLiteral("Nenhum grupo"), 0);
         for (const Grupo_Ativo& g : dados.grupos)
             cmbGrupos->addItem(g.nome, static_cast<int>(g.numero));
         cmbGrupos->setCurrentIndex(-1);
         lblTotal->setText(QStringLiteral("Total: %1").arg(dados.total));
-        txtBanco->setText(Caminho_Banco);
+        txtBanco->setText(cadastro_.Caminho);
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao_Erro(e));
     }
@@ -429,7 +433,7 @@ void Form1::cmdAjustar_Click() {
         MsgBox(QStringLiteral("O arquivo deve ter a extenção .txt ou .csv !"));
         return;
     }
-    frmPosicoes janela(arquivo, catalogo_, mapa_, this);
+    frmPosicoes janela(arquivo, cadastro_.Catalogo, mapa_, this);
     janela.exec();
     mapa_ = janela.Mapa();
 }
@@ -482,7 +486,7 @@ void Form1::cmdIniciar_Click() {
     Mensagem_Result(QStringLiteral("Banco a ser usado: ") + txtBanco->text());
     try {
         if (Vai_Importar_Foto(mapa_))
-            Cria_Pasta_Imagens();
+            Cria_Pasta_Imagens(cadastro_.Pasta_Fotos);
         Importar();
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro na tentativa de importar dados. Erro: ") + Descricao_Erro(e));
@@ -499,7 +503,7 @@ void Form1::Importar() {
     opcoes.grupo = Grupo_Escolhido();
     opcoes.maiusculo = optMaiusculo[0]->isChecked();
     opcoes.truncar = optCampoLongo[1]->isChecked();
-    opcoes.pastaFotos = Pasta_Fotos;
+    opcoes.pastaFotos = cadastro_.Pasta_Fotos;
     opcoes.hoje = Svc().Agora().date();
     QElapsedTimer relogio;
     relogio.start();
@@ -515,7 +519,7 @@ void Form1::Importar() {
     int gravados = 0;
     Fim_Importacao fim;
     try {
-        fim = Importar_Arquivo(Db_Atual, mapa_, opcoes, avisos, gravados);
+        fim = Importar_Arquivo(cadastro_.Conexao, mapa_, opcoes, avisos, gravados);
     } catch (const Erro_Importacao& e) {
         ampulheta.Restaura();
         MsgBox(e.Mensagem());
@@ -526,7 +530,7 @@ void Form1::Importar() {
         MsgBox(QStringLiteral("Arquivo não existe."));
         return;
     }
-    lblTotal->setText(QStringLiteral("Total: %1").arg(Total_Pessoas(Db_Atual)));
+    lblTotal->setText(QStringLiteral("Total: %1").arg(Total_Pessoas(cadastro_.Conexao)));
     Mensagem_Result(QStringLiteral("Total importado  %1").arg(gravados));
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Fim: ") + Svc().Agora().toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
@@ -545,8 +549,8 @@ void Form1::Exportar() {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
         relogio.start();
-        Exportar_Arquivo(Db_Atual, catalogo_, Grupo_Escolhido(), txtCaractere->text(), caminho,
-                         [&](int total) {
+        Exportar_Arquivo(cadastro_.Conexao, cadastro_.Catalogo, Grupo_Escolhido(), txtCaractere->text(),
+                         caminho, [&](int total) {
                              lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
                              // The count is shown as it grows, without slowing a long export down.
                              if (relogio.elapsed() >= 50) {

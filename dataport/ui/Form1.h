@@ -62,9 +62,12 @@ public:
     QString Texto_Ajuda() const;
     // True while importing is chosen.
     bool Modo_Importar() const;
+    // The register in use: this program's own (connection, path, photo folder, catalogue), never
+    // the main program's; closed before one is open.
+    const vestrel::Cadastro& Cadastro_em_Uso() const { return cadastro_; }
     // The open database's field catalogue (empty before one is open) and the column map chosen
     // in the positions window.
-    const Catalogo_Campos& Catalogo() const { return catalogo_; }
+    const Catalogo_Campos& Catalogo() const { return cadastro_.Catalogo; }
     const Mapa_Colunas& Mapa() const { return mapa_; }
     // The column map the import and the preview use (as the positions window sets it).
     void Define_Mapa(const Mapa_Colunas& mapa) { mapa_ = mapa; }
@@ -78,7 +81,7 @@ private:
     int16_t Grupo_Escolhido() const;
 
     QString arquivo_;  // the data file named in the box, whole
-    Catalogo_Campos catalogo_{};
+    vestrel::Cadastro cadastro_;
     Mapa_Colunas mapa_;
 
     QGroupBox* Frame1 = nullptr;

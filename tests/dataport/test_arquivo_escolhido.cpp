@@ -85,7 +85,9 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
             EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja abrir o arquivo gerado ?"));
             // The header and one line a person.
             EXPECT_EQ(Linhas1252(longo).size(),
-                      1 + Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toInt());
+                      1 + janela_.Cadastro_em_Uso()
+                              .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
+                              .toInt());
         } else {
             // The positions window opens on the chosen file, and the import reads it.
             bool abriu = false;
@@ -99,7 +101,10 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
             EXPECT_TRUE(abriu);
             QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
-            EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toInt(), 2);
+            EXPECT_EQ(janela_.Cadastro_em_Uso()
+                          .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
+                          .toInt(),
+                      2);
         }
         EXPECT_FALSE(QFileInfo::exists(longo.left(100)));
     }

@@ -56,7 +56,7 @@ TEST_F(Form1Dados, PartidaSemDbTxtCriaOArquivoEMostraGruposETotal) {
     const QString esperado = PastaDados() + QStringLiteral("Vestrel.dbk");
     EXPECT_EQ(Le(PastaDados() + QStringLiteral("Db.txt")), esperado.toUtf8() + "\r\n");
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), esperado);
-    EXPECT_EQ(Caminho_Banco, esperado);
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, esperado);
     EXPECT_EQ(Grupos(), (QStringList{"Nenhum grupo", "CLIENTES", "ALUNOS", "FUNCIONÁRIOS"}));
     EXPECT_EQ(C<QComboBox>("cmbGrupos")->currentIndex(), -1);
     EXPECT_EQ(C<QComboBox>("cmbGrupos")->itemData(0).toInt(), 0);
@@ -99,24 +99,29 @@ TEST_F(Form1Dados, BancoQueNaoAbreDeixaOAnteriorEmUsoEmTudo) {
     janela_.cmdProcurarBanco_Click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir banco de dados ")));
-    EXPECT_EQ(Caminho_Banco, a);
-    EXPECT_EQ(Db_Atual.Caminho(), a);
-    EXPECT_TRUE(Db_Atual.Aberta());
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, a);
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Conexao.Caminho(), a);
+    EXPECT_TRUE(janela_.Cadastro_em_Uso().Conexao.Aberta());
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), a);
     EXPECT_EQ(Grupos(), grupos);
-    EXPECT_EQ(Pasta_Fotos_Banco(Caminho_Banco), pasta_->path() + QStringLiteral("/imagens/a"));
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/a"));
+    // None of it is the main program's open register.
+    EXPECT_TRUE(Caminho_Banco.isEmpty());
+    EXPECT_FALSE(Banco_Aberto);
+    EXPECT_FALSE(Db_Atual.Aberta());
 
     // A file that does not exist changes nothing and says nothing.
     svc_.caminhos.enqueue(Caminho(QStringLiteral("nao_existe.dbk")));
     janela_.cmdProcurarBanco_Click();
     EXPECT_EQ(svc_.mensagens.size(), 1);
-    EXPECT_EQ(Caminho_Banco, a);
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, a);
 
     // A good one replaces it.
     const QString b = NovoBanco(QStringLiteral("B.dbk"));
     svc_.caminhos.enqueue(b);
     janela_.cmdProcurarBanco_Click();
-    EXPECT_EQ(Caminho_Banco, b);
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, b);
+    EXPECT_TRUE(janela_.Cadastro_em_Uso().Conexao.Aberta());
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), b);
 }
 

@@ -54,10 +54,13 @@ protected:
         janela_.cmdIniciar_Click();
     }
     QList<QVariantList> Pessoas(const QString& colunas) {
-        return Db_Atual.Linhas(QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
+        return janela_.Cadastro_em_Uso().Conexao.Linhas(
+            QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
     }
     qint64 Conta(const QString& tabela) {
-        return Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toLongLong();
+        return janela_.Cadastro_em_Uso()
+            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
+            .toLongLong();
     }
     QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
 
@@ -86,7 +89,7 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
                             {"Windows-1252 CR", ParaWin1252(cr)}};
     for (const Forma& f : formas) {
         SCOPED_TRACE(f.nome);
-        Db_Atual.Executar(
+        janela_.Cadastro_em_Uso().Conexao.Executar(
             QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; "
                            "DELETE FROM GRUPOS WHERE nome = 'Importados'"));
         svc_.mensagens.clear();
@@ -113,11 +116,12 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         EXPECT_EQ(p[2][3], QString());  // neither F nor M
         EXPECT_EQ(p[2][4], QDate(1980, 5, 12));
 
-        const QVariant grupo =
-            Db_Atual.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Importados'"));
+        const QVariant grupo = janela_.Cadastro_em_Uso().Conexao.Valor(
+            QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Importados'"));
         EXPECT_EQ(grupo.toInt(), 4);
         EXPECT_EQ(
-            Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4"))
+            janela_.Cadastro_em_Uso()
+                .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4"))
                 .toInt(),
             3);
         EXPECT_EQ(C<QLabel>("lblTotal")->text(), QStringLiteral("Total: 3"));
@@ -132,7 +136,8 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
                                      "-Terminando..\n-Total importado  3\n-\n-Fim: 14/12/2026-10:00\n-\n"));
 
         // Imported accented names are found by the main window's name search (accent-free column).
-        EXPECT_EQ(Db_Atual
+        EXPECT_EQ(janela_.Cadastro_em_Uso()
+                      .Conexao
                       .Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
                              {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
                               QStringLiteral("*")})
@@ -165,9 +170,14 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES_GRUPOS")), 0);
     EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
-    EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/Cadastro"));
-    EXPECT_TRUE(QDir(Pasta_Fotos).exists());
-    EXPECT_TRUE(QDir(Pasta_Fotos).entryList(QDir::Files).isEmpty());
+    const QString fotos = janela_.Cadastro_em_Uso().Pasta_Fotos;
+    EXPECT_EQ(fotos, pasta_->path() + QStringLiteral("/imagens/Cadastro"));
+    EXPECT_TRUE(QDir(fotos).exists());
+    EXPECT_TRUE(QDir(fotos).entryList(QDir::Files).isEmpty());
+    // The import program's register is its own: the main program's stays closed.
+    EXPECT_TRUE(Pasta_Fotos.isEmpty());
+    EXPECT_FALSE(Banco_Aberto);
+    EXPECT_FALSE(Db_Atual.Aberta());
     EXPECT_TRUE(Log().contains(QStringLiteral("-Arquivo de foto não encontrado: fotos/beto.jpg")));
     EXPECT_FALSE(Log().contains(QStringLiteral("Terminando")));
 
@@ -177,9 +187,8 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     Importa(arquivo);
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 2);
-    EXPECT_EQ(Le(Pasta_Fotos + QStringLiteral("/00001P01.jpg")),
-              Le(Caminho(QStringLiteral("fotos/ana.jpg"))));
-    EXPECT_EQ(QDir(Pasta_Fotos).entryList(QDir::Files), QStringList{"00001P01.jpg"});
+    EXPECT_EQ(Le(fotos + QStringLiteral("/00001P01.jpg")), Le(Caminho(QStringLiteral("fotos/ana.jpg"))));
+    EXPECT_EQ(QDir(fotos).entryList(QDir::Files), QStringList{"00001P01.jpg"});
 }
 
 TEST_F(ImportacaoTeste, ValoresLongosNosDoisModos) {
@@ -235,15 +244,20 @@ TEST_F(ImportacaoTeste, OpcoesDeEmailGrupoExistenteOcorrenciasEMarcaLida) {
                                    {"carla@c.com", "carla@c.com", "c.com", "", QVariant()}}));
     EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
     EXPECT_EQ(
-        Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2")).toInt(),
+        janela_.Cadastro_em_Uso()
+            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2"))
+            .toInt(),
         3);
     EXPECT_TRUE(Log().contains(QStringLiteral("-Coluna 2 (Ocorrências) não é importada: foi ignorada.\n")));
     EXPECT_FALSE(Log().contains(QStringLiteral("GRUPO:")));
 
     // A second import numbers on after the largest number.
-    Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET numero = 41 WHERE numero = 3"));
+    janela_.Cadastro_em_Uso().Conexao.Executar(
+        QStringLiteral("UPDATE CLIENTES SET numero = 41 WHERE numero = 3"));
     Importa(arquivo);
-    EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES")).toString(),
+    EXPECT_EQ(janela_.Cadastro_em_Uso()
+                  .Conexao.Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES"))
+                  .toString(),
               QStringLiteral("1,2,41,42,43,44"));
 }
 
@@ -260,7 +274,9 @@ TEST_F(ImportacaoTeste, RecusasAntesDeImportar) {
     Importa(arquivo);  // missing file: the new group is undone too
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Arquivo não existe."));
     EXPECT_TRUE(Log().contains(QStringLiteral("-Arquivo CSV não encotrado.\n")));
-    EXPECT_FALSE(Db_Atual.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Nada'")).isValid());
+    EXPECT_FALSE(janela_.Cadastro_em_Uso()
+                     .Conexao.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Nada'"))
+                     .isValid());
 
     // Text Windows-1252 cannot hold is refused, naming the line; an empty file stores nobody.
     C<QCheckBox>("chkCriarGrupo")->setChecked(false);
@@ -278,7 +294,7 @@ TEST_F(ImportacaoTeste, RecusasAntesDeImportar) {
 }
 
 TEST_F(ImportacaoTeste, ImportacaoInterrompidaDeixaORegistroComoEstava) {
-    InserePessoas(Db_Atual, 5);
+    InserePessoas(janela_.Cadastro_em_Uso().Conexao, 5);
     const QString arquivo = Caminho(QStringLiteral("grande.csv"));
     QByteArray bytes;
     for (int i = 0; i < 3000; ++i)

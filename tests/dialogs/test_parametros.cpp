@@ -160,7 +160,8 @@ TEST_F(JanelaParametros, TitulosDosCamposEPadroesDeInclusao) {
     });
     principal_.rotulos[3] = QStringLiteral("  Time: ");
     principal_.rotulos[5] = QStringLiteral("Campo5");
-    principal_.padroes = {QStringLiteral("Recife"), QStringLiteral("PE"), QStringLiteral("Brasil"), 60, 0};
+    Define_Padroes_Cadastro(
+        {QStringLiteral("Recife"), QStringLiteral("PE"), QStringLiteral("Brasil"), 60, 0});
     Abre_E_Fecha([](frmParametros& j) {
         EXPECT_EQ(j.txtNomeCampo1[2]->text(), QStringLiteral("Time"));
         EXPECT_EQ(j.txtNomeCampo1[4]->text(), QString());
@@ -189,20 +190,22 @@ TEST_F(JanelaParametros, TitulosDosCamposEPadroesDeInclusao) {
     EXPECT_EQ(Parametro(QStringLiteral("cidade")).toString(), QStringLiteral("Olinda"));
     EXPECT_EQ(Parametro(QStringLiteral("estado")).toString(), QStringLiteral("SP"));
     EXPECT_EQ(Parametro(QStringLiteral("grupo")).toInt(), 40);
-    EXPECT_EQ(principal_.padroes.Cidade, QStringLiteral("Olinda"));
-    EXPECT_EQ(principal_.padroes.Grupo, 40);
+    EXPECT_EQ(Cadastro_do_Programa().Padroes.Cidade, QStringLiteral("Olinda"));
+    EXPECT_EQ(Cadastro_do_Programa().Padroes.Grupo, 40);
     // Defaults before the main window refreshes; labels after it.
-    EXPECT_LT(principal_.chamadas.indexOf(QStringLiteral("Define_Padroes")),
-              principal_.chamadas.indexOf(QStringLiteral("Aplica_Configuracao")));
+    ASSERT_TRUE(principal_.padroesAoAplicar);
+    EXPECT_EQ(principal_.padroesAoAplicar->Cidade, QStringLiteral("Olinda"));
 
     // A default group that no group has leaves the list without a selection.
-    principal_.padroes.Grupo = 99;
+    Padroes_Novo semGrupo = Cadastro_do_Programa().Padroes;
+    semGrupo.Grupo = 99;
+    Define_Padroes_Cadastro(semGrupo);
     Abre_E_Fecha([](frmParametros& j) { EXPECT_EQ(j.cmbGrupos->currentIndex(), -1); });
     EXPECT_EQ(Parametro(QStringLiteral("grupo")).toInt(), 40);
 }
 
 TEST_F(JanelaParametros, SemBancoAbertoAsMoldurasFicamDesabilitadas) {
-    principal_.padroes.Cidade = QStringLiteral("Natal");
+    Define_Padroes_Cadastro({QStringLiteral("Natal"), {}, {}, 0, 0});
     Abre_E_Fecha([](frmParametros& j) {
         EXPECT_FALSE(j.fraTitulos->isEnabled());
         EXPECT_FALSE(j.fraConteudos->isEnabled());
@@ -211,7 +214,7 @@ TEST_F(JanelaParametros, SemBancoAbertoAsMoldurasFicamDesabilitadas) {
     });
     EXPECT_EQ(Guardado(QStringLiteral("Nome_Empresa")), QStringLiteral("Clube Azul"));
     EXPECT_EQ(Config().Nome_Empresa, QStringLiteral("Clube Azul"));
-    EXPECT_EQ(principal_.padroes.Cidade, QStringLiteral("Natal"));
+    EXPECT_EQ(Cadastro_do_Programa().Padroes.Cidade, QStringLiteral("Natal"));
 }
 
 TEST_F(JanelaParametros, SomenteLeituraCoresEOpcoes) {

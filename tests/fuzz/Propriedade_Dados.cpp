@@ -3,11 +3,13 @@
 
 #include "Propriedades_Fuzz.h"
 
+#include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Posicoes.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -100,6 +102,10 @@ QString Confere_Dados(const QByteArray& entrada) {
             if (!data.isEmpty() &&
                 (data.size() != 10 || data[2] != QLatin1Char('/') || data[5] != QLatin1Char('/')))
                 return QStringLiteral("a date converted to something else than dd/mm/yyyy: ") + data;
+            // The import stores it through the person rules: the same day, as yyyy-mm-dd.
+            if (!data.isEmpty() && QDate::fromString(vestrel::Data_Gravada(data), Qt::ISODate) !=
+                                       QDate::fromString(data, QStringLiteral("dd/MM/yyyy")))
+                return QStringLiteral("a date is stored as another day: ") + vestrel::Data_Gravada(data);
             const QString numero = Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Long);
             if (numero.isEmpty())
                 return QStringLiteral("a number converted to nothing");

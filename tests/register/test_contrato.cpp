@@ -1,6 +1,7 @@
 // The main window as the other windows see it: through the main-window contract only.
 
 #include "core/Busca_Pessoas.h"
+#include "core/Cadastro.h"
 #include "dialogs/frmParametros.h"
 #include "test_entrada_apoio.h"
 
@@ -102,7 +103,7 @@ TEST_F(EntradaTeste, ConfiguracoesMantemOsPadroesDaPessoaNova) {
             QStringLiteral("UPDATE PARAMETROS SET cidade = 'Natal', grupo = 2, tipo_ocorrencia = 2"));
     }
     Carrega(banco);
-    EXPECT_EQ(Principal()->Padroes().Tipo_Ocorrencia, 2);
+    EXPECT_EQ(Cadastro_do_Programa().Padroes.Tipo_Ocorrencia, 2);
     {
         frmParametros j;
         j.show();
@@ -111,7 +112,7 @@ TEST_F(EntradaTeste, ConfiguracoesMantemOsPadroesDaPessoaNova) {
     EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_ocorrencia FROM PARAMETROS")).toInt(), 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT grupo FROM PARAMETROS")).toInt(), 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT cidade FROM PARAMETROS")).toString(), QStringLiteral("Natal"));
-    EXPECT_EQ(Principal()->Padroes().Cidade, QStringLiteral("Natal"));
+    EXPECT_EQ(Cadastro_do_Programa().Padroes.Cidade, QStringLiteral("Natal"));
 }
 
 }  // namespace vestrel::teste

@@ -2,6 +2,7 @@
 // A main window for tests of the other windows: answers from its fields, records every call,
 // and registers itself for its lifetime (restoring the previous registration when it goes).
 
+#include "core/Cadastro.h"
 #include "core/db/Recordset.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -36,7 +37,8 @@ public:
     }();
     QList<std::pair<int, QString>> grupos;
     QList<std::pair<int, QString>> tiposOcorrencia;
-    Padroes_Novo padroes;
+    // The open register's new-person defaults when the settings were last re-applied.
+    std::optional<Padroes_Novo> padroesAoAplicar;
 
     // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
     QStringList chamadas;
@@ -72,7 +74,10 @@ public:
         camposVisiveis = m;
         chamadas << QStringLiteral("Mostra_Campos(%1)").arg(m ? 1 : 0);
     }
-    void Aplica_Configuracao() override { chamadas << QStringLiteral("Aplica_Configuracao"); }
+    void Aplica_Configuracao() override {
+        padroesAoAplicar = Cadastro_do_Programa().Padroes;
+        chamadas << QStringLiteral("Aplica_Configuracao");
+    }
     void Habilita(bool h) override {
         habilitada = h;
         chamadas << QStringLiteral("Habilita(%1)").arg(h ? 1 : 0);
@@ -82,11 +87,6 @@ public:
     void Define_Rotulo_Campo(int n, const QString& texto) override { rotulos.at(n) = texto; }
     QList<std::pair<int, QString>> Grupos_Lista() const override { return grupos; }
     QList<std::pair<int, QString>> Tipos_Ocorrencia() const override { return tiposOcorrencia; }
-    Padroes_Novo Padroes() const override { return padroes; }
-    void Define_Padroes(const Padroes_Novo& p) override {
-        padroes = p;
-        chamadas << QStringLiteral("Define_Padroes");
-    }
 
 private:
     Janela_Principal* anterior_;

@@ -1,0 +1,73 @@
+#pragma once
+// A register in use as one value: the connection to its file, the file's path, its photo folder,
+// its field catalogue and the defaults for new people.
+//
+// Abre_Cadastro makes one from a file and changes nothing program-wide. Usa_Cadastro makes one
+// the main program's register and is the only procedure that writes the shared names of the open
+// register: Db_Atual and Rs_Clientes (core/Banco.h), Caminho_Banco, Pasta_Fotos and Banco_Aberto
+// (core/Globais.h), Tabela_Campos and Padroes_Pessoa (core/Tabela_Campos.h). Everything else reads
+// them. The import/export program keeps a value of its own and never makes it the program's.
+//
+//   Etapa_Abertura etapa;
+//   Cadastro c = Abre_Cadastro(caminho, etapa);   // nothing of the program changed yet
+//   if (etapa == Etapa_Abertura::Aberto)
+//       Usa_Cadastro(std::move(c));                // now Db_Atual, Pasta_Fotos, ... are c's
+
+#include "core/Tabela_Campos.h"
+#include "core/db/Conexao.h"
+
+#include <QString>
+
+namespace vestrel {
+
+struct Cadastro {
+    db::Conexao Conexao;  // closed: no register
+    QString Caminho;      // full path of the file
+    QString Pasta_Fotos;  // <its folder>/imagens/<its name without extension> (Pasta_Fotos_Banco)
+    Catalogo_Campos Catalogo = Catalogo_Campos::Padrao();
+    Padroes_Novo Padroes;
+
+    bool Aberto() const { return Conexao.Aberta(); }
+};
+
+// How far Abre_Cadastro went with a file.
+enum class Etapa_Abertura {
+    Arquivo_Ausente,  // no such file (the caller says "Banco de dados não encontrado.")
+    Invalido,         // no table named exactly "PARAMETROS" ("Este banco de dados não é válido.")
+    Conectando,       // the engine was opening the file
+    Preparando,       // the file opened as a register and was being brought up to date and read
+    Aberto,           // done
+};
+
+// Opens the register file `caminho` as a value: opens it with the database password (setting
+// senha_banco), checks that it holds a table named exactly "PARAMETROS", brings an older file up
+// to date (Atualiza_Banco, which reports its own outcome), adds the name-search index when
+// missing, and reads its field catalogue and new-person defaults; its photo folder is
+// Pasta_Fotos_Banco(caminho). Changes nothing program-wide. A missing or invalid file gives a
+// closed value with `etapa` saying which, and is left closed and unchanged. An engine error is
+// thrown as db::ErroBanco with `etapa` at Conectando (the engine refused the file) or Preparando
+// (it had opened as a register).
+Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa);
+
+// The program's register as one value: Db_Atual (a copy shares its connection), Caminho_Banco,
+// Pasta_Fotos, Tabela_Campos and Padroes_Pessoa.
+Cadastro Cadastro_do_Programa();
+
+// Makes `cadastro` the program's register.
+// - A register on another connection than Db_Atual becomes the open one: its selection of every
+//   person in stored order is opened first (an engine error is thrown with nothing changed), then
+//   the previous connection and selection are closed, Banco_Aberto and Recarregar_Nomes are set.
+// - The open register again (the same connection) takes the new path, photo folder, catalogue and
+//   defaults and keeps its selection.
+// - A closed value closes the open register and its selection; Banco_Aberto becomes false. Its
+//   path, photo folder, catalogue and defaults are kept as given.
+void Usa_Cadastro(Cadastro cadastro);
+
+// The new-person defaults of the program's register replaced by `padroes` (the settings window).
+void Define_Padroes_Cadastro(const Padroes_Novo& padroes);
+// Reads the field catalogue and the defaults of the open register again from its file (after the
+// settings window stored them) and makes them the program's; nothing while none is open. Throws
+// db::ErroBanco with nothing changed.
+void Rele_Parametros_Cadastro();
+
+}  // namespace vestrel
