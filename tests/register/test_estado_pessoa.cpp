@@ -356,6 +356,20 @@ TEST_F(EscritaRecusada, ArquivoSomenteLeituraDeixaAPessoaComoEstava) {
 // ---------------------------------------------------------------------------------------
 // The card of the shown person
 
+// The working folder, set for the length of a test.
+class Pasta_Trabalho {
+public:
+    explicit Pasta_Trabalho(const QString& pasta) : antes_(QDir::currentPath()) {
+        EXPECT_TRUE(QDir::setCurrent(pasta));
+    }
+    ~Pasta_Trabalho() { QDir::setCurrent(antes_); }
+    Pasta_Trabalho(const Pasta_Trabalho&) = delete;
+    Pasta_Trabalho& operator=(const Pasta_Trabalho&) = delete;
+
+private:
+    QString antes_;
+};
+
 // A card that prints the person's name, large, over the whole badge.
 QString Grava_Cartao_Nome(const QString& pasta) {
     Cartao c;
@@ -364,7 +378,10 @@ QString Grava_Cartao_Nome(const QString& pasta) {
     c.Altura_Cartao = 54;
     c.Arquivo_Cartao = QDir(pasta).filePath(QStringLiteral("nome.vcb"));
     c.ArqCartaoVerso = Arquivo_Verso_De(c.Arquivo_Cartao);
-    c.Modelo_Papel = Grava_Modelo(pasta, Modelo_Crachas());
+    // The card keeps 100 characters of its paper model's path, too few for a long temporary
+    // folder: the model is named from the working folder, which the test sets.
+    Grava_Modelo(pasta, Modelo_Crachas(), QStringLiteral("crachas.vpm"));
+    c.Modelo_Papel = QStringLiteral("crachas.vpm");
     Objeto_Cartao nome;
     nome.Tipo = Tipo_Objeto::CAMPO;
     nome.Numero_Campo = 2;  // Nome
@@ -388,6 +405,7 @@ TEST_F(EstadoPessoa, CartaoImprimeAPessoaGuardada) {
         db::Conexao con = Conecta(banco);
         InserePessoa(con, 1, QStringLiteral("ANA"));
     }
+    const Pasta_Trabalho trabalho(pasta_->path());
     Config().cartao_default = Grava_Cartao_Nome(pasta_->path());
     Abre(banco);
     Mostra(0);
@@ -405,7 +423,7 @@ TEST_F(EstadoPessoa, CartaoImprimeAPessoaGuardada) {
     };
     const auto Impresso = [&] {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(QFile::exists(pdf)) << svc_.UltimaMensagem().toStdString();
         return Renderiza_Pagina(pdf, 1, 100, pasta_->path());
     };
     const auto Impressao_Direta = [&] {

@@ -98,7 +98,7 @@ TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
     EXPECT_EQ(Linhas(1, 2), 0);
 }
 
-TEST_F(GruposTeste, GroupKeysChangeNothingWithoutASavedPersonOrWhenReadOnly) {
+TEST_F(GruposTeste, GroupKeysChangeNothingWithoutAPersonOrWhenReadOnly) {
     // Read-only window.
     J().Modo_Somente_Leitura(true);
     Tecla(Qt::Key_F5);
