@@ -353,6 +353,32 @@ TEST_F(EscritaRecusada, ArquivoSomenteLeituraDeixaAPessoaComoEstava) {
     EXPECT_EQ(r, 0);
 }
 
+// A mark written by F9 is the person's as stored: an edit saved afterwards goes through with that
+// mark, never taken for a change made by another program.
+TEST_F(EstadoPessoa, MarcaGravadaSegueNoSalvar) {
+    const QString banco = NovoBanco();
+    {
+        db::Conexao con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("ANA"));
+    }
+    Abre(banco);
+    Mostra(0);
+    auto* cidade = C<QLineEdit>("txtCidade");
+    Tecla(cidade, Qt::Key_F9);
+    EXPECT_TRUE(C<QCheckBox>("chkSel")->isChecked());
+    EXPECT_FALSE(C<QPushButton>("cmdGravar")->isEnabled());
+    EXPECT_EQ(Marca_No_Banco(1), QStringLiteral("S"));
+    Digita(cidade, QStringLiteral("OLINDA"));
+    svc_.mensagens.clear();
+    Clica(C<QPushButton>("cmdGravar"));
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(J().Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT cidade FROM CLIENTES WHERE numero = 1")).toString(),
+              QStringLiteral("OLINDA"));
+    EXPECT_EQ(Marca_No_Banco(1), QStringLiteral("S"));
+    EXPECT_EQ(Principal()->Pessoa_Atual(), Le_Pessoa(Db_Atual, 1));
+}
+
 // ---------------------------------------------------------------------------------------
 // The card of the shown person
 
