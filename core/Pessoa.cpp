@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace vestrel {
 
@@ -354,6 +355,20 @@ QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero) {
         if (!l.isEmpty() && !l[0].isNull())
             grupos << l[0].toInt();
     return grupos;
+}
+
+QList<int> Grupos_Existentes(const db::Conexao& banco, const QList<int>& grupos) {
+    if (grupos.isEmpty())
+        return {};
+    QSet<int> existentes;
+    for (const QVariantList& l : banco.Linhas(QStringLiteral("SELECT numero FROM GRUPOS")))
+        if (!l.isEmpty() && !l[0].isNull())
+            existentes.insert(l[0].toInt());
+    QList<int> r;
+    for (const int g : grupos)
+        if (existentes.contains(g))
+            r << g;
+    return r;
 }
 
 QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco) {

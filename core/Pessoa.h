@@ -134,6 +134,9 @@ bool Entra_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
 void Sai_Grupo(const db::Conexao& banco, qint32 numero, int grupo);
 // The person's groups, in the order the database gives them.
 QList<int> Grupos_Pessoa(const db::Conexao& banco, qint32 numero);
+// Of `grupos`, those that still have a row in GRUPOS (active or disabled), in the order given:
+// what a person not yet saved may still be put into once a group was deleted.
+QList<int> Grupos_Existentes(const db::Conexao& banco, const QList<int>& grupos);
 // The active groups (situacao other than "d"), by name: (number, name). Le_Grupos_Ativos
 // (core/Tabelas_Auxiliares.h) is the one query; this is its pairs.
 QList<std::pair<int, QString>> Grupos_Ativos(const db::Conexao& banco);

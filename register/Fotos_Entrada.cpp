@@ -246,7 +246,8 @@ void Fotos_Entrada::Ajusta_Posicao_JanelaWeb() {
 void Fotos_Entrada::cmdFotoJanela_Click() {
     if (!Config().usar_web_cam)
         return;
-    const bool abrir = c_.picMolduraCaptura->isHidden();
+    const bool abrir = !janelaCaptura_;
+    janelaCaptura_ = abrir;
     c_.picMolduraCaptura->setVisible(abrir);
     c_.ezVidCap1->setVisible(abrir);
     Captura().Previa(abrir);

@@ -109,6 +109,7 @@ private:
     Janela_Fotos& janela_;
     Controles_Fotos c_;
     std::unique_ptr<Captura_Video> captura_;
+    bool janelaCaptura_ = false;  // the webcam window is open (its button opens and closes it)
 };
 
 }  // namespace vestrel

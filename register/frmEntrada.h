@@ -338,7 +338,6 @@ private:
     };
     std::vector<Caixa_Coluna> Caixas_Colunas() const;
     static int Indice_Combo(const QComboBox* lista, const QString& valor);
-    void Mostra_Linha_Atual();
     void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
     void Verif_Email_Saida();
     void Posicao_Default();
@@ -358,10 +357,23 @@ private:
     // by another program before a save.
     std::optional<Pessoa> pessoaLida_;
     // The person on screen: the shown person with the operator's edits, or the new person being
-    // typed. The boxes show it; only the operator's edits change it.
+    // typed, its mark included. The boxes show it; only the operator's edits and the writes that
+    // succeeded change it.
     std::optional<Pessoa> pessoa_;
     QList<int> grupos_;         // the groups of that person (a new person's not yet written)
     bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
+    // A person is shown (its boxes are up). The boxes as built stand shown until the loading
+    // hides them.
+    bool mostrada_ = true;
+    // The person on screen has edits not yet saved; the Save button is enabled exactly then.
+    bool alterada_ = false;
+    bool somenteLeitura_ = false;  // the read-only look is on
+    // Records whether the person on screen has unsaved edits, and shows it on the Save button.
+    void Define_Alterada(bool alterada);
+    // The mark of the person on screen into its box, not counted as an edit.
+    void Mostra_Marca();
+    // Shows the current row of the selection; `deNovo`: even when it is the person on screen.
+    void Mostra_Linha_Atual(bool deNovo);
     // The free-field captions as shown (1 to 12) and the active groups as listed.
     std::array<QString, 13> rotulos_ = [] {
         std::array<QString, 13> r;

@@ -80,7 +80,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
     try {
         if (!Abre_Banco(inicial))
             Desabilita_Tudo(false);
-        cmdGravar->setEnabled(false);
+        Define_Alterada(false);
         Alterou_Nome = false;
         Alterou_Matricula = false;
 
@@ -115,7 +115,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         // after it opened is closed again).
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao tentar abrir banco de dados"), e));
         Desabilita_Tudo(false);
-        cmdGravar->setEnabled(false);
+        Define_Alterada(false);
     }
     carregando_ = false;
     carregado_ = true;
@@ -188,7 +188,7 @@ void frmEntrada::Selecao_Todos() {
 }
 
 void frmEntrada::Desabilita_Salvar() {
-    cmdGravar->setEnabled(false);
+    Define_Alterada(false);
 }
 
 void frmEntrada::Carrega_Paremetros_do_DB() {
@@ -228,12 +228,19 @@ void frmEntrada::Muda_Rotulos_Campos() {
                                    : Tabela_Campos.Titulos_Campos[k] + QStringLiteral(":"));
 }
 
-// Refilling a lookup list never touches the person on screen: the person's groups stay as they
-// are (a renamed group shows its new name), the street type shown stays shown, and nothing
-// counts as changed. Only the operator's edits enable Save.
+// Refilling a lookup list never counts as an edit of the person on screen: the person's groups
+// stay as they are (a renamed group shows its new name) but for a group that no longer exists,
+// the street type shown stays shown, and Save stays as it was. Only the operator's edits enable
+// Save.
 void frmEntrada::Recarrega_Grupos() {
     {
-        gruposAtivos_ = Grupos_Ativos(Db_Atual);
+        QList<std::pair<int, QString>> ativos = Grupos_Ativos(Db_Atual);
+        // The person keeps only groups that still exist: one deleted in the group editor is no
+        // group a new person's Save may write; a disabled one stays (a saved person's are rows
+        // already, and a group with members is never deleted).
+        if (pessoa_ && !grupos_.isEmpty())
+            grupos_ = Grupos_Existentes(Db_Atual, grupos_);
+        gruposAtivos_ = std::move(ativos);
         const QSignalBlocker bloqueio(cmbGrupos);
         cmbGrupos->clear();
         for (const auto& [numero, nome] : gruposAtivos_)
@@ -324,7 +331,10 @@ void frmEntrada::resizeEvent(QResizeEvent* evento) {
 
 bool frmEntrada::Fecha_Outras_Janelas() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || !w->isWindow())
+        // The other windows on screen, as the window system has them; a hidden one (the name
+        // chooser kept between openings) has nothing to ask.
+        const QWidget& janela = *w;
+        if (w == this || !janela.isVisible() || !janela.isWindow())
             continue;
         if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
             continue;

@@ -81,7 +81,7 @@ EstadoTeclas frmEntrada::Estado_Teclas() const {
     e.cmdContatoEnvEmail = Ativo_Visivel(j.cmdContatoEnvEmail, &j);
     e.cmdListar = Ativo_Visivel(j.cmdListar, &j);
     e.cmdNovo = j.cmdNovo->isEnabled();
-    e.cmdGravar = j.cmdGravar->isEnabled();
+    e.cmdGravar = j.alterada_;  // Save is enabled exactly while there is something to save
     e.cmdFotoPeq = j.cmdFotoPeq->isEnabled();
     e.cmdEditarFoto = j.cmdEditarFoto->isEnabled();
     e.cmdFotoExcluirPeq = j.cmdFotoExcluirPeq->isEnabled();
@@ -422,14 +422,16 @@ void frmEntrada::cmdListar_Click() {
     nomes->exec();
 }
 
+// Both print the person as last read or saved (the contract's Pessoa_Atual): edits the user
+// declined to save at the guard are not the register's and never reach a card.
 void frmEntrada::Imp_Cartoes_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden() || !(cmdExcluir->isEnabled() || numeroAtual_))
+    if (!Verifica_Alteracoes() || !mostrada_ || !numeroAtual_)
         return;
     frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
-    if (!Verifica_Alteracoes() || txtNome->isHidden() || !(cmdExcluir->isEnabled() || numeroAtual_))
+    if (!Verifica_Alteracoes() || !mostrada_ || !numeroAtual_)
         return;
     Imprime_Cartao_Padrao(this);
 }

@@ -38,11 +38,12 @@ QString frmEntrada::Nome_Atual() const {
 }
 
 std::optional<Pessoa> frmEntrada::Pessoa_Atual() const {
-    return txtNome->isHidden() ? std::nullopt : pessoa_;
+    // As last read or saved: what the register holds, never edits not yet saved.
+    return mostrada_ && numeroAtual_ ? pessoaLida_ : std::nullopt;
 }
 
 QList<int> frmEntrada::Grupos_Atual() const {
-    return txtNome->isHidden() || !pessoa_ ? QList<int>{} : grupos_;
+    return !mostrada_ || !pessoa_ ? QList<int>{} : grupos_;
 }
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {

@@ -91,7 +91,13 @@ void frmEntrada::Liga_Eventos() {
         connect(c, &QLineEdit::textChanged, this, salvar);
     connect(cmbSexo, &QComboBox::currentIndexChanged, this, salvar);
     connect(cmbLogr, &QComboBox::currentIndexChanged, this, salvar);
-    connect(chkSel, &QCheckBox::stateChanged, this, salvar);
+    // A click on the mark box is the operator's edit of the mark, saved with the person.
+    connect(chkSel, &QCheckBox::stateChanged, this, [this] {
+        if (preenchendo_ || !pessoa_)
+            return;
+        pessoa_->sel = chkSel->isChecked();
+        Habilita_Salvar();
+    });
 
     for (QWidget* w :
          {static_cast<QWidget*>(txtNome), static_cast<QWidget*>(txtEstado), static_cast<QWidget*>(txtDDD),
@@ -182,18 +188,23 @@ void frmEntrada::Le_Caixas() {
 
 void frmEntrada::Habilita_Salvar() {
     if (!Config().readonly)
-        cmdGravar->setEnabled(true);
+        Define_Alterada(true);
+}
+
+void frmEntrada::Define_Alterada(bool alterada) {
+    alterada_ = alterada;
+    cmdGravar->setEnabled(alterada);
 }
 
 bool frmEntrada::Verifica_Alteracoes() {
-    if (!cmdGravar->isEnabled())
+    if (!alterada_)
         return true;
     const Resposta r = Svc().Mensagem(QStringLiteral("Deseja salvar alterações dos dados ? "), Botoes::SimNao,
                                       Icone::Pergunta, Nome_Programa + QStringLiteral("-DADOS ALTERADOS"));
     if (r != Resposta::Sim)
         return true;
     cmdGravar_Click();
-    return !cmdGravar->isEnabled();
+    return !alterada_;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -263,7 +274,8 @@ void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) const {
     const QString cep = txtCep->Texto();
     if (novo || cep != cepExibido_)
         p.cep = Cep_Completo(cep) ? cep : QString();
-    p.sel = chkSel->isChecked();
+    // The mark is the window's, never the box's: only the commands that mark change it.
+    p.sel = pessoa_ && pessoa_->sel;
 }
 
 void frmEntrada::cmdGravar_Click() {
@@ -319,15 +331,18 @@ void frmEntrada::cmdGravar_Click() {
     if (resultado != Resultado_Gravacao::Gravada) {
         // Another program changed or deleted this person since it was shown: its change is
         // kept, and the stored person is shown (nothing typed here was written).
-        cmdGravar->setEnabled(false);
+        Define_Alterada(false);
         if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
             MsgBox(
                 QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
                                "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
                                "mostrados."),
                 Icone::Exclamacao);
-            txtNome->hide();  // so that the person is shown again as stored
-            Mostra_Pessoa();
+            try {
+                Mostra_Linha_Atual(true);  // the person again, as stored
+            } catch (const std::exception& e) {
+                MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
+            }
         } else {
             MsgBox(QStringLiteral(
                        "Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
@@ -337,7 +352,7 @@ void frmEntrada::cmdGravar_Click() {
         }
         return;
     }
-    cmdGravar->setEnabled(false);
+    Define_Alterada(false);
     cmdExcluir->setEnabled(!Config().readonly);
     Mens(QStringLiteral("Dados foram salvos !"));
 }
@@ -349,14 +364,14 @@ bool frmEntrada::Grava_Novo() {
     if (!Novo)
         return true;
     cmdGravar_Click();
-    return !cmdGravar->isEnabled();  // still enabled: the save was refused
+    return !alterada_;  // still changed: the save was refused
 }
 
 void frmEntrada::cmdNovo_Click() {
     if (!Verifica_Alteracoes())
         return;
-    // The mark box is not cleared: a new person starts marked as the last one shown.
-    const bool marcada = pessoa_ ? pessoa_->sel : chkSel->isChecked();
+    // The mark is not cleared: a new person starts marked as the last one shown.
+    const bool marcada = pessoa_ && pessoa_->sel;
     Novo = true;
     Limpa_Campos();
     cmdExcluir->setEnabled(false);

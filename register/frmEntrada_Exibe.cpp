@@ -103,17 +103,17 @@ int frmEntrada::Indice_Combo(const QComboBox* lista, const QString& valor) {
 void frmEntrada::Mostra_Pessoa() {
     // A row that cannot be read (a damaged page, a file taken away) is reported, never fatal.
     try {
-        Mostra_Linha_Atual();
+        Mostra_Linha_Atual(false);
     } catch (const std::exception& e) {
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
     }
 }
 
-void frmEntrada::Mostra_Linha_Atual() {
+void frmEntrada::Mostra_Linha_Atual(bool deNovo) {
     auto& rs = Rs_Clientes;
     const Pessoa p = Pessoa_do_Registro(rs);
     // 1. The same person already on screen: nothing changes.
-    if (!txtNome->isHidden() && pessoa_ && !p.nome.isNull() && p.numero && pessoa_->nome == p.nome &&
+    if (!deNovo && mostrada_ && pessoa_ && !p.nome.isNull() && p.numero && pessoa_->nome == p.nome &&
         numeroAtual_ && *numeroAtual_ == *p.numero)
         return;
 
@@ -140,7 +140,7 @@ void frmEntrada::Mostra_Linha_Atual() {
             CmdNavegProx->setFocus();
     }
     // 10. and 11. The person just shown counts as unchanged.
-    cmdGravar->setEnabled(false);
+    Define_Alterada(false);
     Alterou_Nome = false;
     Alterou_Matricula = false;
     Novo = false;
@@ -165,7 +165,7 @@ void frmEntrada::Preenche_Caixas() {
     cmbLogr->setCurrentIndex(logrExibido_);
     txtCep->DefinirTexto(Cep_Para_Exibir(p.cep.isEmpty() ? QVariant() : QVariant(p.cep)));
     cepExibido_ = txtCep->Texto();
-    chkSel->setChecked(p.sel);
+    Mostra_Marca();
     Mostra_Grupos_Pessoa();
     txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
     preenchendo_ = antes;
@@ -183,24 +183,37 @@ void frmEntrada::Mostra_Grupos_Pessoa() {
     }
 }
 
+void frmEntrada::Mostra_Marca() {
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
+    chkSel->setChecked(pessoa_ && pessoa_->sel);
+    preenchendo_ = antes;
+}
+
 void frmEntrada::Atualiza_Marca_e_Grupos() {
-    if (txtNome->isHidden() || !numeroAtual_ || !Db_Atual.Aberta() || !pessoa_)
+    if (!mostrada_ || !numeroAtual_ || !Db_Atual.Aberta() || !pessoa_)
         return;
+    // Both read before anything changes: a read that fails leaves the person as it was.
     const bool marcada = Pessoa_Marcada(Db_Atual, *numeroAtual_);
+    QList<int> grupos = Grupos_Pessoa(Db_Atual, *numeroAtual_);
     pessoa_->sel = marcada;
     if (pessoaLida_)
         pessoaLida_->sel = marcada;
-    grupos_ = Grupos_Pessoa(Db_Atual, *numeroAtual_);
+    grupos_ = std::move(grupos);
+    Mostra_Marca();
     const bool antes = preenchendo_;
     preenchendo_ = true;
-    chkSel->setChecked(marcada);
     Mostra_Grupos_Pessoa();
     preenchendo_ = antes;
 }
 
 void frmEntrada::Mostra_Campos(bool mostrar) {
-    if (txtNome->isHidden() == !mostrar)
+    if (mostrada_ == mostrar)
         return;
+    mostrada_ = mostrar;
+    // Hidden boxes hold nothing to save: the next person shown replaces them.
+    if (!mostrar)
+        alterada_ = false;
     // 2. Boxes shown or hidden; buttons and check boxes enabled or disabled.
     for (QWidget* w : central->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
@@ -260,6 +273,8 @@ void frmEntrada::Mostra_Campos(bool mostrar) {
         ezVidCap1->hide();
         fotos_->Para_Previa();
     }
+    // Showing the boxes is no edit: Save stays as the person's state says.
+    cmdGravar->setEnabled(alterada_);
     // 8.
     if (Config().readonly)
         Modo_Somente_Leitura(true);
@@ -300,6 +315,9 @@ void frmEntrada::Modo_Somente_Leitura(bool somenteLeitura) {
         b->setPalette(p);
         b->setEnabled(b == cmdGravar ? false : !somenteLeitura);
     }
+    // Nothing typed is saved while read-only; switching it off leaves Save off until an edit.
+    somenteLeitura_ = somenteLeitura;
+    alterada_ = false;
     lblReadOnly->setText(QStringLiteral("Somente Leitura"));
     lblReadOnly->setVisible(somenteLeitura);
 }

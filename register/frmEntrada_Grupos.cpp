@@ -35,27 +35,31 @@ int16_t frmEntrada::Indice_Grupo_FKey(const QListWidget* lista, int tecla) {
     return -1;
 }
 
+// A saved person's membership is written first and enters the window only once written, so a
+// refused write leaves the person's groups and the list as they were. A new person's groups
+// change in the window alone; Save writes them.
 void frmEntrada::cmdGrupoEntrar_Click() {
     const int indice = cmbGrupos->currentIndex();
-    if (indice < 0)
+    if (indice < 0 || !pessoa_)
         return;
     const int grupo = cmbGrupos->itemData(indice).toInt();
     if (grupos_.contains(grupo))
         return;  // already in the group
+    if (numeroAtual_) {
+        try {
+            Entra_Grupo(Db_Atual, *numeroAtual_, grupo);
+        } catch (const std::exception& e) {
+            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao incluir a pessoa no grupo"), e));
+            return;
+        }
+    }
     grupos_ << grupo;
     Mostra_Grupos_Pessoa();
-    if (!numeroAtual_)
-        return;  // a new person: Save writes the groups of the list
-    try {
-        Entra_Grupo(Db_Atual, *numeroAtual_, grupo);
-    } catch (const std::exception& e) {
-        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao incluir a pessoa no grupo"), e));
-    }
 }
 
 void frmEntrada::cmdGrupoSair_Click() {
     const int indice = lstgrupos->currentRow();
-    if (indice < 0)
+    if (indice < 0 || !pessoa_)
         return;
     const int grupo = lstgrupos->item(indice)->data(Qt::UserRole).toInt();
     if (numeroAtual_) {
@@ -67,19 +71,21 @@ void frmEntrada::cmdGrupoSair_Click() {
         }
     }
     grupos_.removeAll(grupo);
-    delete lstgrupos->takeItem(indice);
+    Mostra_Grupos_Pessoa();
 }
 
 void frmEntrada::Tecla_Grupo(int tecla, bool sair) {
-    // The keys change memberships only while a saved person is shown and the window is not
-    // read-only.
-    if (txtNome->isHidden() || !numeroAtual_ || !lblReadOnly->isHidden() || !Db_Atual.Aberta())
+    // The keys act on the person on screen, saved or new (a new person's list alone changes),
+    // never while the window is read-only.
+    if (!mostrada_ || !pessoa_ || somenteLeitura_ || !Db_Atual.Aberta())
         return;
-    try {
-        if (!Le_Pessoa(Db_Atual, *numeroAtual_))
-            return;  // the person shown was deleted
-    } catch (const std::exception&) {
-        return;
+    if (numeroAtual_) {
+        try {
+            if (!Le_Pessoa(Db_Atual, *numeroAtual_))
+                return;  // the person shown was deleted
+        } catch (const std::exception&) {
+            return;
+        }
     }
     if (sair) {
         const int i = Indice_Grupo_FKey(lstgrupos, tecla);

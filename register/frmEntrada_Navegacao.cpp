@@ -13,7 +13,6 @@
 #include "register/frmMarcar.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,25 +131,24 @@ void frmEntrada::cmdProcurarProximo_Click() {
 // Marking
 
 void frmEntrada::Marcar_Desmarcar_Este() {
-    if (!Verifica_Alteracoes())
+    if (!Verifica_Alteracoes() || !pessoa_)
         return;
-    const bool salvar = cmdGravar->isEnabled();
-    QString marca;
-    if (chkSel->checkState() == Qt::Checked) {
-        chkSel->setCheckState(Qt::Unchecked);
-        marca = QStringLiteral("N");
-    } else {
-        chkSel->setCheckState(Qt::Checked);
-        marca = QStringLiteral("S");
+    const bool marcada = !pessoa_->sel;
+    // A saved person's mark is written at once; the window takes the new mark only once it is
+    // written, so a refused write leaves the person, its box and Save as they were. A new person's
+    // mark goes with its Save. Save's state stays as it was either way.
+    if (numeroAtual_) {
+        try {
+            Marca_Pessoa(Db_Atual, *numeroAtual_, marcada);
+        } catch (const db::ErroBanco& e) {
+            Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
+            return;
+        }
+        if (pessoaLida_)
+            pessoaLida_->sel = marcada;
     }
-    cmdGravar->setEnabled(salvar);
-    if (!numeroAtual_)
-        return;  // a new person: the mark goes with the Save
-    try {
-        Marca_Pessoa(Db_Atual, *numeroAtual_, marca == QLatin1String("S"));
-    } catch (const db::ErroBanco& e) {
-        Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
-    }
+    pessoa_->sel = marcada;
+    Mostra_Marca();
 }
 
 void frmEntrada::Marca_Todos(const QString& marca) {

@@ -33,12 +33,14 @@ public:
     virtual std::optional<int> Numero_Atual() const = 0;
     // Number (1 upwards) of the shown person's photo on display.
     virtual int Foto_Atual() const = 0;
-    // The name of the person on screen (as typed so far).
+    // The name of the shown person as Pessoa_Atual gives it (empty when it gives none).
     virtual QString Nome_Atual() const = 0;
-    // The person on screen as a value: the shown person as read with the operator's edits so
-    // far, or the new person being typed (no number yet); none while no person is shown.
+    // The shown person as the register holds it: as last read or saved, its mark included,
+    // without the edits on screen not yet saved (those the user declined to save at the
+    // pending-changes guard too). What a card prints for the shown person. None while no person
+    // is shown and while a new person, not saved yet, is typed.
     virtual std::optional<Pessoa> Pessoa_Atual() const = 0;
-    // The groups (numbers) that person belongs to as the window holds them, unsaved ones of a
+    // The groups (numbers) of the person on screen as the window holds them, unsaved ones of a
     // new person included.
     virtual QList<int> Grupos_Atual() const = 0;
     // People in the current selection as last counted.

@@ -49,9 +49,10 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_EQ(Principal(), nullptr);
 }
 
-// The person the other windows print or read is the window's person as a value: the stored row
-// with what was typed since, including what the boxes cannot show; a new person has no number.
-TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
+// The person the other windows print is the shown person as the register holds it: as read or
+// saved, with what the boxes cannot show, never edits not yet saved; a new person not yet saved
+// has none, while its groups are the window's.
+TEST_F(EntradaTeste, PessoaAtualEhAGuardada) {
     const QString banco = NovoBanco();
     {
         auto con = Conecta(banco);
@@ -71,21 +72,24 @@ TEST_F(EntradaTeste, PessoaAtualEhOValorEditado) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->numero, 4);
     EXPECT_EQ(p->nome, QStringLiteral("Rui"));
+    EXPECT_TRUE(p->cidade.isEmpty());  // typed, not saved
+    EXPECT_EQ(j->Grupos_Atual(), QList<int>{2});
+    EXPECT_EQ(j->Nome_Atual(), QStringLiteral("Rui"));
+
+    janela_->cmdGravar_Click();
+    p = j->Pessoa_Atual();
+    ASSERT_TRUE(p);
     EXPECT_EQ(p->cidade, QStringLiteral("Natal"));
     EXPECT_EQ(p->logradouro, QStringLiteral("Rua"));  // not in the street-type list
     EXPECT_EQ(p->sexo, QStringLiteral("m"));
     EXPECT_EQ(p->cep, QStringLiteral("123"));
     EXPECT_EQ(p->campo[3], QStringLiteral("x"));
-    EXPECT_EQ(j->Grupos_Atual(), QList<int>{2});
-    EXPECT_EQ(j->Nome_Atual(), QStringLiteral("Rui"));
+    EXPECT_EQ(p, Le_Pessoa(Db_Atual, 4));
 
     janela_->cmdNovo_Click();
     Controle<QLineEdit>(*janela_, "txtNome")->setText(QStringLiteral("Eva"));
-    p = j->Pessoa_Atual();
-    ASSERT_TRUE(p);
-    EXPECT_FALSE(p->numero);
-    EXPECT_EQ(p->nome, QStringLiteral("Eva"));
-    EXPECT_TRUE(p->campo[3].isEmpty());
+    EXPECT_FALSE(j->Pessoa_Atual());
+    EXPECT_TRUE(j->Nome_Atual().isEmpty());
     EXPECT_EQ(j->Grupos_Atual(), QList<int>{3});
 }
 

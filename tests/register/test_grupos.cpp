@@ -98,7 +98,7 @@ TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
     EXPECT_EQ(Linhas(1, 2), 0);
 }
 
-TEST_F(GruposTeste, GroupKeysChangeNothingWithoutASavedPersonOrWhenReadOnly) {
+TEST_F(GruposTeste, GroupKeysChangeNothingWithoutAPersonOrWhenReadOnly) {
     // Read-only window.
     J().Modo_Somente_Leitura(true);
     Tecla(Qt::Key_F5);
@@ -131,9 +131,19 @@ TEST_F(GruposTeste, NewPersonGroupsStayInTheListUntilSave) {
     Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
     J().cmdGrupoSair_Click();
     EXPECT_TRUE(Lista().isEmpty());
-    Tecla(Qt::Key_F5);  // the keys wait for a saved person
-    EXPECT_TRUE(Lista().isEmpty());
+    // The keys change the list of a new person just as the buttons do.
+    Tecla(Qt::Key_F8);
+    Tecla(Qt::Key_F5);
+    EXPECT_EQ(Lista(), (QStringList{QStringLiteral("CLIENTES"), QStringLiteral("ALUNOS")}));
+    Tecla(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 0);
+    // Save writes what the list holds.
+    Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("Carla"));
+    J().cmdGravar_Click();
+    ASSERT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Linhas(3, 2), 1);
+    EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 1);
 }
 
 TEST(IndiceGrupoFKey, FirstEntryCarryingTheKeysGroup) {
