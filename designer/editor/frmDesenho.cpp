@@ -82,7 +82,8 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     Define_Cor_Fundo(picTlbEdicao, static_cast<uint32_t>(Config().cor_fundo));
     Define_Cor_Fundo(this, Config().cor_lista);
     Posiciona_Area();
-    Mostra_Recentes(Le_Recentes(Lista_Recentes::Cartoes_Desenho));
+    recentes_ = Le_Recentes(Lista_Recentes::Cartoes_Desenho);
+    Mostra_Recentes(recentes_);
     Le_Cores_Caixas();
     const int tipo = Verifica_Tipo_Impressao();
     {
@@ -143,16 +144,6 @@ void frmDesenho::Alterou_Cartao(bool b) {
     mn_Arquivo_Salvar->setEnabled(b);
 }
 
-bool frmDesenho::Atualizou_Dados() {
-    if (!cartao_.Cartao_Alterado)
-        return true;
-    const Resposta r =
-        Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao, Icone::Nenhum);
-    if (r != Resposta::Sim)
-        return true;
-    return Salva_Cartao();
-}
-
 void frmDesenho::Habilita_campos(bool b) {
     for (const char* chave : {"IMPRIMIR", "VISUALIZAR", "EXCLUIR"})
         if (QAction* a = Botao_Arquivo(QLatin1String(chave)))
@@ -185,15 +176,17 @@ void frmDesenho::limpa_Quadro() {
 }
 
 void frmDesenho::Limpa_Campos_Desenho() {
+    cartao_.Limpa();
+    Limpa_Vista_Desenho();
+}
+
+void frmDesenho::Limpa_Vista_Desenho() {
     Esquece_Imagens_Desenho();
     picFundo->Remove_Fundo();
-    cartao_.Limpa();
     picFundo->Redesenha_Tudo();
     Mostra_Esconde_Contorno(false);
-    cartao_.Arquivo_Fundo.clear();
     limpa_Quadro();
     Mostra_Alcas_Reta(false);
-    cartao_.Objeto_Atual = 0;
     controleAtual_ = 0;
     Arrastando = false;
     txtModeloPapel->clear();
@@ -238,6 +231,11 @@ void frmDesenho::cmbTipoImpressao_Click() {
     Modo_Impressao = static_cast<int16_t>(k);
     picFundo->Contexto().Modo_Impressao = Modo_Impressao;
     Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), k);
+}
+
+void frmDesenho::Mostra_Area(bool mostrar) {
+    areaVisivel_ = mostrar;
+    picGrande->setVisible(mostrar);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -352,7 +350,7 @@ void frmDesenho::resizeEvent(QResizeEvent* evento) {
         return;
     Posiciona_Paineis();
     Posiciona_Area();
-    if (!picGrande->isHidden())
+    if (areaVisivel_)
         Ajusta_Area();
     update();
 }

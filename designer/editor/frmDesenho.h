@@ -13,6 +13,7 @@
 // property panels), frmDesenho_Superficie.cpp (the design surface, rulers and scroll bars),
 // frmDesenho_Arquivo.cpp (the card file commands and the dispatch of the toolbar and menu).
 
+#include "designer/editor/Arquivo_Desenho.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Imagens_Cartao.h"
@@ -48,7 +49,7 @@ namespace vestrel {
 
 class frmDesenho : public QWidget,
                    public Desenho_Impressao,
-                   private Eventos_Leitura_Cartao,
+                   private Eventos_Arquivo_Desenho,
                    private Mouse_Superficie {
     Q_OBJECT
 public:
@@ -356,6 +357,16 @@ private:
     void Tamanho_Lido(Cartao& cartao) override;
     void Fundo_Lido(Cartao& cartao) override;
     void Objeto_Lido(Cartao& cartao, int indice, bool soVerso) override;
+    // Eventos_Arquivo_Desenho: a file command emptied the card or gave it a new name.
+    void Cartao_Limpo(Cartao& cartao) override;
+    void Nome_Cartao(const QString& caminho) override;
+    // The view of an emptied card: no pictures, no selection, no paper model, no name.
+    void Limpa_Vista_Desenho();
+    // The saved state shown after a save (the save buttons; the focus on the paper model when
+    // its warning was shown).
+    void Mostra_Gravacao(bool avisouModelo);
+    // The design area shown (a card open) or hidden (none).
+    void Mostra_Area(bool mostrar);
 
     void Monta_Barras();
     void Monta_Menu();
@@ -381,12 +392,10 @@ private:
     void Cores_Banners();
     void Le_Cores_Caixas();
     void Mostra_Recentes(const QStringList& entradas);
-    void Atualiza_Recentes(const QString& arq);
     void Marca_Lado(bool frente);
     void Mostra_Nome_Cartao(const QString& caminho);
     void Mostra_Cartao();
     void Marca_Opcao_Cartao(QCheckBox* marca);
-    QString Dialogo_Cartao(bool salvar);
     bool Key_Down(QKeyEvent* tecla);
 
     Cartao cartao_;
@@ -395,6 +404,9 @@ private:
     int alturaVisivel_ = 0;
     bool temEtchedPanels_ = false;  // the colour scheme drew the etched frames of the panels
     bool fechando_ = false;
+    QStringList recentes_;                      // the five recent cards as the menu shows them
+    QString ladoOposto_ = QStringLiteral("V");  // the side the side button opens
+    bool areaVisivel_ = false;                  // the design area is shown (a card is open)
 
     // Drag state of the surface.
     bool Arrastando = false;

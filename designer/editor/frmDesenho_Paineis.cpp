@@ -308,13 +308,6 @@ void frmDesenho::Mostra_Recentes(const QStringList& entradas) {
     }
 }
 
-void frmDesenho::Atualiza_Recentes(const QString& arq) {
-    QStringList atuais;
-    for (QAction* a : mn_Arquivo_Recente)
-        atuais << a->data().toString();
-    Mostra_Recentes(vestrel::Atualiza_Recentes(Lista_Recentes::Cartoes_Desenho, atuais, arq));
-}
-
 void frmDesenho::Monta_Painel_Objeto() {
     picPropriedades = new QFrame(this);
     picPropriedades->setObjectName(QStringLiteral("picPropriedades"));

@@ -207,7 +207,7 @@ void frmDesenho::Ajusta_Area() {
     const int w = std::max(Px(cartao_.Largura_Cartao), 1);
     const int h = std::max(Px(cartao_.Altura_Cartao), 1);
     picFundo->setGeometry(0, 0, w, h);
-    picGrande->setVisible(true);
+    Mostra_Area(true);
     hscr->setVisible(false);
     vscr->setVisible(false);
     lblScroll->setVisible(false);
