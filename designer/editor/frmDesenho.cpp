@@ -76,8 +76,9 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     Cores_Projetadas();
     Ajusta_Cores_Tela3(Label1);
     Cores_Banners();
-    for (QLabel* l : {lblCopias, lblPosicao, lblGrossura[0], lblGrossura[1]})
+    for (QLabel* l : {lblCopias, lblPosicao})
         Define_Cor_Texto(l, 0x000000);
+    picPropriedades->Valores_em_Preto(false);
     Define_Cor_Fundo(picTlbArquivo, static_cast<uint32_t>(Config().cor_fundo));
     Define_Cor_Fundo(picTlbEdicao, static_cast<uint32_t>(Config().cor_fundo));
     Define_Cor_Fundo(this, Config().cor_lista);
@@ -167,8 +168,6 @@ void frmDesenho::Habilita_campos(bool b) {
 }
 
 void frmDesenho::limpa_Quadro() {
-    for (int i = 0; i < 4; ++i)
-        txtX[i]->clear();
     Mostra_Esconde_Contorno(false);
     cartao_.Sem_Redesenho = true;
     Mostra_Propriedades(true);
@@ -219,6 +218,7 @@ void frmDesenho::Exclui_Objeto_Selecionado() {
     if (cartao_.Objetos[i].Tipo == Tipo_Objeto::RETA)
         Mostra_Alcas_Reta(false);
     cartao_.Exclui_Objeto(i);
+    picPropriedades->Esquece();
     picFundo->Redesenha_Objeto(i);
     Alterou_Cartao(true);
 }
@@ -264,12 +264,11 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     if (Cor_Fundo_De(this) != fundo && fundo != Cor_Projetada) {
         for (QWidget* w :
              {static_cast<QWidget*>(picPropriedades), static_cast<QWidget*>(picPropriedadesCartao),
-              static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao),
-              static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraCodBarr1),
-              static_cast<QWidget*>(fraForma), static_cast<QWidget*>(fraFoto),
-              static_cast<QWidget*>(fraImpressao), static_cast<QWidget*>(fraObjeto),
-              static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraPropriedadeImagem)})
+              static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao)})
             Define_Cor_Fundo(w, fundo);
+        // The frames of the object panel and the print frame.
+        for (QGroupBox* g : findChildren<QGroupBox*>())
+            Define_Cor_Fundo(g, fundo);
         for (QCheckBox* k : findChildren<QCheckBox*>())
             Define_Cor_Fundo(k, fundo);
         temEtchedPanels_ = true;
@@ -278,9 +277,8 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     }
     if (lbl && Cor_Texto_De(lbl) != frente) {
         // Samples and value boxes keep their own colours; the banners follow the scheme apart.
-        const QList<QWidget*> proprios{lblFonte[0],   lblFonte[1], lblFonte[2],     lblCor[0],
-                                       lblCor[1],     lblCor[2],   lblTituloObjeto, lblTituloCartao,
-                                       picReguaHoriz, picReguaVert};
+        QList<QWidget*> proprios = picPropriedades->Cores_Proprias();
+        proprios << lblTituloCartao << picReguaHoriz << picReguaVert;
         for (QWidget* w : findChildren<QWidget*>()) {
             if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w)) &&
                 !proprios.contains(w))

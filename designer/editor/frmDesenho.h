@@ -14,6 +14,7 @@
 // frmDesenho_Arquivo.cpp (the card file commands and the dispatch of the toolbar and menu).
 
 #include "designer/editor/Arquivo_Desenho.h"
+#include "designer/editor/Painel_Objeto.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Imagens_Cartao.h"
@@ -163,8 +164,6 @@ public:
     void cmdFotoAtualTeste_Click();
     void cmdFotoRealTeste_Click();
     void cmdFotoTeste_Click();
-    void cmdFotoAnt_Click();
-    void cmdFotoProx_Click();
     void cmdEditar_Click();
     void cmdEditarAtualizar_Click();
     void cmdEditarImagem_Click();
@@ -185,23 +184,27 @@ public:
     // them as given and the card is not marked changed.
     void Define_Opcoes_Cartao(int versoAoLado, int duplex, int naoImprimirFundo);
 
-    // ---- the object panel's editing controls (frmDesenho_Propriedades.cpp) ----
-    void cmbCodBarra_Click();
-    void cmbDigitos_Click();
-    void cmbFuncao_Click();
-    void cmbOrientacao_Click(int indice);
-    void cmbForma_Click();
-    void cmbMoldura_Click(int indice);
-    // One step of a thickness arrow: value label 0 shape frame, 1 field frame, 2 text frame.
-    void Seta_Espessura(int indice, bool subir);
-    void cmdFonte_Click(int indice);
-    void cmdCor_Click(int indice);
-    void cmdCorBarra_Click();
-    void cmdCorEspaco_Click();
-    void cmdCodBarrasProp_Click();
-    void cmdCodBarrasPropFechar_Click();
+    // A file toolbar or object toolbar button by its key (null when there is none).
+    QAction* Botao_Arquivo(const QString& chave) const;
+    QAction* Botao_Objeto(const QString& chave) const;
 
-    // ---- controls (named as the system names them) ----
+    // The field list (positions 0 to 39) as loaded.
+    const QStringList& Lista_Campos() const override { return listaCampos_; }
+
+    // Box colours read from section "cores".
+    uint32_t Cor_Marca_Texto = 15790280;
+    uint32_t Cor_Marca_Campo = 15790280;
+    uint32_t Cor_Marca_Foto = 15790280;
+    uint32_t Cor_Marca_Logo = 15790280;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    // Controls (named as the system names them).
     QFrame* picTlbArquivo = nullptr;
     QPushButton* cmdPag = nullptr;
     QToolBar* tlbArquivo = nullptr;
@@ -216,71 +219,8 @@ public:
     QScrollBar* vscr = nullptr;
     QLabel* lblScroll = nullptr;
 
-    QFrame* picPropriedades = nullptr;
-    QLabel* lblTituloObjeto = nullptr;
-    QGroupBox* fraObjeto = nullptr;
-    QComboBox* cmbObjeto = nullptr;
-    std::array<QLineEdit*, 6> txtX{};  // 0..3 the object, 4 and 5 the card size
-    QGroupBox* fraFoto = nullptr;
-    QLabel* lblFotoNum = nullptr;
-    QPushButton* cmdFotoAtualTeste = nullptr;
-    QPushButton* cmdFotoRealTeste = nullptr;
-    QPushButton* cmdFotoTeste = nullptr;
-    QPushButton* cmdFotoAnt = nullptr;
-    QPushButton* cmdFotoProx = nullptr;
-    QGroupBox* fraPropriedadeImagem = nullptr;
-    QPushButton* cmdEditarImagem = nullptr;
-    QPushButton* cmdAtualizarImagem = nullptr;
-    QGroupBox* fraTexto = nullptr;
-    QComboBox* cmbFuncao = nullptr;
-    QLineEdit* txtTexto = nullptr;
-    QLineEdit* txtTextoDe = nullptr;
-    QLineEdit* txtTextoAte = nullptr;
-    QLineEdit* txtTextoDigitos = nullptr;
-    QLabel* lblTextoFixo = nullptr;
-    QLabel* lblTextoDe = nullptr;
-    QLabel* lblTextoAte = nullptr;
-    QLabel* lblTextoDigito = nullptr;
-    QCheckBox* chkZerosEsquerda = nullptr;
-    QCheckBox* chkRepetir = nullptr;
-    QCheckBox* chkFundoTransparente2 = nullptr;
-    QGroupBox* fraCampo = nullptr;
-    QComboBox* cmbCampos = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QCheckBox* chkCentralizar = nullptr;
-    QCheckBox* chkDimiFonte = nullptr;
-    QCheckBox* chkFundoTransparente = nullptr;
-    QComboBox* cmbCodBarra = nullptr;
-    QPushButton* cmdCodBarrasProp = nullptr;
-    QGroupBox* fraCodBarr1 = nullptr;
-    QLabel* lblCorBarra = nullptr;
-    QLabel* lblCorEspaco = nullptr;
-    QComboBox* cmbDigitos = nullptr;
-    QLineEdit* txtNumTeste = nullptr;
-    QLineEdit* txtFina = nullptr;
-    QLineEdit* txtBarras = nullptr;
-    QLineEdit* txtEspFina = nullptr;
-    QLineEdit* txtEspGross = nullptr;
-    QComboBox* cmbTipoDigito = nullptr;
-    QLabel* lblEspacosGrossos = nullptr;
-    QPushButton* cmdCorBarra = nullptr;
-    QPushButton* cmdCorEspaco = nullptr;
-    QPushButton* cmdCodBarrasPropFechar = nullptr;
-    std::array<QPushButton*, 3> cmdFonte{};
-    std::array<QPushButton*, 6> cmdCor{};
-    QToolButton* cmdSetaUp3 = nullptr;
-    QToolButton* cmdSetaDown3 = nullptr;
-    QToolButton* cmdSetaUp4 = nullptr;
-    QToolButton* cmdSetaDown4 = nullptr;
-    QToolButton* cmdSetaUp5 = nullptr;
-    QToolButton* cmdSetaDown5 = nullptr;
-    QGroupBox* fraForma = nullptr;
-    QComboBox* cmbForma = nullptr;
-    std::array<QComboBox*, 2> cmbMoldura{};
-    std::array<QComboBox*, 2> cmbOrientacao{};
-    std::array<QLabel*, 3> lblFonte{};
-    std::array<QLabel*, 3> lblCor{};
-    std::array<QLabel*, 3> lblGrossura{};
+    Painel_Objeto* picPropriedades = nullptr;  // the object panel
+    std::array<QLineEdit*, 2> txtTamanho{};    // txtX_4 and txtX_5: the card size
     QGroupBox* fraImpressao = nullptr;
     QLabel* lblCopias = nullptr;
     QLabel* lblPosicao = nullptr;
@@ -315,26 +255,6 @@ public:
     QAction* mn_Arquivo_Fechar = nullptr;
     std::array<QAction*, 5> mn_Arquivo_Recente{};
 
-    // A file toolbar or object toolbar button by its key (null when there is none).
-    QAction* Botao_Arquivo(const QString& chave) const;
-    QAction* Botao_Objeto(const QString& chave) const;
-
-    // The field list (positions 0 to 39) as loaded.
-    const QStringList& Lista_Campos() const override { return listaCampos_; }
-
-    // Box colours read from section "cores".
-    uint32_t Cor_Marca_Texto = 15790280;
-    uint32_t Cor_Marca_Campo = 15790280;
-    uint32_t Cor_Marca_Foto = 15790280;
-    uint32_t Cor_Marca_Logo = 15790280;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void paintEvent(QPaintEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
-private:
     // Mouse_Superficie: the mouse on the design surface.
     void pic_MouseDown(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
     void pic_MouseMove(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
@@ -372,16 +292,13 @@ private:
     void Monta_Menu();
     void Monta_Painel_Objeto();
     void Monta_Painel_Cartao();
+    // Connects the object panel: its edits are written into the selected object.
     void Liga_Painel_Objeto();
+    void Aplica_Edicao(int16_t tipo, const Painel_Objeto::Mudanca& mudanca, Painel_Objeto::Efeito efeito);
     // The selected object when it is alive and of one of the kinds; null otherwise, so no
     // handler writes through a stale selection.
     Objeto_Cartao* Selecionado(std::initializer_list<int16_t> tipos);
     void Redesenha_e_Marca() { Escreve_Objeto(cartao_.Objeto_Atual, true); }
-    void Arruma_Quadro_Texto(int funcao);
-    void Carrega_Padroes_Barras(int16_t tipo);
-    void Preenche_Digitos(int16_t tipo);
-    void Largura_Barra_Mudou(QLineEdit* caixa);
-    void Mostra_Amostra_Fonte(QLabel* amostra, const Fonte_Objeto& fonte);
     void Monta_Superficie();
     void Preenche_Listas();
     void Desenha_Reguas();
@@ -421,12 +338,10 @@ private:
     void Mostra_Modelo_Papel(const QString& caminho);
 
     // Pictures (frmDesenho_Imagens.cpp).
-    void Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna);
     void Liga_Imagens();
     void Mostra_Quadro_Imagem(int indice);
     void Esquece_Imagens_Desenho();
     bool Mostra_Foto_Teste(const QString& arquivo);
-    void Muda_Numero_Foto(int passo);
     Viagem_Editor viagemFundo_;
     Viagem_Editor viagemImagem_;
     quint64 desenho_ = 0;  // counts the designs held since loading (a trip belongs to one)

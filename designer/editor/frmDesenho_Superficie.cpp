@@ -167,7 +167,6 @@ void frmDesenho::Posiciona_Paineis() {
     picPropriedadesCartao->setGeometry(0, topo, std::max(width(), 803), std::max(height() - topo, 100));
     picTlbEdicao->resize(picTlbEdicao->width(), topo - picTlbEdicao->y());
     picTlbArquivo->resize(std::max(width(), 800), picTlbArquivo->height());
-    lblTituloObjeto->resize(picPropriedades->width(), lblTituloObjeto->height());
     lblTituloCartao->resize(picPropriedadesCartao->width(), lblTituloCartao->height());
     // The panels lie over the toolbar strips and the rulers; the card panel over the object panel.
     picPropriedades->raise();
@@ -197,8 +196,8 @@ void frmDesenho::Posiciona_Area() {
 }
 
 void frmDesenho::Ajusta_tamanho() {
-    txtX[4]->setText(Texto_Milimetros(cartao_.Largura_Cartao));
-    txtX[5]->setText(Texto_Milimetros(cartao_.Altura_Cartao));
+    txtTamanho[0]->setText(Texto_Milimetros(cartao_.Largura_Cartao));
+    txtTamanho[1]->setText(Texto_Milimetros(cartao_.Altura_Cartao));
     limpa_Quadro();
     Ajusta_Area();
 }

@@ -242,7 +242,7 @@ TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     // Choosing the type the field has keeps what was set; the frame list is cleared again.
     Filho<QLineEdit>(J(), "txtFina")->setText(QStringLiteral("0,7"));
     Filho<QComboBox>(J(), "cmbMoldura_0")->setEnabled(true);
-    J().cmbCodBarra_Click();
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), Filho<QComboBox>(J(), "cmbCodBarra")->currentIndex());
     EXPECT_FLOAT_EQ(O().Barra_Fina, 0.7f);
     EXPECT_FALSE(Filho<QComboBox>(J(), "cmbMoldura_0")->isEnabled());
     EXPECT_EQ(Filho<QComboBox>(J(), "cmbMoldura_0")->currentIndex(), -1);
@@ -390,7 +390,8 @@ TEST_F(PainelDesenho, OrientacaoTrocaLarguraEAltura) {
     for (const char* chave : {"TEXTO", "CAMPO"}) {
         SCOPED_TRACE(chave);
         Cria(chave);
-        QComboBox* orientacao = J().cmbOrientacao[QLatin1String(chave) == QLatin1String("TEXTO") ? 0 : 1];
+        QComboBox* orientacao = Filho<QComboBox>(
+            J(), QLatin1String(chave) == QLatin1String("TEXTO") ? "cmbOrientacao_0" : "cmbOrientacao_1");
         Escolhe_Item(orientacao, Orientacao_Texto::Sobe);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(20, 110));
         EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_2")->text(), QStringLiteral("20"));
