@@ -54,7 +54,6 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     Monta_Superficie();
     Monta_Painel_Objeto();
     Monta_Painel_Cartao();
-    Liga_Modelo_Papel();
     Liga_Imagens();
 
     // Loading, in its order.
@@ -154,10 +153,7 @@ void frmDesenho::Habilita_campos(bool b) {
     for (QAction* a :
          {mn_Arquivo_Excluir, mn_Arquivo_Imprimir, mn_Arquivo_Visualizar, mn_Arquivo_Salvar_Como})
         a->setEnabled(b);
-    picPropriedadesCartao->setEnabled(b);
-    for (QPushButton* p : {cmdEditar, cmdEditarAtualizar, cmdExcluirFundo, cmdVerso, cmdMudar, cmdModeloPapel,
-                           cmdModeloPapelEditar})
-        p->setEnabled(b);
+    picPropriedadesCartao->Habilita(b);
     if (!b) {
         Botao_Arquivo(QStringLiteral("SALVAR"))->setEnabled(false);
         mn_Arquivo_Salvar->setEnabled(false);
@@ -188,8 +184,7 @@ void frmDesenho::Limpa_Vista_Desenho() {
     Mostra_Alcas_Reta(false);
     controleAtual_ = 0;
     Arrastando = false;
-    txtModeloPapel->clear();
-    txtModeloPapel->setToolTip(QString());
+    picPropriedadesCartao->Mostra_Modelo(QString());
     Mostra_Nome_Cartao(QString());
     // The rulers back at their unscrolled places.
     picReguaHoriz->move(lblReguas->geometry().right() + 1, picReguaHoriz->y());
@@ -278,13 +273,13 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     if (lbl && Cor_Texto_De(lbl) != frente) {
         // Samples and value boxes keep their own colours; the banners follow the scheme apart.
         QList<QWidget*> proprios = picPropriedades->Cores_Proprias();
-        proprios << lblTituloCartao << picReguaHoriz << picReguaVert;
+        proprios << picPropriedadesCartao->Titulo() << picReguaHoriz << picReguaVert;
         for (QWidget* w : findChildren<QWidget*>()) {
             if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w)) &&
                 !proprios.contains(w))
                 Define_Cor_Texto(w, frente);
         }
-        Define_Cor_Texto(lblNomeCartao, 0x000000);
+        picPropriedadesCartao->Nome_em_Preto();
     }
 }
 

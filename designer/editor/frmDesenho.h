@@ -10,7 +10,7 @@
 //
 // The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
 // closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and the card
-// panel), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the selected
+// panel, Painel_Cartao), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the selected
 // object and its edits written into the card), frmDesenho_Superficie.cpp (the design surface,
 // rulers and scroll bars), frmDesenho_Objetos.cpp (creating, selecting and moving objects),
 // frmDesenho_Imagens.cpp (test photos, image-editor trips, the background) and
@@ -19,6 +19,7 @@
 // them by object name.
 
 #include "designer/editor/Arquivo_Desenho.h"
+#include "designer/editor/Painel_Cartao.h"
 #include "designer/editor/Painel_Objeto.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
@@ -38,18 +39,14 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
-class QToolButton;
-class QVBoxLayout;
 
 namespace vestrel {
 
@@ -225,7 +222,6 @@ private:
     QLabel* lblScroll = nullptr;
 
     Painel_Objeto* picPropriedades = nullptr;  // the object panel
-    std::array<QLineEdit*, 2> txtTamanho{};    // txtX_4 and txtX_5: the card size
     QGroupBox* fraImpressao = nullptr;
     QLabel* lblCopias = nullptr;
     QLabel* lblPosicao = nullptr;
@@ -233,20 +229,7 @@ private:
     QComboBox* cmbTipoImpressao = nullptr;
     QLabel* Label1 = nullptr;  // the colour scheme's reference label
 
-    QFrame* picPropriedadesCartao = nullptr;
-    QLabel* lblTituloCartao = nullptr;
-    QLabel* lblNomeCartao = nullptr;
-    QLineEdit* txtModeloPapel = nullptr;
-    QPushButton* cmdModeloPapel = nullptr;
-    QPushButton* cmdModeloPapelEditar = nullptr;
-    QPushButton* cmdMudar = nullptr;
-    QPushButton* cmdEditar = nullptr;
-    QPushButton* cmdEditarAtualizar = nullptr;
-    QPushButton* cmdExcluirFundo = nullptr;
-    QPushButton* cmdVerso = nullptr;
-    QCheckBox* chkVerso_ao_lado = nullptr;
-    QCheckBox* chkDuplex = nullptr;
-    QCheckBox* chkNaoImagemFundo = nullptr;
+    Painel_Cartao* picPropriedadesCartao = nullptr;  // the card panel
 
     QMenu* mn_Arquivo = nullptr;
     QAction* mn_Arquivo_Novo = nullptr;
@@ -317,7 +300,8 @@ private:
     void Marca_Lado(bool frente);
     void Mostra_Nome_Cartao(const QString& caminho);
     void Mostra_Cartao();
-    void Marca_Opcao_Cartao(QCheckBox* marca);
+    // The user checked or cleared one of the card's print flags (Painel_Cartao::Opcao).
+    void Marca_Opcao_Cartao(int opcao, bool marcada);
     bool Key_Down(QKeyEvent* tecla);
 
     Cartao cartao_;
@@ -339,7 +323,6 @@ private:
     bool Selecionado_no_Fundo = false;
     int controleAtual_ = 0;  // Controle_Atual: the index of the object whose control is current
 
-    void Liga_Modelo_Papel();
     void Mostra_Modelo_Papel(const QString& caminho);
 
     // Pictures (frmDesenho_Imagens.cpp).

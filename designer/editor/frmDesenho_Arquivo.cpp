@@ -22,47 +22,36 @@ namespace vestrel {
 void frmDesenho::Marca_Lado(bool frente) {
     cartao_.Lado = frente ? QStringLiteral("F") : QStringLiteral("V");
     ladoOposto_ = frente ? QStringLiteral("V") : QStringLiteral("F");
-    cmdVerso->setProperty("Tag", ladoOposto_);
-    Define_Cor_Fundo(cmdVerso, frente ? 0xA4A4A4 : 255);
+    picPropriedadesCartao->Mostra_Lado(frente);
     mn_Arquivo_Salvar_Como->setEnabled(frente);
 }
 
 void frmDesenho::Mostra_Nome_Cartao(const QString& caminho) {
-    lblNomeCartao->setText(caminho);
-    lblNomeCartao->setToolTip(caminho);
+    picPropriedadesCartao->Mostra_Nome(caminho);
 }
 
 // Puts the card-level values of the model into the card panel (no handler runs).
 void frmDesenho::Mostra_Cartao() {
-    txtModeloPapel->setText(cartao_.Modelo_Papel);
-    txtModeloPapel->setToolTip(cartao_.Modelo_Papel);
-    txtModeloPapel->setCursorPosition(0);
-    const QSignalBlocker b1(chkVerso_ao_lado), b2(chkDuplex), b3(chkNaoImagemFundo);
-    chkVerso_ao_lado->setChecked(cartao_.Verso_ao_lado != 0);
-    chkDuplex->setChecked(cartao_.Duplex != 0);
-    chkNaoImagemFundo->setChecked(cartao_.Nao_Imprimir_Fundo != 0);
+    picPropriedadesCartao->Mostra_Modelo(cartao_.Modelo_Papel);
+    picPropriedadesCartao->Mostra_Opcoes(cartao_.Verso_ao_lado, cartao_.Duplex, cartao_.Nao_Imprimir_Fundo);
 }
 
-// The user's click on one of the three print flags of the card.
-void frmDesenho::Marca_Opcao_Cartao(QCheckBox* marca) {
-    const int v = marca->isChecked() ? 1 : 0;
-    if (marca == chkVerso_ao_lado) {
+// The user's click on one of the three print flags of the card: "Verso ao lado" and "Duplex"
+// exclude each other.
+void frmDesenho::Marca_Opcao_Cartao(int opcao, bool marcada) {
+    const int v = marcada ? 1 : 0;
+    if (opcao == Painel_Cartao::Verso_ao_lado) {
         cartao_.Verso_ao_lado = v;
-        if (v && cartao_.Duplex) {
+        if (v && cartao_.Duplex)
             cartao_.Duplex = 0;
-            const QSignalBlocker b(chkDuplex);
-            chkDuplex->setChecked(false);
-        }
-    } else if (marca == chkDuplex) {
+    } else if (opcao == Painel_Cartao::Duplex) {
         cartao_.Duplex = v;
-        if (v && cartao_.Verso_ao_lado) {
+        if (v && cartao_.Verso_ao_lado)
             cartao_.Verso_ao_lado = 0;
-            const QSignalBlocker b(chkVerso_ao_lado);
-            chkVerso_ao_lado->setChecked(false);
-        }
     } else {
         cartao_.Nao_Imprimir_Fundo = v;
     }
+    picPropriedadesCartao->Mostra_Opcoes(cartao_.Verso_ao_lado, cartao_.Duplex, cartao_.Nao_Imprimir_Fundo);
     Alterou_Cartao(true);
 }
 
@@ -104,7 +93,7 @@ void frmDesenho::cmdVerso_Click() {
 void frmDesenho::Mostra_Gravacao(bool avisouModelo) {
     Alterou_Cartao(cartao_.Cartao_Alterado);
     if (avisouModelo)
-        txtModeloPapel->setFocus();
+        picPropriedadesCartao->Foca_Modelo();
 }
 
 bool frmDesenho::Atualizou_Dados() {

@@ -43,9 +43,6 @@ void frmDesenho::Liga_Imagens() {
     connect(p, &Painel_Objeto::Foto_Ficticia, this, [this] { cmdFotoTeste_Click(); });
     connect(p, &Painel_Objeto::Editar_Imagem, this, [this] { cmdEditarImagem_Click(); });
     connect(p, &Painel_Objeto::Atualizar_Imagem, this, [this] { cmdAtualizarImagem_Click(); });
-    connect(cmdEditar, &QPushButton::clicked, this, [this] { cmdEditar_Click(); });
-    connect(cmdEditarAtualizar, &QPushButton::clicked, this, [this] { cmdEditarAtualizar_Click(); });
-    connect(cmdExcluirFundo, &QPushButton::clicked, this, [this] { cmdExcluirFundo_Click(); });
 }
 
 void frmDesenho::Mostra_Quadro_Imagem(int indice) {
@@ -61,7 +58,7 @@ void frmDesenho::Esquece_Imagens_Desenho() {
     picFundo->Contexto().Foto_Teste = QImage();
     viagemFundo_.Encerra();
     viagemImagem_.Encerra();
-    cmdEditarAtualizar->setVisible(false);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
     picPropriedades->Mostra_Atualizar_Imagem(false);
 }
 
@@ -147,13 +144,13 @@ void frmDesenho::cmdEditar_Click() {
         return;
     }
     viagemFundo_ = Viagem_Editor{true, arquivo, 0, desenho_};
-    cmdEditarAtualizar->setVisible(true);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(true);
 }
 
 void frmDesenho::cmdEditarAtualizar_Click() {
     if (!viagemFundo_.Ativa || viagemFundo_.Desenho != desenho_) {
         viagemFundo_.Encerra();
-        cmdEditarAtualizar->setVisible(false);
+        picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
         return;
     }
     const QImage editada = Le_Imagem_Arquivo(viagemFundo_.Arquivo);
@@ -166,7 +163,7 @@ void frmDesenho::cmdEditarAtualizar_Click() {
     cartao_.Fundo = editada;
     Ajusta_Imagem_Fundo();
     viagemFundo_.Encerra();
-    cmdEditarAtualizar->setVisible(false);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
     Alterou_Cartao(true);
 }
 

@@ -14,16 +14,9 @@
 
 namespace vestrel {
 
-void frmDesenho::Liga_Modelo_Papel() {
-    connect(cmdModeloPapel, &QPushButton::clicked, this, [this] { cmdModeloPapel_Click(); });
-    connect(cmdModeloPapelEditar, &QPushButton::clicked, this, [this] { cmdModeloPapelEditar_Click(); });
-}
-
 void frmDesenho::Mostra_Modelo_Papel(const QString& caminho) {
     cartao_.Modelo_Papel = caminho;
-    txtModeloPapel->setText(caminho);
-    txtModeloPapel->setToolTip(caminho);
-    txtModeloPapel->setCursorPosition(0);
+    picPropriedadesCartao->Mostra_Modelo(caminho);
 }
 
 void frmDesenho::cmdModeloPapel_Click() {

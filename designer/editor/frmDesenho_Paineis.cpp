@@ -189,90 +189,23 @@ void frmDesenho::Monta_Painel_Objeto() {
 }
 
 void frmDesenho::Monta_Painel_Cartao() {
-    picPropriedadesCartao = new QFrame(this);
-    picPropriedadesCartao->setObjectName(QStringLiteral("picPropriedadesCartao"));
-    picPropriedadesCartao->setAutoFillBackground(true);
-    Define_Cor_Fundo(picPropriedadesCartao, 0x404040);
-    lblTituloCartao =
-        Banner(picPropriedadesCartao, QStringLiteral("Propriedades do Cartão"), "lblTituloCartao");
-    lblTituloCartao->setGeometry(0, 0, 803, 16);
-
-    auto* conteudo = new QWidget(picPropriedadesCartao);
-    conteudo->setObjectName(QStringLiteral("picPropriedadesCartaoConteudo"));
-    conteudo->setGeometry(8, 18, 788, 76);
-    auto* g = new QGridLayout(conteudo);
-    g->setContentsMargins(0, 2, 0, 2);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-
-    g->addWidget(Rotulo(conteudo, QStringLiteral("nome:")), 0, 0);
-    lblNomeCartao = Rotulo(conteudo, QString(), "lblNomeCartao");
-    lblNomeCartao->setAutoFillBackground(true);
-    lblNomeCartao->setFrameShape(QFrame::StyledPanel);
-    lblNomeCartao->setMinimumHeight(22);
-    lblNomeCartao->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Define_Cor_Fundo(lblNomeCartao, 0xE0E0E0);
-    Define_Cor_Texto(lblNomeCartao, 0x000000);
-    g->addWidget(lblNomeCartao, 0, 1, 1, 5);
-    g->addWidget(Rotulo(conteudo, QStringLiteral("modelo de papel:")), 0, 6);
-    txtModeloPapel = Caixa(conteudo, "txtModeloPapel");
-    txtModeloPapel->setReadOnly(true);
-    g->addWidget(txtModeloPapel, 0, 7, 1, 2);
-    const QString dicaModelo = QStringLiteral("Informar o modelo de papel a ser usado com este cartão.");
-    cmdModeloPapel = Botao(conteudo, QStringLiteral("..."), "cmdModeloPapel", dicaModelo);
-    cmdModeloPapel->setFixedWidth(30);
-    g->addWidget(cmdModeloPapel, 0, 9);
-    cmdModeloPapelEditar = Botao(conteudo, QStringLiteral("Editar"), "cmdModeloPapelEditar", dicaModelo);
-    g->addWidget(cmdModeloPapelEditar, 0, 10);
-
-    cmdMudar =
-        Botao(conteudo, QStringLiteral("Tamanho"), "cmdMudar", QStringLiteral("Mudar o tamanho do cartão"));
-    connect(cmdMudar, &QPushButton::clicked, this, [this] { Muda_Tamanho_Cartao(); });
-    g->addWidget(cmdMudar, 1, 0);
-    txtTamanho[0] = Caixa(conteudo, "txtX_4", 52);
-    txtTamanho[1] = Caixa(conteudo, "txtX_5", 52);
-    for (QLineEdit* t : txtTamanho) {
-        t->setEnabled(false);
-        t->setAlignment(Qt::AlignRight);
-    }
-    g->addWidget(txtTamanho[0], 1, 1);
-    g->addWidget(Rotulo(conteudo, QStringLiteral("x")), 1, 2, Qt::AlignCenter);
-    g->addWidget(txtTamanho[1], 1, 3);
-    g->addWidget(Rotulo(conteudo, QStringLiteral("mm")), 1, 4);
-    cmdEditar = Botao(conteudo, QStringLiteral("Editar fundo"), "cmdEditar",
-                      QStringLiteral("Editar a imagem de fundo usando o programa associado ao tipo BMP."));
-    g->addWidget(cmdEditar, 1, 5);
-    cmdEditarAtualizar = Botao(conteudo, QStringLiteral("Atualizar"), "cmdEditarAtualizar",
-                               QStringLiteral("Clique aqui após acabar a edição no outro programa."));
-    cmdEditarAtualizar->setVisible(false);
-    g->addWidget(cmdEditarAtualizar, 1, 6);
-    cmdExcluirFundo = Botao(conteudo, QStringLiteral("Excluir fundo"), "cmdExcluirFundo",
-                            QStringLiteral("Exclui a imagem de fundo do cartão"));
-    g->addWidget(cmdExcluirFundo, 1, 7);
-    cmdVerso = Botao(conteudo, QStringLiteral("Frente / Verso"), "cmdVerso",
-                     QStringLiteral("Para trabalhar o verso do cartão, ou voltar a trabalhar a frente."));
-    cmdVerso->setAutoFillBackground(true);
-    connect(cmdVerso, &QPushButton::clicked, this, [this] { cmdVerso_Click(); });
-    g->addWidget(cmdVerso, 1, 8, 1, 3);
-
-    auto* marcas = new QHBoxLayout;
-    marcas->setSpacing(18);
-    chkVerso_ao_lado = Marca(conteudo, QStringLiteral("Verso ao lado"), "chkVerso_ao_lado");
-    chkDuplex = Marca(conteudo, QStringLiteral("Duplex"), "chkDuplex");
-    chkNaoImagemFundo = Marca(conteudo, QStringLiteral("Não Imprimir Imagem de fundo"), "chkNaoImagemFundo");
-    for (QCheckBox* c : {chkVerso_ao_lado, chkDuplex, chkNaoImagemFundo})
-        connect(c, &QCheckBox::clicked, this, [this, c] { Marca_Opcao_Cartao(c); });
-    marcas->addWidget(chkVerso_ao_lado);
-    marcas->addWidget(chkDuplex);
-    marcas->addWidget(chkNaoImagemFundo);
-    marcas->addStretch(1);
-    g->addLayout(marcas, 2, 1, 1, 10);
-    g->setColumnStretch(7, 1);
+    picPropriedadesCartao = new Painel_Cartao(this);
+    Painel_Cartao* p = picPropriedadesCartao;
+    connect(p, &Painel_Cartao::Mudar_Tamanho, this, [this] { Muda_Tamanho_Cartao(); });
+    connect(p, &Painel_Cartao::Trocar_Lado, this, [this] { cmdVerso_Click(); });
+    connect(p, &Painel_Cartao::Opcao_Marcada, this,
+            [this](int qual, bool marcada) { Marca_Opcao_Cartao(qual, marcada); });
+    connect(p, &Painel_Cartao::Escolher_Modelo, this, [this] { cmdModeloPapel_Click(); });
+    connect(p, &Painel_Cartao::Editar_Modelo, this, [this] { cmdModeloPapelEditar_Click(); });
+    connect(p, &Painel_Cartao::Editar_Fundo, this, [this] { cmdEditar_Click(); });
+    connect(p, &Painel_Cartao::Atualizar_Fundo, this, [this] { cmdEditarAtualizar_Click(); });
+    connect(p, &Painel_Cartao::Excluir_Fundo, this, [this] { cmdExcluirFundo_Click(); });
 }
 
 void frmDesenho::Cores_Projetadas() {
     // White texts on black frames over the panels' greys; the samples and value boxes in black.
-    for (QFrame* painel : {static_cast<QFrame*>(picPropriedades), picPropriedadesCartao}) {
+    for (QFrame* painel :
+         {static_cast<QFrame*>(picPropriedades), static_cast<QFrame*>(picPropriedadesCartao)}) {
         for (QWidget* w : painel->findChildren<QWidget*>()) {
             if (qobject_cast<QGroupBox*>(w)) {
                 Define_Cor_Fundo(w, 0x000000);
@@ -282,8 +215,9 @@ void frmDesenho::Cores_Projetadas() {
             }
         }
     }
-    for (QLabel* l : {lblNomeCartao, lblCopias, lblPosicao, lblPessoas})
+    for (QLabel* l : {lblCopias, lblPosicao, lblPessoas})
         Define_Cor_Texto(l, 0x000000);
+    picPropriedadesCartao->Nome_em_Preto();
     picPropriedades->Valores_em_Preto(true);
     Define_Cor_Fundo(picTlbArquivo, 0x000000);
     Define_Cor_Fundo(picTlbEdicao, 0x000000);
@@ -311,7 +245,7 @@ void frmDesenho::Cores_Banners() {
                                "stop:0 %2, stop:1 %3); border-bottom: 1px solid rgba(0,0,0,90); }")
                                .arg(texto.name(), de.name(), ate.name());
     picPropriedades->Define_Estilo_Titulo(estilo);
-    lblTituloCartao->setStyleSheet(estilo);
+    picPropriedadesCartao->Define_Estilo_Titulo(estilo);
 }
 
 void frmDesenho::Preenche_Listas() {

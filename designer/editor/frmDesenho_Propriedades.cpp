@@ -9,8 +9,6 @@
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/editor/frmDesenho.h"
 
-#include <QCheckBox>
-
 namespace vestrel {
 
 void frmDesenho::Liga_Painel_Objeto() {
@@ -99,12 +97,7 @@ void frmDesenho::Define_Opcoes_Cartao(int versoAoLado, int duplex, int naoImprim
     cartao_.Verso_ao_lado = versoAoLado ? 1 : 0;
     cartao_.Duplex = duplex ? 1 : 0;
     cartao_.Nao_Imprimir_Fundo = naoImprimirFundo ? 1 : 0;
-    for (auto [marca, valor] :
-         {std::pair{chkVerso_ao_lado, cartao_.Verso_ao_lado}, std::pair{chkDuplex, cartao_.Duplex},
-          std::pair{chkNaoImagemFundo, cartao_.Nao_Imprimir_Fundo}}) {
-        const QSignalBlocker b(marca);
-        marca->setChecked(valor != 0);
-    }
+    picPropriedadesCartao->Mostra_Opcoes(cartao_.Verso_ao_lado, cartao_.Duplex, cartao_.Nao_Imprimir_Fundo);
 }
 
 }  // namespace vestrel

@@ -167,7 +167,6 @@ void frmDesenho::Posiciona_Paineis() {
     picPropriedadesCartao->setGeometry(0, topo, std::max(width(), 803), std::max(height() - topo, 100));
     picTlbEdicao->resize(picTlbEdicao->width(), topo - picTlbEdicao->y());
     picTlbArquivo->resize(std::max(width(), 800), picTlbArquivo->height());
-    lblTituloCartao->resize(picPropriedadesCartao->width(), lblTituloCartao->height());
     // The panels lie over the toolbar strips and the rulers; the card panel over the object panel.
     picPropriedades->raise();
     picPropriedadesCartao->raise();
@@ -196,8 +195,7 @@ void frmDesenho::Posiciona_Area() {
 }
 
 void frmDesenho::Ajusta_tamanho() {
-    txtTamanho[0]->setText(Texto_Milimetros(cartao_.Largura_Cartao));
-    txtTamanho[1]->setText(Texto_Milimetros(cartao_.Altura_Cartao));
+    picPropriedadesCartao->Mostra_Tamanho(cartao_.Largura_Cartao, cartao_.Altura_Cartao);
     limpa_Quadro();
     Ajusta_Area();
 }
