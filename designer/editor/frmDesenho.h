@@ -10,13 +10,13 @@
 //
 // The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
 // closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and the card
-// panel, Painel_Cartao), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the selected
-// object and its edits written into the card), frmDesenho_Superficie.cpp (the design surface,
-// rulers and scroll bars), frmDesenho_Objetos.cpp (creating, selecting and moving objects),
-// frmDesenho_Imagens.cpp (test photos, image-editor trips, the background) and
-// frmDesenho_Arquivo.cpp (the file commands, which run the procedures of Arquivo_Desenho.h, and
-// the dispatch of the toolbar and menu). Its controls are its own: tests and other windows reach
-// them by object name.
+// panel, Painel_Cartao), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the
+// selected object and its edits written into the card), frmDesenho_Superficie.cpp (the design
+// surface, rulers and scroll bars), frmDesenho_Objetos.cpp (creating, selecting and moving
+// objects), frmDesenho_Imagens.cpp (test photos, image-editor trips, the background) and
+// frmDesenho_Arquivo.cpp (the file commands, which run the procedures of Arquivo_Desenho.h, and the
+// dispatch of the toolbar and menu). Its controls are its own: tests and other windows reach them
+// by object name.
 
 #include "designer/editor/Arquivo_Desenho.h"
 #include "designer/editor/Painel_Cartao.h"
