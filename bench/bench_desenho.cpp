@@ -120,7 +120,7 @@ void BM_Abre_e_Mostra(benchmark::State& state) {
     for (auto _ : state) {
         if (!j.tb_Abrir(a.arquivo))
             state.SkipWithError("card refused");
-        j.picFundo->repaint();
+        j.Superficie()->repaint();
     }
     state.counters["objetos"] = j.Cartao_Atual().Total_Objetos;
 }
@@ -131,12 +131,12 @@ void BM_Repinta(benchmark::State& state) {
     frmDesenho& j = Janela();
     if (j.Cartao_Atual().Total_Objetos != Total_Objetos_Bench)
         j.tb_Abrir(a.arquivo);
-    j.picFundo->repaint();
+    j.Superficie()->repaint();
     for (auto _ : state)
-        j.picFundo->repaint();
+        j.Superficie()->repaint();
     state.counters["pico_memoria_MiB"] = static_cast<double>(bench::Pico_Memoria_KiB()) / 1024.0;
     if (const char* png = std::getenv("VESTREL_BENCH_DESENHO"))
-        j.picFundo->Captura().save(QString::fromLocal8Bit(png));
+        j.Superficie()->Captura().save(QString::fromLocal8Bit(png));
 }
 BENCHMARK(BM_Repinta)->Unit(benchmark::kMillisecond)->UseRealTime();
 

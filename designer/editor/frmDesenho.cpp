@@ -54,7 +54,6 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     Monta_Superficie();
     Monta_Painel_Objeto();
     Monta_Painel_Cartao();
-    Liga_Modelo_Papel();
     Liga_Imagens();
 
     // Loading, in its order.
@@ -76,13 +75,15 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     Cores_Projetadas();
     Ajusta_Cores_Tela3(Label1);
     Cores_Banners();
-    for (QLabel* l : {lblCopias, lblPosicao, lblGrossura[0], lblGrossura[1]})
+    for (QLabel* l : {lblCopias, lblPosicao})
         Define_Cor_Texto(l, 0x000000);
+    picPropriedades->Valores_em_Preto(false);
     Define_Cor_Fundo(picTlbArquivo, static_cast<uint32_t>(Config().cor_fundo));
     Define_Cor_Fundo(picTlbEdicao, static_cast<uint32_t>(Config().cor_fundo));
     Define_Cor_Fundo(this, Config().cor_lista);
     Posiciona_Area();
-    Mostra_Recentes(Le_Recentes(Lista_Recentes::Cartoes_Desenho));
+    recentes_ = Le_Recentes(Lista_Recentes::Cartoes_Desenho);
+    Mostra_Recentes(recentes_);
     Le_Cores_Caixas();
     const int tipo = Verifica_Tipo_Impressao();
     {
@@ -143,16 +144,6 @@ void frmDesenho::Alterou_Cartao(bool b) {
     mn_Arquivo_Salvar->setEnabled(b);
 }
 
-bool frmDesenho::Atualizou_Dados() {
-    if (!cartao_.Cartao_Alterado)
-        return true;
-    const Resposta r =
-        Svc().Mensagem(QStringLiteral("Deseja salvar as alterações ?"), Botoes::SimNao, Icone::Nenhum);
-    if (r != Resposta::Sim)
-        return true;
-    return Salva_Cartao();
-}
-
 void frmDesenho::Habilita_campos(bool b) {
     for (const char* chave : {"IMPRIMIR", "VISUALIZAR", "EXCLUIR"})
         if (QAction* a = Botao_Arquivo(QLatin1String(chave)))
@@ -162,10 +153,7 @@ void frmDesenho::Habilita_campos(bool b) {
     for (QAction* a :
          {mn_Arquivo_Excluir, mn_Arquivo_Imprimir, mn_Arquivo_Visualizar, mn_Arquivo_Salvar_Como})
         a->setEnabled(b);
-    picPropriedadesCartao->setEnabled(b);
-    for (QPushButton* p : {cmdEditar, cmdEditarAtualizar, cmdExcluirFundo, cmdVerso, cmdMudar, cmdModeloPapel,
-                           cmdModeloPapelEditar})
-        p->setEnabled(b);
+    picPropriedadesCartao->Habilita(b);
     if (!b) {
         Botao_Arquivo(QStringLiteral("SALVAR"))->setEnabled(false);
         mn_Arquivo_Salvar->setEnabled(false);
@@ -176,8 +164,6 @@ void frmDesenho::Habilita_campos(bool b) {
 }
 
 void frmDesenho::limpa_Quadro() {
-    for (int i = 0; i < 4; ++i)
-        txtX[i]->clear();
     Mostra_Esconde_Contorno(false);
     cartao_.Sem_Redesenho = true;
     Mostra_Propriedades(true);
@@ -185,19 +171,20 @@ void frmDesenho::limpa_Quadro() {
 }
 
 void frmDesenho::Limpa_Campos_Desenho() {
+    cartao_.Limpa();
+    Limpa_Vista_Desenho();
+}
+
+void frmDesenho::Limpa_Vista_Desenho() {
     Esquece_Imagens_Desenho();
     picFundo->Remove_Fundo();
-    cartao_.Limpa();
     picFundo->Redesenha_Tudo();
     Mostra_Esconde_Contorno(false);
-    cartao_.Arquivo_Fundo.clear();
     limpa_Quadro();
     Mostra_Alcas_Reta(false);
-    cartao_.Objeto_Atual = 0;
     controleAtual_ = 0;
     Arrastando = false;
-    txtModeloPapel->clear();
-    txtModeloPapel->setToolTip(QString());
+    picPropriedadesCartao->Mostra_Modelo(QString());
     Mostra_Nome_Cartao(QString());
     // The rulers back at their unscrolled places.
     picReguaHoriz->move(lblReguas->geometry().right() + 1, picReguaHoriz->y());
@@ -226,6 +213,7 @@ void frmDesenho::Exclui_Objeto_Selecionado() {
     if (cartao_.Objetos[i].Tipo == Tipo_Objeto::RETA)
         Mostra_Alcas_Reta(false);
     cartao_.Exclui_Objeto(i);
+    picPropriedades->Esquece();
     picFundo->Redesenha_Objeto(i);
     Alterou_Cartao(true);
 }
@@ -238,6 +226,11 @@ void frmDesenho::cmbTipoImpressao_Click() {
     Modo_Impressao = static_cast<int16_t>(k);
     picFundo->Contexto().Modo_Impressao = Modo_Impressao;
     Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), k);
+}
+
+void frmDesenho::Mostra_Area(bool mostrar) {
+    areaVisivel_ = mostrar;
+    picGrande->setVisible(mostrar);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -266,12 +259,11 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     if (Cor_Fundo_De(this) != fundo && fundo != Cor_Projetada) {
         for (QWidget* w :
              {static_cast<QWidget*>(picPropriedades), static_cast<QWidget*>(picPropriedadesCartao),
-              static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao),
-              static_cast<QWidget*>(fraCampo), static_cast<QWidget*>(fraCodBarr1),
-              static_cast<QWidget*>(fraForma), static_cast<QWidget*>(fraFoto),
-              static_cast<QWidget*>(fraImpressao), static_cast<QWidget*>(fraObjeto),
-              static_cast<QWidget*>(fraTexto), static_cast<QWidget*>(fraPropriedadeImagem)})
+              static_cast<QWidget*>(picTlbArquivo), static_cast<QWidget*>(picTlbEdicao)})
             Define_Cor_Fundo(w, fundo);
+        // The frames of the object panel and the print frame.
+        for (QGroupBox* g : findChildren<QGroupBox*>())
+            Define_Cor_Fundo(g, fundo);
         for (QCheckBox* k : findChildren<QCheckBox*>())
             Define_Cor_Fundo(k, fundo);
         temEtchedPanels_ = true;
@@ -280,15 +272,14 @@ void frmDesenho::Ajusta_Cores_Tela3(QLabel* lbl) {
     }
     if (lbl && Cor_Texto_De(lbl) != frente) {
         // Samples and value boxes keep their own colours; the banners follow the scheme apart.
-        const QList<QWidget*> proprios{lblFonte[0],   lblFonte[1], lblFonte[2],     lblCor[0],
-                                       lblCor[1],     lblCor[2],   lblTituloObjeto, lblTituloCartao,
-                                       picReguaHoriz, picReguaVert};
+        QList<QWidget*> proprios = picPropriedades->Cores_Proprias();
+        proprios << picPropriedadesCartao->Titulo() << picReguaHoriz << picReguaVert;
         for (QWidget* w : findChildren<QWidget*>()) {
             if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w)) &&
                 !proprios.contains(w))
                 Define_Cor_Texto(w, frente);
         }
-        Define_Cor_Texto(lblNomeCartao, 0x000000);
+        picPropriedadesCartao->Nome_em_Preto();
     }
 }
 
@@ -352,7 +343,7 @@ void frmDesenho::resizeEvent(QResizeEvent* evento) {
         return;
     Posiciona_Paineis();
     Posiciona_Area();
-    if (!picGrande->isHidden())
+    if (areaVisivel_)
         Ajusta_Area();
     update();
 }

@@ -9,10 +9,18 @@
 // through enables the main window again.
 //
 // The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
-// closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and both
-// property panels), frmDesenho_Superficie.cpp (the design surface, rulers and scroll bars),
-// frmDesenho_Arquivo.cpp (the card file commands and the dispatch of the toolbar and menu).
+// closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and the card
+// panel, Painel_Cartao), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the
+// selected object and its edits written into the card), frmDesenho_Superficie.cpp (the design
+// surface, rulers and scroll bars), frmDesenho_Objetos.cpp (creating, selecting and moving
+// objects), frmDesenho_Imagens.cpp (test photos, image-editor trips, the background) and
+// frmDesenho_Arquivo.cpp (the file commands, which run the procedures of Arquivo_Desenho.h, and the
+// dispatch of the toolbar and menu). Its controls are its own: tests and other windows reach them
+// by object name.
 
+#include "designer/editor/Arquivo_Desenho.h"
+#include "designer/editor/Painel_Cartao.h"
+#include "designer/editor/Painel_Objeto.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Imagens_Cartao.h"
@@ -31,24 +39,20 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
-class QToolButton;
-class QVBoxLayout;
 
 namespace vestrel {
 
 class frmDesenho : public QWidget,
                    public Desenho_Impressao,
-                   private Eventos_Leitura_Cartao,
+                   private Eventos_Arquivo_Desenho,
                    private Mouse_Superficie {
     Q_OBJECT
 public:
@@ -162,8 +166,6 @@ public:
     void cmdFotoAtualTeste_Click();
     void cmdFotoRealTeste_Click();
     void cmdFotoTeste_Click();
-    void cmdFotoAnt_Click();
-    void cmdFotoProx_Click();
     void cmdEditar_Click();
     void cmdEditarAtualizar_Click();
     void cmdEditarImagem_Click();
@@ -183,136 +185,6 @@ public:
     // Sets the card's three print flags from code (a card opened, a print run): the boxes show
     // them as given and the card is not marked changed.
     void Define_Opcoes_Cartao(int versoAoLado, int duplex, int naoImprimirFundo);
-
-    // ---- the object panel's editing controls (frmDesenho_Propriedades.cpp) ----
-    void cmbCodBarra_Click();
-    void cmbDigitos_Click();
-    void cmbFuncao_Click();
-    void cmbOrientacao_Click(int indice);
-    void cmbForma_Click();
-    void cmbMoldura_Click(int indice);
-    // One step of a thickness arrow: value label 0 shape frame, 1 field frame, 2 text frame.
-    void Seta_Espessura(int indice, bool subir);
-    void cmdFonte_Click(int indice);
-    void cmdCor_Click(int indice);
-    void cmdCorBarra_Click();
-    void cmdCorEspaco_Click();
-    void cmdCodBarrasProp_Click();
-    void cmdCodBarrasPropFechar_Click();
-
-    // ---- controls (named as the system names them) ----
-    QFrame* picTlbArquivo = nullptr;
-    QPushButton* cmdPag = nullptr;
-    QToolBar* tlbArquivo = nullptr;
-    QFrame* picTlbEdicao = nullptr;
-    QToolBar* tlb1 = nullptr;
-    QLabel* picReguaHoriz = nullptr;
-    QLabel* picReguaVert = nullptr;
-    QLabel* lblReguas = nullptr;
-    QWidget* picGrande = nullptr;
-    Superficie_Desenho* picFundo = nullptr;
-    QScrollBar* hscr = nullptr;
-    QScrollBar* vscr = nullptr;
-    QLabel* lblScroll = nullptr;
-
-    QFrame* picPropriedades = nullptr;
-    QLabel* lblTituloObjeto = nullptr;
-    QGroupBox* fraObjeto = nullptr;
-    QComboBox* cmbObjeto = nullptr;
-    std::array<QLineEdit*, 6> txtX{};  // 0..3 the object, 4 and 5 the card size
-    QGroupBox* fraFoto = nullptr;
-    QLabel* lblFotoNum = nullptr;
-    QPushButton* cmdFotoAtualTeste = nullptr;
-    QPushButton* cmdFotoRealTeste = nullptr;
-    QPushButton* cmdFotoTeste = nullptr;
-    QPushButton* cmdFotoAnt = nullptr;
-    QPushButton* cmdFotoProx = nullptr;
-    QGroupBox* fraPropriedadeImagem = nullptr;
-    QPushButton* cmdEditarImagem = nullptr;
-    QPushButton* cmdAtualizarImagem = nullptr;
-    QGroupBox* fraTexto = nullptr;
-    QComboBox* cmbFuncao = nullptr;
-    QLineEdit* txtTexto = nullptr;
-    QLineEdit* txtTextoDe = nullptr;
-    QLineEdit* txtTextoAte = nullptr;
-    QLineEdit* txtTextoDigitos = nullptr;
-    QLabel* lblTextoFixo = nullptr;
-    QLabel* lblTextoDe = nullptr;
-    QLabel* lblTextoAte = nullptr;
-    QLabel* lblTextoDigito = nullptr;
-    QCheckBox* chkZerosEsquerda = nullptr;
-    QCheckBox* chkRepetir = nullptr;
-    QCheckBox* chkFundoTransparente2 = nullptr;
-    QGroupBox* fraCampo = nullptr;
-    QComboBox* cmbCampos = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QCheckBox* chkCentralizar = nullptr;
-    QCheckBox* chkDimiFonte = nullptr;
-    QCheckBox* chkFundoTransparente = nullptr;
-    QComboBox* cmbCodBarra = nullptr;
-    QPushButton* cmdCodBarrasProp = nullptr;
-    QGroupBox* fraCodBarr1 = nullptr;
-    QLabel* lblCorBarra = nullptr;
-    QLabel* lblCorEspaco = nullptr;
-    QComboBox* cmbDigitos = nullptr;
-    QLineEdit* txtNumTeste = nullptr;
-    QLineEdit* txtFina = nullptr;
-    QLineEdit* txtBarras = nullptr;
-    QLineEdit* txtEspFina = nullptr;
-    QLineEdit* txtEspGross = nullptr;
-    QComboBox* cmbTipoDigito = nullptr;
-    QLabel* lblEspacosGrossos = nullptr;
-    QPushButton* cmdCorBarra = nullptr;
-    QPushButton* cmdCorEspaco = nullptr;
-    QPushButton* cmdCodBarrasPropFechar = nullptr;
-    std::array<QPushButton*, 3> cmdFonte{};
-    std::array<QPushButton*, 6> cmdCor{};
-    QToolButton* cmdSetaUp3 = nullptr;
-    QToolButton* cmdSetaDown3 = nullptr;
-    QToolButton* cmdSetaUp4 = nullptr;
-    QToolButton* cmdSetaDown4 = nullptr;
-    QToolButton* cmdSetaUp5 = nullptr;
-    QToolButton* cmdSetaDown5 = nullptr;
-    QGroupBox* fraForma = nullptr;
-    QComboBox* cmbForma = nullptr;
-    std::array<QComboBox*, 2> cmbMoldura{};
-    std::array<QComboBox*, 2> cmbOrientacao{};
-    std::array<QLabel*, 3> lblFonte{};
-    std::array<QLabel*, 3> lblCor{};
-    std::array<QLabel*, 3> lblGrossura{};
-    QGroupBox* fraImpressao = nullptr;
-    QLabel* lblCopias = nullptr;
-    QLabel* lblPosicao = nullptr;
-    QLabel* lblPessoas = nullptr;
-    QComboBox* cmbTipoImpressao = nullptr;
-    QLabel* Label1 = nullptr;  // the colour scheme's reference label
-
-    QFrame* picPropriedadesCartao = nullptr;
-    QLabel* lblTituloCartao = nullptr;
-    QLabel* lblNomeCartao = nullptr;
-    QLineEdit* txtModeloPapel = nullptr;
-    QPushButton* cmdModeloPapel = nullptr;
-    QPushButton* cmdModeloPapelEditar = nullptr;
-    QPushButton* cmdMudar = nullptr;
-    QPushButton* cmdEditar = nullptr;
-    QPushButton* cmdEditarAtualizar = nullptr;
-    QPushButton* cmdExcluirFundo = nullptr;
-    QPushButton* cmdVerso = nullptr;
-    QCheckBox* chkVerso_ao_lado = nullptr;
-    QCheckBox* chkDuplex = nullptr;
-    QCheckBox* chkNaoImagemFundo = nullptr;
-
-    QMenu* mn_Arquivo = nullptr;
-    QAction* mn_Arquivo_Novo = nullptr;
-    QAction* mn_Arquivo_Abrir = nullptr;
-    QAction* mn_Arquivo_Salvar = nullptr;
-    QAction* mn_Arquivo_Salvar_Como = nullptr;
-    QAction* mn_Arquivo_Imprimir = nullptr;
-    QAction* mn_Arquivo_Visualizar = nullptr;
-    QAction* mn_Arquivo_Excluir = nullptr;
-    QAction* mn_Arquivo_Ajuda = nullptr;
-    QAction* mn_Arquivo_Fechar = nullptr;
-    std::array<QAction*, 5> mn_Arquivo_Recente{};
 
     // A file toolbar or object toolbar button by its key (null when there is none).
     QAction* Botao_Arquivo(const QString& chave) const;
@@ -334,6 +206,43 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // Controls (named as the system names them).
+    QFrame* picTlbArquivo = nullptr;
+    QPushButton* cmdPag = nullptr;
+    QToolBar* tlbArquivo = nullptr;
+    QFrame* picTlbEdicao = nullptr;
+    QToolBar* tlb1 = nullptr;
+    QLabel* picReguaHoriz = nullptr;
+    QLabel* picReguaVert = nullptr;
+    QLabel* lblReguas = nullptr;
+    QWidget* picGrande = nullptr;
+    Superficie_Desenho* picFundo = nullptr;
+    QScrollBar* hscr = nullptr;
+    QScrollBar* vscr = nullptr;
+    QLabel* lblScroll = nullptr;
+
+    Painel_Objeto* picPropriedades = nullptr;  // the object panel
+    QGroupBox* fraImpressao = nullptr;
+    QLabel* lblCopias = nullptr;
+    QLabel* lblPosicao = nullptr;
+    QLabel* lblPessoas = nullptr;
+    QComboBox* cmbTipoImpressao = nullptr;
+    QLabel* Label1 = nullptr;  // the colour scheme's reference label
+
+    Painel_Cartao* picPropriedadesCartao = nullptr;  // the card panel
+
+    QMenu* mn_Arquivo = nullptr;
+    QAction* mn_Arquivo_Novo = nullptr;
+    QAction* mn_Arquivo_Abrir = nullptr;
+    QAction* mn_Arquivo_Salvar = nullptr;
+    QAction* mn_Arquivo_Salvar_Como = nullptr;
+    QAction* mn_Arquivo_Imprimir = nullptr;
+    QAction* mn_Arquivo_Visualizar = nullptr;
+    QAction* mn_Arquivo_Excluir = nullptr;
+    QAction* mn_Arquivo_Ajuda = nullptr;
+    QAction* mn_Arquivo_Fechar = nullptr;
+    std::array<QAction*, 5> mn_Arquivo_Recente{};
+
     // Mouse_Superficie: the mouse on the design surface.
     void pic_MouseDown(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
     void pic_MouseMove(int indice, Qt::MouseButtons botoes, QPointF dentro) override;
@@ -356,21 +265,28 @@ private:
     void Tamanho_Lido(Cartao& cartao) override;
     void Fundo_Lido(Cartao& cartao) override;
     void Objeto_Lido(Cartao& cartao, int indice, bool soVerso) override;
+    // Eventos_Arquivo_Desenho: a file command emptied the card or gave it a new name.
+    void Cartao_Limpo(Cartao& cartao) override;
+    void Nome_Cartao(const QString& caminho) override;
+    // The view of an emptied card: no pictures, no selection, no paper model, no name.
+    void Limpa_Vista_Desenho();
+    // The saved state shown after a save (the save buttons; the focus on the paper model when
+    // its warning was shown).
+    void Mostra_Gravacao(bool avisouModelo);
+    // The design area shown (a card open) or hidden (none).
+    void Mostra_Area(bool mostrar);
 
     void Monta_Barras();
     void Monta_Menu();
     void Monta_Painel_Objeto();
     void Monta_Painel_Cartao();
+    // Connects the object panel: its edits are written into the selected object.
     void Liga_Painel_Objeto();
+    void Aplica_Edicao(int16_t tipo, const Painel_Objeto::Mudanca& mudanca, Painel_Objeto::Efeito efeito);
     // The selected object when it is alive and of one of the kinds; null otherwise, so no
     // handler writes through a stale selection.
     Objeto_Cartao* Selecionado(std::initializer_list<int16_t> tipos);
     void Redesenha_e_Marca() { Escreve_Objeto(cartao_.Objeto_Atual, true); }
-    void Arruma_Quadro_Texto(int funcao);
-    void Carrega_Padroes_Barras(int16_t tipo);
-    void Preenche_Digitos(int16_t tipo);
-    void Largura_Barra_Mudou(QLineEdit* caixa);
-    void Mostra_Amostra_Fonte(QLabel* amostra, const Fonte_Objeto& fonte);
     void Monta_Superficie();
     void Preenche_Listas();
     void Desenha_Reguas();
@@ -381,12 +297,11 @@ private:
     void Cores_Banners();
     void Le_Cores_Caixas();
     void Mostra_Recentes(const QStringList& entradas);
-    void Atualiza_Recentes(const QString& arq);
     void Marca_Lado(bool frente);
     void Mostra_Nome_Cartao(const QString& caminho);
     void Mostra_Cartao();
-    void Marca_Opcao_Cartao(QCheckBox* marca);
-    QString Dialogo_Cartao(bool salvar);
+    // The user checked or cleared one of the card's print flags (Painel_Cartao::Opcao).
+    void Marca_Opcao_Cartao(int opcao, bool marcada);
     bool Key_Down(QKeyEvent* tecla);
 
     Cartao cartao_;
@@ -395,6 +310,9 @@ private:
     int alturaVisivel_ = 0;
     bool temEtchedPanels_ = false;  // the colour scheme drew the etched frames of the panels
     bool fechando_ = false;
+    QStringList recentes_;                      // the five recent cards as the menu shows them
+    QString ladoOposto_ = QStringLiteral("V");  // the side the side button opens
+    bool areaVisivel_ = false;                  // the design area is shown (a card is open)
 
     // Drag state of the surface.
     bool Arrastando = false;
@@ -405,16 +323,13 @@ private:
     bool Selecionado_no_Fundo = false;
     int controleAtual_ = 0;  // Controle_Atual: the index of the object whose control is current
 
-    void Liga_Modelo_Papel();
     void Mostra_Modelo_Papel(const QString& caminho);
 
     // Pictures (frmDesenho_Imagens.cpp).
-    void Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna);
     void Liga_Imagens();
     void Mostra_Quadro_Imagem(int indice);
     void Esquece_Imagens_Desenho();
     bool Mostra_Foto_Teste(const QString& arquivo);
-    void Muda_Numero_Foto(int passo);
     Viagem_Editor viagemFundo_;
     Viagem_Editor viagemImagem_;
     quint64 desenho_ = 0;  // counts the designs held since loading (a trip belongs to one)

@@ -33,104 +33,22 @@
 
 namespace vestrel {
 
-namespace {
-
-QPushButton* Botao_Imagem(QWidget* pai, const QString& texto, const char* nome, const QString& dica) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    b->setFixedHeight(22);
-    return b;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------
-// The photo and image frames of the object panel
-
-void frmDesenho::Monta_Quadros_Imagem(QWidget* conteudo, QVBoxLayout* coluna) {
-    fraFoto = new QGroupBox(QStringLiteral("Foto"), conteudo);
-    fraFoto->setObjectName(QStringLiteral("fraFoto"));
-    fraFoto->setAutoFillBackground(true);
-    {
-        auto* g = new QGridLayout(fraFoto);
-        g->setContentsMargins(6, 4, 6, 6);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(4);
-        auto* rotulo = new QLabel(QStringLiteral("Foto n."), fraFoto);
-        g->addWidget(rotulo, 0, 0);
-        lblFotoNum = new QLabel(QStringLiteral("1"), fraFoto);
-        lblFotoNum->setObjectName(QStringLiteral("lblFotoNum"));
-        lblFotoNum->setToolTip(QStringLiteral("Número da foto"));
-        lblFotoNum->setMinimumWidth(24);
-        lblFotoNum->setAlignment(Qt::AlignCenter);
-        g->addWidget(lblFotoNum, 0, 1);
-        cmdFotoAnt = Botao_Imagem(fraFoto, QStringLiteral("<"), "cmdFotoAnt",
-                                  QStringLiteral("Foto anterior da mesma pessoa"));
-        cmdFotoProx = Botao_Imagem(fraFoto, QStringLiteral(">"), "cmdFotoProx",
-                                   QStringLiteral("Próxima foto desta pessoa"));
-        for (QPushButton* b : {cmdFotoAnt, cmdFotoProx})
-            b->setFixedWidth(26);
-        auto* setas = new QHBoxLayout;
-        setas->setSpacing(2);
-        setas->addStretch(1);
-        setas->addWidget(cmdFotoAnt);
-        setas->addWidget(cmdFotoProx);
-        g->addLayout(setas, 0, 2);
-        auto* teste = new QLabel(QStringLiteral("Foto para teste:"), fraFoto);
-        g->addWidget(teste, 1, 0, 1, 3);
-        cmdFotoAtualTeste = Botao_Imagem(fraFoto, QStringLiteral("Atual"), "cmdFotoAtualTeste",
-                                         QStringLiteral("Coloca foto real para teste"));
-        cmdFotoRealTeste = Botao_Imagem(fraFoto, QStringLiteral("Arquivo..."), "cmdFotoRealTeste", QString());
-        cmdFotoTeste = Botao_Imagem(fraFoto, QStringLiteral("Fictícia"), "cmdFotoTeste",
-                                    QStringLiteral("Coloca foto ficticia para teste"));
-        auto* botoes = new QHBoxLayout;
-        botoes->setSpacing(3);
-        for (QPushButton* b : {cmdFotoAtualTeste, cmdFotoRealTeste, cmdFotoTeste})
-            botoes->addWidget(b, 1);
-        g->addLayout(botoes, 2, 0, 1, 3);
-        g->setColumnStretch(2, 1);
-    }
-    coluna->addWidget(fraFoto);
-
-    fraPropriedadeImagem = new QGroupBox(QStringLiteral("Imagem"), conteudo);
-    fraPropriedadeImagem->setObjectName(QStringLiteral("fraPropriedadeImagem"));
-    fraPropriedadeImagem->setAutoFillBackground(true);
-    {
-        auto* h = new QHBoxLayout(fraPropriedadeImagem);
-        h->setContentsMargins(6, 4, 6, 6);
-        h->setSpacing(4);
-        cmdEditarImagem = Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Editar imagem"),
-                                       "cmdEditarImagem", QStringLiteral("Editar a imagem"));
-        cmdAtualizarImagem =
-            Botao_Imagem(fraPropriedadeImagem, QStringLiteral("Atualizar"), "cmdAtualizarImagem",
-                         QStringLiteral("Clique aqui após acabar a edição no outro programa."));
-        cmdAtualizarImagem->setVisible(false);
-        h->addWidget(cmdEditarImagem, 1);
-        h->addWidget(cmdAtualizarImagem, 1);
-    }
-    coluna->addWidget(fraPropriedadeImagem);
-}
+// The photo and picture buttons of the object panel
 
 void frmDesenho::Liga_Imagens() {
-    connect(cmdFotoAtualTeste, &QPushButton::clicked, this, [this] { cmdFotoAtualTeste_Click(); });
-    connect(cmdFotoRealTeste, &QPushButton::clicked, this, [this] { cmdFotoRealTeste_Click(); });
-    connect(cmdFotoTeste, &QPushButton::clicked, this, [this] { cmdFotoTeste_Click(); });
-    connect(cmdFotoAnt, &QPushButton::clicked, this, [this] { cmdFotoAnt_Click(); });
-    connect(cmdFotoProx, &QPushButton::clicked, this, [this] { cmdFotoProx_Click(); });
-    connect(cmdEditarImagem, &QPushButton::clicked, this, [this] { cmdEditarImagem_Click(); });
-    connect(cmdAtualizarImagem, &QPushButton::clicked, this, [this] { cmdAtualizarImagem_Click(); });
-    connect(cmdEditar, &QPushButton::clicked, this, [this] { cmdEditar_Click(); });
-    connect(cmdEditarAtualizar, &QPushButton::clicked, this, [this] { cmdEditarAtualizar_Click(); });
-    connect(cmdExcluirFundo, &QPushButton::clicked, this, [this] { cmdExcluirFundo_Click(); });
+    Painel_Objeto* p = picPropriedades;
+    connect(p, &Painel_Objeto::Foto_Atual_Teste, this, [this] { cmdFotoAtualTeste_Click(); });
+    connect(p, &Painel_Objeto::Foto_Arquivo_Teste, this, [this] { cmdFotoRealTeste_Click(); });
+    connect(p, &Painel_Objeto::Foto_Ficticia, this, [this] { cmdFotoTeste_Click(); });
+    connect(p, &Painel_Objeto::Editar_Imagem, this, [this] { cmdEditarImagem_Click(); });
+    connect(p, &Painel_Objeto::Atualizar_Imagem, this, [this] { cmdAtualizarImagem_Click(); });
 }
 
 void frmDesenho::Mostra_Quadro_Imagem(int indice) {
     // The refresh shows only beside the object whose picture is out in the editor.
-    cmdAtualizarImagem->setVisible(viagemImagem_.Ativa && viagemImagem_.Desenho == desenho_ &&
-                                   viagemImagem_.Indice == indice);
+    picPropriedades->Mostra_Atualizar_Imagem(viagemImagem_.Ativa && viagemImagem_.Desenho == desenho_ &&
+                                             viagemImagem_.Indice == indice);
 }
 
 void frmDesenho::Esquece_Imagens_Desenho() {
@@ -140,8 +58,8 @@ void frmDesenho::Esquece_Imagens_Desenho() {
     picFundo->Contexto().Foto_Teste = QImage();
     viagemFundo_.Encerra();
     viagemImagem_.Encerra();
-    cmdEditarAtualizar->setVisible(false);
-    cmdAtualizarImagem->setVisible(false);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
+    picPropriedades->Mostra_Atualizar_Imagem(false);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -212,30 +130,6 @@ void frmDesenho::cmdFotoTeste_Click() {
     Foto_Ficticia_Ativa = true;
 }
 
-void frmDesenho::Muda_Numero_Foto(int passo) {
-    Objeto_Cartao* o = Selecionado({Tipo_Objeto::FOTO});
-    if (!o)
-        return;
-    const int n = lblFotoNum->text().toInt();
-    const int novo = n + passo;
-    if (novo < 1 || novo > std::numeric_limits<int16_t>::max())
-        return;
-    lblFotoNum->setText(QString::number(novo));
-    Vista_Imagem v = Le_Imagem(*o);
-    v.Foto_Num = static_cast<int16_t>(novo);
-    Grava(*o, v);
-    // The photo number is part of the card: a change must not be lost on closing.
-    Alterou_Cartao(true);
-}
-
-void frmDesenho::cmdFotoAnt_Click() {
-    Muda_Numero_Foto(-1);
-}
-
-void frmDesenho::cmdFotoProx_Click() {
-    Muda_Numero_Foto(+1);
-}
-
 // ---------------------------------------------------------------------------------------
 // Trips to the image editor
 
@@ -250,13 +144,13 @@ void frmDesenho::cmdEditar_Click() {
         return;
     }
     viagemFundo_ = Viagem_Editor{true, arquivo, 0, desenho_};
-    cmdEditarAtualizar->setVisible(true);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(true);
 }
 
 void frmDesenho::cmdEditarAtualizar_Click() {
     if (!viagemFundo_.Ativa || viagemFundo_.Desenho != desenho_) {
         viagemFundo_.Encerra();
-        cmdEditarAtualizar->setVisible(false);
+        picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
         return;
     }
     const QImage editada = Le_Imagem_Arquivo(viagemFundo_.Arquivo);
@@ -269,7 +163,7 @@ void frmDesenho::cmdEditarAtualizar_Click() {
     cartao_.Fundo = editada;
     Ajusta_Imagem_Fundo();
     viagemFundo_.Encerra();
-    cmdEditarAtualizar->setVisible(false);
+    picPropriedadesCartao->Mostra_Atualizar_Fundo(false);
     Alterou_Cartao(true);
 }
 
@@ -301,7 +195,7 @@ void frmDesenho::cmdAtualizarImagem_Click() {
     if (!viagemImagem_.Ativa || viagemImagem_.Desenho != desenho_ || !cartao_.Objeto_Vivo(i) ||
         cartao_.Objetos[i].Tipo != Tipo_Objeto::IMAGEM) {
         viagemImagem_.Encerra();
-        cmdAtualizarImagem->setVisible(false);
+        picPropriedades->Mostra_Atualizar_Imagem(false);
         return;
     }
     const QImage editada = Le_Imagem_Arquivo(viagemImagem_.Arquivo);
@@ -319,12 +213,11 @@ void frmDesenho::cmdAtualizarImagem_Click() {
     caixa.Altura = static_cast<int16_t>(tamanho.height());
     Grava(o, caixa);
     viagemImagem_.Encerra();
-    cmdAtualizarImagem->setVisible(false);
+    picPropriedades->Mostra_Atualizar_Imagem(false);
     Escreve_Objeto(i, true);
     if (cartao_.Objeto_Atual == i) {
         Posiciona_Contorno(i);
-        txtX[2]->setText(QString::number(caixa.Largura));
-        txtX[3]->setText(QString::number(caixa.Altura));
+        picPropriedades->Mostra_Tamanho(caixa.Largura, caixa.Altura);
     }
 }
 

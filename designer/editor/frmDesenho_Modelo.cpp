@@ -14,16 +14,9 @@
 
 namespace vestrel {
 
-void frmDesenho::Liga_Modelo_Papel() {
-    connect(cmdModeloPapel, &QPushButton::clicked, this, [this] { cmdModeloPapel_Click(); });
-    connect(cmdModeloPapelEditar, &QPushButton::clicked, this, [this] { cmdModeloPapelEditar_Click(); });
-}
-
 void frmDesenho::Mostra_Modelo_Papel(const QString& caminho) {
     cartao_.Modelo_Papel = caminho;
-    txtModeloPapel->setText(caminho);
-    txtModeloPapel->setToolTip(caminho);
-    txtModeloPapel->setCursorPosition(0);
+    picPropriedadesCartao->Mostra_Modelo(caminho);
 }
 
 void frmDesenho::cmdModeloPapel_Click() {
@@ -41,10 +34,10 @@ void frmDesenho::cmdModeloPapel_Click() {
 
 void frmDesenho::cmdModeloPapelEditar_Click() {
     Modelo_Escolhido.clear();
-    comandos_.Modelos_Papel(this, txtModeloPapel->text());
+    comandos_.Modelos_Papel(this, cartao_.Modelo_Papel);
     if (Modelo_Escolhido.isEmpty())
         return;
-    if (Modelo_Escolhido != txtModeloPapel->text())
+    if (Modelo_Escolhido != cartao_.Modelo_Papel)
         Alterou_Cartao(true);
     Mostra_Modelo_Papel(Modelo_Escolhido);
     Verifica_Compatibilidade_Modelo_Cartao(cartao_.Largura_Cartao, cartao_.Altura_Cartao, Modelo_Escolhido);

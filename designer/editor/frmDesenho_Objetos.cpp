@@ -61,10 +61,8 @@ uint32_t frmDesenho::Cor_Marcador(int16_t tipo) const {
 bool frmDesenho::inclui_Novo_Objeto(int16_t Tipo, int W, int H) {
     Mostra_Alcas_Reta(false);
     // The CAMPO title font is that of the title sample, as the last CAMPO shown left it.
-    const QFont amostra = lblFonte[1]->font();
-    const Fonte_Objeto titulo{amostra.family(), static_cast<int16_t>(Arredonda(amostra.pointSizeF())),
-                              amostra.bold(), amostra.italic(), Cor_Texto_De(lblFonte[1])};
-    const int i = cartao_.Acrescenta_Objeto(Objeto_Novo(Tipo, W, H, Fonte_Caixa(), titulo));
+    const int i =
+        cartao_.Acrescenta_Objeto(Objeto_Novo(Tipo, W, H, Fonte_Caixa(), picPropriedades->Fonte_Titulo()));
     if (i == 0) {
         MsgBox(QStringLiteral("O cartão já tem o maior número de objetos possível (%1).").arg(Maximo_Objetos),
                Icone::Exclamacao);
@@ -72,10 +70,6 @@ bool frmDesenho::inclui_Novo_Objeto(int16_t Tipo, int W, int H) {
     }
     cartao_.Objeto_Atual = static_cast<int16_t>(i);
     controleAtual_ = i;
-    if (Tipo == Tipo_Objeto::FORMAS) {
-        const QSignalBlocker b(cmbForma);
-        cmbForma->setCurrentIndex(0);
-    }
     Alterou_Cartao(true);
     if (Tipo == Tipo_Objeto::RETA) {
         const Vista_Reta r = Le_Reta(cartao_.Objetos[i]);
@@ -104,11 +98,7 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
     } else if (chave == QLatin1String("TEXTO")) {
         inclui_Novo_Objeto(Tipo_Objeto::TEXTO, 110, 20);
     } else if (chave == QLatin1String("CAMPO")) {
-        if (inclui_Novo_Objeto(Tipo_Objeto::CAMPO, 110, 20)) {
-            const QSignalBlocker b(cmbCampos);
-            cmbCampos->setCurrentIndex(0);
-            cmbCampos->setVisible(true);
-        }
+        inclui_Novo_Objeto(Tipo_Objeto::CAMPO, 110, 20);
     } else if (chave == QLatin1String("RETA")) {
         inclui_Novo_Objeto(Tipo_Objeto::RETA, 110, 20);
     } else if (chave == QLatin1String("MOLDURA")) {
@@ -158,8 +148,7 @@ void frmDesenho::tlb1_ButtonClick(const QString& chave) {
         Grava(o, caixa);
         picFundo->Redesenha_Objeto(i);
         Posiciona_Contorno(i);
-        txtX[2]->setText(QString::number(caixa.Largura));
-        txtX[3]->setText(QString::number(caixa.Altura));
+        picPropriedades->Mostra_Tamanho(caixa.Largura, caixa.Altura);
         if (!logo && Config().pasta_busca_imagens_lembrar)
             Config().pasta_busca_imagens = Pasta_do_Arquivo(arquivo);
     }
@@ -234,8 +223,7 @@ void frmDesenho::pic_MouseMove(int indice, Qt::MouseButtons, QPointF dentro) {
     const double topo = caixa.Y + (dentro.y() - Y_Arrasto);
     const int x = Inteiro(esquerda);
     const int y = Inteiro(topo);
-    txtX[0]->setText(QString::number(x));
-    txtX[1]->setText(QString::number(y));
+    picPropriedades->Mostra_Posicao(x, y);
     if (x != caixa.X || y != caixa.Y) {
         caixa.X = static_cast<int16_t>(x);
         caixa.Y = static_cast<int16_t>(y);
@@ -367,8 +355,7 @@ void frmDesenho::lblQ_MouseMove(int alca, Qt::MouseButtons botoes, QPointF dentr
     caixa.Largura = static_cast<int16_t>(Inteiro(largura));
     caixa.Altura = static_cast<int16_t>(Inteiro(altura));
     Grava(o, caixa);
-    txtX[2]->setText(QString::number(caixa.Largura));
-    txtX[3]->setText(QString::number(caixa.Altura));
+    picPropriedades->Mostra_Tamanho(caixa.Largura, caixa.Altura);
     picFundo->update();
 }
 
@@ -440,16 +427,14 @@ void frmDesenho::picFundo_MouseMove(Qt::MouseButtons botoes, QPointF ponto) {
         const Vista_Reta nova = Le_Reta(o);
         picFundo->lblR1[0] = QPointF(nova.Inicio) - QPointF(2, 2);
         picFundo->lblR1[1] = QPointF(nova.Fim) - QPointF(2, 2);
-        txtX[0]->setText(QString::number(nova.Inicio.x()));
-        txtX[1]->setText(QString::number(nova.Inicio.y()));
+        picPropriedades->Mostra_Posicao(nova.Inicio.x(), nova.Inicio.y());
     } else if (o.Tipo == Tipo_Objeto::FORMAS) {
         Caixa_Objeto c = Le_Caixa(o);
         c.X = static_cast<int16_t>(Inteiro(c.X + ponto.x() - X_Arrasto));
         c.Y = static_cast<int16_t>(Inteiro(c.Y + ponto.y() - Y_Arrasto));
         Grava(o, c);
         Move_contorno();
-        txtX[0]->setText(QString::number(c.X));
-        txtX[1]->setText(QString::number(c.Y));
+        picPropriedades->Mostra_Posicao(c.X, c.Y);
     } else {
         return;
     }
@@ -485,10 +470,9 @@ void frmDesenho::lblR1_MouseMove(int alca, Qt::MouseButtons botoes, QPointF dent
     else
         Move_linha(ponto.x(), ponto.y(), r.Fim.x(), r.Fim.y());
     const Vista_Reta nova = Le_Reta(cartao_.Objetos[i]);
-    txtX[0]->setText(QString::number(nova.Inicio.x()));
-    txtX[1]->setText(QString::number(nova.Inicio.y()));
-    txtX[2]->setText(QString::number(std::abs(nova.Fim.x() - nova.Inicio.x())));
-    txtX[3]->setText(QString::number(std::abs(nova.Fim.y() - nova.Inicio.y())));
+    picPropriedades->Mostra_Posicao(nova.Inicio.x(), nova.Inicio.y());
+    picPropriedades->Mostra_Tamanho(std::abs(nova.Fim.x() - nova.Inicio.x()),
+                                    std::abs(nova.Fim.y() - nova.Inicio.y()));
     Alterou_Cartao(true);
 }
 

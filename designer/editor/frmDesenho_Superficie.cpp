@@ -167,8 +167,6 @@ void frmDesenho::Posiciona_Paineis() {
     picPropriedadesCartao->setGeometry(0, topo, std::max(width(), 803), std::max(height() - topo, 100));
     picTlbEdicao->resize(picTlbEdicao->width(), topo - picTlbEdicao->y());
     picTlbArquivo->resize(std::max(width(), 800), picTlbArquivo->height());
-    lblTituloObjeto->resize(picPropriedades->width(), lblTituloObjeto->height());
-    lblTituloCartao->resize(picPropriedadesCartao->width(), lblTituloCartao->height());
     // The panels lie over the toolbar strips and the rulers; the card panel over the object panel.
     picPropriedades->raise();
     picPropriedadesCartao->raise();
@@ -197,8 +195,7 @@ void frmDesenho::Posiciona_Area() {
 }
 
 void frmDesenho::Ajusta_tamanho() {
-    txtX[4]->setText(Texto_Milimetros(cartao_.Largura_Cartao));
-    txtX[5]->setText(Texto_Milimetros(cartao_.Altura_Cartao));
+    picPropriedadesCartao->Mostra_Tamanho(cartao_.Largura_Cartao, cartao_.Altura_Cartao);
     limpa_Quadro();
     Ajusta_Area();
 }
@@ -207,7 +204,7 @@ void frmDesenho::Ajusta_Area() {
     const int w = std::max(Px(cartao_.Largura_Cartao), 1);
     const int h = std::max(Px(cartao_.Altura_Cartao), 1);
     picFundo->setGeometry(0, 0, w, h);
-    picGrande->setVisible(true);
+    Mostra_Area(true);
     hscr->setVisible(false);
     vscr->setVisible(false);
     lblScroll->setVisible(false);

@@ -12,6 +12,7 @@
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"
 #include "support/FakeServicos.h"
+#include "support/Filho.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

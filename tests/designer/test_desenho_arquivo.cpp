@@ -38,7 +38,7 @@ protected:
         svc_.mensagens.clear();
         Abre_Janela();
     }
-    QString Tag() { return J().cmdVerso->property("Tag").toString(); }
+    QString Tag() { return Filho<QPushButton>(J(), "cmdVerso")->property("Tag").toString(); }
     QStringList Recentes() { return Le_Recentes(Lista_Recentes::Cartoes_Desenho); }
 
     QString frente_, verso_;
@@ -57,14 +57,14 @@ TEST_F(ArquivoDesenho, ResultadosDeAbrir) {
     EXPECT_EQ(c.Arquivo_Cartao, frente_);
     EXPECT_EQ(c.ArqCartaoVerso, verso_);
     EXPECT_EQ(Tag(), QStringLiteral("V"));
-    EXPECT_TRUE(J().mn_Arquivo_Salvar_Como->isEnabled());
+    EXPECT_TRUE(Filho<QAction>(J(), "mn_Arquivo_Salvar_Como")->isEnabled());
     EXPECT_TRUE(J().Botao_Arquivo(QStringLiteral("EXCLUIR"))->isEnabled());
     EXPECT_FALSE(J().Botao_Arquivo(QStringLiteral("SALVAR"))->isEnabled());
-    EXPECT_EQ(J().lblNomeCartao->text(), frente_);
-    EXPECT_EQ(J().lblNomeCartao->toolTip(), frente_);
-    EXPECT_FALSE(J().picGrande->isHidden());
-    EXPECT_EQ(J().picFundo->size(), QSize(321, 204));
-    EXPECT_EQ(J().txtX[4]->text(), QStringLiteral("85"));
+    EXPECT_EQ(Filho<QLabel>(J(), "lblNomeCartao")->text(), frente_);
+    EXPECT_EQ(Filho<QLabel>(J(), "lblNomeCartao")->toolTip(), frente_);
+    EXPECT_FALSE(Filho<QWidget>(J(), "picGrande")->isHidden());
+    EXPECT_EQ(J().Superficie()->size(), QSize(321, 204));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_4")->text(), QStringLiteral("85"));
     EXPECT_EQ(Recentes()[0], frente_);
     EXPECT_FALSE(J().Cartao_Alterado());
 
@@ -85,7 +85,7 @@ TEST_F(ArquivoDesenho, ResultadosDeAbrir) {
     EXPECT_FALSE(J().tb_Abrir(ruim));
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
     EXPECT_FALSE(J().Botao_Arquivo(QStringLiteral("EXCLUIR"))->isEnabled());
-    EXPECT_FALSE(J().picPropriedadesCartao->isEnabled());
+    EXPECT_FALSE(Filho<QFrame>(J(), "picPropriedadesCartao")->isEnabled());
 
     // The dialog cancelled: yes, nothing happens.
     EXPECT_TRUE(J().tb_Abrir(QString()));
@@ -98,7 +98,7 @@ TEST_F(ArquivoDesenho, VersoAbertoDiretoEditaOVerso) {
     ASSERT_TRUE(J().tb_Abrir(verso_));
     EXPECT_EQ(J().Lado_Editado(), QStringLiteral("V"));
     EXPECT_EQ(Tag(), QStringLiteral("F"));
-    EXPECT_FALSE(J().mn_Arquivo_Salvar_Como->isEnabled());
+    EXPECT_FALSE(Filho<QAction>(J(), "mn_Arquivo_Salvar_Como")->isEnabled());
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, frente_);
     EXPECT_EQ(J().Cartao_Atual().ArqCartaoVerso, verso_);
     // Save As does nothing on the back.
@@ -122,11 +122,11 @@ TEST_F(ArquivoDesenho, TrocaDeLadoComecaVersoVazio) {
     J().cmdVerso_Click();
     EXPECT_EQ(J().Lado_Editado(), QStringLiteral("V"));
     EXPECT_EQ(Tag(), QStringLiteral("F"));
-    EXPECT_FALSE(J().mn_Arquivo_Salvar_Como->isEnabled());
+    EXPECT_FALSE(Filho<QAction>(J(), "mn_Arquivo_Salvar_Como")->isEnabled());
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
     EXPECT_EQ(J().Cartao_Atual().Verso_ao_lado, 1);  // the front's flags stay
-    EXPECT_FALSE(J().picGrande->isHidden());
-    EXPECT_EQ(J().lblNomeCartao->text(), Caminho(QStringLiteral("so_Verso.vcb")));
+    EXPECT_FALSE(Filho<QWidget>(J(), "picGrande")->isHidden());
+    EXPECT_EQ(Filho<QLabel>(J(), "lblNomeCartao")->text(), Caminho(QStringLiteral("so_Verso.vcb")));
     // An empty side is not written: no back file is made.
     EXPECT_TRUE(J().Salva_Cartao());
     EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("so_Verso.vcb"))));
@@ -146,9 +146,9 @@ TEST_F(ArquivoDesenho, LadoEsvaziadoNaoSobrescreveOArquivo) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
     const QByteArray antes = Ler_Arquivo(verso_);
     ASSERT_TRUE(J().tb_Abrir(verso_));
-    QTest::mouseClick(J().picFundo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));  // the TEXTO
+    QTest::mouseClick(J().Superficie(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));  // the TEXTO
     ASSERT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
-    QTest::keyClick(J().picFundo, Qt::Key_Delete);
+    QTest::keyClick(J().Superficie(), Qt::Key_Delete);
     ASSERT_FALSE(J().Cartao_Atual().Objeto_Vivo(1));
     ASSERT_TRUE(J().Cartao_Alterado());
     svc_.mensagens.clear();
@@ -169,7 +169,7 @@ TEST_F(ArquivoDesenho, SalvarComoLevaOVerso) {
     EXPECT_EQ(Ler_Arquivo(yVerso), Ler_Arquivo(verso_));
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, y);
     EXPECT_EQ(J().Cartao_Atual().ArqCartaoVerso, yVerso);
-    EXPECT_EQ(J().lblNomeCartao->text(), y);
+    EXPECT_EQ(Filho<QLabel>(J(), "lblNomeCartao")->text(), y);
     EXPECT_EQ(Recentes().mid(0, 2), (QStringList{y, frente_}));
 
     // To its own name: no question about the back and no copy onto itself.
@@ -229,13 +229,13 @@ TEST_F(ArquivoDesenho, ExcluirApagaSoOLadoEditado) {
         EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Tem certeza que quer excluir o cartão  ?"));
         EXPECT_TRUE(QFileInfo::exists(frente_) && QFileInfo::exists(verso_));
         svc_.respostas.enqueue(Resposta::Sim);
-        J().mn_Arquivo_Excluir->trigger();
+        Filho<QAction>(J(), "mn_Arquivo_Excluir")->trigger();
         EXPECT_EQ(QFileInfo::exists(frente_), !c.apagaFrente);
         EXPECT_EQ(QFileInfo::exists(verso_), c.apagaFrente);
-        EXPECT_TRUE(J().picGrande->isHidden());
+        EXPECT_TRUE(Filho<QWidget>(J(), "picGrande")->isHidden());
         EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
         EXPECT_FALSE(J().Botao_Arquivo(QStringLiteral("EXCLUIR"))->isEnabled());
-        EXPECT_FALSE(J().mn_Arquivo_Salvar_Como->isEnabled());
+        EXPECT_FALSE(Filho<QAction>(J(), "mn_Arquivo_Salvar_Como")->isEnabled());
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(ArquivoDesenho, NovoCartaoPedeOTamanho) {
     J().tlbArquivo_ButtonClick(QStringLiteral("NOVO"));
     ASSERT_EQ(svc_.promptsTexto.size(), 1);
     EXPECT_EQ(svc_.promptsTexto[0], Pergunta_Tamanho_Cartao());
-    EXPECT_TRUE(J().picGrande->isHidden());
+    EXPECT_TRUE(Filho<QWidget>(J(), "picGrande")->isHidden());
     EXPECT_EQ(J().Cartao_Atual().Largura_Cartao, 85.0f);
     EXPECT_FALSE(J().Cartao_Alterado());
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, novo);
@@ -286,15 +286,15 @@ TEST_F(ArquivoDesenho, NovoCartaoPedeOTamanho) {
 
     // An answer sizes the surface and marks the card changed; a refused one keeps the size.
     svc_.textos.enqueue(QStringLiteral("100x60"));
-    J().cmdMudar->click();
-    EXPECT_FALSE(J().picGrande->isHidden());
-    EXPECT_EQ(J().picFundo->size(), QSize(378, 227));
+    Filho<QPushButton>(J(), "cmdMudar")->click();
+    EXPECT_FALSE(Filho<QWidget>(J(), "picGrande")->isHidden());
+    EXPECT_EQ(J().Superficie()->size(), QSize(378, 227));
     EXPECT_TRUE(J().Cartao_Alterado());
     svc_.textos.enqueue(QStringLiteral("0x60"));
     J().Muda_Tamanho_Cartao();
     EXPECT_EQ(svc_.UltimaMensagem(), Mensagem_Tamanho_Recusado());
     EXPECT_EQ(J().Cartao_Atual().Largura_Cartao, 100.0f);
-    EXPECT_EQ(J().picFundo->size(), QSize(378, 227));
+    EXPECT_EQ(J().Superficie()->size(), QSize(378, 227));
 
     // A new card over an existing name asks; an existing back becomes its back.
     svc_.mensagens.clear();
@@ -322,12 +322,12 @@ TEST_F(ArquivoDesenho, RecentesComOsUltimosNoTopo) {
     ASSERT_TRUE(J().tb_Abrir(frente_));
     ASSERT_TRUE(J().tb_Abrir(a));
     EXPECT_EQ(Recentes().mid(0, 4), (QStringList{a, frente_, b, QString()}));
-    EXPECT_EQ(J().mn_Arquivo_Recente[1]->text(), frente_);
+    EXPECT_EQ(Filho<QAction>(J(), "mn_Arquivo_Recente_1")->text(), frente_);
     // A recent entry opens its card; an empty one shows the Open dialog.
-    J().mn_Arquivo_Recente[2]->trigger();
+    Filho<QAction>(J(), "mn_Arquivo_Recente_2")->trigger();
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, b);
     svc_.caminhos.enqueue(frente_);
-    J().mn_Arquivo_Recente[4]->trigger();
+    Filho<QAction>(J(), "mn_Arquivo_Recente_4")->trigger();
     EXPECT_TRUE(svc_.caminhos.isEmpty());
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Cartao, frente_);
     // The switched side is not a recent card.

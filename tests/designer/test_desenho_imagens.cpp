@@ -47,7 +47,7 @@ protected:
         svc_.caminhos.enqueue(arquivo_);
         svc_.textos.enqueue(QStringLiteral("85x54"));
         J().Novo_Cartao();
-        ASSERT_FALSE(J().picGrande->isHidden());
+        ASSERT_FALSE(Filho<QWidget>(J(), "picGrande")->isHidden());
         J().Cartao_Atual().Modelo_Papel = arquivo_;  // no paper-model warning when saving
         svc_.mensagens.clear();
         svc_.caminhosIniciais.clear();
@@ -60,10 +60,10 @@ protected:
     }
     // The colour at the middle and at the top-left corner of object i's box on the surface.
     QColor Meio(int i) {
-        const QImage& caixa = J().picFundo->Imagem_Objeto(i);
+        const QImage& caixa = J().Superficie()->Imagem_Objeto(i);
         return caixa.pixelColor(caixa.width() / 2, caixa.height() / 2);
     }
-    QColor Canto(int i) { return J().picFundo->Imagem_Objeto(i).pixelColor(1, 1); }
+    QColor Canto(int i) { return J().Superficie()->Imagem_Objeto(i).pixelColor(1, 1); }
     QColor Marcador() { return CorParaQColor(J().Cor_Marca_Foto); }
 
     QString arquivo_;
@@ -79,7 +79,7 @@ TEST_F(ImagensDesenho, FotoDaPessoaAtual) {
     Cria("FOTO");
     const int foto = J().Cartao_Atual().Objeto_Atual;
     J().Alterou_Cartao(false);
-    ASSERT_FALSE(J().fraFoto->isHidden());
+    ASSERT_FALSE(Filho<QGroupBox>(J(), "fraFoto")->isHidden());
 
     const QString semFoto = QStringLiteral("A Pessoa atual não tem foto para ser usada neste teste.");
     const struct {
@@ -97,7 +97,7 @@ TEST_F(ImagensDesenho, FotoDaPessoaAtual) {
         principal_.numero = c.numero;
         principal_.foto = c.fotoNum;
         svc_.mensagens.clear();
-        J().cmdFotoAtualTeste->click();
+        Filho<QPushButton>(J(), "cmdFotoAtualTeste")->click();
         if (!c.mostra) {
             ASSERT_EQ(svc_.mensagens.size(), 1);
             EXPECT_EQ(svc_.mensagens[0].texto, semFoto);
@@ -127,7 +127,7 @@ TEST_F(ImagensDesenho, FotoDeArquivoProporcionalOuEsticada) {
         SCOPED_TRACE(prop);
         Config().imagem_prop = prop;
         svc_.caminhos.enqueue(largo);
-        J().cmdFotoRealTeste->click();
+        Filho<QPushButton>(J(), "cmdFotoRealTeste")->click();
         EXPECT_EQ(svc_.caminhosIniciais.last(), Pasta_Fotos);
         EXPECT_NEAR(Meio(foto).blue(), 210, 12);
         if (prop)
@@ -141,15 +141,15 @@ TEST_F(ImagensDesenho, FotoDeArquivoProporcionalOuEsticada) {
     Config().pasta_busca_imagens = QStringLiteral("/antes");
     Config().pasta_busca_imagens_lembrar = false;
     svc_.caminhos.enqueue(largo);
-    J().cmdFotoRealTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoRealTeste")->click();
     EXPECT_EQ(Config().pasta_busca_imagens, QStringLiteral("/antes"));
     Config().pasta_busca_imagens_lembrar = true;
     svc_.caminhos.enqueue(largo);
-    J().cmdFotoRealTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoRealTeste")->click();
     EXPECT_EQ(Config().pasta_busca_imagens, Pasta_do_Arquivo(largo));
 
     const QImage antes = J().Foto_Teste();
-    J().cmdFotoRealTeste->click();  // cancelled
+    Filho<QPushButton>(J(), "cmdFotoRealTeste")->click();  // cancelled
     const QString ruim = Caminho(QStringLiteral("ruim.jpg"));
     QFile f(ruim);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -157,7 +157,7 @@ TEST_F(ImagensDesenho, FotoDeArquivoProporcionalOuEsticada) {
     f.close();
     svc_.mensagens.clear();
     svc_.caminhos.enqueue(ruim);
-    J().cmdFotoRealTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoRealTeste")->click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Não foi possível ler a imagem ") + ruim);
     EXPECT_EQ(J().Foto_Teste(), antes);
 }
@@ -171,7 +171,7 @@ TEST_F(ImagensDesenho, FotoFicticiaAlternaEAcompanhaOutraFoto) {
     Seleciona(a);
     ASSERT_EQ(Meio(a), Marcador());
 
-    J().cmdFotoTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoTeste")->click();
     EXPECT_TRUE(J().Foto_Ficticia_Ativa);
     EXPECT_NE(Meio(a), Marcador());
     // The sample is stretched over the whole box.
@@ -179,27 +179,27 @@ TEST_F(ImagensDesenho, FotoFicticiaAlternaEAcompanhaOutraFoto) {
     // Another photo box, once redrawn, shows the same test photo.
     Seleciona(b);
     J().Escreve_Objeto(b, false);
-    EXPECT_EQ(J().picFundo->Imagem_Objeto(b).pixelColor(30, 40),
-              J().picFundo->Imagem_Objeto(a).pixelColor(30, 40));
+    EXPECT_EQ(J().Superficie()->Imagem_Objeto(b).pixelColor(30, 40),
+              J().Superficie()->Imagem_Objeto(a).pixelColor(30, 40));
 
     // Second click: the selected box loses it and the test photo is forgotten.
-    J().cmdFotoTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoTeste")->click();
     EXPECT_FALSE(J().Foto_Ficticia_Ativa);
     EXPECT_TRUE(J().Foto_Teste().isNull());
     EXPECT_EQ(Meio(b), Marcador());
     EXPECT_FALSE(J().Cartao_Alterado());
 
     // A cleared design forgets the photo but not the switch: the next click only turns it off.
-    J().cmdFotoTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoTeste")->click();
     svc_.caminhos.enqueue(Caminho(QStringLiteral("outro.vcb")));
     svc_.textos.enqueue(QStringLiteral("85x54"));
     J().Novo_Cartao();
     EXPECT_TRUE(J().Foto_Teste().isNull());
     Cria("FOTO");
-    J().cmdFotoTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoTeste")->click();
     EXPECT_FALSE(J().Foto_Ficticia_Ativa);
     EXPECT_TRUE(J().Foto_Teste().isNull());
-    J().cmdFotoTeste->click();
+    Filho<QPushButton>(J(), "cmdFotoTeste")->click();
     EXPECT_FALSE(J().Foto_Teste().isNull());
 }
 
@@ -207,14 +207,14 @@ TEST_F(ImagensDesenho, NumeroDaFoto) {
     Cria("FOTO");
     const int i = J().Cartao_Atual().Objeto_Atual;
     J().Alterou_Cartao(false);
-    ASSERT_EQ(J().lblFotoNum->text(), QStringLiteral("1"));
-    J().cmdFotoAnt->click();
-    EXPECT_EQ(J().lblFotoNum->text(), QStringLiteral("1"));
+    ASSERT_EQ(Filho<QLabel>(J(), "lblFotoNum")->text(), QStringLiteral("1"));
+    Filho<QPushButton>(J(), "cmdFotoAnt")->click();
+    EXPECT_EQ(Filho<QLabel>(J(), "lblFotoNum")->text(), QStringLiteral("1"));
     EXPECT_FALSE(J().Cartao_Alterado());
     for (int k = 0; k < 11; ++k)
-        J().cmdFotoProx->click();
-    J().cmdFotoAnt->click();
-    EXPECT_EQ(J().lblFotoNum->text(), QStringLiteral("11"));
+        Filho<QPushButton>(J(), "cmdFotoProx")->click();
+    Filho<QPushButton>(J(), "cmdFotoAnt")->click();
+    EXPECT_EQ(Filho<QLabel>(J(), "lblFotoNum")->text(), QStringLiteral("11"));
     EXPECT_EQ(J().Cartao_Atual().Objetos[i].Foto_Num, 11);
     // The number is stored with the card, so the change is not lost on closing.
     EXPECT_TRUE(J().Cartao_Alterado());
@@ -247,7 +247,7 @@ TEST_F(ImagensDesenho, EscolheEExcluiOFundo) {
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);  // no object is made
     EXPECT_EQ(J().Cartao_Atual().Fundo.size(), QSize(428, 272));
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Fundo, arquivo);
-    EXPECT_EQ(J().picFundo->Fundo().size(), J().picFundo->size());
+    EXPECT_EQ(J().Superficie()->Fundo().size(), J().Superficie()->size());
     EXPECT_TRUE(J().Cartao_Alterado());
     EXPECT_EQ(Config().pasta_busca_imagens, Pasta_do_Arquivo(arquivo));
 
@@ -256,29 +256,29 @@ TEST_F(ImagensDesenho, EscolheEExcluiOFundo) {
     Grava_Imagem(arquivo, Cheia(10, 10, QColor(255, 0, 255)), "JPG");
     svc_.textos.enqueue(QStringLiteral("100x60"));
     J().Muda_Tamanho_Cartao();
-    EXPECT_EQ(J().picFundo->Fundo().size(), J().picFundo->size());
+    EXPECT_EQ(J().Superficie()->Fundo().size(), J().Superficie()->size());
     EXPECT_EQ(J().Cartao_Atual().Fundo.size(), QSize(428, 272));
-    EXPECT_NEAR(J().picFundo->Fundo().pixelColor(5, 5).green(), 160, 12);
+    EXPECT_NEAR(J().Superficie()->Fundo().pixelColor(5, 5).green(), 160, 12);
 
     // Deleting asks first; No keeps it.
     svc_.mensagens.clear();
     svc_.respostas.enqueue(Resposta::Nao);
-    J().cmdExcluirFundo->click();
+    Filho<QPushButton>(J(), "cmdExcluirFundo")->click();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Excluir a imagem de fundo ?"));
     EXPECT_EQ(svc_.mensagens[0].botoes, Botoes::SimNao);
     EXPECT_EQ(svc_.mensagens[0].icone, Icone::Nenhum);
     EXPECT_FALSE(J().Cartao_Atual().Fundo.isNull());
     svc_.respostas.enqueue(Resposta::Sim);
-    J().cmdExcluirFundo->click();
+    Filho<QPushButton>(J(), "cmdExcluirFundo")->click();
     EXPECT_TRUE(J().Cartao_Atual().Fundo.isNull());
-    EXPECT_TRUE(J().picFundo->Fundo().isNull());
+    EXPECT_TRUE(J().Superficie()->Fundo().isNull());
     EXPECT_TRUE(J().Cartao_Atual().Arquivo_Fundo.isEmpty());
 
     // A size change after the delete does not bring it back, and the saved card has none.
     svc_.textos.enqueue(QStringLiteral("85x54"));
     J().Muda_Tamanho_Cartao();
-    EXPECT_TRUE(J().picFundo->Fundo().isNull());
+    EXPECT_TRUE(J().Superficie()->Fundo().isNull());
     Cria("TEXTO");
     ASSERT_TRUE(J().Salva_Cartao());
     Cartao lido;
@@ -309,7 +309,7 @@ TEST_F(ImagensDesenho, FundoIlegivelNaoMudaNada) {
 // the private temporary folder; without background, a blank one twice the surface's size.
 TEST_F(ImagensDesenho, SemEditorConfiguradoAbreComOProgramaAssociado) {
     Config().editor_externo = QStringLiteral("  ");
-    J().cmdEditar->click();
+    Filho<QPushButton>(J(), "cmdEditar")->click();
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_TRUE(svc_.programasIniciados.isEmpty());
     const QString trabalho = svc_.abertos[0].toLocalFile();
@@ -317,9 +317,9 @@ TEST_F(ImagensDesenho, SemEditorConfiguradoAbreComOProgramaAssociado) {
     QImageReader leitor(trabalho);
     EXPECT_EQ(leitor.format(), QByteArray("bmp"));
     const QImage enviado = leitor.read();
-    EXPECT_EQ(enviado.size(), J().picFundo->size() * 2);
+    EXPECT_EQ(enviado.size(), J().Superficie()->size() * 2);
     EXPECT_EQ(enviado.pixelColor(3, 3), QColor(Qt::white));
-    EXPECT_FALSE(J().cmdEditarAtualizar->isHidden());
+    EXPECT_FALSE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
     // The blank picture went out; the side still has no background until the refresh.
     EXPECT_TRUE(J().Cartao_Atual().Fundo.isNull());
 }
@@ -390,10 +390,10 @@ TEST_F(EditorExterno, FundoVaiEVoltaSemShell) {
     J().Cartao_Atual().Fundo = Cheia(321, 204, QColor(90, 90, 90));
     J().Ajusta_Imagem_Fundo();
     J().Alterou_Cartao(false);
-    ASSERT_TRUE(J().cmdEditarAtualizar->isHidden());
-    J().cmdEditar->click();
+    ASSERT_TRUE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
+    Filho<QPushButton>(J(), "cmdEditar")->click();
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
-    EXPECT_FALSE(J().cmdEditarAtualizar->isHidden());
+    EXPECT_FALSE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
 
     const QStringList chamada = Chamada();
     ASSERT_EQ(chamada.size(), 3);
@@ -407,22 +407,22 @@ TEST_F(EditorExterno, FundoVaiEVoltaSemShell) {
     // Sending changes nothing in the card.
     EXPECT_FALSE(J().Cartao_Alterado());
 
-    J().cmdEditarAtualizar->click();
-    EXPECT_TRUE(J().cmdEditarAtualizar->isHidden());
+    Filho<QPushButton>(J(), "cmdEditarAtualizar")->click();
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
     EXPECT_EQ(J().Cartao_Atual().Fundo, editada_);
     EXPECT_EQ(J().Cartao_Atual().Arquivo_Fundo, trabalho);
-    EXPECT_EQ(J().picFundo->Fundo().size(), J().picFundo->size());
-    EXPECT_EQ(J().picFundo->Fundo().pixelColor(10, 10), QColor(0, 200, 0));
+    EXPECT_EQ(J().Superficie()->Fundo().size(), J().Superficie()->size());
+    EXPECT_EQ(J().Superficie()->Fundo().pixelColor(10, 10), QColor(0, 200, 0));
     EXPECT_TRUE(J().Cartao_Alterado());
 
     // Sent again, then another card opened: the refresh is gone and the edit cannot land there.
-    J().cmdEditar->click();
+    Filho<QPushButton>(J(), "cmdEditar")->click();
     ASSERT_EQ(Chamada().size(), 3);
-    EXPECT_FALSE(J().cmdEditarAtualizar->isHidden());
+    EXPECT_FALSE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
     Grava_Exemplo(Cartao_Exemplo(), Caminho(QStringLiteral("outro.vcb")));
     svc_.respostaPadrao = Resposta::Nao;  // the changes of the first card are not saved
     ASSERT_TRUE(J().tb_Abrir(Caminho(QStringLiteral("outro.vcb"))));
-    EXPECT_TRUE(J().cmdEditarAtualizar->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
     J().cmdEditarAtualizar_Click();
     EXPECT_TRUE(J().Cartao_Atual().Fundo.isNull());
     EXPECT_FALSE(J().Cartao_Alterado());
@@ -443,10 +443,10 @@ TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
     J().Alterou_Cartao(false);
 
     Seleciona(a);
-    ASSERT_FALSE(J().fraPropriedadeImagem->isHidden());
-    EXPECT_TRUE(J().cmdAtualizarImagem->isHidden());
-    J().cmdEditarImagem->click();
-    EXPECT_FALSE(J().cmdAtualizarImagem->isHidden());
+    ASSERT_FALSE(Filho<QGroupBox>(J(), "fraPropriedadeImagem")->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdAtualizarImagem")->isHidden());
+    Filho<QPushButton>(J(), "cmdEditarImagem")->click();
+    EXPECT_FALSE(Filho<QPushButton>(J(), "cmdAtualizarImagem")->isHidden());
     const QStringList chamada = Chamada();
     ASSERT_EQ(chamada.size(), 3);
     EXPECT_EQ(chamada[0], QStringLiteral("1"));
@@ -456,7 +456,7 @@ TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
 
     // Another image selected: no refresh beside it, and a refresh still goes to the one sent.
     Seleciona(b);
-    EXPECT_TRUE(J().cmdAtualizarImagem->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdAtualizarImagem")->isHidden());
     J().cmdAtualizarImagem_Click();
     EXPECT_EQ(J().Cartao_Atual().Objetos[a].Imagem, editada_);
     EXPECT_EQ(J().Cartao_Atual().Objetos[b].Imagem.pixelColor(5, 5), QColor(255, 0, 0));
@@ -464,7 +464,7 @@ TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
     EXPECT_EQ(Meio(b), QColor(255, 0, 0));
     EXPECT_TRUE(J().Cartao_Alterado());
     Seleciona(a);
-    EXPECT_TRUE(J().cmdAtualizarImagem->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdAtualizarImagem")->isHidden());
 
     // The edited picture travels with the card.
     ASSERT_TRUE(J().Salva_Cartao());
@@ -474,22 +474,22 @@ TEST_F(EditorExterno, ImagemVoltaSoParaOObjetoEnviado) {
     EXPECT_EQ(lido.Objetos[a].Imagem.pixelColor(5, 5), QColor(0, 200, 0));
 
     // Sent again, then the design cleared by a new card: nothing comes back.
-    J().cmdEditarImagem->click();
+    Filho<QPushButton>(J(), "cmdEditarImagem")->click();
     ASSERT_EQ(Chamada().size(), 3);
     svc_.caminhos.enqueue(Caminho(QStringLiteral("novo.vcb")));
     svc_.textos.enqueue(QStringLiteral("85x54"));
     J().Novo_Cartao();
-    EXPECT_TRUE(J().cmdAtualizarImagem->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdAtualizarImagem")->isHidden());
     J().cmdAtualizarImagem_Click();
     EXPECT_EQ(J().Cartao_Atual().Total_Objetos, 0);
 }
 
 TEST_F(EditorExterno, EditorQueNaoIniciaAvisa) {
     Config().editor_externo = Caminho(QStringLiteral("não existe"));
-    J().cmdEditar->click();
+    Filho<QPushButton>(J(), "cmdEditar")->click();
     EXPECT_EQ(svc_.UltimaMensagem(),
               QStringLiteral("Não foi possível iniciar o editor de imagens ") + Config().editor_externo);
-    EXPECT_TRUE(J().cmdEditarAtualizar->isHidden());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());
 }
 
 }  // namespace

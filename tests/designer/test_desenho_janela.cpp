@@ -50,16 +50,18 @@ TEST_F(JanelaDesenho, PrimeiraCargaSoComComandosDeArquivo) {
         EXPECT_TRUE(j.Botao_Arquivo(QLatin1String(chave))->isEnabled()) << chave;
     for (const char* chave : {"SALVAR", "IMPRIMIR", "VISUALIZAR", "EXCLUIR"})
         EXPECT_FALSE(j.Botao_Arquivo(QLatin1String(chave))->isEnabled()) << chave;
-    for (QAction* a : j.tlb1->actions())
+    for (QAction* a : Filho<QToolBar>(j, "tlb1")->actions())
         EXPECT_FALSE(a->isEnabled()) << a->data().toString().toStdString();
-    for (QAction* a : {j.mn_Arquivo_Salvar, j.mn_Arquivo_Salvar_Como, j.mn_Arquivo_Excluir,
-                       j.mn_Arquivo_Imprimir, j.mn_Arquivo_Visualizar})
+    for (QAction* a : {Filho<QAction>(j, "mn_Arquivo_Salvar"), Filho<QAction>(j, "mn_Arquivo_Salvar_Como"),
+                       Filho<QAction>(j, "mn_Arquivo_Excluir"), Filho<QAction>(j, "mn_Arquivo_Imprimir"),
+                       Filho<QAction>(j, "mn_Arquivo_Visualizar")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {j.mn_Arquivo_Novo, j.mn_Arquivo_Abrir, j.mn_Arquivo_Ajuda, j.mn_Arquivo_Fechar})
+    for (QAction* a : {Filho<QAction>(j, "mn_Arquivo_Novo"), Filho<QAction>(j, "mn_Arquivo_Abrir"),
+                       Filho<QAction>(j, "mn_Arquivo_Ajuda"), Filho<QAction>(j, "mn_Arquivo_Fechar")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(j.picPropriedadesCartao->isEnabled());
-    EXPECT_TRUE(j.picGrande->isHidden());
-    EXPECT_EQ(j.cmdVerso->property("Tag").toString(), QStringLiteral("V"));
+    EXPECT_FALSE(Filho<QFrame>(j, "picPropriedadesCartao")->isEnabled());
+    EXPECT_TRUE(Filho<QWidget>(j, "picGrande")->isHidden());
+    EXPECT_EQ(Filho<QPushButton>(j, "cmdVerso")->property("Tag").toString(), QStringLiteral("V"));
     EXPECT_EQ(j.Largura_Visivel(), 502);
     EXPECT_EQ(j.Altura_Visivel(), 364);
     EXPECT_EQ(j.Cartao_Atual().Largura_Cartao, 85.0f);
@@ -68,14 +70,14 @@ TEST_F(JanelaDesenho, PrimeiraCargaSoComComandosDeArquivo) {
     EXPECT_EQ(j.Cartao_Atual().Objeto_Atual, 0);
 
     // Lists and settings read at load; the print quality never chosen becomes 4 and is written.
-    EXPECT_EQ(j.cmbCampos->count(), 40);
-    EXPECT_EQ(j.mn_Arquivo_Recente[0]->text(), QStringLiteral("/x/a.vcb"));
-    EXPECT_EQ(j.mn_Arquivo_Recente[1]->text(), QStringLiteral("/x/b.vcb"));
-    EXPECT_TRUE(j.mn_Arquivo_Recente[2]->text().isEmpty());
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbCampos")->count(), 40);
+    EXPECT_EQ(Filho<QAction>(j, "mn_Arquivo_Recente_0")->text(), QStringLiteral("/x/a.vcb"));
+    EXPECT_EQ(Filho<QAction>(j, "mn_Arquivo_Recente_1")->text(), QStringLiteral("/x/b.vcb"));
+    EXPECT_TRUE(Filho<QAction>(j, "mn_Arquivo_Recente_2")->text().isEmpty());
     EXPECT_EQ(j.Cor_Marca_Texto, 255u);
     EXPECT_EQ(j.Cor_Marca_Campo, 15790280u);  // not a number: the default colour
     EXPECT_EQ(j.Cor_Marca_Foto, 15790280u);
-    EXPECT_EQ(j.cmbTipoImpressao->currentIndex(), 3);
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbTipoImpressao")->currentIndex(), 3);
     EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("tipo_impressao")), QStringLiteral("4"));
     EXPECT_TRUE(svc_.mensagens.isEmpty());
 }
@@ -86,23 +88,25 @@ TEST_F(JanelaDesenho, EsquemaDeCores) {
     Config().cor_frente = 0xFFFFFF;
     {
         frmDesenho& j = Abre_Janela();
-        EXPECT_EQ(Cor_Fundo_De(j.picPropriedades), 0xC0C0C0u);
-        EXPECT_EQ(Cor_Fundo_De(j.picPropriedadesCartao), 0x404040u);
-        EXPECT_EQ(Cor_Texto_De(j.chkDuplex), 0xFFFFFFu);
+        EXPECT_EQ(Cor_Fundo_De(Filho<QFrame>(j, "picPropriedades")), 0xC0C0C0u);
+        EXPECT_EQ(Cor_Fundo_De(Filho<QFrame>(j, "picPropriedadesCartao")), 0x404040u);
+        EXPECT_EQ(Cor_Texto_De(Filho<QCheckBox>(j, "chkDuplex")), 0xFFFFFFu);
     }
     // Any other scheme colours the panels, frames and check boxes, and every text but the card
     // name's.
     Config().cor_fundo = 0x244800;
     Config().cor_frente = 0x00FFFF;
     frmDesenho& j = Abre_Janela();
-    for (QWidget* w :
-         {static_cast<QWidget*>(j.picPropriedades), static_cast<QWidget*>(j.picPropriedadesCartao),
-          static_cast<QWidget*>(j.fraObjeto), static_cast<QWidget*>(j.chkDuplex)})
+    for (QWidget* w : {static_cast<QWidget*>(Filho<QFrame>(j, "picPropriedades")),
+                       static_cast<QWidget*>(Filho<QFrame>(j, "picPropriedadesCartao")),
+                       static_cast<QWidget*>(Filho<QGroupBox>(j, "fraObjeto")),
+                       static_cast<QWidget*>(Filho<QCheckBox>(j, "chkDuplex"))})
         EXPECT_EQ(Cor_Fundo_De(w), 0x244800u) << w->objectName().toStdString();
-    for (QWidget* w : {static_cast<QWidget*>(j.chkDuplex), static_cast<QWidget*>(j.fraCampo),
-                       static_cast<QWidget*>(j.lblFotoNum)})
+    for (QWidget* w : {static_cast<QWidget*>(Filho<QCheckBox>(j, "chkDuplex")),
+                       static_cast<QWidget*>(Filho<QGroupBox>(j, "fraCampo")),
+                       static_cast<QWidget*>(Filho<QLabel>(j, "lblFotoNum"))})
         EXPECT_EQ(Cor_Texto_De(w), 0x00FFFFu) << w->objectName().toStdString();
-    EXPECT_EQ(Cor_Texto_De(j.lblNomeCartao), 0x000000u);
+    EXPECT_EQ(Cor_Texto_De(Filho<QLabel>(j, "lblNomeCartao")), 0x000000u);
     EXPECT_EQ(Cor_Fundo_De(&j), Config().cor_lista);
 }
 
@@ -110,7 +114,7 @@ TEST_F(JanelaDesenho, CargaGravaAQualidadeDeImpressao) {
     Config().tipo_impressao = 2;
     Config_Gravar(QStringLiteral("config"), QStringLiteral("tipo_impressao"), QStringLiteral("lixo"));
     frmDesenho& j = Abre_Janela();
-    EXPECT_EQ(j.cmbTipoImpressao->currentIndex(), 1);
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbTipoImpressao")->currentIndex(), 1);
     EXPECT_EQ(Config_Ler(QStringLiteral("config"), QStringLiteral("tipo_impressao")), QStringLiteral("2"));
 }
 
@@ -133,35 +137,35 @@ TEST_F(JanelaDesenho, SuperficieEBarrasSeguemOTamanho) {
         j.Cartao_Atual().Altura_Cartao = c.altura;
         j.Ajusta_tamanho();
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.largura).arg(c.altura).toStdString());
-        EXPECT_EQ(j.picFundo->size(), QSize(c.w, c.h));
-        EXPECT_FALSE(j.picGrande->isHidden());
-        EXPECT_EQ(j.picGrande->size(), QSize(std::min(c.w, 502), std::min(c.h, 364)));
-        EXPECT_EQ(!j.hscr->isHidden(), c.barras);
-        EXPECT_EQ(!j.vscr->isHidden(), c.barras);
-        EXPECT_EQ(!j.lblScroll->isHidden(), c.barras);
-        EXPECT_EQ(j.hscr->isEnabled(), c.horizontal);
-        EXPECT_EQ(j.vscr->isEnabled(), c.vertical);
-        EXPECT_EQ(j.hscr->maximum(), c.horizontal ? c.w - 502 : 0);
-        EXPECT_EQ(j.vscr->maximum(), c.vertical ? c.h - 364 : 0);
-        EXPECT_EQ(j.txtX[4]->text(), Texto_Milimetros(c.largura));
+        EXPECT_EQ(j.Superficie()->size(), QSize(c.w, c.h));
+        EXPECT_FALSE(Filho<QWidget>(j, "picGrande")->isHidden());
+        EXPECT_EQ(Filho<QWidget>(j, "picGrande")->size(), QSize(std::min(c.w, 502), std::min(c.h, 364)));
+        EXPECT_EQ(!Filho<QScrollBar>(j, "hscr")->isHidden(), c.barras);
+        EXPECT_EQ(!Filho<QScrollBar>(j, "vscr")->isHidden(), c.barras);
+        EXPECT_EQ(!Filho<QLabel>(j, "lblScroll")->isHidden(), c.barras);
+        EXPECT_EQ(Filho<QScrollBar>(j, "hscr")->isEnabled(), c.horizontal);
+        EXPECT_EQ(Filho<QScrollBar>(j, "vscr")->isEnabled(), c.vertical);
+        EXPECT_EQ(Filho<QScrollBar>(j, "hscr")->maximum(), c.horizontal ? c.w - 502 : 0);
+        EXPECT_EQ(Filho<QScrollBar>(j, "vscr")->maximum(), c.vertical ? c.h - 364 : 0);
+        EXPECT_EQ(Filho<QLineEdit>(j, "txtX_4")->text(), Texto_Milimetros(c.largura));
     }
-    EXPECT_EQ(j.txtX[4]->text(), QStringLiteral("132,82"));
+    EXPECT_EQ(Filho<QLineEdit>(j, "txtX_4")->text(), QStringLiteral("132,82"));
 
     // Scrolling moves the surface and its ruler together; a new size puts both back.
     j.Cartao_Atual().Largura_Cartao = 200;
     j.Ajusta_tamanho();
-    const int reguaZero = j.picReguaHoriz->x();
-    j.hscr->setValue(100);
-    EXPECT_EQ(j.picFundo->x(), -100);
-    EXPECT_EQ(j.picReguaHoriz->x(), reguaZero - 100);
-    j.hscr->triggerAction(QScrollBar::SliderPageStepAdd);
-    EXPECT_EQ(j.picFundo->x(), -200);
-    j.hscr->triggerAction(QScrollBar::SliderSingleStepSub);
-    EXPECT_EQ(j.picFundo->x(), -199);
+    const int reguaZero = Filho<QLabel>(j, "picReguaHoriz")->x();
+    Filho<QScrollBar>(j, "hscr")->setValue(100);
+    EXPECT_EQ(j.Superficie()->x(), -100);
+    EXPECT_EQ(Filho<QLabel>(j, "picReguaHoriz")->x(), reguaZero - 100);
+    Filho<QScrollBar>(j, "hscr")->triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_EQ(j.Superficie()->x(), -200);
+    Filho<QScrollBar>(j, "hscr")->triggerAction(QScrollBar::SliderSingleStepSub);
+    EXPECT_EQ(j.Superficie()->x(), -199);
     j.Cartao_Atual().Largura_Cartao = 85;
     j.Ajusta_tamanho();
-    EXPECT_EQ(j.picFundo->x(), 0);
-    EXPECT_EQ(j.picReguaHoriz->x(), reguaZero);
+    EXPECT_EQ(j.Superficie()->x(), 0);
+    EXPECT_EQ(Filho<QLabel>(j, "picReguaHoriz")->x(), reguaZero);
 
     // A larger window keeps the panels' sizes against its edges: the design area grows and an
     // open card is fitted again.
@@ -170,12 +174,12 @@ TEST_F(JanelaDesenho, SuperficieEBarrasSeguemOTamanho) {
     j.resize(1280, 1000);
     QResizeEvent evento(QSize(1280, 1000), QSize(800, 554));
     QApplication::sendEvent(&j, &evento);
-    EXPECT_EQ(j.picPropriedades->x(), 1280 - 214);
-    EXPECT_EQ(j.picPropriedadesCartao->y(), 1000 - 104);
+    EXPECT_EQ(Filho<QFrame>(j, "picPropriedades")->x(), 1280 - 214);
+    EXPECT_EQ(Filho<QFrame>(j, "picPropriedadesCartao")->y(), 1000 - 104);
     EXPECT_EQ(j.Largura_Visivel(), 1280 - 214 - 17 - 69);
     EXPECT_EQ(j.Altura_Visivel(), 1000 - 104 - 17 - 69);
-    EXPECT_EQ(j.picGrande->size(), QSize(756, 364));
-    EXPECT_TRUE(j.hscr->isHidden());
+    EXPECT_EQ(Filho<QWidget>(j, "picGrande")->size(), QSize(756, 364));
+    EXPECT_TRUE(Filho<QScrollBar>(j, "hscr")->isHidden());
 }
 
 TEST_F(JanelaDesenho, FundoEsticadoSobreTodaASuperficie) {
@@ -186,8 +190,8 @@ TEST_F(JanelaDesenho, FundoEsticadoSobreTodaASuperficie) {
     j.Ajusta_tamanho();
     j.Cartao_Atual().Fundo = fundo;
     j.Ajusta_Imagem_Fundo();
-    const QImage tela = j.picFundo->Captura();
-    EXPECT_EQ(j.picFundo->Fundo().size(), QSize(321, 204));
+    const QImage tela = j.Superficie()->Captura();
+    EXPECT_EQ(j.Superficie()->Fundo().size(), QSize(321, 204));
     EXPECT_EQ(tela.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(tela.pixel(160, 200), qRgb(255, 0, 0));
 }
@@ -200,7 +204,7 @@ TEST_F(JanelaDesenho, PerguntaDeSalvarEmTodaSaida) {
         std::function<void(frmDesenho&)> saida;
     } saidas[] = {
         {"FECHAR", [](frmDesenho& j) { j.tlbArquivo_ButtonClick(QStringLiteral("FECHAR")); }},
-        {"&Fechar", [](frmDesenho& j) { j.mn_Arquivo_Fechar->trigger(); }},
+        {"&Fechar", [](frmDesenho& j) { Filho<QAction>(j, "mn_Arquivo_Fechar")->trigger(); }},
         {"Esc", [](frmDesenho& j) { Tecla(&j, Qt::Key_Escape); }},
         {"Descarrega", [](frmDesenho& j) { j.Descarrega(); }},
     };
@@ -246,7 +250,7 @@ TEST_F(JanelaDesenho, TeclasDaJanela) {
     Tecla(&j, Qt::Key_Escape);
     EXPECT_TRUE(j.isVisible());
     // F1 opens the help page, also from a text box and with no card open.
-    Tecla(j.txtTexto, Qt::Key_F1);
+    Tecla(Filho<QLineEdit>(j, "txtTexto"), Qt::Key_F1);
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_TRUE(svc_.abertos[0].toString().contains(QStringLiteral("HELP")));
     // HOME only brings the main window to the front.
@@ -274,7 +278,7 @@ TEST_F(JanelaDesenho, RedesenhoSoMarcaQuandoPedido) {
     j.Escreve_Objeto(2, true);
     EXPECT_TRUE(j.Cartao_Alterado());
     EXPECT_TRUE(j.Botao_Arquivo(QStringLiteral("SALVAR"))->isEnabled());
-    EXPECT_TRUE(j.mn_Arquivo_Salvar->isEnabled());
+    EXPECT_TRUE(Filho<QAction>(j, "mn_Arquivo_Salvar")->isEnabled());
 }
 
 TEST_F(JanelaDesenho, LimparDesenhoEsqueceASelecao) {
@@ -286,8 +290,8 @@ TEST_F(JanelaDesenho, LimparDesenhoEsqueceASelecao) {
     EXPECT_EQ(j.Cartao_Atual().Objeto_Atual, 0);
     EXPECT_EQ(j.Cartao_Atual().Total_Objetos, 0);
     EXPECT_FALSE(j.Cartao_Alterado());
-    EXPECT_EQ(j.cmbObjeto->currentIndex(), 0);
-    EXPECT_TRUE(j.txtX[0]->text().isEmpty());
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbObjeto")->currentIndex(), 0);
+    EXPECT_TRUE(Filho<QLineEdit>(j, "txtX_0")->text().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -412,14 +416,14 @@ TEST_F(JanelaDesenho, SuperficiePintaObjetosVivosEmOrdem) {
     frmDesenho& j = Abre_Janela();
     j.Cartao_Atual() = Cartao_Exemplo();
     j.Ajusta_tamanho();
-    j.picFundo->Redesenha_Tudo();
-    const QImage antes = j.picFundo->Captura();
+    j.Superficie()->Redesenha_Tudo();
+    const QImage antes = j.Superficie()->Captura();
     // The IMAGEM (blue) is drawn where it stands.
     EXPECT_EQ(antes.pixel(50, 170), qRgb(30, 120, 200));
     // A deleted object leaves its place.
     j.Cartao_Atual().Objeto_Atual = 9;
     j.Exclui_Objeto_Selecionado();
-    EXPECT_EQ(j.picFundo->Captura().pixel(50, 170), qRgb(255, 255, 255));
+    EXPECT_EQ(j.Superficie()->Captura().pixel(50, 170), qRgb(255, 255, 255));
     EXPECT_EQ(j.Cartao_Atual().Objetos[9].Sequencia, -1);
     EXPECT_TRUE(j.Cartao_Alterado());
 }

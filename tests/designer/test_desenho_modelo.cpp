@@ -59,9 +59,9 @@ TEST_F(ModeloDesenho, EscolhaDoArquivoAvisaQuandoOCartaoNaoCabe) {
         J().Alterou_Cartao(false);
         svc_.mensagens.clear();
         svc_.caminhos.enqueue(modelo);
-        J().cmdModeloPapel->click();
-        EXPECT_EQ(J().txtModeloPapel->text(), modelo);
-        EXPECT_EQ(J().txtModeloPapel->toolTip(), modelo);
+        Filho<QPushButton>(J(), "cmdModeloPapel")->click();
+        EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->text(), modelo);
+        EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->toolTip(), modelo);
         EXPECT_EQ(J().Cartao_Atual().Modelo_Papel, modelo);
         EXPECT_TRUE(J().Cartao_Alterado());
         if (c.aviso.isEmpty()) {
@@ -74,19 +74,19 @@ TEST_F(ModeloDesenho, EscolhaDoArquivoAvisaQuandoOCartaoNaoCabe) {
     }
     // A cancelled dialog changes nothing.
     J().Alterou_Cartao(false);
-    J().cmdModeloPapel->click();
+    Filho<QPushButton>(J(), "cmdModeloPapel")->click();
     EXPECT_FALSE(J().Cartao_Alterado());
 }
 
 TEST_F(ModeloDesenho, AJanelaDeModelosDevolveOModelo) {
     const QString modelo = Modelo(85, 54, QStringLiteral("bom.vpm"));
     svc_.caminhos.enqueue(modelo);
-    J().cmdModeloPapel->click();
+    Filho<QPushButton>(J(), "cmdModeloPapel")->click();
     // The same model handed back leaves the changed flag alone.
     J().Alterou_Cartao(false);
     Sai_Do_Modelo();
-    J().cmdModeloPapelEditar->click();
-    EXPECT_EQ(J().txtModeloPapel->text(), modelo);
+    Filho<QPushButton>(J(), "cmdModeloPapelEditar")->click();
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->text(), modelo);
     EXPECT_FALSE(J().Cartao_Alterado());
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 
@@ -98,9 +98,9 @@ TEST_F(ModeloDesenho, AJanelaDeModelosDevolveOModelo) {
             m->cmdVoltar_Click();
         }
     });
-    J().cmdModeloPapelEditar->click();
-    EXPECT_EQ(J().txtModeloPapel->text(), outro);
-    EXPECT_EQ(J().txtModeloPapel->toolTip(), outro);
+    Filho<QPushButton>(J(), "cmdModeloPapelEditar")->click();
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->text(), outro);
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->toolTip(), outro);
     EXPECT_TRUE(J().Cartao_Alterado());
     EXPECT_TRUE(svc_.Mostrou(QStringLiteral("Possivel erro na altura do cartão")));
 }

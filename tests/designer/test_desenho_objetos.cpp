@@ -29,7 +29,7 @@ protected:
         svc_.caminhos.enqueue(arquivo_);
         svc_.textos.enqueue(QStringLiteral("85x54"));
         J().Novo_Cartao();
-        ASSERT_FALSE(J().picGrande->isHidden());
+        ASSERT_FALSE(Filho<QWidget>(J(), "picGrande")->isHidden());
         J().Cartao_Atual().Modelo_Papel = arquivo_;  // no warning when saving
         svc_.mensagens.clear();
     }
@@ -37,9 +37,9 @@ protected:
     void Mouse(QEvent::Type tipo, QPointF p, Qt::MouseButton botao = Qt::LeftButton) {
         const Qt::MouseButtons botoes =
             tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
-        QMouseEvent e(tipo, p, J().picFundo->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : botao,
-                      botoes, Qt::NoModifier);
-        QApplication::sendEvent(J().picFundo, &e);
+        QMouseEvent e(tipo, p, J().Superficie()->mapToGlobal(p),
+                      tipo == QEvent::MouseMove ? Qt::NoButton : botao, botoes, Qt::NoModifier);
+        QApplication::sendEvent(J().Superficie(), &e);
     }
     void Arrasta(QPointF de, QPointF para, Qt::MouseButton botao = Qt::LeftButton) {
         Mouse(QEvent::MouseButtonPress, de, botao);
@@ -83,7 +83,7 @@ TEST_F(ObjetosDesenho, CriacaoPorTecla) {
         EXPECT_EQ(o.Espessura, 1);
         EXPECT_EQ((QList<int>{o.X, o.Y, o.Largura, o.Altura}), (QList<int>{c.x, c.y, c.largura, c.altura}));
         EXPECT_TRUE(J().Cartao_Alterado());
-        EXPECT_EQ(J().cmbObjeto->currentIndex(), c.tipo);
+        EXPECT_EQ(Filho<QComboBox>(J(), "cmbObjeto")->currentIndex(), c.tipo);
         // A line shows its two end handles and no contour; every other kind the contour.
         EXPECT_EQ(J().Contorno_Visivel(), c.tipo != Tipo_Objeto::RETA);
         EXPECT_EQ(J().Alcas_Reta_Visiveis(), c.tipo == Tipo_Objeto::RETA);
@@ -112,12 +112,12 @@ TEST_F(ObjetosDesenho, CriacaoPorTecla) {
 
 TEST_F(ObjetosDesenho, LinhaCriadaMostraOQuadroDaLinha) {
     Cria("MOLDURA");
-    ASSERT_EQ(J().fraForma->title(), QStringLiteral("Moldura"));
+    ASSERT_EQ(Filho<QGroupBox>(J(), "fraForma")->title(), QStringLiteral("Moldura"));
     Cria("RETA");
-    EXPECT_TRUE(J().fraForma->isVisibleTo(J().picPropriedades));
-    EXPECT_EQ(J().fraForma->title(), QStringLiteral("Reta"));
-    EXPECT_TRUE(J().cmbForma->isHidden());
-    EXPECT_EQ(J().txtX[2]->text(), QStringLiteral("40"));
+    EXPECT_TRUE(Filho<QGroupBox>(J(), "fraForma")->isVisibleTo(Filho<QFrame>(J(), "picPropriedades")));
+    EXPECT_EQ(Filho<QGroupBox>(J(), "fraForma")->title(), QStringLiteral("Reta"));
+    EXPECT_TRUE(Filho<QComboBox>(J(), "cmbForma")->isHidden());
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_2")->text(), QStringLiteral("40"));
     EXPECT_FALSE(J().Contorno_Visivel());
 }
 
@@ -137,7 +137,7 @@ TEST_F(ObjetosDesenho, ImagemEncaixadaNaCaixa) {
         EXPECT_EQ(QSize(o.Largura, o.Altura), QSize(c.largura, c.altura))
             << c.w << "x" << c.h << " " << c.prop;
         EXPECT_EQ(o.Imagem.size(), QSize(c.w, c.h));
-        EXPECT_EQ(J().txtX[2]->text(), QString::number(c.largura));
+        EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_2")->text(), QString::number(c.largura));
     }
     // A file that is no picture leaves the object empty and says so.
     const QString ruim = Caminho(QStringLiteral("ruim.jpg"));
@@ -175,12 +175,12 @@ TEST_F(ObjetosDesenho, ArrastarERedimensionarGravaNoArquivo) {
     Arrasta(QPointF(30, 40), QPointF(45, 50));
     EXPECT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
     EXPECT_EQ(QPoint(O(1).X, O(1).Y), QPoint(15, 10));
-    EXPECT_EQ(J().txtX[0]->text(), QStringLiteral("15"));
-    EXPECT_EQ(J().txtX[1]->text(), QStringLiteral("10"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_0")->text(), QStringLiteral("15"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_1")->text(), QStringLiteral("10"));
     // The TEXTO (110 wide at (0, 0), over the FOTO): handle 3 pulled 10 pixels right.
     Arrasta(QPointF(5, 5), QPointF(5, 5));
     ASSERT_EQ(J().Cartao_Atual().Objeto_Atual, 2);
-    const QPointF alca3 = J().picFundo->lblQ[3] + QPointF(2, 2);
+    const QPointF alca3 = J().Superficie()->lblQ[3] + QPointF(2, 2);
     Arrasta(alca3, alca3 + QPointF(10, 0));
     EXPECT_EQ(O(2).Largura, 122);
     EXPECT_EQ(O(2).Altura, 20);
@@ -200,18 +200,18 @@ TEST_F(ObjetosDesenho, AlcasQueNaoRedimensionam) {
     Cria("TEXTO");
     for (int k : {0, 1, 2, 6, 7}) {
         J().Alterou_Cartao(false);
-        const QPointF a = J().picFundo->lblQ[k] + QPointF(2, 2);
+        const QPointF a = J().Superficie()->lblQ[k] + QPointF(2, 2);
         Arrasta(a, a + QPointF(20, 20));
         EXPECT_EQ(QSize(O(1).Largura, O(1).Altura), QSize(110, 20)) << k;
         EXPECT_TRUE(J().Cartao_Alterado()) << k;
     }
     // Pulled left past its own left edge, the box stops above width 0.
-    const QPointF a3 = J().picFundo->lblQ[3] + QPointF(2, 2);
+    const QPointF a3 = J().Superficie()->lblQ[3] + QPointF(2, 2);
     Arrasta(a3, a3 - QPointF(300, 0));
     EXPECT_GT(O(1).Largura, 0);
     EXPECT_EQ(O(1).Largura, 110);
     // A right-button drag on a handle resizes nothing; on a box it moves it.
-    const QPointF a4 = J().picFundo->lblQ[4] + QPointF(2, 2);
+    const QPointF a4 = J().Superficie()->lblQ[4] + QPointF(2, 2);
     Arrasta(a4, a4 + QPointF(30, 30), Qt::RightButton);
     EXPECT_EQ(QSize(O(1).Largura, O(1).Altura), QSize(110, 20));
     Arrasta(QPointF(50, 10), QPointF(60, 30), Qt::RightButton);
@@ -225,7 +225,7 @@ TEST_F(ObjetosDesenho, AlcaTemCincoPorCincoPixels) {
     J().show();
     J().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
-    QWidget* superficie = J().picFundo;
+    QWidget* superficie = J().Superficie();
     auto arrasta = [superficie](QPoint de, QPoint para) {
         QTest::mousePress(superficie, Qt::LeftButton, Qt::NoModifier, de);
         QTest::mouseMove(superficie, para);
@@ -236,8 +236,8 @@ TEST_F(ObjetosDesenho, AlcaTemCincoPorCincoPixels) {
     ASSERT_EQ(QPoint(O(1).X, O(1).Y), QPoint(40, 40));
     // The contour at (38, 38), 64 x 84: handle 1 covers columns 68 to 72 and rows 36 to 40,
     // handle 3 columns 100 to 104 and rows 78 to 82.
-    ASSERT_EQ(J().picFundo->lblQ[1], QPointF(68, 36));
-    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(100, 78));
+    ASSERT_EQ(J().Superficie()->lblQ[1], QPointF(68, 36));
+    ASSERT_EQ(J().Superficie()->lblQ[3], QPointF(100, 78));
 
     // The handle's last row, the box's top edge: the handle takes it and moves nothing.
     arrasta(QPoint(70, 40), QPoint(80, 50));
@@ -245,14 +245,14 @@ TEST_F(ObjetosDesenho, AlcaTemCincoPorCincoPixels) {
     // One pixel inside the box's top edge, at its middle: the box is dragged.
     arrasta(QPoint(70, 41), QPoint(80, 51));
     EXPECT_EQ(QPoint(O(1).X, O(1).Y), QPoint(50, 50));
-    EXPECT_EQ(J().txtX[0]->text(), QStringLiteral("50"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_0")->text(), QStringLiteral("50"));
 
     // Handle 3, now at (110, 88): its last column resizes (10 pixels pulled, 2 added).
-    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(110, 88));
+    ASSERT_EQ(J().Superficie()->lblQ[3], QPointF(110, 88));
     arrasta(QPoint(114, 90), QPoint(124, 90));
     EXPECT_EQ(O(1).Largura, 72);
     // The column after the handle, now at (122, 88), is the empty surface: nothing resizes.
-    ASSERT_EQ(J().picFundo->lblQ[3], QPointF(122, 88));
+    ASSERT_EQ(J().Superficie()->lblQ[3], QPointF(122, 88));
     arrasta(QPoint(127, 90), QPoint(137, 90));
     EXPECT_EQ(O(1).Largura, 72);
 }
@@ -264,7 +264,7 @@ TEST_F(ObjetosDesenho, ImagemProporcionalSegueAAltura) {
     svc_.caminhos.enqueue(figura);
     Cria("IMAGEM");
     ASSERT_EQ(QSize(O(1).Largura, O(1).Altura), QSize(100, 50));
-    const QPointF a3 = J().picFundo->lblQ[3] + QPointF(2, 2);
+    const QPointF a3 = J().Superficie()->lblQ[3] + QPointF(2, 2);
     Arrasta(a3, a3 + QPointF(18, 0));
     EXPECT_EQ(O(1).Largura, 120);
     EXPECT_EQ(O(1).Altura, 60);
@@ -287,10 +287,10 @@ TEST_F(ObjetosDesenho, EscolhaDeLinhas) {
     Arrasta(QPointF(25, 25), QPointF(32, 28));
     EXPECT_EQ((QList<int>{O(1).X, O(1).Y, O(1).Largura, O(1).Altura}), (QList<int>{17, 13, 30, 30}));
     // The end handle dragged left of the start: a negative offset, shown by its size.
-    const QPointF fim = J().picFundo->lblR1[1] + QPointF(2, 2);
+    const QPointF fim = J().Superficie()->lblR1[1] + QPointF(2, 2);
     Arrasta(fim, fim - QPointF(50, 0));
     EXPECT_EQ(O(1).Largura, -18);
-    EXPECT_EQ(J().txtX[2]->text(), QStringLiteral("18"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_2")->text(), QStringLiteral("18"));
 }
 
 TEST_F(ObjetosDesenho, MolduraSoPeloContorno) {
@@ -306,7 +306,7 @@ TEST_F(ObjetosDesenho, MolduraSoPeloContorno) {
     Arrasta(QPointF(150, 2), QPointF(150, 2));
     EXPECT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
     EXPECT_TRUE(J().Contorno_Visivel());
-    EXPECT_EQ(J().fraForma->title(), QStringLiteral("Moldura"));
+    EXPECT_EQ(Filho<QGroupBox>(J(), "fraForma")->title(), QStringLiteral("Moldura"));
     J().Cartao_Atual().Objetos[2].X = 0;  // the line now starts on the frame's corner
     Arrasta(QPointF(1, 11), QPointF(1, 11));
     EXPECT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
@@ -343,7 +343,7 @@ TEST_F(ObjetosDesenho, DeleteSalvaEReabreNaOrdem) {
     ASSERT_TRUE(J().tb_Abrir(arquivo_));
     Arrasta(QPointF(30, 10), QPointF(30, 10));
     ASSERT_EQ(J().Cartao_Atual().Objeto_Atual, 1);
-    QApplication::sendEvent(J().txtTexto, &del);
+    QApplication::sendEvent(Filho<QLineEdit>(J(), "txtTexto"), &del);
     EXPECT_EQ(O(1).Sequencia, 1);
 }
 

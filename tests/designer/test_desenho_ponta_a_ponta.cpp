@@ -97,9 +97,9 @@ protected:
     // The mouse on the design surface of `d`, as the user moves it.
     static void Mouse(frmDesenho& d, QEvent::Type tipo, QPointF p) {
         const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(tipo, p, d.picFundo->mapToGlobal(p),
+        QMouseEvent e(tipo, p, d.Superficie()->mapToGlobal(p),
                       tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botoes, Qt::NoModifier);
-        QApplication::sendEvent(d.picFundo, &e);
+        QApplication::sendEvent(d.Superficie(), &e);
     }
     static void Arrasta(frmDesenho& d, QPointF de, QPointF para) {
         Mouse(d, QEvent::MouseButtonPress, de);
@@ -114,7 +114,7 @@ protected:
         const int i = d.Cartao_Atual().Objeto_Atual;
         Arrasta(d, QPointF(4, 4), QPointF(4, 4) + canto);
         if (tamanho.isValid()) {
-            const QPointF alca = d.picFundo->lblQ[4] + QPointF(2, 2);
+            const QPointF alca = d.Superficie()->lblQ[4] + QPointF(2, 2);
             const Objeto_Cartao& o = d.Cartao_Atual().Objetos[i];
             // Each step of a handle adds 2 pixels to the pointer's movement (the designer's way).
             Arrasta(d, alca,
@@ -123,9 +123,9 @@ protected:
         return i;
     }
     static void Campo(frmDesenho& d, const QString& campo) {
-        const int i = d.cmbCampos->findText(campo, Qt::MatchExactly);
+        const int i = Filho<QComboBox>(d, "cmbCampos")->findText(campo, Qt::MatchExactly);
         ASSERT_GE(i, 1) << campo.toStdString();
-        Escolhe_Item(d.cmbCampos, i);
+        Escolhe_Item(Filho<QComboBox>(d, "cmbCampos"), i);
     }
 
     Modelo_Papel modelo_ = Modelo_Crachas();
@@ -156,7 +156,7 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
         Campo(d, QStringLiteral("dtnascimento"));
         const int barras = Cria(d, "CAMPO", Caixa_Barras.topLeft(), Caixa_Barras.size());
         Campo(d, QStringLiteral("numero"));
-        Escolhe_Item(d.cmbCodBarra, Posicao_Tipo_Codigo_Barras(Tipo_Barras::I2x5));
+        Escolhe_Item(Filho<QComboBox>(d, "cmbCodBarra"), Posicao_Tipo_Codigo_Barras(Tipo_Barras::I2x5));
 
         const Cartao& c = d.Cartao_Atual();
         const struct {
@@ -176,11 +176,11 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
         EXPECT_EQ(c.Objetos[data].Numero_Campo, 20);
         const Vista_Barras b = Le_Barras(c.Objetos[barras]);
         EXPECT_EQ(b.Tipo, Tipo_Barras::I2x5);
-        EXPECT_EQ(d.cmbDigitos->currentText(), QStringLiteral("6"));
+        EXPECT_EQ(Filho<QComboBox>(d, "cmbDigitos")->currentText(), QStringLiteral("6"));
         EXPECT_EQ(b.Digitos, 6);
 
         svc_.caminhos.enqueue(modeloPapel_);
-        d.cmdModeloPapel->click();
+        Filho<QPushButton>(d, "cmdModeloPapel")->click();
         svc_.mensagens.clear();
         d.Botao_Arquivo(QStringLiteral("SALVAR"))->trigger();
         EXPECT_FALSE(d.Cartao_Alterado());
@@ -196,7 +196,7 @@ TEST_F(PontaAPonta, CartaoDesenhadoSalvoReabertoEImpressoComCodigosLidosPelosDoi
     svc_.caminhos.enqueue(arquivoCartao);
     d.Botao_Arquivo(QStringLiteral("ABRIR"))->trigger();
     ASSERT_EQ(d.Cartao_Atual().Total_Objetos, 4);
-    EXPECT_EQ(d.txtModeloPapel->text(), modeloPapel_);
+    EXPECT_EQ(Filho<QLineEdit>(d, "txtModeloPapel")->text(), modeloPapel_);
     EXPECT_EQ(d.Cartao_Atual().Largura_Cartao, 85);
     d.Botao_Arquivo(QStringLiteral("IMPRIMIR"))->trigger();
     frmOpcoesCartoes* opcoes = frmOpcoesCartoes::Aberta();

@@ -57,8 +57,8 @@ protected:
     // A barcode field: a CAMPO with a field chosen and the barcode type at `posicao` of the list.
     void Cria_Barras(int posicao) {
         Cria("CAMPO");
-        Escolhe_Item(J().cmbCampos, 1);
-        Escolhe_Item(J().cmbCodBarra, posicao);
+        Escolhe_Item(Filho<QComboBox>(J(), "cmbCampos"), 1);
+        Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), posicao);
     }
 
     QString arquivo_;
@@ -75,10 +75,16 @@ TEST_F(PainelDesenho, PreenchimentoDeCadaTipoSemMudarOEstado) {
     const struct {
         int indice;
         QWidget* quadro;
-    } casos[] = {{1, j.fraFoto},  {2, j.fraTexto}, {3, j.fraCampo}, {5, j.fraTexto},
-                 {6, j.fraCampo}, {7, j.fraForma}, {8, j.fraForma}, {9, j.fraPropriedadeImagem}};
-    const QList<QWidget*> quadros{j.fraFoto,    j.fraTexto, j.fraCampo, j.fraForma, j.fraPropriedadeImagem,
-                                  j.fraCodBarr1};
+    } casos[] = {{1, Filho<QGroupBox>(j, "fraFoto")},  {2, Filho<QGroupBox>(j, "fraTexto")},
+                 {3, Filho<QGroupBox>(j, "fraCampo")}, {5, Filho<QGroupBox>(j, "fraTexto")},
+                 {6, Filho<QGroupBox>(j, "fraCampo")}, {7, Filho<QGroupBox>(j, "fraForma")},
+                 {8, Filho<QGroupBox>(j, "fraForma")}, {9, Filho<QGroupBox>(j, "fraPropriedadeImagem")}};
+    const QList<QWidget*> quadros{Filho<QGroupBox>(j, "fraFoto"),
+                                  Filho<QGroupBox>(j, "fraTexto"),
+                                  Filho<QGroupBox>(j, "fraCampo"),
+                                  Filho<QGroupBox>(j, "fraForma"),
+                                  Filho<QGroupBox>(j, "fraPropriedadeImagem"),
+                                  Filho<QGroupBox>(j, "fraCodBarr1")};
     for (int volta = 0; volta < 2; ++volta) {
         for (const auto& caso : casos) {
             SCOPED_TRACE(caso.indice);
@@ -86,7 +92,8 @@ TEST_F(PainelDesenho, PreenchimentoDeCadaTipoSemMudarOEstado) {
             j.Mostra_Propriedades(false);
             for (QWidget* q : quadros)
                 EXPECT_EQ(!q->isHidden(), q == caso.quadro) << q->objectName().toStdString();
-            EXPECT_EQ(j.cmbObjeto->currentIndex(), j.Cartao_Atual().Objetos[caso.indice].Tipo);
+            EXPECT_EQ(Filho<QComboBox>(j, "cmbObjeto")->currentIndex(),
+                      j.Cartao_Atual().Objetos[caso.indice].Tipo);
             // Shown on a saved card, nothing counts as a change; on a changed card it stays one.
             EXPECT_EQ(j.Cartao_Alterado(), volta == 1);
             EXPECT_EQ(j.Botao_Arquivo(QStringLiteral("SALVAR"))->isEnabled(), volta == 1);
@@ -100,53 +107,53 @@ TEST_F(PainelDesenho, PreenchimentoDeCadaTipoSemMudarOEstado) {
         j.Mostra_Propriedades(false);
     };
     mostra(1);
-    EXPECT_EQ(j.lblFotoNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(Filho<QLabel>(j, "lblFotoNum")->text(), QStringLiteral("1"));
     EXPECT_EQ(j.Cartao_Atual().Objetos[1].Foto_Num, 1);
     mostra(2);
-    EXPECT_EQ(j.txtTexto->text(), QStringLiteral("CLUBE VESTREL"));
-    EXPECT_FALSE(j.txtTexto->isHidden());
-    EXPECT_TRUE(j.txtTextoDe->isHidden());
-    EXPECT_TRUE(j.lblFonte[0]->font().bold());
-    EXPECT_EQ(Cor_Texto_De(j.lblFonte[0]), 0x7A3A10u);
+    EXPECT_EQ(Filho<QLineEdit>(j, "txtTexto")->text(), QStringLiteral("CLUBE VESTREL"));
+    EXPECT_FALSE(Filho<QLineEdit>(j, "txtTexto")->isHidden());
+    EXPECT_TRUE(Filho<QLineEdit>(j, "txtTextoDe")->isHidden());
+    EXPECT_TRUE(Filho<QLabel>(j, "lblFonte_0")->font().bold());
+    EXPECT_EQ(Cor_Texto_De(Filho<QLabel>(j, "lblFonte_0")), 0x7A3A10u);
     mostra(3);
-    EXPECT_EQ(j.cmbCampos->currentIndex(), 2);
-    EXPECT_EQ(j.txtTitulo->text(), QStringLiteral("Nome"));
-    EXPECT_EQ(j.cmbMoldura[0]->currentIndex(), Moldura::Retangular);
-    EXPECT_TRUE(j.cmbMoldura[0]->isEnabled());
-    EXPECT_FALSE(j.cmdCodBarrasProp->isEnabled());
-    EXPECT_EQ(Cor_Fundo_De(j.lblCor[1]), 0x808080u);
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbCampos")->currentIndex(), 2);
+    EXPECT_EQ(Filho<QLineEdit>(j, "txtTitulo")->text(), QStringLiteral("Nome"));
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbMoldura_0")->currentIndex(), Moldura::Retangular);
+    EXPECT_TRUE(Filho<QComboBox>(j, "cmbMoldura_0")->isEnabled());
+    EXPECT_FALSE(Filho<QPushButton>(j, "cmdCodBarrasProp")->isEnabled());
+    EXPECT_EQ(Cor_Fundo_De(Filho<QLabel>(j, "lblCor_1")), 0x808080u);
     mostra(5);
-    EXPECT_TRUE(j.txtTexto->isHidden());
-    EXPECT_FALSE(j.txtTextoDe->isHidden());
-    EXPECT_EQ(j.lblTextoAte->text(), QStringLiteral("somar"));
+    EXPECT_TRUE(Filho<QLineEdit>(j, "txtTexto")->isHidden());
+    EXPECT_FALSE(Filho<QLineEdit>(j, "txtTextoDe")->isHidden());
+    EXPECT_EQ(Filho<QLabel>(j, "lblTextoAte")->text(), QStringLiteral("somar"));
     mostra(6);
-    EXPECT_EQ(j.cmbCodBarra->currentText(), QStringLiteral("i2x5"));
-    EXPECT_EQ(j.cmbDigitos->count(), 25);
-    EXPECT_EQ(j.cmbDigitos->currentText(), QStringLiteral("6"));
-    EXPECT_EQ(j.txtFina->text(), QStringLiteral("0,4"));
-    EXPECT_FALSE(j.cmbMoldura[0]->isEnabled());
-    EXPECT_TRUE(j.cmdCodBarrasProp->isEnabled());
-    j.cmdCodBarrasProp->click();
-    j.cmdCodBarrasProp->click();
-    EXPECT_FALSE(j.fraCodBarr1->isHidden());
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbCodBarra")->currentText(), QStringLiteral("i2x5"));
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbDigitos")->count(), 25);
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbDigitos")->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(Filho<QLineEdit>(j, "txtFina")->text(), QStringLiteral("0,4"));
+    EXPECT_FALSE(Filho<QComboBox>(j, "cmbMoldura_0")->isEnabled());
+    EXPECT_TRUE(Filho<QPushButton>(j, "cmdCodBarrasProp")->isEnabled());
+    Filho<QPushButton>(j, "cmdCodBarrasProp")->click();
+    Filho<QPushButton>(j, "cmdCodBarrasProp")->click();
+    EXPECT_FALSE(Filho<QGroupBox>(j, "fraCodBarr1")->isHidden());
     mostra(7);  // a line: its two end points, the frame "Reta" without the shape list
-    EXPECT_TRUE(j.fraCodBarr1->isHidden());
-    EXPECT_EQ(j.fraForma->title(), QStringLiteral("Reta"));
-    EXPECT_TRUE(j.cmbForma->isHidden());
+    EXPECT_TRUE(Filho<QGroupBox>(j, "fraCodBarr1")->isHidden());
+    EXPECT_EQ(Filho<QGroupBox>(j, "fraForma")->title(), QStringLiteral("Reta"));
+    EXPECT_TRUE(Filho<QComboBox>(j, "cmbForma")->isHidden());
     QStringList pontos;
     for (int k = 0; k < 4; ++k)
-        pontos << j.txtX[k]->text();
+        pontos << Filho<QLineEdit>(j, QStringLiteral("txtX_%1").arg(k))->text();
     EXPECT_EQ(pontos, QStringList({"12", "36", "308", "36"}));
-    EXPECT_EQ(j.lblGrossura[0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(Filho<QLabel>(j, "lblGrossura_0")->text(), QStringLiteral("2"));
     mostra(8);
-    EXPECT_EQ(j.fraForma->title(), QStringLiteral("Moldura"));
-    EXPECT_EQ(j.cmbForma->currentText(), QStringLiteral("Arredondada"));
+    EXPECT_EQ(Filho<QGroupBox>(j, "fraForma")->title(), QStringLiteral("Moldura"));
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbForma")->currentText(), QStringLiteral("Arredondada"));
     EXPECT_FALSE(j.Cartao_Alterado());
 
     j.Mostra_Propriedades(true);
-    EXPECT_EQ(j.cmbObjeto->currentText(), QStringLiteral("Nenhum objeto"));
+    EXPECT_EQ(Filho<QComboBox>(j, "cmbObjeto")->currentText(), QStringLiteral("Nenhum objeto"));
     for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(j.txtX[k]->text().isEmpty());
+        EXPECT_TRUE(Filho<QLineEdit>(j, QStringLiteral("txtX_%1").arg(k))->text().isEmpty());
     for (QWidget* q : quadros)
         EXPECT_TRUE(q->isHidden());
 }
@@ -162,9 +169,9 @@ TEST_F(PainelDesenho, OpcoesDoArquivoNaoMarcamAlteracao) {
     Grava_Exemplo(c, caminho);
     const QByteArray antes = Bytes(caminho);
     ASSERT_TRUE(J().tb_Abrir(caminho));
-    EXPECT_TRUE(J().chkVerso_ao_lado->isChecked());
-    EXPECT_TRUE(J().chkDuplex->isChecked());
-    EXPECT_TRUE(J().chkNaoImagemFundo->isChecked());
+    EXPECT_TRUE(Filho<QCheckBox>(J(), "chkVerso_ao_lado")->isChecked());
+    EXPECT_TRUE(Filho<QCheckBox>(J(), "chkDuplex")->isChecked());
+    EXPECT_TRUE(Filho<QCheckBox>(J(), "chkNaoImagemFundo")->isChecked());
     for (int i = 1; i <= J().Cartao_Atual().Total_Objetos; ++i) {
         J().Cartao_Atual().Objeto_Atual = static_cast<int16_t>(i);
         J().Mostra_Propriedades(false);
@@ -182,30 +189,30 @@ TEST_F(PainelDesenho, OpcoesDoArquivoNaoMarcamAlteracao) {
 TEST_F(PainelDesenho, VersoAoLadoEDuplexSeExcluem) {
     Cria("FOTO");  // an empty side is not written
     Salva();
-    J().chkVerso_ao_lado->click();
+    Filho<QCheckBox>(J(), "chkVerso_ao_lado")->click();
     EXPECT_TRUE(J().Cartao_Alterado());
-    J().chkDuplex->click();
-    EXPECT_FALSE(J().chkVerso_ao_lado->isChecked());
+    Filho<QCheckBox>(J(), "chkDuplex")->click();
+    EXPECT_FALSE(Filho<QCheckBox>(J(), "chkVerso_ao_lado")->isChecked());
     Salva();
     Cartao lido;
     QString lado;
     ASSERT_TRUE(Le_dados_Cartao(arquivo_, lado, false, lido));
     EXPECT_EQ(QString("%1%2%3").arg(lido.Verso_ao_lado).arg(lido.Duplex).arg(lido.Nao_Imprimir_Fundo),
               QStringLiteral("010"));
-    J().chkVerso_ao_lado->click();
-    EXPECT_FALSE(J().chkDuplex->isChecked());
+    Filho<QCheckBox>(J(), "chkVerso_ao_lado")->click();
+    EXPECT_FALSE(Filho<QCheckBox>(J(), "chkDuplex")->isChecked());
     EXPECT_EQ(J().Cartao_Atual().Duplex, 0);
     // Unchecking one leaves the other as it is.
-    J().chkVerso_ao_lado->click();
-    EXPECT_FALSE(J().chkDuplex->isChecked());
+    Filho<QCheckBox>(J(), "chkVerso_ao_lado")->click();
+    EXPECT_FALSE(Filho<QCheckBox>(J(), "chkDuplex")->isChecked());
 }
 
 TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     Cria_Barras(1);  // "i2x5"
-    EXPECT_FALSE(J().cmbMoldura[0]->isEnabled());
-    EXPECT_TRUE(J().cmdCodBarrasProp->isEnabled());
-    EXPECT_EQ(J().cmbDigitos->count(), 25);
-    EXPECT_TRUE(J().txtEspGross->isEnabled());
+    EXPECT_FALSE(Filho<QComboBox>(J(), "cmbMoldura_0")->isEnabled());
+    EXPECT_TRUE(Filho<QPushButton>(J(), "cmdCodBarrasProp")->isEnabled());
+    EXPECT_EQ(Filho<QComboBox>(J(), "cmbDigitos")->count(), 25);
+    EXPECT_TRUE(Filho<QLineEdit>(J(), "txtEspGross")->isEnabled());
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Funcao, Tipo_Barras::I2x5);
     EXPECT_EQ(o.Digitos, 6);
@@ -218,12 +225,12 @@ TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     EXPECT_EQ(o.Cor_Espaco, 0xFFFFFF);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Nenhuma);
 
-    Escolhe_Item(J().cmbCodBarra, 2);  // "3 9"
-    EXPECT_EQ(J().cmbDigitos->count(), 51);
-    EXPECT_EQ(J().cmbDigitos->currentText(), QStringLiteral("6"));
-    EXPECT_FALSE(J().txtEspGross->isEnabled());
-    EXPECT_FALSE(J().lblEspacosGrossos->isEnabled());
-    EXPECT_EQ(J().txtFina->text(), QStringLiteral("0,5"));
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), 2);  // "3 9"
+    EXPECT_EQ(Filho<QComboBox>(J(), "cmbDigitos")->count(), 51);
+    EXPECT_EQ(Filho<QComboBox>(J(), "cmbDigitos")->currentText(), QStringLiteral("6"));
+    EXPECT_FALSE(Filho<QLineEdit>(J(), "txtEspGross")->isEnabled());
+    EXPECT_FALSE(Filho<QLabel>(J(), "lblEspacosGrossos")->isEnabled());
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtFina")->text(), QStringLiteral("0,5"));
     o = Lido();
     EXPECT_EQ(o.Funcao, Tipo_Barras::Code39);
     EXPECT_EQ(o.Digitos, 6);
@@ -233,24 +240,25 @@ TEST_F(PainelDesenho, PadroesDosTiposDeBarras) {
     EXPECT_FLOAT_EQ(o.Espaco_Grosso, 1.0f);
 
     // Choosing the type the field has keeps what was set; the frame list is cleared again.
-    J().txtFina->setText(QStringLiteral("0,7"));
-    J().cmbMoldura[0]->setEnabled(true);
-    J().cmbCodBarra_Click();
+    Filho<QLineEdit>(J(), "txtFina")->setText(QStringLiteral("0,7"));
+    Filho<QComboBox>(J(), "cmbMoldura_0")->setEnabled(true);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), Filho<QComboBox>(J(), "cmbCodBarra")->currentIndex());
     EXPECT_FLOAT_EQ(O().Barra_Fina, 0.7f);
-    EXPECT_FALSE(J().cmbMoldura[0]->isEnabled());
-    EXPECT_EQ(J().cmbMoldura[0]->currentIndex(), -1);
+    EXPECT_FALSE(Filho<QComboBox>(J(), "cmbMoldura_0")->isEnabled());
+    EXPECT_EQ(Filho<QComboBox>(J(), "cmbMoldura_0")->currentIndex(), -1);
 
-    J().cmdCodBarrasProp->click();
-    Escolhe_Item(J().cmbCodBarra, 0);  // "Não Usar"
-    EXPECT_TRUE(J().fraCodBarr1->isHidden());
-    EXPECT_TRUE(J().cmbMoldura[0]->isEnabled());
-    EXPECT_FALSE(J().cmdCodBarrasProp->isEnabled());
+    Filho<QPushButton>(J(), "cmdCodBarrasProp")->click();
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), 0);  // "Não Usar"
+    EXPECT_TRUE(Filho<QGroupBox>(J(), "fraCodBarr1")->isHidden());
+    EXPECT_TRUE(Filho<QComboBox>(J(), "cmbMoldura_0")->isEnabled());
+    EXPECT_FALSE(Filho<QPushButton>(J(), "cmdCodBarrasProp")->isEnabled());
     EXPECT_EQ(Lido().Funcao, Tipo_Barras::Nenhum);
 }
 
 TEST_F(PainelDesenho, LargurasDasBarras) {
     Cria_Barras(1);
-    const QList<QLineEdit*> caixas{J().txtFina, J().txtBarras, J().txtEspFina, J().txtEspGross};
+    const QList<QLineEdit*> caixas{Filho<QLineEdit>(J(), "txtFina"), Filho<QLineEdit>(J(), "txtBarras"),
+                                   Filho<QLineEdit>(J(), "txtEspFina"), Filho<QLineEdit>(J(), "txtEspGross")};
     for (QLineEdit* t : caixas) {
         SCOPED_TRACE(t->objectName().toStdString());
         Salva();
@@ -277,17 +285,18 @@ TEST_F(PainelDesenho, LargurasDasBarras) {
 }
 
 TEST_F(PainelDesenho, NumeroDeTesteEDigitos) {
-    J().txtNumTeste->setText(QStringLiteral("12345"));
+    Filho<QLineEdit>(J(), "txtNumTeste")->setText(QStringLiteral("12345"));
     Cria_Barras(1);
-    EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("012345"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtNumTeste")->text(), QStringLiteral("012345"));
     Salva();
-    Escolhe_Item(J().cmbDigitos, J().cmbDigitos->findText(QStringLiteral("4")));
-    EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("2345"));
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbDigitos"),
+                 Filho<QComboBox>(J(), "cmbDigitos")->findText(QStringLiteral("4")));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtNumTeste")->text(), QStringLiteral("2345"));
     EXPECT_TRUE(J().Cartao_Alterado());
     EXPECT_EQ(Lido().Digitos, 4);
     Salva();
     // The test number is not part of the card.
-    J().txtNumTeste->setText(QStringLiteral("777"));
+    Filho<QLineEdit>(J(), "txtNumTeste")->setText(QStringLiteral("777"));
     EXPECT_FALSE(J().Cartao_Alterado());
     EXPECT_EQ(J().Superficie()->Contexto().Numero_Teste, QStringLiteral("777"));
 
@@ -319,19 +328,19 @@ TEST_F(PainelDesenho, EscolherOItemJaMostradoAge) {
     };
 
     // The digit count already shown: the test number gets its six digits, the card is marked.
-    J().txtNumTeste->setText(QStringLiteral("12345"));
+    Filho<QLineEdit>(J(), "txtNumTeste")->setText(QStringLiteral("12345"));
     Cria("CAMPO");
-    Escolhe_Item(J().cmbCampos, 1);
-    Escolhe_Item(J().cmbCodBarra, 1);  // "i2x5", six digits
-    J().txtNumTeste->setText(QStringLiteral("12345"));
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCampos"), 1);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), 1);  // "i2x5", six digits
+    Filho<QLineEdit>(J(), "txtNumTeste")->setText(QStringLiteral("12345"));
     Salva();
-    QTest::mouseClick(J().cmdCodBarrasProp, Qt::LeftButton);
-    ASSERT_TRUE(J().fraCodBarr1->isVisible());
-    ASSERT_EQ(J().cmbDigitos->currentText(), QStringLiteral("6"));
-    escolhe_o_mostrado(J().cmbDigitos);
-    EXPECT_EQ(J().txtNumTeste->text(), QStringLiteral("012345"));
+    QTest::mouseClick(Filho<QPushButton>(J(), "cmdCodBarrasProp"), Qt::LeftButton);
+    ASSERT_TRUE(Filho<QGroupBox>(J(), "fraCodBarr1")->isVisible());
+    ASSERT_EQ(Filho<QComboBox>(J(), "cmbDigitos")->currentText(), QStringLiteral("6"));
+    escolhe_o_mostrado(Filho<QComboBox>(J(), "cmbDigitos"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtNumTeste")->text(), QStringLiteral("012345"));
     EXPECT_TRUE(J().Cartao_Alterado());
-    QTest::mouseClick(J().cmdCodBarrasPropFechar, Qt::LeftButton);
+    QTest::mouseClick(Filho<QPushButton>(J(), "cmdCodBarrasPropFechar"), Qt::LeftButton);
 
     // Every other list of the panel: the shown entry chosen again redraws and marks the card;
     // the orientation alone does nothing when it stays the same.
@@ -340,10 +349,13 @@ TEST_F(PainelDesenho, EscolherOItemJaMostradoAge) {
         QComboBox* lista;
         bool marca;
     } casos[] = {
-        {"CAMPO", J().cmbCampos, true},         {"CAMPO", J().cmbMoldura[0], true},
-        {"CAMPO", J().cmbOrientacao[1], false}, {"TEXTO", J().cmbFuncao, true},
-        {"TEXTO", J().cmbMoldura[1], true},     {"TEXTO", J().cmbOrientacao[0], false},
-        {"MOLDURA", J().cmbForma, true},
+        {"CAMPO", Filho<QComboBox>(J(), "cmbCampos"), true},
+        {"CAMPO", Filho<QComboBox>(J(), "cmbMoldura_0"), true},
+        {"CAMPO", Filho<QComboBox>(J(), "cmbOrientacao_1"), false},
+        {"TEXTO", Filho<QComboBox>(J(), "cmbFuncao"), true},
+        {"TEXTO", Filho<QComboBox>(J(), "cmbMoldura_1"), true},
+        {"TEXTO", Filho<QComboBox>(J(), "cmbOrientacao_0"), false},
+        {"MOLDURA", Filho<QComboBox>(J(), "cmbForma"), true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lista->objectName().toStdString());
@@ -358,19 +370,19 @@ TEST_F(PainelDesenho, EscolherOItemJaMostradoAge) {
     // The barcode type already chosen keeps the widths but clears the frame again; the check
     // digit list marks the card.
     Cria("CAMPO");
-    Escolhe_Item(J().cmbCampos, 1);
-    Escolhe_Item(J().cmbMoldura[0], Moldura::Retangular);
-    Escolhe_Item(J().cmbCodBarra, 1);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCampos"), 1);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbMoldura_0"), Moldura::Retangular);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCodBarra"), 1);
     O().Tipo_Moldura = Moldura::Retangular;
-    J().txtFina->setText(QStringLiteral("0,7"));
+    Filho<QLineEdit>(J(), "txtFina")->setText(QStringLiteral("0,7"));
     J().Alterou_Cartao(false);
-    escolhe_o_mostrado(J().cmbCodBarra);
+    escolhe_o_mostrado(Filho<QComboBox>(J(), "cmbCodBarra"));
     EXPECT_EQ(O().Tipo_Moldura, Moldura::Nenhuma);
     EXPECT_FLOAT_EQ(O().Barra_Fina, 0.7f);
     EXPECT_TRUE(J().Cartao_Alterado());
-    QTest::mouseClick(J().cmdCodBarrasProp, Qt::LeftButton);
+    QTest::mouseClick(Filho<QPushButton>(J(), "cmdCodBarrasProp"), Qt::LeftButton);
     J().Alterou_Cartao(false);
-    escolhe_o_mostrado(J().cmbTipoDigito);
+    escolhe_o_mostrado(Filho<QComboBox>(J(), "cmbTipoDigito"));
     EXPECT_TRUE(J().Cartao_Alterado());
 }
 
@@ -378,11 +390,12 @@ TEST_F(PainelDesenho, OrientacaoTrocaLarguraEAltura) {
     for (const char* chave : {"TEXTO", "CAMPO"}) {
         SCOPED_TRACE(chave);
         Cria(chave);
-        QComboBox* orientacao = J().cmbOrientacao[QLatin1String(chave) == QLatin1String("TEXTO") ? 0 : 1];
+        QComboBox* orientacao = Filho<QComboBox>(
+            J(), QLatin1String(chave) == QLatin1String("TEXTO") ? "cmbOrientacao_0" : "cmbOrientacao_1");
         Escolhe_Item(orientacao, Orientacao_Texto::Sobe);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(20, 110));
-        EXPECT_EQ(J().txtX[2]->text(), QStringLiteral("20"));
-        EXPECT_EQ(J().txtX[3]->text(), QStringLiteral("110"));
+        EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_2")->text(), QStringLiteral("20"));
+        EXPECT_EQ(Filho<QLineEdit>(J(), "txtX_3")->text(), QStringLiteral("110"));
         Escolhe_Item(orientacao, Orientacao_Texto::Desce);
         EXPECT_EQ(QSize(O().Largura, O().Altura), QSize(20, 110));
         EXPECT_EQ(O().Orientacao, Orientacao_Texto::Desce);
@@ -395,16 +408,16 @@ TEST_F(PainelDesenho, FontesArredondadasAoPar) {
     Cria("TEXTO");
     Salva();
     svc_.fonte.reset();
-    J().cmdFonte[0]->click();  // cancelled
+    Filho<QPushButton>(J(), "cmdFonte_0")->click();  // cancelled
     EXPECT_FALSE(J().Cartao_Alterado());
 
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPointSizeF(10.5);
     f.setBold(true);
     svc_.fonte = f;
-    J().cmdFonte[0]->click();
-    EXPECT_DOUBLE_EQ(J().lblFonte[0]->font().pointSizeF(), 10.5);
-    EXPECT_EQ(J().lblFonte[0]->text(), QStringLiteral("Liberation Serif"));
+    Filho<QPushButton>(J(), "cmdFonte_0")->click();
+    EXPECT_DOUBLE_EQ(Filho<QLabel>(J(), "lblFonte_0")->font().pointSizeF(), 10.5);
+    EXPECT_EQ(Filho<QLabel>(J(), "lblFonte_0")->text(), QStringLiteral("Liberation Serif"));
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Tamanho_Fonte_Texto, 10);
     EXPECT_EQ(o.Negrito_Texto, -1);
@@ -415,15 +428,15 @@ TEST_F(PainelDesenho, FontesArredondadasAoPar) {
     f.setItalic(true);
     svc_.fonte = f;
     Cria("CAMPO");
-    Escolhe_Item(J().cmbCampos, 2);
-    J().cmdFonte[2]->click();  // the value's font
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCampos"), 2);
+    Filho<QPushButton>(J(), "cmdFonte_2")->click();  // the value's font
     o = Lido();
     EXPECT_EQ(o.Tamanho_Fonte, 12);
     EXPECT_EQ(o.Italico, -1);
     EXPECT_EQ(o.Negrito, 0);
     f.setPointSizeF(7);
     svc_.fonte = f;
-    J().cmdFonte[1]->click();  // the title's font
+    Filho<QPushButton>(J(), "cmdFonte_1")->click();  // the title's font
     o = Lido();
     EXPECT_EQ(o.Tamanho_Fonte_Texto, 7);
     EXPECT_EQ(o.Tamanho_Fonte, 12);
@@ -433,26 +446,26 @@ TEST_F(PainelDesenho, CoresComoOsArquivosGuardam) {
     Cria("TEXTO");
     Salva();
     svc_.cor.reset();
-    J().cmdCor[4]->click();  // cancelled
+    Filho<QPushButton>(J(), "cmdCor_4")->click();  // cancelled
     EXPECT_FALSE(J().Cartao_Alterado());
     svc_.cor = QColorParaCor(Qt::red);
-    J().cmdCor[4]->click();
+    Filho<QPushButton>(J(), "cmdCor_4")->click();
     svc_.cor = QColorParaCor(Qt::blue);
-    J().cmdCor[5]->click();
-    EXPECT_EQ(Cor_Fundo_De(J().lblCor[2]), 16711680u);
+    Filho<QPushButton>(J(), "cmdCor_5")->click();
+    EXPECT_EQ(Cor_Fundo_De(Filho<QLabel>(J(), "lblCor_2")), 16711680u);
     // A button of another frame does nothing to this text.
     svc_.cor = QColorParaCor(Qt::green);
-    J().cmdCor[3]->click();
+    Filho<QPushButton>(J(), "cmdCor_3")->click();
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Cor_Texto, 255);
     EXPECT_EQ(o.Cor_Linha, 16711680);
 
     Cria_Barras(2);
     svc_.cor = QColorParaCor(Qt::blue);
-    J().cmdCorBarra->click();
+    Filho<QPushButton>(J(), "cmdCorBarra")->click();
     svc_.cor = QColorParaCor(Qt::red);
-    J().cmdCorEspaco->click();
-    J().cmdCor[0]->click();
+    Filho<QPushButton>(J(), "cmdCorEspaco")->click();
+    Filho<QPushButton>(J(), "cmdCor_0")->click();
     o = Lido();
     EXPECT_EQ(o.Cor_Barra, 16711680);
     EXPECT_EQ(o.Cor_Espaco, 255);
@@ -461,44 +474,45 @@ TEST_F(PainelDesenho, CoresComoOsArquivosGuardam) {
 
 TEST_F(PainelDesenho, TextoNumeradoEMarcas) {
     Cria("TEXTO");
-    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Serial);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbFuncao"), Funcao_Texto::Serial);
     EXPECT_EQ(O().Funcao, Funcao_Texto::Serial);
-    EXPECT_EQ(J().lblTextoAte->text(), QStringLiteral("somar"));
-    EXPECT_EQ(J().txtTextoDigitos->text(), QStringLiteral("5"));
-    J().txtTextoDe->setText(QStringLiteral("250"));
-    J().txtTextoAte->setText(QStringLiteral("3"));
-    J().txtTextoDigitos->setText(QStringLiteral("8"));
+    EXPECT_EQ(Filho<QLabel>(J(), "lblTextoAte")->text(), QStringLiteral("somar"));
+    EXPECT_EQ(Filho<QLineEdit>(J(), "txtTextoDigitos")->text(), QStringLiteral("5"));
+    Filho<QLineEdit>(J(), "txtTextoDe")->setText(QStringLiteral("250"));
+    Filho<QLineEdit>(J(), "txtTextoAte")->setText(QStringLiteral("3"));
+    Filho<QLineEdit>(J(), "txtTextoDigitos")->setText(QStringLiteral("8"));
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Cor, 250);
     EXPECT_EQ(o.Texto_Ate, QStringLiteral("3"));
     EXPECT_EQ(o.Tamanho_Fonte, 8);
     // Emptied boxes store 0 and "0"; a start beyond the 32-bit range is held at its top.
-    J().txtTextoDe->setText(QString());
-    J().txtTextoAte->setText(QString());
-    J().txtTextoDigitos->setText(QString());
+    Filho<QLineEdit>(J(), "txtTextoDe")->setText(QString());
+    Filho<QLineEdit>(J(), "txtTextoAte")->setText(QString());
+    Filho<QLineEdit>(J(), "txtTextoDigitos")->setText(QString());
     o = Lido();
     EXPECT_EQ(o.Cor, 0);
     EXPECT_EQ(o.Texto_Ate, QStringLiteral("0"));
     EXPECT_EQ(o.Tamanho_Fonte, 0);
-    J().txtTextoDe->setText(QStringLiteral("99999999999"));
+    Filho<QLineEdit>(J(), "txtTextoDe")->setText(QStringLiteral("99999999999"));
     EXPECT_EQ(O().Cor, 2147483647);
-    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Aleatorio);
-    EXPECT_EQ(J().lblTextoAte->text(), QStringLiteral("até"));
-    Escolhe_Item(J().cmbFuncao, Funcao_Texto::Texto_Fixo);
-    EXPECT_TRUE(J().txtTextoDe->isHidden());
-    J().txtTexto->setText(QStringLiteral("Sócio"));
-    J().chkFundoTransparente2->setChecked(true);
-    Escolhe_Item(J().cmbMoldura[1], Moldura::Arredondada2);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbFuncao"), Funcao_Texto::Aleatorio);
+    EXPECT_EQ(Filho<QLabel>(J(), "lblTextoAte")->text(), QStringLiteral("até"));
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbFuncao"), Funcao_Texto::Texto_Fixo);
+    EXPECT_TRUE(Filho<QLineEdit>(J(), "txtTextoDe")->isHidden());
+    Filho<QLineEdit>(J(), "txtTexto")->setText(QStringLiteral("Sócio"));
+    Filho<QCheckBox>(J(), "chkFundoTransparente2")->setChecked(true);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbMoldura_1"), Moldura::Arredondada2);
     o = Lido();
     EXPECT_EQ(o.Texto, QStringLiteral("Sócio"));
     EXPECT_EQ(o.Fundo_Transparente, 1);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Arredondada2);
 
     Cria("CAMPO");
-    Escolhe_Item(J().cmbCampos, 3);
-    J().txtTitulo->setText(QStringLiteral("Nome:"));
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbCampos"), 3);
+    Filho<QLineEdit>(J(), "txtTitulo")->setText(QStringLiteral("Nome:"));
     Salva();
-    for (QCheckBox* c : {J().chkCentralizar, J().chkDimiFonte, J().chkFundoTransparente}) {
+    for (QCheckBox* c : {Filho<QCheckBox>(J(), "chkCentralizar"), Filho<QCheckBox>(J(), "chkDimiFonte"),
+                         Filho<QCheckBox>(J(), "chkFundoTransparente")}) {
         J().Alterou_Cartao(false);
         c->click();
         EXPECT_TRUE(J().Cartao_Alterado()) << c->objectName().toStdString();
@@ -514,7 +528,7 @@ TEST_F(PainelDesenho, EspessuraEForma) {
     Cria("RETA");
     Salva();
     J().findChild<QToolButton*>(QStringLiteral("cmdSetaDown4"))->click();
-    EXPECT_EQ(J().lblGrossura[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(Filho<QLabel>(J(), "lblGrossura_0")->text(), QStringLiteral("1"));
     EXPECT_EQ(O().Espessura, 1);
     EXPECT_TRUE(J().Cartao_Alterado());
     for (int k = 0; k < 3; ++k)
@@ -523,7 +537,7 @@ TEST_F(PainelDesenho, EspessuraEForma) {
     EXPECT_EQ(Lido().Espessura, 3);
 
     Cria("MOLDURA");
-    Escolhe_Item(J().cmbForma, 1);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbForma"), 1);
     Objeto_Cartao o = Lido();
     EXPECT_EQ(o.Forma, 4);
     EXPECT_EQ(o.Tipo_Moldura, Moldura::Arredondada1);
@@ -535,12 +549,12 @@ TEST_F(PainelDesenho, EspessuraEForma) {
 // A deleted object is never written through the selection it leaves behind.
 TEST_F(PainelDesenho, ObjetoExcluidoNaoEEditado) {
     Cria("TEXTO");
-    J().txtTexto->setText(QStringLiteral("abc"));
+    Filho<QLineEdit>(J(), "txtTexto")->setText(QStringLiteral("abc"));
     const int i = J().Cartao_Atual().Objeto_Atual;
     J().Exclui_Objeto_Selecionado();
-    J().txtTexto->setText(QStringLiteral("xyz"));
+    Filho<QLineEdit>(J(), "txtTexto")->setText(QStringLiteral("xyz"));
     svc_.cor = 255;
-    J().cmdCor[4]->click();
+    Filho<QPushButton>(J(), "cmdCor_4")->click();
     EXPECT_EQ(J().Cartao_Atual().Objetos[i].Texto, QStringLiteral("abc"));
     EXPECT_EQ(J().Cartao_Atual().Objetos[i].Cor_Texto, 0);
 }
@@ -548,7 +562,7 @@ TEST_F(PainelDesenho, ObjetoExcluidoNaoEEditado) {
 TEST_F(PainelDesenho, ModoDeImpressaoGravadoSemAlterarOCartao) {
     Cria("FOTO");  // an empty side is not written
     Salva();
-    Escolhe_Item(J().cmbTipoImpressao, 2);
+    Escolhe_Item(Filho<QComboBox>(J(), "cmbTipoImpressao"), 2);
     EXPECT_EQ(Modo_Impressao, 3);
     EXPECT_EQ(
         QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)

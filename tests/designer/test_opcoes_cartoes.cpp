@@ -241,7 +241,7 @@ TEST_F(OpcoesCartoes, ImpressaoDiretaDeCartaoComVersoAoLadoNaoPerguntaENaoMudaOA
             // Written through the designer, as a user would set it.
             frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
             ASSERT_TRUE(d->tb_Abrir(cartao));
-            d->chkDuplex->click();
+            Filho<QCheckBox>(*d, "chkDuplex")->click();
             ASSERT_TRUE(d->Salva_Cartao());
             delete d;
         }
