@@ -144,10 +144,10 @@ public:
     Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp);
     // Shows the request's copies, start cell and number of people in the print labels.
     void Mostra_Pedido(const Pedido_Impressao& pedido);
-    // The print set-up of this window (its printer, its progress and preview windows).
+    // The program's print service as this window keeps it (the printer, the progress and preview
+    // windows).
     Impressao& Impressao_Cartoes() override;
     // What the print windows use (Desenho_Impressao).
-    QWidget* Janela_Desenho() override { return this; }
     Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) override {
         return Pre_Impressao(pedido, pessoas);
     }

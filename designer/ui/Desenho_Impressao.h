@@ -1,6 +1,6 @@
 #pragma once
-// What the print windows and the main window use of an open card designer: the window, running a
-// request with the card it holds, its print service, showing it for designing. The designer
+// What the print windows and the main window use of an open card designer: running a request with
+// the card it holds, its print service, showing it for designing. The designer
 // window gives it (designer/editor includes this folder, never the other way round); the print
 // windows never see the window class itself. The designer reaches the print windows in turn only
 // through the commands it is given when it is created (Comandos_Desenho).
@@ -26,8 +26,6 @@ class Desenho_Impressao {
 public:
     virtual ~Desenho_Impressao() = default;
 
-    // The window, to enable it or to own the windows opened over it.
-    virtual QWidget* Janela_Desenho() = 0;
     // Runs the card it holds for the request (for `pessoas`, or the request's person alone).
     virtual Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) = 0;
     // Its print service: printer, progress and preview windows, the run under way.
