@@ -9,8 +9,6 @@
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
 #include "core/ui/CaixaMascara.h"
-#include "designer/editor/frmDesenho.h"
-#include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmModelos.h"
 #include "designer/ui/frmOpcoesCartoes.h"
@@ -20,6 +18,7 @@
 #include "dialogs/frmListagens.h"
 #include "dialogs/frmLogradouros.h"
 #include "dialogs/frmParametros.h"
+#include "register/Abridor_Desenho.h"
 #include "register/Menu_Banco_Entrada.h"
 #include "register/PainelMovel.h"
 #include "register/Teclas.h"
@@ -387,7 +386,7 @@ void frmEntrada::mnu_etiq_desenhos_Click() {
     if (!Verifica_Alteracoes())
         return;
     // The one designer, modeless; the free-field labels go into its field list when it loads.
-    frmDesenho::Carrega(Comandos_Impressao(), Tabela_Campos.Titulos_Livres())->Mostra();
+    Abre_Desenho().Mostra_Desenho();
 }
 
 void frmEntrada::mnu_help_help_Click() {

@@ -16,6 +16,24 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
   echo "formatting: the places above differ from .clang-format (clang-format -i FILE mends a file)"
   exit 1
 fi
+# Layering: the card library and the import library name no Widgets class, and they and core
+# include no Widgets or print-dialog header and no header of a window folder.
+widgets='QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QLabel|QPushButton|QToolButton|QAbstractButton|'\
+'QCheckBox|QRadioButton|QComboBox|QLineEdit|QTextEdit|QPlainTextEdit|QSpinBox|QDoubleSpinBox|QGroupBox|'\
+'QFrame|QScrollArea|QScrollBar|QSlider|QProgressBar|QListWidget|QTableWidget|QTreeWidget|QListView|'\
+'QTableView|QTreeView|QHeaderView|QAbstractItemView|QMenu|QMenuBar|QToolBar|QStatusBar|QLayout|QBoxLayout|'\
+'QHBoxLayout|QVBoxLayout|QGridLayout|QFormLayout|QStackedWidget|QTabWidget|QSplitter|QFileDialog|'\
+'QColorDialog|QFontDialog|QInputDialog|QPrintDialog|QPrintPreviewDialog|QPrintPreviewWidget|'\
+'QPageSetupDialog|QStyle|QGraphicsView|QGraphicsScene|QSystemTrayIcon|QCompleter|QToolTip|QSizePolicy'
+sem_janelas=(designer/model designer/render designer/print dataport ':!dataport/ui')
+if git grep -nwE "$widgets" -- "${sem_janelas[@]}" ||
+  git grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](Qt(Widgets|PrintSupport)[/>]|($widgets|QPrinter)[>\"])" \
+    -- "${sem_janelas[@]}" core ':!core/ui' ||
+  git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(app|core/ui|designer/ui|designer/editor|dialogs|register|dataport/ui)/' \
+    -- "${sem_janelas[@]}" core ':!core/ui'; then
+  echo "layering: the places above bring window code into the card library, the import library or core"
+  exit 1
+fi
 raiz=$PWD
 source scripts/fuzz_comum.sh
 

@@ -8,6 +8,7 @@
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Recentes.h"
 #include "designer/render/ModoImpressao.h"
+#include "designer/ui/Impressao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -350,7 +351,7 @@ void frmDesenho::resizeEvent(QResizeEvent* evento) {
 
 void frmDesenho::closeEvent(QCloseEvent* evento) {
     // The card of a run under way stays until the run ends.
-    if (impressao_ && comandos_.Em_Execucao(*impressao_)) {
+    if (impressao_ && impressao_->Em_Execucao()) {
         evento->ignore();
         return;
     }

@@ -3,10 +3,9 @@
 // (`Cartao`) and is a view of it: the design surface paints the model, the panels show it, the
 // file commands open, save, create and delete card files through the card library.
 //
-// There is one designer in the program (Carregado()). The main window shows it for designing;
-// the print-options window and the direct print load it hidden as card loader and print owner
-// and unload it afterwards (Descarrega()). Every unload that the pending-changes guard lets
-// through enables the main window again.
+// There is one designer in the program (Carregado()). The main window shows it for designing,
+// through the designer's opener; only the designer's own print keys print with it. Every unload
+// that the pending-changes guard lets through enables the main window again.
 //
 // The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
 // closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and the card
@@ -26,9 +25,9 @@
 #include "designer/model/Imagens_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"
-#include "designer/print/Desenho_Impressao.h"
 #include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -69,9 +68,10 @@ public:
     static frmDesenho* Carregado();
     // Shows the loaded designer for designing (maximised, in front).
     void Mostra();
+    void Mostra_Desenho() override { Mostra(); }
     // Unloads through the pending-changes guard; false when the user's save failed and the
     // window stays.
-    bool Descarrega() override;
+    bool Descarrega();
 
     // ---- the document ----
     Cartao& Cartao_Atual() { return cartao_; }
@@ -148,12 +148,10 @@ public:
     Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp);
     // Shows the request's copies, start cell and number of people in the print labels.
     void Mostra_Pedido(const Pedido_Impressao& pedido);
-    // The print set-up of this window (its printer, its progress and preview windows).
+    // The program's print service as this window keeps it (the printer, the progress and preview
+    // windows).
     Impressao& Impressao_Cartoes() override;
     // What the print windows use (Desenho_Impressao).
-    QWidget* Janela_Desenho() override { return this; }
-    const Cartao& Cartao_Do_Desenho() const override { return cartao_; }
-    bool Abre_Para_Impressao(const QString& arquivo) override;
     Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) override {
         return Pre_Impressao(pedido, pessoas);
     }
@@ -191,7 +189,7 @@ public:
     QAction* Botao_Objeto(const QString& chave) const;
 
     // The field list (positions 0 to 39) as loaded.
-    const QStringList& Lista_Campos() const override { return listaCampos_; }
+    const QStringList& Lista_Campos() const { return listaCampos_; }
 
     // Box colours read from section "cores".
     uint32_t Cor_Marca_Texto = 15790280;
@@ -335,7 +333,7 @@ private:
     quint64 desenho_ = 0;  // counts the designs held since loading (a trip belongs to one)
 
     Comandos_Desenho comandos_;
-    std::shared_ptr<Impressao> impressao_;  // made by comandos_.Nova_Impressao on first use
+    std::shared_ptr<Impressao> impressao_;  // given by comandos_.Nova_Impressao on first use
 
     static QPointer<frmDesenho> carregado_;
 };

@@ -1,6 +1,7 @@
 #include "designer/print/Montador_Impressao.h"
 
 #include "core/db/Recordset.h"
+#include "designer/model/Tamanho_Cartao.h"
 #include "designer/print/Pessoas_Recordset.h"
 #include "designer/print/Pessoas_Valor.h"
 
@@ -122,11 +123,20 @@ std::unique_ptr<Execucao_Impressao> Montador_Impressao::Monta(Resultado_Impressa
         cartao.Lado = QStringLiteral("F");
         cartao.Arquivo_Cartao = arquivo_;
         cartao.ArqCartaoVerso = Arquivo_Verso_De(arquivo_);
-        QString lado;
+        QString lado = cartao.Lado;
         // The reader shows its own message for a file it cannot read.
         if (!Le_dados_Cartao(arquivo_, lado, false, cartao)) {
             falha = Resultado_Impressao::Erro(QString());
             return nullptr;
+        }
+        // The side is the one stored in the file, as when the designer opens it: a back file
+        // prints as the back, its columns mirrored.
+        if (lado == QLatin1String("V")) {
+            cartao.Lado = lado;
+            cartao.ArqCartaoVerso = arquivo_;
+            cartao.Arquivo_Cartao = Arquivo_Frente_De(arquivo_);
+        } else if (lado != QLatin1String("F")) {
+            MsgBox(QStringLiteral("Erro na leitura do cartão - arquivo inválido."));
         }
     }
     if (e_->cartao_) {

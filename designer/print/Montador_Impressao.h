@@ -69,8 +69,9 @@ public:
     ~Montador_Impressao();
 
     // The card: the side loaded in the designer (the run appends its back and releases it
-    // again; `eventos` lets the designer hide the back's controls), a front card file opened for
-    // this run alone, or a card drawn by other means with its back file.
+    // again; `eventos` lets the designer hide the back's controls), a card file opened for this
+    // run alone (the side stored in it: a front, or a back printed as the back), or a card drawn
+    // by other means with its back file.
     Montador_Impressao& Cartao_Do_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos = nullptr);
     Montador_Impressao& Cartao_Do_Arquivo(const QString& arquivo);
     Montador_Impressao& Cartao_Desenhado_Por(Cartao_Impressao& fonte, const QString& arqCartaoVerso = {});

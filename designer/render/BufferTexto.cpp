@@ -3,7 +3,6 @@
 #include "core/Numeros.h"
 #include "designer/model/Vistas_Objeto.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -87,11 +86,6 @@ QImage Imagem_Branca(int largura, int altura) {
     img.setDotsPerMeterY(Pontos_Por_Metro);
     img.fill(CorParaQColor(Buffer_Texto::Cor_Fundo));
     return img;
-}
-
-void Deixa_Eventos_Rodarem() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 
 Buffer_Texto::Buffer_Texto() : imagem_(Imagem_Branca(1, 1)) {}

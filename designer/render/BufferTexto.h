@@ -18,10 +18,9 @@
 
 namespace vestrel {
 
-// Lets pending window events run during long copies (every 50 pixel columns). The default runs
-// QCoreApplication::processEvents() when an application object exists.
+// Lets pending window events run during long copies (every 50 pixel columns). Empty: none run;
+// the window that runs a print gives one, worker threads none.
 using Bomba_Eventos = std::function<void()>;
-void Deixa_Eventos_Rodarem();
 
 // Design-surface pixels per inch, whatever the screen.
 inline constexpr double Pixels_Por_Polegada = 96.0;
@@ -95,13 +94,13 @@ void Moldura_Objeto(Buffer_Texto& buffer, const Objeto_Cartao& obj, double Escal
 // Copy at screen scale into the object's box: orientation 0 paints the buffer at (0, 0); any other
 // code rotates every pixel (code 2 clockwise, any other counter-clockwise). No transparency.
 void Vertical_Horizontal(const Buffer_Texto& buffer, QImage& caixa, int16_t Orientacao,
-                         const Bomba_Eventos& bomba = Deixa_Eventos_Rodarem);
+                         const Bomba_Eventos& bomba);
 
 // Copy at print scale into the card picture at (Xp, Yp) floored: orientation 0 as it is, 1 a
 // quarter turn counter-clockwise, 2 clockwise, any other code copies nothing. With
 // Fundo_Transparente set, pure white pixels are skipped. Pixels outside the picture are dropped.
 void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
-                          double Yp, const Bomba_Eventos& bomba = Deixa_Eventos_Rodarem);
+                          double Yp, const Bomba_Eventos& bomba);
 
 // Outline of a FORMAS object on the card picture at (Xo, Yo): its size quantised to whole
 // millimetres of the scaled design, corners by Tipo_Moldura (1 square, 2 0.2 x height, 3/4/5 10,

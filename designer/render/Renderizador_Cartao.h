@@ -48,8 +48,9 @@ public:
     int16_t Modo_Impressao = 0;
     double Escala_X = 1.0;
     double Escala_Y = 1.0;
-    // Lets window events run during the pixel copies of texts.
-    Bomba_Eventos Bomba = Deixa_Eventos_Rodarem;
+    // Lets window events run during the pixel copies of texts; none by default (the window that
+    // runs a print gives one).
+    Bomba_Eventos Bomba;
     // When set, the output draws the bars of barcodes itself and takes the photos apart
     // (Camadas_Cartao.h); each card drawn by Desenha_Lado gets its entry there.
     Camadas_Cartao* Camadas = nullptr;

@@ -1,6 +1,5 @@
 #include "designer/ui/Comandos_Impressao.h"
 
-#include "designer/print/Montador_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/frmModelos.h"
 #include "designer/ui/frmOpcoesCartoes.h"
@@ -16,11 +15,7 @@ Comandos_Desenho Comandos_Impressao() {
             janela.Procura_Modelo(modelo);
         janela.exec();
     };
-    c.Nova_Impressao = [](QWidget* desenho) { return std::make_shared<Impressao>(desenho); };
-    c.Em_Execucao = [](const Impressao& impressao) { return impressao.Em_Execucao(); };
-    c.Executa = [](Impressao& impressao, Execucao_Impressao& execucao) {
-        return impressao.Pre_Impressao(execucao);
-    };
+    c.Nova_Impressao = [](QWidget* desenho) { return Impressao::Do_Programa(desenho); };
     return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The commands the card designer is given by whoever creates it: the print-options window, the
-// paper-model window and the print set-up with its windows.
+// paper-model window and the program's print service.
 
-#include "designer/print/Desenho_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
 
 namespace vestrel {
 

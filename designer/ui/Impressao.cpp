@@ -2,11 +2,14 @@
 
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "designer/model/Recentes.h"
 #include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
+#include "designer/render/ModoImpressao.h"
 #include "designer/ui/frmImpressao.h"
 #include "designer/ui/frmPreview.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -35,7 +38,128 @@ private:
     QPrinter::DuplexMode duplexAntes_;
 };
 
+// The program's print service while something keeps it.
+std::weak_ptr<Impressao> emUso;
+
+// Lets the windows work during a run: the Cancel button of the progress window, a second
+// command refused while the run is under way.
+void Deixa_Eventos_Rodarem() {
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
+
+Registro_Impressao Registro_Da_Impressao() {
+    Registro_Impressao r;
+    r.Lista_Campos = Lista_Campos(Tabela_Campos.Titulos_Livres());
+    r.Catalogo = Tabela_Campos;
+    r.Pasta_Fotos = Pasta_Fotos;
+    r.Modo_Impressao = Modo_Impressao;
+    return r;
+}
+
+std::shared_ptr<Impressao> Impressao::Do_Programa(QWidget* desenho) {
+    std::shared_ptr<Impressao> servico = emUso.lock();
+    if (!servico) {
+        servico = std::make_shared<Impressao>(desenho);
+        emUso = servico;
+    } else if (desenho) {
+        servico->desenho_ = desenho;
+    }
+    return servico;
+}
+
+bool Impressao::Executando() {
+    const std::shared_ptr<Impressao> servico = emUso.lock();
+    return servico && servico->Em_Execucao();
+}
+
+namespace {
+
+// The one place a run is assembled: the card set on `montador`, what it reads of the register,
+// the people and the request.
+std::unique_ptr<Execucao_Impressao> Monta_Execucao(Montador_Impressao& montador,
+                                                   const QStringList& listaCampos,
+                                                   const Registro_Impressao& registro,
+                                                   const Pedido_Impressao& pedido,
+                                                   const db::Recordset& pessoas, Resultado_Impressao& falha) {
+    return montador.Campos(listaCampos, registro.Catalogo)
+        .Pasta_Fotos(registro.Pasta_Fotos)
+        .Modo_Impressao(registro.Modo_Impressao)
+        .Pessoas(pessoas)
+        .Pedido(pedido)
+        .Monta(falha);
+}
+
+}  // namespace
+
+std::unique_ptr<Execucao_Impressao> Impressao::Execucao_Do_Arquivo(const QString& arquivo,
+                                                                   const Registro_Impressao& registro,
+                                                                   const Pedido_Impressao& pedido,
+                                                                   const db::Recordset& pessoas,
+                                                                   Resultado_Impressao& falha) {
+    Montador_Impressao montador;
+    montador.Cartao_Do_Arquivo(arquivo);
+    return Monta_Execucao(montador, registro.Lista_Campos, registro, pedido, pessoas, falha);
+}
+
+std::unique_ptr<Execucao_Impressao> Impressao::Execucao_Do_Desenho(
+    Cartao& cartao, Eventos_Leitura_Cartao* eventos, const QStringList& listaCampos,
+    const Registro_Impressao& registro, const Pedido_Impressao& pedido, const db::Recordset& pessoas,
+    Resultado_Impressao& falha) {
+    Montador_Impressao montador;
+    montador.Cartao_Do_Desenho(cartao, eventos);
+    return Monta_Execucao(montador, listaCampos, registro, pedido, pessoas, falha);
+}
+
+std::optional<Resultado_Impressao> Impressao::Falha_Montagem(const Resultado_Impressao& falha) {
+    if (falha.Estado == Estado_Impressao::Erro && !falha.Recusa && falha.Descricao_Erro.isEmpty())
+        return std::nullopt;
+    Status_Impressao = falha.Codigo();
+    if (falha.Recusa)
+        MsgBox(falha.Recusa->Texto, falha.Recusa->Icone_Texto);
+    return falha;
+}
+
+Impressao_Arquivo Impressao::Imprime_Arquivo(const QString& arquivo, const Pedido_Impressao& pedido,
+                                             const db::Recordset& pessoas) {
+    Impressao_Arquivo saida;
+    if (Em_Execucao()) {
+        MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
+        saida.Resultado = Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
+        return saida;
+    }
+    if (QFileInfo(arquivo).isFile())
+        Atualiza_Recentes(Lista_Recentes::Cartoes_Desenho, Le_Recentes(Lista_Recentes::Cartoes_Desenho),
+                          arquivo);
+    Resultado_Impressao falha;
+    auto execucao = Execucao_Do_Arquivo(arquivo, Registro_Da_Impressao(), pedido, pessoas, falha);
+    if (!execucao) {
+        saida.Resultado = Falha_Montagem(falha);
+        return saida;
+    }
+    saida.Resultado = Pre_Impressao(*execucao);
+    const Cartao& cartao = *execucao->Modelo_Cartao();
+    if (cartao.Editando_Frente() && saida.Resultado->Feita() && !cartao.Verso_ao_lado && !cartao.Duplex &&
+        QFileInfo(cartao.ArqCartaoVerso).isFile())
+        saida.Verso_Pendente = cartao.ArqCartaoVerso;
+    return saida;
+}
+
+Resultado_Impressao Impressao::Imprime_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos,
+                                               const QStringList& listaCampos, const Pedido_Impressao& pedido,
+                                               const db::Recordset& pessoas) {
+    if (Em_Execucao()) {
+        MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
+        return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
+    }
+    Resultado_Impressao falha;
+    auto execucao =
+        Execucao_Do_Desenho(cartao, eventos, listaCampos, Registro_Da_Impressao(), pedido, pessoas, falha);
+    if (!execucao)
+        return Falha_Montagem(falha).value_or(falha);
+    return Pre_Impressao(*execucao);
+}
 
 Impressao::Impressao(QWidget* desenho) : desenho_(desenho) {
     motor_.Confirma_Previa = [](const QString& pergunta) {
@@ -85,6 +209,8 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
     }
     emExecucao_ = true;
     Status_Impressao = 0;
+    if (!execucao.Renderizador().Bomba)
+        execucao.Renderizador().Bomba = Deixa_Eventos_Rodarem;
     const Parametros_Impressao& par = execucao.Parametros;
     const bool imprimindo = par.Imprimindo();
     // Every end leaves the outcome in the shared Status_Impressao as well.

@@ -1,8 +1,8 @@
 #pragma once
 // The direct print of the default card for the person shown in the main window: one card, one
-// copy, from the first cell, through the designer loaded hidden as card reader and print owner.
-// A designer the user has open for designing is left shown with its card: the run then opens
-// the default card itself and prints with that designer's printer.
+// copy, from the first cell, read from the card file and printed by the program's print service.
+// A designer the user has open for designing is left as it is, with its card; the run prints
+// with the same printer as that designer.
 
 #include "core/Pessoa.h"
 

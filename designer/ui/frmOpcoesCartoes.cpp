@@ -5,13 +5,11 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
-#include "core/Tabela_Campos.h"
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/model/Recentes.h"
-#include "designer/print/Desenho_Impressao.h"
-#include "designer/ui/Comandos_Impressao.h"
+#include "designer/ui/Desenho_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmImpressao.h"
@@ -384,13 +382,13 @@ void frmOpcoesCartoes::cmbUltimos_Click(int indice) {
 
 Desenho_Impressao* frmOpcoesCartoes::Desenho() const {
     if (Origem == static_cast<int16_t>(Origem_Impressao::Principal))
-        return Desenho_Carregado();
+        return nullptr;
     return dynamic_cast<Desenho_Impressao*>(dono_.data());
 }
 
-void frmOpcoesCartoes::Descarrega_Desenho() {
-    if (Desenho_Impressao* desenho = Desenho_Carregado())
-        desenho->Descarrega();
+void frmOpcoesCartoes::Solta_Impressao() {
+    impressao_.reset();
+    versoPendente_.clear();
 }
 
 void frmOpcoesCartoes::cmdImprimir_Click() {
@@ -414,42 +412,39 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
             return;
         }
     }
-    // A run under way keeps its card: no second run, and no other card opened in its designer.
-    if (Desenho_Impressao* desenho = Desenho_Carregado();
-        desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    // A run under way keeps its printer and its card: no second run.
+    if (Impressao::Executando()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
 
-    Desenho_Impressao* desenho = Desenho();
-    if (principalRoad) {
-        if (!desenho)
-            desenho = Carrega_Desenho(Comandos_Impressao(), Tabela_Campos.Titulos_Livres());
-        if (!desenho->Abre_Para_Impressao(lblCartao->text()))
-            return;
-    }
-    if (!desenho)
-        return;
-
     // The people: the current selection (the run keeps a clone and finds the current person in
     // it itself), or the shown person alone, printed from the value the window holds.
-    const Resultado_Impressao r = desenho->Imprime(Pedido(), Rs_Clientes);
-
     if (!principalRoad) {
-        close();
-        QApplication::restoreOverrideCursor();
+        if (Desenho_Impressao* desenho = Desenho()) {
+            desenho->Imprime(Pedido(), Rs_Clientes);
+            close();
+            QApplication::restoreOverrideCursor();
+        }
         return;
     }
+
+    // The main window's road: the card file read for this run alone.
+    if (!impressao_)
+        impressao_ = Impressao::Do_Programa();
+    const Impressao_Arquivo feito = impressao_->Imprime_Arquivo(lblCartao->text(), Pedido(), Rs_Clientes);
+    if (!feito.Resultado)
+        return;  // the card file was refused; its reader has said why and the window stays
+    const Resultado_Impressao& r = *feito.Resultado;
     if (r.Estado == Estado_Impressao::Erro) {
-        Descarrega_Desenho();
+        Solta_Impressao();
         // A refusal was shown as it stands already.
         if (!r.Recusa)
             MsgBox(r.Mensagem_Erro(), Icone::Critico);
         return;
     }
-    const Cartao& cartao = desenho->Cartao_Do_Desenho();
-    if (cartao.Editando_Frente() && r.Feita() && QFileInfo(cartao.ArqCartaoVerso).isFile() &&
-        !cartao.Verso_ao_lado && !cartao.Duplex) {
+    if (!feito.Verso_Pendente.isEmpty()) {
+        versoPendente_ = feito.Verso_Pendente;
         cmdImpVerso->setVisible(true);
         cmdImprimir->setEnabled(false);
         MsgBox(
@@ -457,23 +452,22 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
                            "inverso e clique em Imp. Verso."));
         return;
     }
-    Descarrega_Desenho();
+    Solta_Impressao();
     close();
 }
 
 void frmOpcoesCartoes::cmdImpVerso_Click() {
-    Desenho_Impressao* desenho = Desenho_Carregado();
-    if (!desenho)
+    if (versoPendente_.isEmpty())
         return;
-    if (desenho->Impressao_Cartoes().Em_Execucao()) {
+    if (Impressao::Executando()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return;
     }
-    Define_Cartao(desenho->Cartao_Do_Desenho().ArqCartaoVerso);
+    Define_Cartao(versoPendente_);
     QPointer<frmOpcoesCartoes> eu(this);
     cmdImprimir_Click();
-    if (eu && Desenho_Carregado()) {
-        if (frmImpressao* progresso = Desenho_Carregado()->Impressao_Cartoes().Janela_Progresso())
+    if (eu && impressao_) {
+        if (frmImpressao* progresso = impressao_->Janela_Progresso())
             progresso->close();
     }
 }
@@ -499,7 +493,9 @@ bool frmOpcoesCartoes::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
     // The window that started a run stays until the run ends.
-    if (Desenho_Impressao* desenho = Desenho(); desenho && desenho->Impressao_Cartoes().Em_Execucao()) {
+    Desenho_Impressao* desenho = Desenho();
+    if ((impressao_ && impressao_->Em_Execucao()) ||
+        (desenho && desenho->Impressao_Cartoes().Em_Execucao())) {
         evento->ignore();
         return;
     }
@@ -507,13 +503,13 @@ void frmOpcoesCartoes::closeEvent(QCloseEvent* evento) {
     if (fechado_)
         return;
     fechado_ = true;
+    Solta_Impressao();
     if (aberta_ == this)
         aberta_ = nullptr;
     if (Origem == static_cast<int16_t>(Origem_Impressao::Principal)) {
         Habilita_Principal(dono_, true);
     } else if (dono_) {
         // A preview window open over the designer keeps it disabled until it closes.
-        auto* desenho = dynamic_cast<Desenho_Impressao*>(dono_.data());
         if (!desenho || !desenho->Impressao_Cartoes().Janela_Previa())
             dono_->setEnabled(true);
     }

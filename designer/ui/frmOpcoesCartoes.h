@@ -2,7 +2,8 @@
 // The print-options window: for whom cards are printed or previewed, how many copies, from which
 // cell of the sheet and, when asked from the main window, with which card file. Opened modeless
 // over its disabled opener (the main window for Origem 1, the designer otherwise), which it
-// enables again when it closes.
+// enables again when it closes. From the main window it prints the card file through the
+// program's print service; from the designer, the designer's card through the designer.
 
 #include "designer/print/Pedido_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -28,6 +30,7 @@ class Recordset;
 }
 
 class Desenho_Impressao;
+class Impressao;
 
 class frmOpcoesCartoes : public QWidget {
     Q_OBJECT
@@ -94,9 +97,11 @@ private:
     // One step of an arrow: the number goes up, or down while it is above 1, and its box shows it.
     void Passo(int64_t& valor, QLabel* caixa, int delta);
     void Mostra_Recentes(const QStringList& entradas);
+    // The designer this window was opened over (Origem 2 and 3), or null.
     Desenho_Impressao* Desenho() const;
-    // Unloads the designer that this window loaded hidden (the main window's road).
-    void Descarrega_Desenho();
+    // The main window's road: the print service kept from the first print until the road ends,
+    // so that the back prints with the printer of the front.
+    void Solta_Impressao();
 
     QPointer<QWidget> dono_;
     std::optional<int> numeroAtual_;  // the person shown in the main window when the window opened
@@ -105,6 +110,8 @@ private:
     int64_t posicao_ = 1;
     int64_t pessoas_ = 1;
     QStringList recentes_;
+    std::shared_ptr<Impressao> impressao_;
+    QString versoPendente_;  // the back file offered by Imp. Verso
     bool fechado_ = false;
 
     static QPointer<frmOpcoesCartoes> aberta_;

@@ -190,3 +190,107 @@ TEST_F(ImpressaoBanco, RecordsetFechadoNaoMontaAExecucao) {
     EXPECT_FALSE(falha.Descricao_Erro.isEmpty());
     EXPECT_TRUE(svc.mensagens.isEmpty());
 }
+
+TEST_F(ImpressaoBanco, ServicoMontaDoArquivoComORegistroAberto) {
+    // A card file read for the run alone, with what the run reads of the open register; built
+    // without a window, so no window events run in it.
+    cartao.Verso_ao_lado = 1;
+    ASSERT_TRUE(Grava_dados_Cartao(cartao));
+    Grava_Verso_So_Fundo();
+    Registro_Impressao registro;
+    registro.Lista_Campos = Lista_Campos({QStringLiteral("Clube")});
+    registro.Catalogo = Catalogo_Campos::Padrao();
+    registro.Pasta_Fotos = dir.filePath(QStringLiteral("fotos"));
+    registro.Modo_Impressao = 4;
+    Pedido_Impressao pedido;
+    pedido.Origem = Origem_Impressao::Principal;
+    pedido.Quem = Quem_Imprimir::Atual;
+    pedido.Atual = Le_Pessoa(con, 2);
+    pedido.Copias = 2;
+    pedido.Posicao = 3;
+    pedido.So_Frente = true;
+    Resultado_Impressao falha;
+    auto execucao = Impressao::Execucao_Do_Arquivo(cartao.Arquivo_Cartao, registro, pedido, pessoas, falha);
+    ASSERT_TRUE(execucao);
+    const Renderizador_Cartao& r = execucao->Renderizador();
+    EXPECT_EQ(r.Lista_Campos, registro.Lista_Campos);
+    EXPECT_EQ(r.Pasta_Fotos, registro.Pasta_Fotos);
+    EXPECT_EQ(r.Modo_Impressao, 4);
+    EXPECT_FALSE(r.Bomba);
+    const Parametros_Impressao& par = execucao->Parametros;
+    EXPECT_EQ(par.Modelo_Papel, cartao.Modelo_Papel);
+    EXPECT_FALSE(par.Verso_ao_lado);  // the front alone, whatever the card says
+    EXPECT_FALSE(par.Verso_Carregado);
+    EXPECT_EQ(par.Copias, 2);
+    EXPECT_EQ(par.Posicao, 3);
+    EXPECT_EQ(par.Numero_Atual, 2);
+    EXPECT_EQ(execucao->ArqCartaoVerso, cartao.ArqCartaoVerso);
+    EXPECT_EQ(execucao->Pessoas().Total(), 1);
+    EXPECT_EQ(execucao->Modelo_Cartao()->Total_Objetos, 1);
+}
+
+TEST_F(ImpressaoBanco, ServicoImprimeOArquivoEDizOVersoQueFalta) {
+    // Printed through the print service, which reads the photo folder of the open register: the
+    // front of a card without "Verso ao lado" leaves its back to print; the back file itself
+    // prints as the back (mirrored columns) and leaves nothing.
+    const QString pastaAntes = Pasta_Fotos;
+    Pasta_Fotos = dir.filePath(QStringLiteral("fotos"));
+    Grava_Verso_So_Fundo();
+    const QString pdf = dir.filePath(QStringLiteral("servico.pdf"));
+    struct Caso {
+        int aoLado;
+        bool verso;
+        QString celulas;
+        bool faltaVerso;
+    } casos[] = {
+        {0, false, QStringLiteral("p1 1,1=F2 p1 1,2=F3"), true},
+        {1, false, QStringLiteral("p1 1,1=F2 p1 1,2=V9 p1 1,3=F3 p1 1,4=V9"), false},
+        {0, true, QStringLiteral("p1 1,4=V9 p1 1,5=V9"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.celulas.toStdString());
+        cartao.Verso_ao_lado = c.aoLado;
+        ASSERT_TRUE(Grava_dados_Cartao(cartao));
+        Impressao servico;
+        QPrinter& p = servico.Impressora();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        Pedido_Impressao pedido;
+        pedido.Origem = Origem_Impressao::Principal;
+        pedido.Quem = Quem_Imprimir::Varias;
+        pedido.Atual = Le_Pessoa(con, 2);
+        pedido.Pessoas = 2;
+        const Impressao_Arquivo feito =
+            servico.Imprime_Arquivo(c.verso ? cartao.ArqCartaoVerso : cartao.Arquivo_Cartao, pedido, pessoas);
+        ASSERT_TRUE(feito.Resultado);
+        EXPECT_TRUE(feito.Resultado->Feita());
+        EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(pdf), modelo).join(' '), c.celulas);
+        EXPECT_EQ(feito.Verso_Pendente, c.faltaVerso ? cartao.ArqCartaoVerso : QString());
+    }
+    Pasta_Fotos = pastaAntes;
+}
+
+TEST_F(ImpressaoBanco, ServicoNaoMontaDeArquivoRecusadoPeloLeitor) {
+    const QString ruim = dir.filePath(QStringLiteral("ruim.vcb"));
+    QFile f(ruim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("isto não é um cartão");
+    f.close();
+    Pedido_Impressao pedido;
+    Resultado_Impressao falha;
+    EXPECT_FALSE(Impressao::Execucao_Do_Arquivo(ruim, Registro_Da_Impressao(), pedido, pessoas, falha));
+    EXPECT_EQ(falha.Estado, Estado_Impressao::Erro);
+    EXPECT_TRUE(falha.Descricao_Erro.isEmpty());
+    EXPECT_EQ(svc.mensagens.size(), 1);  // the reader's own message
+
+    // Through the service: no run, nothing more shown, the last outcome kept.
+    Status_Impressao = 4;
+    Impressao servico;
+    EXPECT_FALSE(servico.Imprime_Arquivo(ruim, pedido, pessoas).Resultado);
+    EXPECT_EQ(svc.mensagens.size(), 2);
+    EXPECT_EQ(Status_Impressao, 4);
+    EXPECT_EQ(servico.Janela_Progresso(), nullptr);
+    Status_Impressao = 0;
+}

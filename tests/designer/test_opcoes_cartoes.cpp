@@ -75,20 +75,27 @@ protected:
         return c.Arquivo_Cartao;
     }
 
-    // The one designer, loaded hidden, printing into a PDF.
-    frmDesenho* Desenho_Pdf() {
-        frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
-        QPrinter& p = d->Impressao_Cartoes().Impressora();
+    // The program's print service, kept for the test, printing into a PDF.
+    void Impressora_Pdf() {
+        servico_ = Impressao::Do_Programa();
+        QPrinter& p = servico_->Impressora();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(Pdf());
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    // The one designer, loaded hidden, printing into the PDF with the program's print service.
+    frmDesenho* Desenho_Pdf() {
+        Impressora_Pdf();
+        frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
+        EXPECT_EQ(&d->Impressao_Cartoes(), servico_.get());
         return d;
     }
     QStringList Celulas() { return Celulas_Impressas(Le_Paginas_Pdf(Pdf()), modelo); }
 
     Modelo_Papel modelo;
     QString cartao;
+    std::shared_ptr<Impressao> servico_;
 };
 
 void Clica(QToolButton* b, int vezes) {
@@ -194,7 +201,7 @@ TEST_F(OpcoesCartoes, MensagensDeImprimir) {
 
 TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
     cartao = Grava_Cartao(QStringLiteral("com_verso.vcb"), true);
-    Desenho_Pdf();
+    Impressora_Pdf();
     frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, cartao);
     Clica(j->cmdSetaUp3, 2);
     EXPECT_EQ(j->lblPessoas->text(), QStringLiteral("3"));
@@ -206,8 +213,7 @@ TEST_F(OpcoesCartoes, DaPrincipalAFrenteOfereceImpVersoEOVersoFechaTudo) {
     EXPECT_EQ(svc_.UltimaMensagem(),
               QStringLiteral("Este cartão possui verso.\rPara imprimir o verso, \rcoloque a "
                              "folha no lado\rinverso e clique em Imp. Verso."));
-    ASSERT_NE(frmDesenho::Carregado(), nullptr);
-    EXPECT_TRUE(frmDesenho::Carregado()->isHidden());
+    EXPECT_EQ(frmDesenho::Carregado(), nullptr);  // the card file is printed without a designer
 
     j->cmdImpVerso_Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -252,7 +258,7 @@ TEST_F(OpcoesCartoes, ImpressaoDiretaDeCartaoComVersoAoLadoNaoPerguntaENaoMudaOA
         Config().cartao_default = cartao;
         svc_.mensagens.clear();
         principal_.chamadas.clear();
-        Desenho_Pdf();
+        Impressora_Pdf();
         Imprime_Cartao_Padrao();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Celulas().join(' '), QStringLiteral("p1 1,1=F2"));
