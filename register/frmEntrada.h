@@ -367,7 +367,6 @@ private:
     bool mostrada_ = true;
     // The person on screen has edits not yet saved; the Save button is enabled exactly then.
     bool alterada_ = false;
-    bool somenteLeitura_ = false;  // the read-only look is on
     // Records whether the person on screen has unsaved edits, and shows it on the Save button.
     void Define_Alterada(bool alterada);
     // The mark of the person on screen into its box, not counted as an edit.

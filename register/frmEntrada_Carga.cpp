@@ -331,10 +331,9 @@ void frmEntrada::resizeEvent(QResizeEvent* evento) {
 
 bool frmEntrada::Fecha_Outras_Janelas() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        // The other windows on screen, as the window system has them; a hidden one (the name
-        // chooser kept between openings) has nothing to ask.
-        const QWidget& janela = *w;
-        if (w == this || !janela.isVisible() || !janela.isWindow())
+        // The other windows on screen, as the window system has them (not this window's state);
+        // a hidden one (the name chooser kept between openings) has nothing to ask.
+        if (w == this || !w->isVisible() || !w->isWindow())
             continue;
         if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
             continue;

@@ -315,8 +315,7 @@ void frmEntrada::Modo_Somente_Leitura(bool somenteLeitura) {
         b->setPalette(p);
         b->setEnabled(b == cmdGravar ? false : !somenteLeitura);
     }
-    // Nothing typed is saved while read-only; switching it off leaves Save off until an edit.
-    somenteLeitura_ = somenteLeitura;
+    // Save is off in both looks until an edit.
     alterada_ = false;
     lblReadOnly->setText(QStringLiteral("Somente Leitura"));
     lblReadOnly->setVisible(somenteLeitura);

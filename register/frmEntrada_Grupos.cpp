@@ -76,8 +76,8 @@ void frmEntrada::cmdGrupoSair_Click() {
 
 void frmEntrada::Tecla_Grupo(int tecla, bool sair) {
     // The keys act on the person on screen, saved or new (a new person's list alone changes),
-    // never while the window is read-only.
-    if (!mostrada_ || !pessoa_ || somenteLeitura_ || !Db_Atual.Aberta())
+    // also while the read-only look has disabled the group buttons.
+    if (!mostrada_ || !pessoa_ || !Db_Atual.Aberta())
         return;
     if (numeroAtual_) {
         try {

@@ -1,5 +1,6 @@
 #include "designer/ui/Impressao.h"
 
+#include "core/Cadastro.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
 #include "designer/model/Recentes.h"
@@ -50,10 +51,11 @@ void Deixa_Eventos_Rodarem() {
 }  // namespace
 
 Registro_Impressao Registro_Da_Impressao() {
+    const Cadastro cadastro = Cadastro_do_Programa();
     Registro_Impressao r;
-    r.Lista_Campos = Lista_Campos(Tabela_Campos.Titulos_Livres());
-    r.Catalogo = Tabela_Campos;
-    r.Pasta_Fotos = Pasta_Fotos;
+    r.Lista_Campos = Lista_Campos(cadastro.Catalogo.Titulos_Livres());
+    r.Catalogo = cadastro.Catalogo;
+    r.Pasta_Fotos = cadastro.Pasta_Fotos;
     r.Modo_Impressao = Modo_Impressao;
     return r;
 }

@@ -98,11 +98,15 @@ TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
     EXPECT_EQ(Linhas(1, 2), 0);
 }
 
-TEST_F(GruposTeste, GroupKeysChangeNothingWithoutAPersonOrWhenReadOnly) {
-    // Read-only window.
+TEST_F(GruposTeste, GroupKeysActWhenReadOnlyAndChangeNothingWithoutAPerson) {
+    // The read-only look disables the group buttons, not the keys.
     J().Modo_Somente_Leitura(true);
     Tecla(Qt::Key_F5);
+    EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
+    EXPECT_EQ(Linhas(1, 2), 1);
+    Tecla(Qt::Key_F5, Qt::ControlModifier);
     EXPECT_TRUE(Lista().isEmpty());
+    EXPECT_EQ(Linhas(1, 2), 0);
     J().Modo_Somente_Leitura(false);
 
     // No person shown (a search found nothing).
