@@ -559,8 +559,9 @@ void Form1::Exportar() {
                              }
                          });
     }
+    // The shell opens the file from another working folder: it gets the file's full path.
     if (Svc().Mensagem(QStringLiteral("Deseja abrir o arquivo gerado ?"), Botoes::SimNao) == Resposta::Sim)
-        Svc().AbrirComPrograma(QUrl::fromLocalFile(caminho));
+        Svc().AbrirComPrograma(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {

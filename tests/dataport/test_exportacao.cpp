@@ -124,13 +124,14 @@ TEST_F(ExportacaoTeste, BotaoExecutarExportaOGrupoEscolhidoEPerguntaSeAbre) {
 
     const QString saida = Caminho(QStringLiteral("Pasta Com Espaço/Alunos.CSV"));
     QDir().mkpath(Caminho(QStringLiteral("Pasta Com Espaço")));
-    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(saida);
+    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(Digitado(saida));
     svc_.respostas.enqueue(Resposta::Sim);
     janela.cmdIniciar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja abrir o arquivo gerado ?"));
     EXPECT_EQ(svc_.mensagens.last().botoes, Botoes::SimNao);
     ASSERT_EQ(svc_.abertos.size(), 1);
-    EXPECT_EQ(svc_.abertos.first().toLocalFile(), saida);
+    // The file written, named in full: the shell opens it from another working folder.
+    EXPECT_EQ(svc_.abertos.first().toLocalFile(), QFileInfo(saida).canonicalFilePath());
     EXPECT_EQ(Linhas1252(saida).size(), 3);
     EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("lblIncluidos"))->text(), QStringLiteral("Total: 2"));
     EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("Total: 3"));
@@ -144,7 +145,7 @@ TEST_F(ExportacaoTeste, BotaoExecutarExportaOGrupoEscolhidoEPerguntaSeAbre) {
 
     // A failure is reported with the execute button's text.
     janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))
-        ->setText(Caminho(QStringLiteral("nao/ha/x.csv")));
+        ->setText(Digitado(Caminho(QStringLiteral("nao/ha/x.csv"))));
     janela.cmdIniciar_Click();
     EXPECT_TRUE(
         svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")));

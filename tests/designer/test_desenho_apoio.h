@@ -12,6 +12,7 @@
 #include "designer/ui/frmOpcoesCartoes.h"
 #include "support/FakeJanelaPrincipal.h"
 #include "support/FakeServicos.h"
+#include "support/Pasta_Trabalho.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -141,6 +142,8 @@ protected:
     FakeServicos svc_;
     FakeJanelaPrincipal principal_;
     QTemporaryDir dir_;
+    // A card's paper model field holds 100 characters: tests name the model by trabalho_.Curto.
+    Pasta_Trabalho trabalho_{dir_.path()};
     std::unique_ptr<frmDesenho> janela_;
 };
 
