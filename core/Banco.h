@@ -71,8 +71,9 @@ bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao
 // after asking, and reopens it. The file as it was is kept first under Nome_Copia_Reparo();
 // the compacted copy stays as "bk_2.dbk" in Pasta_Dados. A file the engine finds damaged is
 // copied row by row, every row that can still be read; the end message "Reparar-Terminado"
-// then says how many people and other rows could not be recovered. An engine error of the
-// final reopen is thrown.
+// then says how many people and other rows could not be recovered. A file the user may not
+// write (or in a folder the user may not write in) is said to be read-only and left untouched.
+// An engine error of the final reopen is thrown.
 void Repara_Banco();
 // Where the next repair keeps the file as it was: "bk.bak" in Pasta_Dados, or, when that name
 // is taken by an earlier repair, "bk-002.bak", "bk-003.bak"... (never an existing file).

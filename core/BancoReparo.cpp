@@ -52,6 +52,12 @@ void Remove(const QString& caminho) {
         throw db::ErroBanco(QStringLiteral("Não foi possível apagar %1.").arg(caminho));
 }
 
+// The repaired copy replaces the file: the user must be allowed to write it and its folder.
+bool Gravavel(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    return arquivo.isWritable() && QFileInfo(arquivo.absolutePath()).isWritable();
+}
+
 bool Existe(const QString& caminho) {
     return QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink();
 }
@@ -462,6 +468,13 @@ void Repara_Banco() {
     if (Svc().Pergunta(QStringLiteral("Reparar Banco de Dados agora ?"), Botoes::SimNao, Resposta::Nao) !=
         Resposta::Sim)
         return;
+    // A file the user may not write is said to be so (it is no other user's doing), and is left
+    // as it was, open or not, with no copy made.
+    if (!Gravavel(caminho)) {
+        MsgBox(QStringLiteral("Não foi possivel Reparar o Banco de Dados - ") +
+               db::ErroBanco::Texto_Somente_Leitura());
+        return;
+    }
     Ampulheta ampulheta;
     bool reaberto = false;
     Perdas perdas;

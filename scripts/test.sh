@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer (leak checking on) and UBSan, and runs,
-# offscreen with a throw-away home, settings, data and temporary folder (after a check that every
-# tracked source is formatted as .clang-format wants):
+# offscreen with a throw-away home, settings, data and temporary folder (this one with a path of 150
+# characters), after a check that every tracked source is formatted as .clang-format wants:
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus;
 #   2. every test on its own (ctest);
@@ -46,7 +46,15 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch"/{home,config,data,cache,tmp,runtime,logs}
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
+# The temporary folder has a path of 150 characters, so no test passes only because the paths it
+# makes under it are short.
+tmp="$scratch/tmp"
+if [ "${#tmp}" -lt 149 ]; then
+  longo=$(printf 'pasta-temporaria-%.0s' {1..10})
+  tmp="$tmp/${longo:0:$((149 - ${#tmp}))}"
+fi
+mkdir -p "$tmp"
+export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$tmp"
 export QT_QPA_PLATFORM=offscreen
 # What the toolkit and the font libraries keep until exit is listed in scripts/lsan.supp.
 # intercept_tls_get_addr=0: this compiler's sanitizer runtime can misread a thread-local block

@@ -44,7 +44,7 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
         case 7:
             return QStringLiteral("falta memória para concluir a operação");
         case 8:
-            return QStringLiteral("o arquivo do banco de dados não pode ser alterado (somente leitura)");
+            return Texto_Somente_Leitura();
         case 10:
             return QStringLiteral("erro de leitura ou gravação no disco");
         case 11:
@@ -83,6 +83,10 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
         default:
             return Detalhe(motor);
     }
+}
+
+QString ErroBanco::Texto_Somente_Leitura() {
+    return QStringLiteral("o arquivo do banco de dados não pode ser alterado (somente leitura)");
 }
 
 }  // namespace vestrel::db

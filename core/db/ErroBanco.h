@@ -31,6 +31,9 @@ public:
 
     // The Portuguese text of an engine failure `codigo` whose engine text is `motor`.
     static QString Portugues(const QString& motor, int codigo);
+    // The text of a register file the user may not write (the engine's SQLITE_READONLY), for a
+    // caller that finds so before the engine does.
+    static QString Texto_Somente_Leitura();
 
 private:
     ErroBanco(const QString& portugues, const QString& motor, int codigo)

@@ -545,22 +545,30 @@ int16_t Form1::Grupo_Escolhido() const {
 
 void Form1::Exportar() {
     const QString caminho = arquivo_;
+    const QString contagemAnterior = lblIncluidos->text();
     {
         Ampulheta ampulheta;
         QElapsedTimer relogio;
         relogio.start();
-        Exportar_Arquivo(cadastro_.Conexao, cadastro_.Catalogo, Grupo_Escolhido(), txtCaractere->text(),
-                         caminho, [&](int total) {
-                             lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
-                             // The count is shown as it grows, without slowing a long export down.
-                             if (relogio.elapsed() >= 50) {
-                                 lblIncluidos->repaint();
-                                 relogio.restart();
-                             }
-                         });
+        try {
+            Exportar_Arquivo(cadastro_.Conexao, cadastro_.Catalogo, Grupo_Escolhido(), txtCaractere->text(),
+                             caminho, [&](int total) {
+                                 lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
+                                 // The count is shown as it grows, without slowing a long export down.
+                                 if (relogio.elapsed() >= 50) {
+                                     lblIncluidos->repaint();
+                                     relogio.restart();
+                                 }
+                             });
+        } catch (...) {
+            // A failed export writes no file, so the people counted on the way were not exported.
+            lblIncluidos->setText(contagemAnterior);
+            throw;
+        }
     }
+    // The shell opens the file from another working folder: it gets the file's full path.
     if (Svc().Mensagem(QStringLiteral("Deseja abrir o arquivo gerado ?"), Botoes::SimNao) == Resposta::Sim)
-        Svc().AbrirComPrograma(QUrl::fromLocalFile(caminho));
+        Svc().AbrirComPrograma(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {

@@ -4,8 +4,10 @@
 #include "test_banco_apoio.h"
 
 #include "core/ProcedimentosTexto.h"
+#include "tests/support/Usuario_Comum.h"
 
 #include <QDir>
+#include <cstdio>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -275,6 +277,43 @@ TEST_F(AberturaTest, FailedRepairSaysSoAndReopens) {
     EXPECT_FALSE(svc_.Mostrou("Reparar-Terminado"));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, arquivo);
+}
+
+// A register the user may read but not write, as a read-only file or in a read-only folder: the
+// repair says so, not that another user holds it, and leaves the file, and the register open.
+TEST_F(AberturaTest, RepairOfAFileTheUserMayNotWriteSaysItIsReadOnly) {
+    const Pasta_Usuario_Comum pasta(pasta_->path());
+    if (pasta.Caminho().isEmpty())
+        GTEST_SKIP() << pasta.Motivo();
+    const QString arquivo = pasta.Caminho() + QStringLiteral("/teste.dbk");
+    Cria_Banco_Arquivo(arquivo);
+    const QByteArray antes = Ler(arquivo);
+    const QString esperado = QStringLiteral(
+        "Não foi possivel Reparar o Banco de Dados - o arquivo do banco de dados não pode ser alterado "
+        "(somente leitura)");
+    const auto repara = [&] {
+        Pasta_Dados = pasta.Caminho() + QLatin1Char('/');
+        if (!Abre_Banco(arquivo))
+            return 1;
+        svc_.mensagens.clear();
+        svc_.respostas.enqueue(Resposta::Sim);
+        Repara_Banco();
+        if (svc_.UltimaMensagem() != esperado) {
+            fprintf(stderr, "%s\n", qPrintable(svc_.UltimaMensagem()));
+            return 2;
+        }
+        if (!Banco_Aberto || Caminho_Banco != arquivo || Rs_Clientes.RecordCount() != 0)
+            return 3;
+        return QDir(pasta.Caminho()).entryList(QDir::Files) == QStringList{QStringLiteral("teste.dbk")} ? 0
+                                                                                                        : 4;
+    };
+    chmod(QFile::encodeName(arquivo).constData(), 0444);
+    EXPECT_EQ(ComoUsuarioComum(repara), 0) << "read-only file";
+    chmod(QFile::encodeName(arquivo).constData(), 0666);
+    pasta.Modo(0555);
+    EXPECT_EQ(ComoUsuarioComum(repara), 0) << "read-only folder";
+    pasta.Modo(0755);
+    EXPECT_EQ(Ler(arquivo), antes);
 }
 
 TEST_F(AberturaTest, RepairOfADamagedFileSavesWhatCanBeRead) {

@@ -2,6 +2,7 @@
 
 #include "support/Usuario_Comum.h"
 #include "test_banco_apoio.h"
+#include "tests/support/Usuario_Comum.h"
 
 #include <grp.h>
 #include <sys/stat.h>

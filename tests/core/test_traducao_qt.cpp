@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace vestrel {
 namespace {
@@ -50,6 +53,57 @@ TEST_F(TraducaoQt, DialogosDoQtEmPortugues) {
     // The colour and font dialogs' titles.
     EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), QStringLiteral("Selecionar cor"));
     EXPECT_EQ(QCoreApplication::translate("QFontDialog", "Select Font"), QStringLiteral("Selecionar fonte"));
+}
+
+// The file dialog's list as the user reads it: a folder's kind, a file's size and date in
+// Portuguese, whatever the system's locale (the tests run under "C").
+TEST_F(TraducaoQt, ListaDoDialogoDeArquivoEmPortugues) {
+    ASSERT_TRUE(Define_Portugues(*qApp));
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("Fotos")));
+    {
+        QFile f(pasta.filePath(QStringLiteral("lista.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(84 * 1024, 'x'));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 5)), QFileDevice::FileModificationTime));
+    }
+
+    QFileDialog dialogo(nullptr, QString(), pasta.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(lista, nullptr);
+    QAbstractItemModel* modelo = lista->model();
+    const auto linha = [&](const QString& nome) -> QStringList {
+        const QModelIndex raiz = lista->rootIndex();
+        for (int i = 0; i < modelo->rowCount(raiz); ++i) {
+            if (modelo->index(i, 0, raiz).data().toString() != nome)
+                continue;
+            QStringList colunas;
+            for (int c = 0; c < 4; ++c)
+                colunas << modelo->index(i, c, raiz).data().toString();
+            return colunas;
+        }
+        return {};
+    };
+    // The folder is read by a thread of its own: wait for both entries with their kinds.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return linha(QStringLiteral("Fotos")).value(2) != QString() &&
+               linha(QStringLiteral("lista.csv")).value(3) != QString();
+    }));
+
+    QStringList titulos;
+    for (int c = 0; c < 4; ++c)
+        titulos << modelo->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+    EXPECT_EQ(linha(QStringLiteral("Fotos")).value(2), QStringLiteral("Pasta"));
+    const QStringList arquivo = linha(QStringLiteral("lista.csv"));
+    EXPECT_EQ(arquivo.value(1), QStringLiteral("84,00 KiB"));
+    EXPECT_EQ(arquivo.value(3), QStringLiteral("14/12/2026 10:05"));
 }
 
 }  // namespace

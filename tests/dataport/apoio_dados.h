@@ -9,11 +9,13 @@
 #include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
 #include "tests/support/FakeServicos.h"
+#include "tests/support/Pasta_Trabalho.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace vestrel::teste {
 
@@ -22,6 +24,7 @@ protected:
     void SetUp() override {
         pasta_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(pasta_->isValid());
+        trabalho_.emplace(pasta_->path());
         dadosAnterior_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", (pasta_->path() + QStringLiteral("/xdg")).toUtf8());
         Config().senha_banco = QStringLiteral("senha-de-teste");
@@ -33,10 +36,18 @@ protected:
     }
     void TearDown() override {
         Fecha_Banco();
+        trabalho_.reset();
         qputenv("XDG_DATA_HOME", dadosAnterior_);
     }
 
     QString Caminho(const QString& nome) const { return pasta_->filePath(nome); }
+    // A path in the test's folder as the user types it into the 100-character file box: relative
+    // to the working folder, which is the test's folder.
+    QString Digitado(const QString& caminho) const {
+        const QString curto = trabalho_->Curto(caminho);
+        EXPECT_LE(curto.size(), 100) << curto.toStdString();
+        return curto;
+    }
 
     QString NovoBanco(const QString& nome = QStringLiteral("teste.dbk")) {
         const QString c = Caminho(nome);
@@ -71,6 +82,7 @@ protected:
 
     FakeServicos svc_;
     std::unique_ptr<QTemporaryDir> pasta_;
+    std::optional<Pasta_Trabalho> trabalho_;
     QByteArray dadosAnterior_;
 };
 

@@ -106,7 +106,9 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
                           .toInt(),
                       2);
         }
-        EXPECT_FALSE(QFileInfo::exists(longo.left(100)));
+        // Nothing went to the path cut at the typing limit (with a long temporary folder that
+        // cut may fall inside the folder's own path, which exists).
+        EXPECT_FALSE(QFileInfo(longo.left(100)).isFile());
     }
 }
 

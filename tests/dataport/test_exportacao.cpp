@@ -7,11 +7,14 @@
 #include "dataport/Exportacao.h"
 #include "dataport/ui/Form1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 
 namespace vestrel::teste {
 namespace {
@@ -124,13 +127,14 @@ TEST_F(ExportacaoTeste, BotaoExecutarExportaOGrupoEscolhidoEPerguntaSeAbre) {
 
     const QString saida = Caminho(QStringLiteral("Pasta Com Espaço/Alunos.CSV"));
     QDir().mkpath(Caminho(QStringLiteral("Pasta Com Espaço")));
-    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(saida);
+    janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(Digitado(saida));
     svc_.respostas.enqueue(Resposta::Sim);
     janela.cmdIniciar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja abrir o arquivo gerado ?"));
     EXPECT_EQ(svc_.mensagens.last().botoes, Botoes::SimNao);
     ASSERT_EQ(svc_.abertos.size(), 1);
-    EXPECT_EQ(svc_.abertos.first().toLocalFile(), saida);
+    // The file written, named in full: the shell opens it from another working folder.
+    EXPECT_EQ(svc_.abertos.first().toLocalFile(), QFileInfo(saida).canonicalFilePath());
     EXPECT_EQ(Linhas1252(saida).size(), 3);
     EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("lblIncluidos"))->text(), QStringLiteral("Total: 2"));
     EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("Total: 3"));
@@ -144,10 +148,54 @@ TEST_F(ExportacaoTeste, BotaoExecutarExportaOGrupoEscolhidoEPerguntaSeAbre) {
 
     // A failure is reported with the execute button's text.
     janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))
-        ->setText(Caminho(QStringLiteral("nao/ha/x.csv")));
+        ->setText(Digitado(Caminho(QStringLiteral("nao/ha/x.csv"))));
     janela.cmdIniciar_Click();
     EXPECT_TRUE(
         svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")));
+}
+
+TEST_F(ExportacaoTeste, ExportacaoRecusadaNaoContaNinguemComoExportado) {
+    con_.Fechar();
+    Form1 janela;
+    ASSERT_TRUE(janela.Carregar({banco_}, QStringLiteral("1.0")));
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    auto* contador = janela.findChild<QLabel*>(QStringLiteral("lblIncluidos"));
+    auto* caixa = janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"));
+    auto* executar = janela.findChild<QToolButton*>(QStringLiteral("cmdIniciar"));
+    QTest::mouseClick(janela.findChild<QRadioButton*>(QStringLiteral("optExpImp_1")), Qt::LeftButton);
+    const QString saida = Caminho(QStringLiteral("todos.csv"));
+    caixa->setFocus();
+    QTest::keyClicks(caixa, Digitado(saida));
+    ASSERT_EQ(caixa->text(), Digitado(saida));
+
+    // The third person, written after two were counted, has a letter Windows-1252 lacks (written
+    // by another connection, as another program would).
+    const db::Conexao outro = db::Conexao::Abrir(banco_, Config().senha_banco);
+    outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'Ωmega' WHERE numero = 9"));
+    const QString antes = contador->text();
+    QTest::mouseClick(executar, Qt::LeftButton);
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")))
+        << svc_.UltimaMensagem().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(saida));
+    EXPECT_EQ(contador->text(), antes);
+
+    // After an export that wrote its file, a refused one leaves that export's count.
+    outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'Omega' WHERE numero = 9"));
+    svc_.respostas.enqueue(Resposta::Nao);
+    QTest::mouseClick(executar, Qt::LeftButton);
+    EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja abrir o arquivo gerado ?"));
+    EXPECT_EQ(contador->text(), QStringLiteral("Total: 3"));
+    outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'Ωmega' WHERE numero = 9"));
+    outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'Ωmega' WHERE numero = 8"));
+    QTest::mouseClick(executar, Qt::LeftButton);
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().startsWith(QStringLiteral("Erro na tentativa de importar dados. Erro: ")));
+    EXPECT_EQ(contador->text(), QStringLiteral("Total: 3"));
+    EXPECT_EQ(Linhas1252(saida).size(), 4);
 }
 
 }  // namespace

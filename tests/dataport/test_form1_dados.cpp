@@ -176,11 +176,11 @@ TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
     auto* arquivo = C<QLineEdit>("txtArquivo");
     janela_.cmdAjustar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Informar o nome do Arquivo"));
-    arquivo->setText(Caminho(QStringLiteral("Falta.CSV")));
+    arquivo->setText(Digitado(Caminho(QStringLiteral("Falta.CSV"))));
     janela_.cmdAjustar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Arquivo não encontrado"));
     Grava(Caminho(QStringLiteral("Planilha.xls")), "x");
-    arquivo->setText(Caminho(QStringLiteral("Planilha.xls")));
+    arquivo->setText(Digitado(Caminho(QStringLiteral("Planilha.xls"))));
     janela_.cmdAjustar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("O arquivo deve ter a extenção .txt ou .csv !"));
 
@@ -188,7 +188,7 @@ TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
     const QString dados = Caminho(QStringLiteral("Pasta Nova/Lista.CSV"));
     QDir().mkpath(Caminho(QStringLiteral("Pasta Nova")));
     Grava(dados, "x\r\n");
-    arquivo->setText(dados);
+    arquivo->setText(Digitado(dados));
     bool abriu = false;
     QTimer::singleShot(0, [&] {
         if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -200,7 +200,7 @@ TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
     janela_.cmdAjustar_Click();
     EXPECT_TRUE(abriu);
     EXPECT_EQ(svc_.mensagens.size(), antes);
-    EXPECT_EQ(arquivo->text(), dados);
+    EXPECT_EQ(arquivo->text(), Digitado(dados));
     EXPECT_TRUE(janela_.Mapa().ajustado);
 }
 

@@ -50,7 +50,7 @@ protected:
         janela_.Define_Mapa(mapa_);
     }
     void Importa(const QString& arquivo) {
-        C<QLineEdit>("txtArquivo")->setText(arquivo);
+        C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
         janela_.cmdIniciar_Click();
     }
     QList<QVariantList> Pessoas(const QString& colunas) {

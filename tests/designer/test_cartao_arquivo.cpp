@@ -7,6 +7,7 @@
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Fontes_Cartao.h"
 #include "support/FakeServicos.h"
+#include "support/Pasta_Trabalho.h"
 #include "test_cartao_apoio.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,8 @@ class ArquivoCartao : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        modelo = dir.filePath(QStringLiteral("a.vpm"));
+        // The paper model's field holds 100 characters: the test's folder names it short.
+        modelo = trabalho.Curto(dir.filePath(QStringLiteral("a.vpm")));
         Gravar_Arquivo(modelo, "x");
         cartao.Lado = QStringLiteral("F");
         cartao.Arquivo_Cartao = dir.filePath(QStringLiteral("c.vcb"));
@@ -98,6 +100,7 @@ protected:
     QString Caminho(const char* nome) const { return dir.filePath(QLatin1String(nome)); }
 
     QTemporaryDir dir;
+    Pasta_Trabalho trabalho{dir.path()};
     QString modelo;
     Cartao cartao;
     FakeServicos svc;
@@ -432,8 +435,9 @@ TEST_F(ArquivoCartao, AvisaDoModeloDePapelDepoisDeSalvar) {
     const Caso casos[] = {
         {QString(),
          QStringLiteral("Informe um Modelo de papel.\nSem um modelo de papel não será possível imprimir.")},
-        {Caminho("sumiu.vpm"), QStringLiteral("O Modelo de papel informado não foi encontrado.\n"
-                                              "Sem um modelo de papel correto, não será possível imprimir.")},
+        {trabalho.Curto(Caminho("sumiu.vpm")),
+         QStringLiteral("O Modelo de papel informado não foi encontrado.\n"
+                        "Sem um modelo de papel correto, não será possível imprimir.")},
         {modelo, QString()},
     };
     cartao.Acrescenta_Objeto(Objeto_Dourado());

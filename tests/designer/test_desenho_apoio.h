@@ -13,6 +13,7 @@
 #include "support/FakeJanelaPrincipal.h"
 #include "support/FakeServicos.h"
 #include "support/Filho.h"
+#include "support/Pasta_Trabalho.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -142,6 +143,8 @@ protected:
     FakeServicos svc_;
     FakeJanelaPrincipal principal_;
     QTemporaryDir dir_;
+    // A card's paper model field holds 100 characters: tests name the model by trabalho_.Curto.
+    Pasta_Trabalho trabalho_{dir_.path()};
     std::unique_ptr<frmDesenho> janela_;
 };
 

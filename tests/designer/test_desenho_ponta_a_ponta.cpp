@@ -85,7 +85,7 @@ protected:
         principal_.numero = Pessoas[0].numero;
         principal_.nome = QString::fromUtf8(Pessoas[0].nome);
         principal_.total = 3;
-        modeloPapel_ = Grava_Modelo(dir_.path(), modelo_, QStringLiteral("crachas.vpm"));
+        modeloPapel_ = trabalho_.Curto(Grava_Modelo(dir_.path(), modelo_, QStringLiteral("crachas.vpm")));
         svc_.impressoraPdf = Pdf();
         Confere_Leitores_Instalados();
     }

@@ -53,7 +53,7 @@ protected:
         c.Arquivo_Cartao = Caminho(QStringLiteral("cartoes/") + nome);
         c.ArqCartaoVerso = Arquivo_Verso_De(c.Arquivo_Cartao);
         c.Verso_ao_lado = aoLado;
-        c.Modelo_Papel = Grava_Modelo(dir_.path(), modelo);
+        c.Modelo_Papel = trabalho_.Curto(Grava_Modelo(dir_.path(), modelo));
         Objeto_Cartao foto;
         foto.Tipo = Tipo_Objeto::FOTO;
         foto.Largura = 321;
