@@ -16,8 +16,6 @@ namespace {
 constexpr double Folga_Externa = 0.4;
 constexpr double Folga_Interna = 0.2;
 constexpr double Custo_Folga_Externa = 0.3;
-// An element rendered neither as its own width rounded down nor up.
-constexpr double Custo_Fora = 5;
 // A character in which the narrow and wide elements of one kind could be mistaken for each other.
 constexpr double Custo_Caractere_Ambiguo = 20;
 // The reachable positions of an edge, grouped by where their middle lies (steps of 1/2.5).
@@ -64,26 +62,36 @@ struct No {
     int Anterior = -1;
 };
 
-// A layer's nodes by key, for merging paths that reach the same state.
-class Camada {
+// The nodes of every layer, one after the other, and the current layer's nodes by key, for
+// merging paths that reach the same state (one table for all layers, cleared slot by slot).
+class Camadas {
 public:
     std::vector<No> Nos;
-    void Limpa() {
-        Nos.clear();
-        std::fill(tabela_.begin(), tabela_.end(), -1);
+    std::vector<size_t> Inicio;  // where each layer's nodes start in Nos
+    void Nova() {
+        for (const size_t i : usados_)
+            tabela_[i] = -1;
+        usados_.clear();
+        Inicio.push_back(Nos.size());
     }
+    size_t Tamanho(size_t camada) const {
+        return (camada + 1 < Inicio.size() ? Inicio[camada + 1] : Nos.size()) - Inicio[camada];
+    }
+    const No& Em(size_t camada, size_t k) const { return Nos[Inicio[camada] + k]; }
     void Oferece(const No& no) {
         size_t i = (no.Chave * 2654435761u) & (tabela_.size() - 1);
-        while (tabela_[i] >= 0 && Nos[static_cast<size_t>(tabela_[i])].Chave != no.Chave)
+        const size_t base = Inicio.back();
+        while (tabela_[i] >= 0 && Nos[base + static_cast<size_t>(tabela_[i])].Chave != no.Chave)
             i = (i + 1) & (tabela_.size() - 1);
         if (tabela_[i] < 0) {
-            if (Nos.size() * 2 >= tabela_.size())
+            if (usados_.size() * 2 >= tabela_.size())
                 return;  // full: a state this far off is not worth keeping
-            tabela_[i] = static_cast<int>(Nos.size());
+            tabela_[i] = static_cast<int>(Nos.size() - base);
+            usados_.push_back(i);
             Nos.push_back(no);
             return;
         }
-        No& velho = Nos[static_cast<size_t>(tabela_[i])];
+        No& velho = Nos[base + static_cast<size_t>(tabela_[i])];
         const double largura = no.Alcance.Ate - no.Alcance.De;
         const double larguraVelha = velho.Alcance.Ate - velho.Alcance.De;
         if (no.Custo < velho.Custo - 1e-9 ||
@@ -92,7 +100,8 @@ public:
     }
 
 private:
-    std::vector<int> tabela_ = std::vector<int>(2048, -1);
+    std::vector<int> tabela_ = std::vector<int>(1024, -1);
+    std::vector<size_t> usados_;
 };
 
 uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, const Intervalo& g,
@@ -129,14 +138,15 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         v = e.Largo ? std::max(v, e.Largura) : (v == 0 ? e.Largura : std::min(v, e.Largura));
     }
 
-    std::vector<Camada> camadas(static_cast<size_t>(n) + 1);
+    Camadas camadas;
+    camadas.Nos.reserve(static_cast<size_t>(n) * 48);
     // Where edge k may lie, as its distance from its own place: within the drift and the room.
     auto deriva = [&](size_t k) {
         return Comum({-L, L}, {std::min(limites.De, W[k]) - W[k], std::max(limites.Ate, W[k]) - W[k]});
     };
     {
-        Camada& c = camadas[0];
-        c.Limpa();
+        Camadas& c = camadas;
+        c.Nova();
         for (int R = static_cast<int>(std::floor(W[0])) - 1; R <= static_cast<int>(std::ceil(W[0])) + 1;
              ++R) {
             const double D = R - W[0];
@@ -153,15 +163,14 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         const bool fimCaractere = i + 1 == n || elementos[i + 1].Caractere != e.Caractere;
         const double Wn = W[static_cast<size_t>(i) + 1];
         const int pisoBase = static_cast<int>(std::floor(Wn));
-        Camada& proxima = camadas[static_cast<size_t>(i) + 1];
-        proxima.Limpa();
-        const std::vector<No>& atuais = camadas[static_cast<size_t>(i)].Nos;
-        for (size_t k = 0; k < atuais.size(); ++k) {
-            const No& no = atuais[k];
+        camadas.Nova();
+        const size_t atuais = camadas.Tamanho(static_cast<size_t>(i));
+        for (size_t k = 0; k < atuais; ++k) {
+            const No no = camadas.Em(static_cast<size_t>(i), k);
             const unsigned bitsBarras = (no.Chave >> 4) & 15u;
             const unsigned bitsEspacos = (no.Chave >> 8) & 15u;
             const Intervalo alcancavel{no.Alcance.De - tol, no.Alcance.Ate + tol};
-            for (int r = std::max(1, baixo - 1); r <= alto + 1; ++r) {
+            for (int r = std::max(1, baixo); r <= alto; ++r) {
                 const int R = no.R + r;
                 const double D = R - Wn;
                 for (const bool interna : {true, false}) {
@@ -171,8 +180,6 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                     if (g.Vazio())
                         continue;
                     double custo = no.Custo + std::abs(r - w) * 0.1 + (interna ? 0 : Custo_Folga_Externa);
-                    if (r < baixo || r > alto)
-                        custo += Custo_Fora;
                     unsigned bb = bitsBarras, be = bitsEspacos;
                     if (!e.Intervalo) {
                         const unsigned bit = (e.Largo ? 4u : 1u) << (r <= baixo ? 0 : 1);
@@ -190,29 +197,30 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                         }
                         bb = be = 0;
                     }
-                    proxima.Oferece(
+                    camadas.Oferece(
                         {Chave(R, pisoBase, bb, be, g, interna), custo, g, R, static_cast<int>(k)});
                 }
             }
         }
-        if (proxima.Nos.empty())
+        if (camadas.Tamanho(static_cast<size_t>(i) + 1) == 0)
             return {};
     }
 
     // The cheapest end, then back along its path.
-    const std::vector<No>& fim = camadas[static_cast<size_t>(n)].Nos;
+    const size_t ultima = static_cast<size_t>(n);
     size_t melhor = 0;
-    for (size_t k = 1; k < fim.size(); ++k) {
-        const double c = fim[k].Custo, cm = fim[melhor].Custo;
-        if (c < cm - 1e-9 ||
-            (std::abs(c - cm) <= 1e-9 && std::abs(fim[k].Alcance.De + fim[k].Alcance.Ate) <
-                                             std::abs(fim[melhor].Alcance.De + fim[melhor].Alcance.Ate)))
+    for (size_t k = 1; k < camadas.Tamanho(ultima); ++k) {
+        const No& a = camadas.Em(ultima, k);
+        const No& m = camadas.Em(ultima, melhor);
+        if (a.Custo < m.Custo - 1e-9 ||
+            (std::abs(a.Custo - m.Custo) <= 1e-9 &&
+             std::abs(a.Alcance.De + a.Alcance.Ate) < std::abs(m.Alcance.De + m.Alcance.Ate)))
             melhor = k;
     }
     std::vector<const No*> caminho(static_cast<size_t>(n) + 1);
     int indice = static_cast<int>(melhor);
     for (qsizetype k = n; k >= 0; --k) {
-        caminho[static_cast<size_t>(k)] = &camadas[static_cast<size_t>(k)].Nos[static_cast<size_t>(indice)];
+        caminho[static_cast<size_t>(k)] = &camadas.Em(static_cast<size_t>(k), static_cast<size_t>(indice));
         indice = caminho[static_cast<size_t>(k)]->Anterior;
     }
     // Each edge as near its grid line as its reachable positions and the next edge allow.
