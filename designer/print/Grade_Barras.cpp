@@ -18,8 +18,6 @@ constexpr double Folga_Interna = 0.2;
 constexpr double Custo_Folga_Externa = 0.3;
 // A character in which the narrow and wide elements of one kind could be mistaken for each other.
 constexpr double Custo_Caractere_Ambiguo = 20;
-// The reachable positions of an edge, grouped by where their middle lies (steps of 1/2.5).
-constexpr double Baldes_Por_Passo = 2.5;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -104,13 +102,9 @@ private:
     std::vector<size_t> usados_;
 };
 
-uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, const Intervalo& g,
-               bool interna) {
+uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, bool interna) {
     const int desvio = std::clamp(r - pisoBase + 4, 0, 15);
-    const int balde =
-        std::clamp(static_cast<int>(std::lround((g.De + g.Ate) * Baldes_Por_Passo)) + 32, 0, 63);
-    return static_cast<uint32_t>(desvio) | bitsBarras << 4 | bitsEspacos << 8 |
-           static_cast<uint32_t>(balde) << 12 | (interna ? 1u << 18 : 0u);
+    return static_cast<uint32_t>(desvio) | bitsBarras << 4 | bitsEspacos << 8 | (interna ? 1u << 12 : 0u);
 }
 
 }  // namespace
@@ -152,7 +146,7 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             const double D = R - W[0];
             const Intervalo g = Comum({D - Folga_Externa, D + Folga_Externa}, deriva(0));
             if (!g.Vazio())
-                c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, g, false), 0, g, R, -1});
+                c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, false), 0, g, R, -1});
         }
     }
     for (qsizetype i = 0; i < n; ++i) {
@@ -197,8 +191,7 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                         }
                         bb = be = 0;
                     }
-                    camadas.Oferece(
-                        {Chave(R, pisoBase, bb, be, g, interna), custo, g, R, static_cast<int>(k)});
+                    camadas.Oferece({Chave(R, pisoBase, bb, be, interna), custo, g, R, static_cast<int>(k)});
                 }
             }
         }
