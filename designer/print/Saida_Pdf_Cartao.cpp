@@ -1,5 +1,7 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
+#include "designer/print/Grade_Barras.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
@@ -250,39 +252,69 @@ Chave_Imagem Chave_Da_Imagem(const QImage& imagem) {
     return c;
 }
 
-QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosPorPixel, double espaco) {
-    // The narrowest bar and the narrowest space: the code's narrow elements of each kind.
-    double barraFina = 0, espacoFino = 0;
-    for (const Elemento_Barras& e : elementos) {
-        double& fino = e.Barra ? barraFina : espacoFino;
-        if (e.Largura > 0 && (fino == 0 || e.Largura < fino))
-            fino = e.Largura;
-    }
-    QList<int> passos(elementos.size());
-    // Every width times k, rounded, from k = 1 (the widths as typed) down until the code fits.
-    for (double k = 1.0; k > 0.01; k *= 0.97) {
-        const int passosBarra = std::max(1, static_cast<int>(std::lround(barraFina * passosPorPixel * k)));
-        const int passosEspaco = std::max(1, static_cast<int>(std::lround(espacoFino * passosPorPixel * k)));
-        int total = 0;
-        for (qsizetype i = 0; i < elementos.size(); ++i) {
-            const Elemento_Barras& e = elementos[i];
-            const double fino = e.Barra ? barraFina : espacoFino;
-            const int estreito = e.Barra ? passosBarra : passosEspaco;
-            int n = std::max(1, static_cast<int>(std::lround(e.Largura * passosPorPixel * k)));
-            if (e.Largura > 1.5 * fino)
-                n = std::clamp(n, 2 * estreito, 3 * estreito);  // a wide one: two to three narrow ones
-            else
-                n = estreito;
-            passos[i] = n;
-            total += n;
+QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao_Cartao_Pagina& posicao) {
+    QList<Elemento_Barras> elementos = b.Elementos;
+    if (elementos.isEmpty())
+        return elementos;
+    const bool horizontal = b.Orientacao == 0;
+    const int sentido = b.Orientacao == 1 ? -1 : 1;                          // "Sobe" runs upwards
+    const double escala = horizontal ? posicao.Escala_X : posicao.Escala_Y;  // points per pixel
+    const double canto = horizontal ? posicao.X : posicao.Y;
+    const double origem = horizontal ? b.Origem.x() : b.Origem.y();
+    // The spaces between two bars as one (a Code 39 wide space is two narrow ones); for each,
+    // its first element.
+    QList<Elemento_Grade> grade;
+    QList<qsizetype> primeiro;
+    for (qsizetype i = 0; i < elementos.size(); ++i) {
+        const Elemento_Barras& e = elementos[i];
+        if (!e.Barra && !grade.isEmpty() && !grade.last().Barra) {
+            grade.last().Largura += e.Largura;
+            continue;
         }
-        if (total <= espaco + 1e-9)
-            return passos;
-        if (passosBarra == 1 && passosEspaco == 1 && barraFina * passosPorPixel * k < 0.5 &&
-            espacoFino * passosPorPixel * k < 0.5)
-            break;  // the narrowest whole widths, and still too long
+        grade.append({e.Largura, e.Barra, false, false, 0});
+        primeiro.append(i);
     }
-    return {};
+    double estreito[2] = {0, 0};
+    for (const Elemento_Grade& g : std::as_const(grade))
+        if (g.Largura > 0 && (estreito[g.Barra] == 0 || g.Largura < estreito[g.Barra]))
+            estreito[g.Barra] = g.Largura;
+    // Characters: a Code 39 code starts with the gap before its start character and has ten
+    // elements a character, the gap first; Interleaved 2 of 5 has a start of four elements, ten
+    // for each pair of digits, then its stop.
+    const bool codigo39 = !grade.first().Barra;
+    for (qsizetype i = 0; i < grade.size(); ++i) {
+        Elemento_Grade& g = grade[i];
+        g.Largo = g.Largura > 1.5 * estreito[g.Barra];
+        g.Caractere = static_cast<int>(codigo39 ? i / 10 : (i < 4 ? 0 : 1 + (i - 4) / 10));
+        g.Intervalo = codigo39 && i % 10 == 0;
+    }
+    // The coarsest grid (150, 300 or 600 dpi) on which the narrowest element takes at least
+    // Passos_Minimos_Barras steps; none for finer codes, drawn then at their own widths.
+    const double menor = *std::min_element(std::begin(estreito), std::end(estreito),
+                                           [](double a, double c) { return a > 0 && (c <= 0 || a < c); });
+    double passo = Passo_Grade_Pdf;
+    while (passo > Passo_Grade_Pdf / 4 + 1e-9 && menor * escala / passo < Passos_Minimos_Barras)
+        passo /= 2;
+    const double porPixel = escala / passo;  // grid steps per buffer pixel
+    if (!(menor * porPixel >= Passos_Minimos_Barras))
+        return elementos;
+    for (Elemento_Grade& g : grade)
+        g.Largura *= porPixel;
+    // Along the code in grid steps from the page's edge (turned for "Sobe"), a = a0 + x * porPixel.
+    const double a0 = sentido * (canto + origem * escala) / passo;
+    const double pontosPorMm = 72.0 / 25.4;
+    // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
+    const Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo,
+                                Deriva_Barras_Mm * pontosPorMm / passo, a0, a0 + b.Comprimento * porPixel};
+    const QList<double> bordas = Bordas_Na_Grade(grade, a0 + elementos.first().X * porPixel, limites);
+    if (bordas.size() != grade.size() + 1)
+        return elementos;
+    for (qsizetype i = 0; i < grade.size(); ++i) {
+        Elemento_Barras& e = elementos[primeiro[i]];
+        e.X = (bordas[i] - a0) / porPixel;
+        e.Largura = (bordas[i + 1] - bordas[i]) / porPixel;
+    }
+    return elementos;
 }
 
 QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
@@ -334,8 +366,10 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         coloca(nome, QRectF(r));
     }
 
-    // The bars on top, laid out on the page's grid (Passo_Grade_Pdf) where they fit in the room
-    // the card picture's code takes (Passos_Barras), else at their own widths.
+    // The bars on top, each at its own width from its own unrounded position, as exact boxes
+    // (a reader or printer places their edges at its own resolution), cut where the code's room
+    // in the card ends, as the card picture's buffer cuts it. Only their ends lie on the page's
+    // grid (Passo_Grade_Pdf), inside the bars' height.
     const double passo = Passo_Grade_Pdf;
     auto gradeX = [&](double x) { return (posicao.X + x * posicao.Escala_X) / passo; };
     auto gradeY = [&](double y) { return (posicao.Y + y * posicao.Escala_Y) / passo; };
@@ -349,50 +383,33 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
             continue;
         const bool horizontal = b.Orientacao == 0;
         const int sentido = b.Orientacao == 1 ? -1 : 1;  // "Sobe" runs upwards
-        const double escala = horizontal ? posicao.Escala_X : posicao.Escala_Y;
-        // Across the code: the grid lines inside the bars' height.
-        auto gradeAtraves = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
-        double atravesInicio = std::ceil(gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x()) - Folga);
-        double atravesFim =
-            std::floor(gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura) + Folga);
-        if (atravesFim <= atravesInicio) {
-            atravesInicio = gradeAtraves(horizontal ? b.Origem.y() : b.Origem.x());
-            atravesFim = gradeAtraves((horizontal ? b.Origem.y() : b.Origem.x()) + b.Altura);
+        // Across the code: the grid lines inside the bars' height, in card-picture pixels.
+        const double atraves = horizontal ? b.Origem.y() : b.Origem.x();
+        auto grade = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
+        auto paraCartao = [&](double u) { return horizontal ? cartaoY(u) : cartaoX(u); };
+        double atravesInicio = std::ceil(grade(atraves) - Folga);
+        double atravesFim = std::floor(grade(atraves + b.Altura) + Folga);
+        if (atravesFim > atravesInicio) {
+            atravesInicio = paraCartao(atravesInicio);
+            atravesFim = paraCartao(atravesFim);
+        } else {
+            atravesInicio = atraves;
+            atravesFim = atraves + b.Altura;
         }
-        // Along the code, in grid steps growing with the code (from the page's edge, turned for
-        // "Sobe").
+        // Along the code, from the buffer's x = 0.
         const double origem = horizontal ? b.Origem.x() : b.Origem.y();
-        auto aoLongo = [&](double x) {
-            return sentido * (horizontal ? gradeX(origem + x) : gradeY(origem + sentido * x));
-        };
-        auto paraCartao = [&](double a) { return horizontal ? cartaoX(sentido * a) : cartaoY(sentido * a); };
-        // The room the card picture's code takes (cut at the buffer's end, as the card is).
-        const Elemento_Barras& ultimo = b.Elementos.last();
-        const double de0 = b.Elementos.first().X;
-        const double ate0 = std::min(ultimo.X + ultimo.Largura, b.Comprimento);
-        const double inicio = std::ceil(aoLongo(de0) - Folga);
-        const double fim = std::floor(aoLongo(ate0) + Folga);
-        const QList<int> passos = Passos_Barras(b.Elementos, escala / passo, fim - inicio);
-        double u = inicio;
-        for (qsizetype k = 0; k < b.Elementos.size(); ++k) {
-            const Elemento_Barras& e = b.Elementos[k];
-            double de, ate;
-            if (!passos.isEmpty()) {
-                de = u;
-                ate = u + passos[k];
-                u = ate;
-            } else {
-                // No whole widths fit: the element at its own width, cut where the card's is.
-                de = aoLongo(e.X);
-                ate = aoLongo(std::min(e.X + e.Largura, b.Comprimento));
-            }
-            if (!e.Barra || ate <= de)
+        for (const Elemento_Barras& e : Barras_Na_Pagina(b, posicao)) {
+            if (!e.Barra)
                 continue;
-            const double p0 = paraCartao(de), p1 = paraCartao(ate);
-            const QRectF r = horizontal ? QRectF(QPointF(std::min(p0, p1), cartaoY(atravesInicio)),
-                                                 QPointF(std::max(p0, p1), cartaoY(atravesFim)))
-                                        : QRectF(QPointF(cartaoX(atravesInicio), std::min(p0, p1)),
-                                                 QPointF(cartaoX(atravesFim), std::max(p0, p1)));
+            const double de = std::max(e.X, 0.0);
+            const double ate = std::min(e.X + e.Largura, b.Comprimento);
+            if (ate <= de)
+                continue;
+            const double p0 = origem + sentido * de, p1 = origem + sentido * ate;
+            const QRectF r =
+                horizontal
+                    ? QRectF(QPointF(std::min(p0, p1), atravesInicio), QPointF(std::max(p0, p1), atravesFim))
+                    : QRectF(QPointF(atravesInicio, std::min(p0, p1)), QPointF(atravesFim, std::max(p0, p1)));
             if (primeiraCor || e.Cor != cor) {
                 conteudo += Cor_Pdf(e.Cor);
                 cor = e.Cor;

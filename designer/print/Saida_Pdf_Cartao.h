@@ -3,8 +3,8 @@
 // what lies under every card of the side (stored once per run), the photos (JPEG), the parts of
 // the card picture that differ from those two (lossless, in bands of rows with a margin of
 // pixels equal to what lies under them, and no mask, so nothing hidden darkens what a reader
-// shows when it scales the page), and on top the barcodes' bars as filled vector boxes on whole
-// pixels of the resolutions readers render at.
+// shows when it scales the page), and on top the barcodes' bars as filled vector boxes, each at
+// its own width.
 
 #include "designer/render/Camadas_Cartao.h"
 
@@ -55,19 +55,23 @@ struct Posicao_Cartao_Pagina {
     double Escala_Y = 1;
 };
 
-// The grid the bars are laid out on, in points: whole pixels at 150 dpi, and so at 300 and
-// 600 dpi. Each element is a whole number of steps, so every narrow element of a code renders as
-// wide as every other at those resolutions, where the typed widths would fall between pixels
-// (0.25 mm is 1.48 pixels at 150 dpi and 2.95 at 300).
+// The page's pixel grid at 150 dpi, in points (and so at 300 and 600 dpi, its halves and
+// quarters): the ends of the bars lie on it, so that they render sharp.
 inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
 
-// The width in grid steps of each element of a code, so that the whole code takes at most
-// `espaco` steps (the room the card picture's code takes): the widths as typed rounded to whole
-// steps (at least one; every narrow bar as wide as every other, likewise the spaces; a wide one
-// two to three narrow ones of its kind) when they fit, else the largest such widths that fit.
-// Empty when even one step a narrow element does not fit: the caller then draws the elements at
-// their own widths. `passosPorPixel`: grid steps per unit of the elements' widths.
-QList<int> Passos_Barras(const QList<Elemento_Barras>& elementos, double passosPorPixel, double espaco);
+// How the bars of a code are laid along it. Each element keeps the width the card's drawing gives
+// it within Tolerancia_Barras_Mm, and each edge its place within Deriva_Barras_Mm, but its edges
+// come as near the lines of the coarsest of the 150, 300 and 600 dpi grids on which the narrowest
+// element takes Passos_Minimos_Barras steps as that allows (Grade_Barras.h): a reader rendering
+// the page there sees every wide element of a character wider than its narrow ones, where the
+// widths as typed would fall between pixels (0.3 mm is 1.77 pixels at 150 dpi, and rendered as 1
+// or 2 pixels next to a 0.6 mm one rendered as 3). A code cut by its box is cut on the page too.
+inline constexpr double Tolerancia_Barras_Mm = 0.045;
+inline constexpr double Deriva_Barras_Mm = 0.1;
+inline constexpr double Passos_Minimos_Barras = 1.6;
+// The code's elements with the places and widths (in buffer pixels) its bars take on the page
+// where the card lies at `posicao`.
+QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& barras, const Posicao_Cartao_Pagina& posicao);
 
 // The card's form object `numeroForma` and the objects it draws. `fundo` is the number of the
 // image object stored for `referencia` (0: none, the page's white shows); `referencia` is what

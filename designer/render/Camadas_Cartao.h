@@ -1,8 +1,8 @@
 #pragma once
 // What an output may draw itself instead of taking it from the card picture: the bars of
-// barcodes at their own widths, and the photos as pictures of their own. A PDF file draws the boxes as vector
-// shapes (whole, even module widths at any resolution a reader renders) and stores the photos lossy, while
-// the card picture keeps everything else losslessly.
+// barcodes at their own widths, and the photos as pictures of their own. A PDF file draws the bars as vector
+// boxes (each exactly as wide as designed, at any resolution a reader renders) and stores the photos lossy,
+// while the card picture keeps everything else losslessly.
 //
 // A renderer given a collector draws each barcode's box in the card picture as one even area
 // of its space colour (the bars come here), draws the photos as usual, and tags the card
@@ -26,7 +26,7 @@ namespace vestrel {
 
 // The bars of one barcode as the renderer composed them: its elements along the code (from
 // the buffer's x = 0, in card-picture pixels, unrounded) and where the buffer lies on the card.
-// An output lays them out itself, each element a whole number of its own device pixels.
+// An output draws each bar itself, from its own position at its own width.
 struct Barras_Vetoriais {
     QPointF Origem;                    // the card-picture point where the buffer's x = 0 starts
     int16_t Orientacao = 0;            // Orientacao_Texto: 0 along +x, 1 (Sobe) along -y, 2 (Desce) along +y

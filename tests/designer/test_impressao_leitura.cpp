@@ -1,8 +1,9 @@
 // Printed to a PDF file, every barcode of every cell of a sheet decodes with both zbarimg and
-// ZXingReader from renderings at 150, 300 and 600 dpi, over a background picture and over white;
-// codes that nearly fill their box stay inside it and within the card picture's code, and
-// decode; and a card in the PDF, scaled by a reader, stays within the colours of its own card
-// picture (no dark fringe round what is drawn over the background).
+// ZXingReader from renderings at 300 and 600 dpi (and at 150 dpi when its narrow elements are
+// 0.3 mm or wider), over a background picture and over white; codes that nearly fill their box
+// are drawn at the widths the card gives their bars and spaces, stay inside the box, and decode;
+// and a card in the PDF, scaled by a reader, stays within the colours of its own card picture (no
+// dark fringe round what is drawn over the background).
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
@@ -16,11 +17,15 @@
 #include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <functional>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -136,6 +141,9 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
                 ++pessoa;
                 const QPointF canto = Posicao_Celula(modelo, {linha, coluna}, false);
                 for (const Codigo& c : Codigos) {
+                    // At 150 dpi a pixel is 0.17 mm: only codes of 0.3 mm elements and wider.
+                    if (dpi == 150 && c.fina < 0.3f - 1e-4f)
+                        continue;
                     const QRectF mm(canto.x() + c.caixa.x() * mmPorDesenho - 4,
                                     canto.y() + c.caixa.y() * mmPorDesenho,
                                     c.caixa.width() * mmPorDesenho + 8, c.caixa.height() * mmPorDesenho);
@@ -167,11 +175,131 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
 INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ComFundo" : "SemFundo"; });
 
+// The filled boxes a page of a PDF file draws (its content and the forms it draws), in mm from
+// the page's top-left corner: enough of PDF for what Saida_Pdf writes (q, Q, cm, re, f and Do of
+// Flate-compressed forms).
+QList<QRectF> Retangulos_Pdf(const QString& arquivo, int pagina = 1) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    struct Objeto {
+        QByteArray dicionario, fluxo;
+    };
+    QHash<int, Objeto> objetos;
+    QList<int> paginas;
+    static const QRegularExpression inicio(QStringLiteral("(\\d+) 0 obj\\n"));
+    for (auto it = inicio.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype de = m.capturedEnd();
+        const qsizetype fimObjeto = pdf.indexOf("\nendobj", de);
+        const qsizetype fluxo = pdf.indexOf("\nstream\n", de);
+        Objeto o;
+        if (fluxo >= 0 && fluxo < fimObjeto) {
+            o.dicionario = pdf.mid(de, fluxo - de);
+            static const QRegularExpression tamanho(QStringLiteral("/Length (\\d+)"));
+            const qsizetype n = tamanho.match(QString::fromLatin1(o.dicionario)).captured(1).toLongLong();
+            o.fluxo = pdf.mid(fluxo + 8, n);
+            if (o.dicionario.contains("/FlateDecode")) {
+                QByteArray z(4, '\0');
+                const quint32 esperado = static_cast<quint32>(o.fluxo.size()) * 20 + 4096;
+                for (int k = 0; k < 4; ++k)
+                    z[k] = static_cast<char>((esperado >> (24 - 8 * k)) & 0xFF);
+                o.fluxo = qUncompress(z + o.fluxo);
+            }
+        } else {
+            o.dicionario = pdf.mid(de, fimObjeto - de);
+        }
+        if (o.dicionario.contains("/Type /Page ") && !o.dicionario.contains("/Type /Pages"))
+            paginas << m.captured(1).toInt();
+        objetos.insert(m.captured(1).toInt(), o);
+    }
+    std::sort(paginas.begin(), paginas.end());
+    if (pagina < 1 || pagina > paginas.size())
+        return {};
+    const QString paginaDic = QString::fromLatin1(objetos.value(paginas[pagina - 1]).dicionario);
+    static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    const double alturaPontos = caixa.match(paginaDic).captured(2).toDouble();
+    static const QRegularExpression conteudos(QStringLiteral("/Contents (\\d+) 0 R"));
+    const int conteudo = conteudos.match(paginaDic).captured(1).toInt();
+
+    QList<QRectF> retangulos;
+    // Runs a content stream under the matrix [a b c d e f] (only scales and moves are written).
+    std::function<void(const QByteArray&, const QString&, QTransform)> roda =
+        [&](const QByteArray& fluxo, const QString& dicionario, QTransform ctm) {
+            QList<QTransform> pilha;
+            QList<double> numeros;
+            QRectF caminho;
+            QString nome;
+            for (const QByteArray& t : fluxo.simplified().split(' ')) {
+                bool ok = false;
+                const double v = t.toDouble(&ok);
+                if (ok) {
+                    numeros << v;
+                    continue;
+                }
+                if (t == "q") {
+                    pilha << ctm;
+                } else if (t == "Q") {
+                    ctm = pilha.takeLast();
+                } else if (t == "cm" && numeros.size() >= 6) {
+                    const auto n = numeros.mid(numeros.size() - 6);
+                    ctm = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]) * ctm;
+                } else if (t == "re" && numeros.size() >= 4) {
+                    const auto n = numeros.mid(numeros.size() - 4);
+                    caminho = ctm.mapRect(QRectF(n[0], n[1], n[2], n[3]).normalized());
+                } else if (t == "f") {
+                    const double porMm = 72.0 / 25.4;
+                    retangulos << QRectF(caminho.x() / porMm, (alturaPontos - caminho.bottom()) / porMm,
+                                         caminho.width() / porMm, caminho.height() / porMm);
+                } else if (t.startsWith('/')) {
+                    nome = QString::fromLatin1(t.mid(1));
+                } else if (t == "Do") {
+                    const QRegularExpression ref(QStringLiteral("/%1 (\\d+) 0 R").arg(nome));
+                    const Objeto o = objetos.value(ref.match(dicionario).captured(1).toInt());
+                    if (o.dicionario.contains("/Subtype /Form"))
+                        roda(o.fluxo, QString::fromLatin1(o.dicionario), ctm);
+                }
+                if (!t.isEmpty() && !ok && !t.startsWith('/'))
+                    numeros.clear();
+            }
+        };
+    roda(objetos.value(conteudo).fluxo, paginaDic, QTransform());
+    return retangulos;
+}
+
+// The runs of dark pixels along row y of a picture between x0 and x1, as [first, end) pixels.
+QList<QPair<int, int>> Barras_Na_Linha(const QImage& img, int y, int x0, int x1) {
+    QList<QPair<int, int>> barras;
+    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+            if (!barras.isEmpty() && barras.last().second == x)
+                barras.last().second = x + 1;
+            else
+                barras.append({x, x + 1});
+        }
+    return barras;
+}
+
+// Keeps the card picture the engine hands a preview (its bars drawn into it).
+struct Saida_Previa_Copia final : Saida_Impressao {
+    void Prepara(bool, bool) override {}
+    QSizeF Pagina_mm() const override { return QSizeF(210, 297); }
+    void Nova_Folha(int64_t) override {}
+    void Desenha_Cartao(const QImage& c, const QRectF&) override { cartao = c.copy(); }
+    void Termina() override {}
+    bool E_Previa() const override { return true; }
+    QImage cartao;
+};
+
 // Codes that nearly fill a 206 x 44 box: every pair of widths with the longest text that fits
 // the box in the card picture and one character (one pair of digits) less, both symbologies, on
-// one large card printed once. In the PDF each code lies inside its box and within the extent of
-// the code the card picture draws in the same box, and decodes with both readers at 150, 300 and
-// 600 dpi.
+// one large card printed once. In the PDF's own drawing every bar and every space between two
+// bars is as wide as the card's drawing makes it (a Code 39 wide space two narrow ones) within
+// 0.05 mm, the code lies inside its box and is within 2 % as long as the code of the preview's
+// card picture, whose bars and spaces are their widths within one of its pixels; and each code
+// decodes with both readers at 300 and 600 dpi, and at 150 dpi when its narrow elements are 0.3 mm
+// or wider.
 TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
@@ -189,7 +317,9 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
     const QSize tamanho = Tamanho_Cartao_Impressao(modelo);
     const double escala = tamanho.width() / double(Pixels_Tela(190));
+    const double escalaY = tamanho.height() / double(Pixels_Tela(260));
     const double mmPorDesenho = 190.0 / Pixels_Tela(190);
+    const double mmPorPixel = 190.0 / tamanho.width();  // of the card picture
     const int numero = 97531;
 
     struct Larguras {
@@ -199,18 +329,21 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     struct Caso {
         Codigo codigo;
         QString esperado;
+        QList<double> larguras;  // bars and the spaces between them as the card draws them, in mm
     };
     QList<Caso> casos;
     for (const Larguras& l : larguras)
         for (const int16_t funcao : {Tipo_Barras::Code39, Tipo_Barras::I2x5}) {
             const bool c39 = funcao == Tipo_Barras::Code39;
+            // The elements as the card's drawing makes them (wide widths across, narrow ones down).
+            const double fina = Mm_Para_Pixels(l.fina) * escalaY, grossa = Mm_Para_Pixels(l.grossa) * escala;
+            auto elementos = [&](const QString& t) {
+                return c39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
+                           : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
+            };
             // The longest text whose code fits the box's length in the card picture.
-            const double fina = Mm_Para_Pixels(l.fina) * escala, grossa = Mm_Para_Pixels(l.grossa) * escala;
             auto comprimento = [&](int n) {
-                const QString t(n, QLatin1Char('0'));
-                const QList<Elemento_Barras> e =
-                    c39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
-                        : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
+                const QList<Elemento_Barras> e = elementos(QString(n, QLatin1Char('0')));
                 return e.last().X + e.last().Largura;
             };
             const int passo = c39 ? 1 : 2;
@@ -227,7 +360,25 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                          QRect(60 + (i % 2) * 326, 20 + (i / 2) * 84, 206, 44),
                          c39 ? "CODE-39" : "I2/5",
                          c39 ? "Code39" : "ITF"};
-                casos.append({c, QString::number(numero).rightJustified(digitos, QLatin1Char('0'))});
+                const QString texto = QString::number(numero).rightJustified(digitos, QLatin1Char('0'));
+                // From the first bar to the last: each bar, and the spaces between two bars as one.
+                QList<double> mm;
+                bool espaco = false;
+                for (const Elemento_Barras& e : elementos(texto)) {
+                    if (e.Barra) {
+                        mm << e.Largura * mmPorPixel;
+                        espaco = false;
+                    } else if (!mm.isEmpty()) {
+                        if (espaco)
+                            mm.last() += e.Largura * mmPorPixel;
+                        else
+                            mm << e.Largura * mmPorPixel;
+                        espaco = true;
+                    }
+                }
+                if (espaco)
+                    mm.removeLast();  // the closing box
+                casos.append({c, texto, mm});
                 cartao.Acrescenta_Objeto(Objeto_Barras(c));
             }
         }
@@ -235,29 +386,89 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     // The issue's own case is in the table: 11 characters of Code 39 at 0,3/0,6 mm fill the box.
     ASSERT_EQ(casos[8].codigo.digitos, 11);
 
-    // The card picture as the card's drawing makes it (all bars in the picture).
-    QImage figura = Renderizador_Cartao::Nova_Imagem_Cartao(tamanho.width(), tamanho.height());
+    Renderizador_Cartao renderizador;
+    Cartao_Renderizado fonte(cartao, renderizador);
+    Motor_Impressao motor;
+    Parametros_Impressao par;
+    par.Modelo_Papel = cartao.Modelo_Papel;
+    // The card picture the preview shows.
+    Saida_Previa_Copia previa;
     {
-        Renderizador_Cartao r;
-        r.Escala_X = escala;
-        r.Escala_Y = tamanho.height() / double(Pixels_Tela(260));
-        Pessoas_Teste p({numero});
-        r.Desenha_Lado(figura, cartao, false, false, p);
+        Pessoas_Teste pessoas({numero});
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, previa);
+        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+        ASSERT_EQ(previa.cartao.size(), tamanho);
     }
-    const double mmPorPixelFigura = 190.0 / tamanho.width();
-
     const QString pdf = dir.filePath(QStringLiteral("barras.pdf"));
     {
         Saida_Pdf saida(pdf, A4_Sem_Margens());
-        Renderizador_Cartao renderizador;
-        Cartao_Renderizado fonte(cartao, renderizador);
-        Motor_Impressao motor;
-        Parametros_Impressao par;
-        par.Modelo_Papel = cartao.Modelo_Papel;
         Pessoas_Teste pessoas({numero});
         const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
         ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
         saida.Encerra();
+    }
+    const QList<QRectF> retangulos = Retangulos_Pdf(pdf);
+    ASSERT_FALSE(retangulos.isEmpty());
+
+    auto nomeDe = [](const Codigo& c) {
+        return QStringLiteral("%1 %2/%3 mm, %4 caracteres")
+            .arg(c.funcao == Tipo_Barras::Code39 ? "Code 39" : "2 de 5")
+            .arg(c.fina)
+            .arg(c.grossa)
+            .arg(c.digitos)
+            .toStdString();
+    };
+    for (const Caso& caso : std::as_const(casos)) {
+        const Codigo& c = caso.codigo;
+        const std::string nome = nomeDe(c);
+        SCOPED_TRACE(nome);
+        const QRectF caixaMm(10 + c.caixa.x() * mmPorDesenho, 10 + c.caixa.y() * mmPorDesenho,
+                             c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
+        // The PDF's bars of this box, left to right, all inside the box.
+        QList<QRectF> barras;
+        for (const QRectF& r : retangulos)
+            if (caixaMm.adjusted(-2, -2, 2, 2).contains(r.center()))
+                barras << r;
+        std::sort(barras.begin(), barras.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+        ASSERT_EQ(barras.size() * 2 - 1, caso.larguras.size());
+        EXPECT_GE(barras.first().left(), caixaMm.left() - 1e-3);
+        EXPECT_LE(barras.last().right(), caixaMm.right() + 1e-3);
+        // Across the code the card picture puts the box on its whole pixels.
+        for (const QRectF& r : std::as_const(barras)) {
+            EXPECT_GE(r.top(), caixaMm.top() - mmPorPixel);
+            EXPECT_LE(r.bottom(), caixaMm.bottom() + mmPorPixel);
+        }
+        QList<double> naPagina;
+        for (qsizetype k = 0; k < barras.size(); ++k) {
+            naPagina << barras[k].width();
+            if (k + 1 < barras.size())
+                naPagina << barras[k + 1].left() - barras[k].right();
+        }
+        for (qsizetype k = 0; k < naPagina.size(); ++k) {
+            EXPECT_GE(naPagina[k], caso.larguras[k] - 0.05) << (k % 2 ? "espaço " : "barra ") << k;
+            EXPECT_LE(naPagina[k], caso.larguras[k] + 0.05) << (k % 2 ? "espaço " : "barra ") << k;
+        }
+
+        // The preview's code along the box's middle row: the same bars, each edge within one of
+        // its pixels, so every width within two.
+        const int linha = qRound(c.caixa.center().y() * escalaY);
+        const QList<QPair<int, int>> daPrevia = Barras_Na_Linha(
+            previa.cartao, linha, qFloor(c.caixa.left() * escala) - 4, qCeil(c.caixa.right() * escala) + 4);
+        ASSERT_EQ(daPrevia.size() * 2 - 1, caso.larguras.size());
+        QList<double> previaMm;
+        for (qsizetype k = 0; k < daPrevia.size(); ++k) {
+            previaMm << (daPrevia[k].second - daPrevia[k].first) * mmPorPixel;
+            if (k + 1 < daPrevia.size())
+                previaMm << (daPrevia[k + 1].first - daPrevia[k].second) * mmPorPixel;
+        }
+        for (qsizetype k = 0; k < previaMm.size(); ++k) {
+            EXPECT_GE(previaMm[k], caso.larguras[k] - 2 * mmPorPixel) << "prévia " << k;
+            EXPECT_LE(previaMm[k], caso.larguras[k] + 2 * mmPorPixel) << "prévia " << k;
+        }
+        const double comprimentoPrevia = (daPrevia.last().second - daPrevia.first().first) * mmPorPixel;
+        const double comprimentoPagina = barras.last().right() - barras.first().left();
+        EXPECT_NEAR(comprimentoPagina, comprimentoPrevia, 0.02 * comprimentoPrevia);
     }
 
     for (int dpi : {150, 300, 600}) {
@@ -267,46 +478,12 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
         const double px = dpi / 25.4;
         QStringList arquivos, esperados;
         for (qsizetype k = 0; k < casos.size(); ++k) {
-            const Caso& caso = casos[k];
-            const Codigo& c = caso.codigo;
-            const QString nome = QStringLiteral("%1 %2/%3 mm, %4 caracteres")
-                                     .arg(c.funcao == Tipo_Barras::Code39 ? "Code 39" : "2 de 5")
-                                     .arg(c.fina)
-                                     .arg(c.grossa)
-                                     .arg(c.digitos);
+            const Codigo& c = casos[k].codigo;
+            // At 150 dpi a pixel is 0.17 mm: only codes of 0.3 mm elements and wider.
+            if (dpi == 150 && c.fina < 0.3f - 1e-4f)
+                continue;
             const QRectF caixaMm(10 + c.caixa.x() * mmPorDesenho, 10 + c.caixa.y() * mmPorDesenho,
                                  c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
-            if (dpi == 600) {
-                // Along the middle row: the first and last dark pixel, in the page's mm.
-                auto extensao = [](const QImage& img, int y, int x0, int x1, double mmPorPixel,
-                                   double desloca) {
-                    int de = -1, ate = -1;
-                    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
-                        if (qGray(img.pixel(x, y)) < 128) {
-                            if (de < 0)
-                                de = x;
-                            ate = x + 1;
-                        }
-                    return de < 0
-                               ? QPair<double, double>(-1, -1)
-                               : QPair<double, double>(desloca + de * mmPorPixel, desloca + ate * mmPorPixel);
-                };
-                const double meioMm = caixaMm.center().y();
-                const auto naPagina = extensao(pagina, qRound(meioMm * px), qRound((caixaMm.left() - 8) * px),
-                                               qRound((caixaMm.right() + 8) * px), 1 / px, 0);
-                const auto naFigura =
-                    extensao(figura, qRound((meioMm - 10) / mmPorPixelFigura),
-                             qRound((caixaMm.left() - 18) / mmPorPixelFigura),
-                             qRound((caixaMm.right() - 2) / mmPorPixelFigura), mmPorPixelFigura, 10);
-                ASSERT_GE(naFigura.first, 0) << nome.toStdString();
-                EXPECT_GE(naPagina.first, caixaMm.left()) << nome.toStdString();
-                EXPECT_LE(naPagina.second, caixaMm.right()) << nome.toStdString();
-                // Never wider than the card picture's code, and within it with its end spaces.
-                EXPECT_LE(naPagina.second - naPagina.first, naFigura.second - naFigura.first + 0.1)
-                    << nome.toStdString();
-                EXPECT_GE(naPagina.first, naFigura.first - c.fina - 0.1) << nome.toStdString();
-                EXPECT_LE(naPagina.second, naFigura.second + c.fina + 0.1) << nome.toStdString();
-            }
             // The code with 4 mm of quiet zone on each side.
             const QRect recorte(qRound((caixaMm.x() - 4) * px), qRound(caixaMm.y() * px),
                                 qRound((caixaMm.width() + 8) * px), qRound(caixaMm.height() * px));
@@ -314,7 +491,7 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                 dir.filePath(QStringLiteral("b%1_%2_%3.png").arg(dpi).arg(k).arg(c.digitos));
             ASSERT_TRUE(pagina.copy(recorte).save(arquivo));
             arquivos << arquivo;
-            esperados << caso.esperado;
+            esperados << casos[k].esperado;
         }
         const QStringList zxing = Lidos_ZXing(
             {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);

@@ -1,10 +1,13 @@
 // The PDF file output keeps every pixel of the card pictures, with the background stored once,
-// and stores each distinct photo once.
+// and stores each distinct photo once; a barcode laid on the page keeps its widths, near the
+// lines of the page's pixel grid, whichever way it runs.
 
 #include "core/Pessoa.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
+#include "designer/print/Saida_Pdf_Cartao.h"
+#include "designer/render/DesenhoBarras.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
@@ -224,5 +227,72 @@ TEST(SaidaPdf, CadaFotoDistintaGuardadaUmaVez) {
         const QColor esperada = cores[k % 3];
         EXPECT_NEAR(lida.red(), esperada.red(), 12) << "cartão " << k + 1;
         EXPECT_NEAR(lida.green(), esperada.green(), 12) << "cartão " << k + 1;
+    }
+}
+
+namespace {
+
+// A Code 39 code of 0.3/0.6 mm elements (card-picture pixels of 192 dpi) in a buffer of 400 pixels.
+Barras_Vetoriais Codigo_Em(int16_t orientacao) {
+    const double px = 192 / 25.4;  // card-picture pixels per mm
+    Barras_Vetoriais b;
+    b.Orientacao = orientacao;
+    b.Origem = orientacao == 1 ? QPointF(100.3, 520.9) : QPointF(100.3, 20.7);
+    b.Comprimento = 400;
+    b.Altura = 60;
+    b.Elementos =
+        Elementos_Codigo39(QStringLiteral("09A5-31"), 0, 0, 0xFFFFFF, 0.6 * px, 0.3 * px, 0.6 * px, 0.3 * px);
+    return b;
+}
+
+}  // namespace
+
+// Laid on the page for a PDF, along x, upwards and downwards, every bar and every space between
+// two bars keeps its width within 0.045 mm and every edge its place within 0.1 mm, inside the
+// buffer, and each edge lies well inside half a 150 dpi pixel of a pixel line of the page (where
+// a reader rendering at 150 dpi puts it).
+TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
+    Posicao_Cartao_Pagina posicao;
+    posicao.X = 37.13;  // points: a card not on the grid
+    posicao.Y = 61.77;
+    posicao.Escala_X = posicao.Escala_Y = 72.0 / 192;
+    const double mmPorPixel = 25.4 / 192;
+    for (const int16_t orientacao : {int16_t(0), int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(orientacao);
+        const Barras_Vetoriais b = Codigo_Em(orientacao);
+        const QList<Elemento_Barras> na = Barras_Na_Pagina(b, posicao);
+        // The bars and the spaces between them, as drawn and as laid.
+        QList<double> desenho, pagina, bordas;
+        const Elemento_Barras* anterior = nullptr;
+        const Elemento_Barras* anteriorNaPagina = nullptr;
+        for (qsizetype i = 0; i < b.Elementos.size(); ++i) {
+            if (!b.Elementos[i].Barra)
+                continue;
+            const Elemento_Barras& e = b.Elementos[i];
+            const Elemento_Barras& p = na[i];
+            if (anterior) {
+                desenho << (e.X - (anterior->X + anterior->Largura)) * mmPorPixel;
+                pagina << (p.X - (anteriorNaPagina->X + anteriorNaPagina->Largura)) * mmPorPixel;
+            }
+            desenho << e.Largura * mmPorPixel;
+            pagina << p.Largura * mmPorPixel;
+            EXPECT_NEAR(p.X, e.X, 0.1 / mmPorPixel + 1e-9);
+            EXPECT_GE(p.X, 0);
+            EXPECT_LE(p.X + p.Largura, b.Comprimento);
+            bordas << p.X << p.X + p.Largura;
+            anterior = &e;
+            anteriorNaPagina = &p;
+        }
+        ASSERT_EQ(pagina.size(), desenho.size());
+        for (qsizetype k = 0; k < pagina.size(); ++k)
+            EXPECT_NEAR(pagina[k], desenho[k], 0.045 + 1e-9) << k;
+        // On the page, in 150 dpi pixels from its top-left corner.
+        for (const double x : std::as_const(bordas)) {
+            const double v = orientacao == 0   ? posicao.X + (b.Origem.x() + x) * posicao.Escala_X
+                             : orientacao == 1 ? posicao.Y + (b.Origem.y() - x) * posicao.Escala_Y
+                                               : posicao.Y + (b.Origem.y() + x) * posicao.Escala_Y;
+            const double pixels = v / Passo_Grade_Pdf;
+            EXPECT_LE(std::abs(pixels - std::round(pixels)), 0.4 + 1e-6) << x;
+        }
     }
 }

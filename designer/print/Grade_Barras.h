@@ -1,0 +1,39 @@
+#pragma once
+// Where the edges of a barcode's bars and spaces go on a PDF page. Each element keeps its own
+// width within a small tolerance, and the code its place within a small drift, while its edges
+// come as near the lines of a pixel grid (150, 300 or 600 dpi) as that allows, so that a
+// reader rendering the page at that resolution sees the narrow and wide elements of each
+// character apart: when every edge falls where it may, a code of 0.3 mm elements (1.77 pixels at
+// 150 dpi) renders as a run of 1-, 2-, 3- and 4-pixel elements in which a wide one can come out
+// no wider than a narrow one of the same character.
+
+#include <QList>
+#include <limits>
+
+namespace vestrel {
+
+// One element of a code along the grid: a bar, or a space (the spaces between two bars merged
+// into one: a Code 39 wide space is two narrow ones).
+struct Elemento_Grade {
+    double Largura = 0;  // in grid steps
+    bool Barra = false;
+    bool Largo = false;      // wider than one and a half of the narrowest of its kind
+    bool Intervalo = false;  // the gap before a Code 39 character: no part of the character
+    int Caractere = 0;       // the character it belongs to (elements of one character are together)
+};
+
+struct Limites_Grade {
+    double Tolerancia = 0;  // how far each element's width may move, in grid steps
+    double Deriva = 0;      // how far any edge may move from its own place, in grid steps
+    // The room of the code (its box): no edge moves out of it (one already out stays where it is).
+    double De = -std::numeric_limits<double>::infinity();
+    double Ate = std::numeric_limits<double>::infinity();
+};
+
+// The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps
+// (grid lines at whole numbers). Each element's width stays within Tolerancia of its own and
+// each edge within Deriva of its own place and inside the room. Empty when no such layout exists.
+QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
+                              const Limites_Grade& limites);
+
+}  // namespace vestrel
