@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVersionNumber>
+#include <memory>
 
 namespace vestrel::impexp {
 namespace {
@@ -307,7 +308,8 @@ bool Form1::Modo_Importar() const {
 void Form1::optExpImp_Click(int indice) {
     if (cmbGrupos->currentIndex() >= 0)
         cmbGrupos->setCurrentIndex(0);
-    lblIncluidos->setText(QStringLiteral("Total:"));
+    incluidos_.reset();
+    Mostra_Incluidos(incluidos_);
     const bool exportar = indice == 1;
     fraSeparar->setVisible(exportar);
     for (QWidget* w : std::initializer_list<QWidget*>{fraTipoLinha, fraMaiusculo, fraTruncar, chkCriarGrupo,
@@ -505,36 +507,52 @@ void Form1::Importar() {
     opcoes.truncar = optCampoLongo[1]->isChecked();
     opcoes.pastaFotos = cadastro_.Pasta_Fotos;
     opcoes.hoje = Svc().Agora().date();
-    QElapsedTimer relogio;
-    relogio.start();
     Avisos_Importacao avisos;
     avisos.log = [this](const QString& texto) { Mensagem_Result(texto); };
-    avisos.gravados = [&](int total) {
-        lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
-        if (relogio.elapsed() >= 50) {
-            lblIncluidos->repaint();
-            relogio.restart();
-        }
-    };
+    avisos.gravados = Conta_Incluidos();
     int gravados = 0;
     Fim_Importacao fim;
     try {
         fim = Importar_Arquivo(cadastro_.Conexao, mapa_, opcoes, avisos, gravados);
     } catch (const Erro_Importacao& e) {
+        // Undone as a whole: the people counted on the way were not stored.
+        Mostra_Incluidos(incluidos_);
         ampulheta.Restaura();
         MsgBox(e.Mensagem());
         return;
+    } catch (...) {
+        Mostra_Incluidos(incluidos_);
+        throw;
     }
     if (fim == Fim_Importacao::Arquivo_Ausente) {
+        Mostra_Incluidos(incluidos_);
         ampulheta.Restaura();
         MsgBox(QStringLiteral("Arquivo não existe."));
         return;
     }
+    incluidos_ = gravados;
+    Mostra_Incluidos(incluidos_);
     lblTotal->setText(QStringLiteral("Total: %1").arg(Total_Pessoas(cadastro_.Conexao)));
     Mensagem_Result(QStringLiteral("Total importado  %1").arg(gravados));
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Fim: ") + Svc().Agora().toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
     Mensagem_Result(QString());
+}
+
+void Form1::Mostra_Incluidos(std::optional<int> total) {
+    lblIncluidos->setText(total ? QStringLiteral("Total: %1").arg(*total) : QStringLiteral("Total:"));
+}
+
+std::function<void(int)> Form1::Conta_Incluidos() {
+    auto relogio = std::make_shared<QElapsedTimer>();
+    relogio->start();
+    return [this, relogio](int total) {
+        Mostra_Incluidos(total);
+        if (relogio->elapsed() >= 50) {
+            lblIncluidos->repaint();
+            relogio->restart();
+        }
+    };
 }
 
 int16_t Form1::Grupo_Escolhido() const {
@@ -545,26 +563,19 @@ int16_t Form1::Grupo_Escolhido() const {
 
 void Form1::Exportar() {
     const QString caminho = arquivo_;
-    const QString contagemAnterior = lblIncluidos->text();
     {
         Ampulheta ampulheta;
-        QElapsedTimer relogio;
-        relogio.start();
+        int total = 0;
         try {
-            Exportar_Arquivo(cadastro_.Conexao, cadastro_.Catalogo, Grupo_Escolhido(), txtCaractere->text(),
-                             caminho, [&](int total) {
-                                 lblIncluidos->setText(QStringLiteral("Total: %1").arg(total));
-                                 // The count is shown as it grows, without slowing a long export down.
-                                 if (relogio.elapsed() >= 50) {
-                                     lblIncluidos->repaint();
-                                     relogio.restart();
-                                 }
-                             });
+            total = Exportar_Arquivo(cadastro_.Conexao, cadastro_.Catalogo, Grupo_Escolhido(),
+                                     txtCaractere->text(), caminho, Conta_Incluidos());
         } catch (...) {
             // A failed export writes no file, so the people counted on the way were not exported.
-            lblIncluidos->setText(contagemAnterior);
+            Mostra_Incluidos(incluidos_);
             throw;
         }
+        incluidos_ = total;
+        Mostra_Incluidos(incluidos_);
     }
     // The shell opens the file from another working folder: it gets the file's full path.
     if (Svc().Mensagem(QStringLiteral("Deseja abrir o arquivo gerado ?"), Botoes::SimNao) == Resposta::Sim)

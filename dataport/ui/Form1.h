@@ -10,6 +10,8 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -79,8 +81,15 @@ private:
     void Monta_Controles();
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
+    // The people counter: "Total:" while none is counted, "Total: n" otherwise. A run shows its
+    // count as it grows (repainted at most every 50 ms) and keeps it only when it stored or wrote
+    // them; a failed run puts the counter back as it was.
+    void Mostra_Incluidos(std::optional<int> total);
+    // What a run calls with its count so far: shows it, without slowing a long run down.
+    std::function<void(int)> Conta_Incluidos();
 
-    QString arquivo_;  // the data file named in the box, whole
+    QString arquivo_;               // the data file named in the box, whole
+    std::optional<int> incluidos_;  // people the last run stored or exported (none: "Total:")
     vestrel::Cadastro cadastro_;
     Mapa_Colunas mapa_;
 

@@ -157,9 +157,12 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     C<QCheckBox>("chkCriarGrupo")->setChecked(true);
     C<QLineEdit>("txtGrupo")->setText(QStringLiteral("Novos"));
     const qint64 grupos = Conta(QStringLiteral("GRUPOS"));
+    const QString contagem = C<QLabel>("lblIncluidos")->text();
     Importa(arquivo);
 
     ASSERT_EQ(svc_.mensagens.size(), 1);
+    // Nothing was stored, so the counter shows nobody as imported.
+    EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), contagem);
     const QStringList linhas = svc_.UltimaMensagem().split(QLatin1Char('\n'));
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo email"));
@@ -189,6 +192,15 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 2);
     EXPECT_EQ(Le(fotos + QStringLiteral("/00001P01.jpg")), Le(Caminho(QStringLiteral("fotos/ana.jpg"))));
     EXPECT_EQ(QDir(fotos).entryList(QDir::Files), QStringList{"00001P01.jpg"});
+    EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), QStringLiteral("Total: 2"));
+
+    // A later import undone keeps the count of the one that stored its people.
+    Grava(arquivo, "Carla;fotos/ana.jpg;c@x.com\r\nDora;fotos/beto.jpg\r\n");
+    svc_.mensagens.clear();
+    Importa(arquivo);
+    EXPECT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 2);
+    EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), QStringLiteral("Total: 2"));
 }
 
 TEST_F(ImportacaoTeste, ValoresLongosNosDoisModos) {

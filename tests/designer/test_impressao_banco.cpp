@@ -10,6 +10,7 @@
 #include "designer/print/Montador_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "support/FakeServicos.h"
+#include "support/Pasta_Trabalho.h"
 #include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
         foto.Espessura = 1;
         cartao.Acrescenta_Objeto(foto);
         modelo = Modelo_2x5();
-        cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
+        cartao.Modelo_Papel = trabalho.Curto(Grava_Modelo(dir.path(), modelo));
     }
 
     void Grava_Verso_So_Fundo(int naoImprimirFundo = 0) {
@@ -97,6 +98,7 @@ protected:
 
     FakeServicos svc;
     QTemporaryDir dir;
+    Pasta_Trabalho trabalho{dir.path()};  // the card keeps 100 characters of its paper model
     db::Conexao con;
     db::Recordset pessoas;
     Cartao cartao;
