@@ -59,7 +59,7 @@ bool Atualizou_Dados(Cartao& cartao, bool* avisouModelo) {
     return Salva_Cartao(cartao, avisouModelo);
 }
 
-Abertura_Cartao Abre_Cartao(Cartao& cartao, const QString& FV, QStringList& recentes,
+Abertura_Cartao Abre_Cartao(Cartao& cartao, QString FV, QStringList& recentes,
                             Eventos_Arquivo_Desenho& eventos) {
     Abertura_Cartao r;
     if (!Atualizou_Dados(cartao, &r.Avisou_Modelo)) {

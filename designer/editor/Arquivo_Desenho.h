@@ -60,8 +60,9 @@ bool Atualizou_Dados(Cartao& cartao, bool* avisouModelo = nullptr);
 
 // Opens a card: FV "" through the Open dialog, "F" the card's front, "V" its back, anything else
 // a path (which goes to the top of `recentes`). A side whose file does not exist yet starts
-// empty. `eventos` hears the card emptied and the reader's events.
-Abertura_Cartao Abre_Cartao(Cartao& cartao, const QString& FV, QStringList& recentes,
+// empty. `eventos` hears the card emptied and the reader's events. FV is a copy: it may be an
+// entry of `recentes`, which the open reorders.
+Abertura_Cartao Abre_Cartao(Cartao& cartao, QString FV, QStringList& recentes,
                             Eventos_Arquivo_Desenho& eventos);
 
 // Save As (the front only): the new name through the Save dialog, the questions before

@@ -185,7 +185,8 @@ void frmDesenho::tlbArquivo_ButtonClick(const QString& chave) {
 void frmDesenho::mn_Arquivo_Recente_Click(int indice) {
     if (indice < 0 || indice >= recentes_.size())
         return;
-    tb_Abrir(recentes_[indice]);
+    const QString arquivo = recentes_[indice];  // the open reorders the list
+    tb_Abrir(arquivo);
 }
 
 void frmDesenho::cmdPag_Click() {
