@@ -109,6 +109,18 @@ inline void Grava_Exemplo(Cartao c, const QString& caminho, const QString& lado 
     ASSERT_TRUE(Grava_dados_Cartao(c)) << caminho.toStdString();
 }
 
+// The example card's front at `frente` and a back holding one text ("verso") at `verso`.
+inline void Grava_Frente_E_Verso(const QString& frente, const QString& verso) {
+    Grava_Exemplo(Cartao_Exemplo(), frente);
+    Cartao costas;
+    Objeto_Cartao t;
+    t.Tipo = Tipo_Objeto::TEXTO;
+    t.Largura = 50, t.Altura = 20;
+    t.Texto = QStringLiteral("verso");
+    costas.Acrescenta_Objeto(t);
+    Grava_Exemplo(costas, verso, QStringLiteral("V"));
+}
+
 // The user's choice of an entry of a list, as the list reports it (the entry shown, then the
 // choice), for the tests that do not show the window.
 inline void Escolhe_Item(QComboBox* lista, int indice) {

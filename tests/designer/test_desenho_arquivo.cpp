@@ -27,14 +27,7 @@ protected:
         DesenhoTeste::SetUp();
         frente_ = Caminho(QStringLiteral("x.vcb"));
         verso_ = Caminho(QStringLiteral("x_Verso.vcb"));
-        Grava_Exemplo(Cartao_Exemplo(), frente_);
-        Cartao costas;
-        Objeto_Cartao t;
-        t.Tipo = Tipo_Objeto::TEXTO;
-        t.Largura = 50, t.Altura = 20;
-        t.Texto = QStringLiteral("verso");
-        costas.Acrescenta_Objeto(t);
-        Grava_Exemplo(costas, verso_, QStringLiteral("V"));
+        Grava_Frente_E_Verso(frente_, verso_);
         svc_.mensagens.clear();
         Abre_Janela();
     }

@@ -23,16 +23,6 @@ const char* const kIngles[] = {"readonly", "attempt to", "malformed", "disk imag
 
 class ErrosBancoJanela : public EntradaTeste {
 protected:
-    frmEntrada& Abre(const QString& arquivo) {
-        frmEntrada& w = Carrega(arquivo);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        svc_.mensagens.clear();
-        return w;
-    }
-
     // Shows the person stored at rowid `rowid` of the selection.
     void MostraRowid(qint64 rowid) {
         Mostra(static_cast<int>(rowid - 1));

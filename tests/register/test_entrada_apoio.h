@@ -12,6 +12,7 @@
 #include "tests/support/FakeServicos.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace vestrel::teste {
@@ -64,6 +66,17 @@ protected:
         janela_ = std::make_unique<frmEntrada>();
         janela_->Carrega({caminho});
         return *janela_;
+    }
+
+    // Loads the register into the main window, shown and active, as a user meets it.
+    frmEntrada& Abre(const QString& caminho) {
+        frmEntrada& w = Carrega(caminho);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        svc_.mensagens.clear();
+        return w;
     }
 
     // Shows the person of the selection at the given 0-based position.

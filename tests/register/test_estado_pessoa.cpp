@@ -32,16 +32,6 @@ constexpr int kFuncionarios = 3;
 
 class EstadoPessoa : public EntradaTeste {
 public:
-    // Loads the register into the main window, shown and active.
-    frmEntrada& Abre(const QString& banco) {
-        frmEntrada& w = Carrega(banco);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        svc_.mensagens.clear();
-        return w;
-    }
     frmEntrada& J() { return *janela_; }
     template <class T>
     T* C(const char* nome) {
