@@ -130,7 +130,7 @@ frmOpcoesCartoes* frmOpcoesCartoes::Abre(Origem_Impressao origem, QWidget* dono,
     janela->show();
     janela->raise();
     janela->activateWindow();
-    if (!janela->lblCartao->text().isEmpty())
+    if (!janela->cartao_.isEmpty())
         janela->cmdImprimir->setEnabled(true);
     return janela;
 }
@@ -346,6 +346,7 @@ Pedido_Impressao frmOpcoesCartoes::Pedido() const {
 }
 
 void frmOpcoesCartoes::Define_Cartao(const QString& caminho) {
+    cartao_ = caminho;
     lblCartao->setText(caminho);
     lblCartao->setToolTip(caminho);
 }
@@ -403,11 +404,11 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     }
     const bool principalRoad = Origem == static_cast<int16_t>(Origem_Impressao::Principal);
     if (principalRoad) {
-        if (lblCartao->text().isEmpty()) {
+        if (cartao_.isEmpty()) {
             MsgBox(QStringLiteral("Informe o nome do cartão."));
             return;
         }
-        if (!QFileInfo(lblCartao->text()).isFile()) {
+        if (!QFileInfo(cartao_).isFile()) {
             MsgBox(QStringLiteral("Cartão informado não encontrado."));
             return;
         }
@@ -432,7 +433,7 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     // The main window's road: the card file read for this run alone.
     if (!impressao_)
         impressao_ = Impressao::Do_Programa();
-    const Impressao_Arquivo feito = impressao_->Imprime_Arquivo(lblCartao->text(), Pedido(), Rs_Clientes);
+    const Impressao_Arquivo feito = impressao_->Imprime_Arquivo(cartao_, Pedido(), Rs_Clientes);
     if (!feito.Resultado)
         return;  // the card file was refused; its reader has said why and the window stays
     const Resultado_Impressao& r = *feito.Resultado;
@@ -445,6 +446,7 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     }
     if (!feito.Verso_Pendente.isEmpty()) {
         versoPendente_ = feito.Verso_Pendente;
+        versoOferecido_ = true;
         cmdImpVerso->setVisible(true);
         cmdImprimir->setEnabled(false);
         MsgBox(
@@ -473,8 +475,8 @@ void frmOpcoesCartoes::cmdImpVerso_Click() {
 }
 
 void frmOpcoesCartoes::changeEvent(QEvent* evento) {
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !lblCartao->text().isEmpty() &&
-        !cmdImpVerso->isVisible())
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !cartao_.isEmpty() &&
+        !versoOferecido_)
         cmdImprimir->setEnabled(true);
     QWidget::changeEvent(evento);
 }

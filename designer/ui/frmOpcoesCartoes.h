@@ -53,7 +53,7 @@ public:
     void cmdImpVerso_Click();
     void cmdProcurar_Click();
     void cmbUltimos_Click(int indice);
-    // The card named in lblCartao (and its tooltip).
+    // The card file to print, shown in lblCartao (and its tooltip).
     void Define_Cartao(const QString& caminho);
     // Person choice 0, 1 or 2; -1 when none is selected.
     int Escolha() const;
@@ -111,7 +111,9 @@ private:
     int64_t pessoas_ = 1;
     QStringList recentes_;
     std::shared_ptr<Impressao> impressao_;
-    QString versoPendente_;  // the back file offered by Imp. Verso
+    QString cartao_;               // the card file to print, shown in lblCartao
+    QString versoPendente_;        // the back file offered by Imp. Verso
+    bool versoOferecido_ = false;  // Imp. Verso is shown: Imprimir stays off
     bool fechado_ = false;
 
     static QPointer<frmOpcoesCartoes> aberta_;
