@@ -49,9 +49,24 @@ Texto_Logico Junta_Linhas(std::string_view fonte) {
     return r;
 }
 
+// The position after the literal that opens at `i` with `aspa`: at its closing quote, or at the end
+// of the line for one left open. Its text is blanked when `apaga` says so.
+size_t Fim_Literal(std::string& t, size_t i, char aspa, bool apaga) {
+    for (++i; i < t.size() && t[i] != aspa && t[i] != '\n'; ++i) {
+        if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] != '\n') {
+            if (apaga)
+                t[i] = ' ';
+            ++i;
+        }
+        if (apaga)
+            t[i] = ' ';
+    }
+    return i < t.size() && t[i] == aspa ? i + 1 : i;
+}
+
 // Comments become blanks (newlines kept); string and character literals are kept whole, so that a
-// "/*" inside a string opens no comment.
-void Apaga_Comentarios(std::string& t) {
+// "/*" inside a string opens no comment, or blanked too when `textos` says so.
+void Apaga_Comentarios(std::string& t, bool textos) {
     const size_t n = t.size();
     size_t i = 0;
     while (i < n) {
@@ -82,13 +97,13 @@ void Apaga_Comentarios(std::string& t) {
                 }
                 const std::string fecho = ")" + t.substr(i + 1, abre - i - 1) + "\"";
                 const size_t fim = t.find(fecho, abre + 1);
-                i = fim == std::string::npos ? n : fim + fecho.size();
+                const size_t depois = fim == std::string::npos ? n : fim + fecho.size();
+                for (; i < depois; ++i)
+                    if (textos && t[i] != '\n')
+                        t[i] = ' ';
                 continue;
             }
-            for (++i; i < n && t[i] != '"' && t[i] != '\n'; ++i)
-                if (t[i] == '\\')
-                    ++i;
-            ++i;
+            i = Fim_Literal(t, i, '"', textos);
         } else if (c == '\'') {
             const std::string_view antes = Palavra_Antes(t, i);
             const bool literal =
@@ -97,10 +112,7 @@ void Apaga_Comentarios(std::string& t) {
                 ++i;
                 continue;
             }
-            for (++i; i < n && t[i] != '\'' && t[i] != '\n'; ++i)
-                if (t[i] == '\\')
-                    ++i;
-            ++i;
+            i = Fim_Literal(t, i, '\'', textos);
         } else {
             ++i;
         }
@@ -132,13 +144,55 @@ std::string Aparada(std::string_view s) {
     return r;
 }
 
+// `class QName;`, `struct QName;` and QT_FORWARD_DECLARE_CLASS(QName) in code with no comment
+// and no literal.
+std::vector<Declaracao> Declaracoes_Qt(const std::string& t, const std::vector<int>& linhas) {
+    std::vector<Declaracao> r;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (!Identificador(t[i])) {
+            ++i;
+            continue;
+        }
+        size_t fim = i;
+        while (fim < t.size() && Identificador(t[fim]))
+            ++fim;
+        const std::string_view palavra(t.data() + i, fim - i);
+        const bool macro = palavra == "QT_FORWARD_DECLARE_CLASS" || palavra == "QT_FORWARD_DECLARE_STRUCT";
+        if (palavra == "class" || palavra == "struct" || macro) {
+            size_t p = fim;
+            while (p < t.size() && (Espaco(t[p]) || t[p] == '\n'))
+                ++p;
+            if (macro && p < t.size() && t[p] == '(')
+                ++p;
+            while (p < t.size() && (Espaco(t[p]) || t[p] == '\n'))
+                ++p;
+            size_t q = p;
+            while (q < t.size() && Identificador(t[q]))
+                ++q;
+            size_t depois = q;
+            while (depois < t.size() && (Espaco(t[depois]) || t[depois] == '\n'))
+                ++depois;
+            if (q > p && t[p] == 'Q' && depois < t.size() && t[depois] == (macro ? ')' : ';'))
+                r.push_back(
+                    {linhas[i], t.substr(p, q - p), Aparada(std::string_view(t).substr(i, depois + 1 - i))});
+        }
+        i = fim;
+    }
+    return r;
+}
+
 }  // namespace
 
-std::vector<Inclusao> Le_Inclusoes(std::string_view fonte) {
+Fonte_Lida Le_Fonte(std::string_view fonte) {
     Texto_Logico logico = Junta_Linhas(fonte);
-    Apaga_Comentarios(logico.texto);
+    std::string codigo = logico.texto;
+    Apaga_Comentarios(logico.texto, false);
+    Apaga_Comentarios(codigo, true);
+    Fonte_Lida lida;
+    lida.declaracoes = Declaracoes_Qt(codigo, logico.linhas);
     const std::string& t = logico.texto;
-    std::vector<Inclusao> r;
+    std::vector<Inclusao>& r = lida.inclusoes;
     size_t inicio = 0;
     while (inicio < t.size()) {
         size_t fim = t.find('\n', inicio);
@@ -171,7 +225,7 @@ std::vector<Inclusao> Le_Inclusoes(std::string_view fonte) {
         }
         inicio = fim + 1;
     }
-    return r;
+    return lida;
 }
 
 }  // namespace vestrel::camadas

@@ -17,7 +17,14 @@ namespace {
 const std::vector<Camada> tabela = {
     // core: no widgets; core/db is the database layer under it, the only one that speaks SQL.
     {"core/db", "the database layer", {}, {"QtCore"}, true},
-    {"core", "the core, no widgets", {"core/db"}, {QT_SEM_JANELAS, "QtNetwork"}},
+    // Its platform services and its camera interface take the window or the printer a dialog or a
+    // preview needs as an opaque handle; core/ui and the main window implement them.
+    {"core",
+     "the core, no widgets",
+     {"core/db"},
+     {QT_SEM_JANELAS, "QtNetwork"},
+     false,
+     {"QtWidgets", "QtPrintSupport"}},
     // The card library (no widgets): the model, drawn by the renderer, printed by the print engine.
     {"designer/model", "the card library's model, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
     {"designer/render",

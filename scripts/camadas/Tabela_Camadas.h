@@ -14,6 +14,9 @@ struct Camada {
     std::vector<std::string_view> inclui;  // the other folders of ours it may include
     std::vector<std::string_view> qt;      // the Qt modules it may include
     bool sqlite = false;                   // may include the SQLCipher C API (<sqlite3.h>)
+    // Qt modules whose classes it may name without including them (`class QWidget;`), as opaque
+    // handles passed through an interface that a library above implements.
+    std::vector<std::string_view> declara = {};
 };
 
 // Every folder of the product; a source file anywhere else below the tree's top folders that are

@@ -115,6 +115,13 @@ fs::path Arquivo_Nosso(const fs::path& raiz, const fs::path& pasta, const Inclus
     return {};
 }
 
+// Whether one of the modules a Qt name may come from is one the folder may use.
+bool Permitido(const std::vector<std::string_view>& permitidos, const std::vector<std::string>& modulos) {
+    return std::any_of(modulos.begin(), modulos.end(), [&](const std::string& m) {
+        return std::find(permitidos.begin(), permitidos.end(), m) != permitidos.end();
+    });
+}
+
 bool Sqlite(const std::string& nome) {
     return nome == "sqlite3.h" || nome.ends_with("/sqlite3.h");
 }
@@ -239,7 +246,16 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
         std::ifstream entrada(raiz / arquivo, std::ios::binary);
         std::stringstream conteudo;
         conteudo << entrada.rdbuf();
-        for (const Inclusao& inc : Le_Inclusoes(conteudo.str())) {
+        const Fonte_Lida lida = Le_Fonte(conteudo.str());
+        for (const Declaracao& d : lida.declaracoes) {
+            const std::vector<std::string> modulos = qt.De(d.classe);
+            if (!modulos.empty() && !Permitido(camada->qt, modulos) && !Permitido(camada->declara, modulos))
+                r.quebras.push_back({nome, d.linha, d.diretiva,
+                                     Descreve(*camada) + " may not use " + modulos.front() +
+                                         ", not even by declaring its class; its Qt modules are " +
+                                         Lista(camada->qt)});
+        }
+        for (const Inclusao& inc : lida.inclusoes) {
             ++r.inclusoes;
             auto quebra = [&](std::string regra) {
                 r.quebras.push_back({nome, inc.linha, inc.diretiva, std::move(regra)});
@@ -267,10 +283,7 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
             }
             const std::vector<std::string> modulos = qt.De(inc.nome);
             if (!modulos.empty()) {
-                const bool permitido = std::any_of(modulos.begin(), modulos.end(), [&](const std::string& m) {
-                    return std::find(camada->qt.begin(), camada->qt.end(), m) != camada->qt.end();
-                });
-                if (!permitido)
+                if (!Permitido(camada->qt, modulos))
                     quebra(Descreve(*camada) + " may not use " + modulos.front() + "; its Qt modules are " +
                            Lista(camada->qt));
                 continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The layering check: every #include of every source file of the product (tracked by git or not),
 // resolved to the folder or Qt module it names, held to the table of Tabela_Camadas.h; and the
-// graph of the product's folders, as its includes draw it, checked for a cycle.
+// graph of the product's folders, as its includes draw it, checked for a cycle. A Qt class a
+// source declares for itself (`class QWidget;`) is held to the same rules as its header.
 
 #include <filesystem>
 #include <string>

@@ -171,6 +171,12 @@ const Caso casos[] = {
     {"NucleoIncluiQtSql", "core/", "#include <QSqlDatabase>", 0, "may not use QtSql"},
     {"ImportacaoIncluiSqlite", "dataport/", "#include <sqlite3.h>", 0,
      "may not include the SQLCipher C API: only the database layer (core/db) speaks SQL"},
+    // A Qt class declared rather than included.
+    {"MotorDeclaraQWidget", "designer/print/", "class QWidget;", 0,
+     "designer/print (the card library's print engine, no widgets) may not use QtWidgets, not even by "
+     "declaring"},
+    {"ImportacaoDeclaraPorMacro", "dataport/", "QT_FORWARD_DECLARE_CLASS(QDialog)", 0,
+     "may not use QtWidgets, not even by declaring"},
     // The directive as the preprocessor reads it.
     {"DentroDeIf", "core/", "#if 0\n#include <QWidget>\n#endif", 1, "may not use QtWidgets"},
     {"LinhaContinuada", "designer/model/", "#include \\\n  <QMessageBox>", 0, "may not use QtWidgets"},
@@ -183,12 +189,16 @@ const Caso casos[] = {
     {"InclusaoPorMacro", "core/", "#define CABECALHO <QWidget>\n#include CABECALHO", 1,
      "names its header literally"},
     // What the architecture allows.
-    {"ComentarioNomeiaQWidget", "core/", "// a QWidget is never made here\n/* nor a QDialog */", -1, nullptr},
+    {"ComentarioNomeiaQWidget", "core/",
+     "// a QWidget is never made here, class QWidget; neither\n/* nor a QDialog */\n"
+     "static const char* const nome = \"class QWidget;\";\nclass Quebra;",
+     -1, nullptr},
     {"InclusaoComentada", "core/",
      "// #include <QWidget>\n/* #include <QtWidgets/QLabel>\n#include <QDialog> */", -1, nullptr},
     {"MotorPintaEmDispositivoPaginado", "designer/print/",
      "#include <QPagedPaintDevice>\n#include <QPdfWriter>", -1, nullptr},
     {"CadastroMostraCamera", "register/", "#include <QVideoWidget>\n#include <QCamera>", -1, nullptr},
+    {"NucleoPassaJanelaComoAlca", "core/", "class QWidget;\nclass QPrinter;", -1, nullptr},
     {"BancoFalaSql", "core/db/", "#include <sqlite3.h>", -1, nullptr},
     {"TesteIncluiJanela", "tests/core/test_plantado.cpp",
      "#include <QWidget>\n#include \"register/frmEntrada.h\"", -1, nullptr},
