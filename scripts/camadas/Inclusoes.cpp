@@ -65,7 +65,8 @@ size_t Fim_Literal(std::string& t, size_t i, char aspa, bool apaga) {
 }
 
 // Comments become blanks (newlines kept); string and character literals are kept whole, so that a
-// "/*" inside a string opens no comment, or blanked too when `textos` says so.
+// "/*" inside a string opens no comment, or blanked too when `textos` says so (a raw string, which
+// may span lines, always is).
 void Apaga_Comentarios(std::string& t, bool textos) {
     const size_t n = t.size();
     size_t i = 0;
@@ -98,8 +99,8 @@ void Apaga_Comentarios(std::string& t, bool textos) {
                 const std::string fecho = ")" + t.substr(i + 1, abre - i - 1) + "\"";
                 const size_t fim = t.find(fecho, abre + 1);
                 const size_t depois = fim == std::string::npos ? n : fim + fecho.size();
-                for (; i < depois; ++i)
-                    if (textos && t[i] != '\n')
+                for (; i < depois; ++i)  // blanked always: a line of it may start with "#include"
+                    if (t[i] != '\n')
                         t[i] = ' ';
                 continue;
             }

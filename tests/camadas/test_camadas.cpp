@@ -87,7 +87,7 @@ private:
 };
 
 // One scratch copy of the product for every test of the suite; each test puts back what it planted.
-class Copia : public ::testing::Test {
+class Camadas : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
         pasta_ = new QTemporaryDir;
@@ -118,10 +118,6 @@ struct Caso {
     int linha;          // the line of `texto` that breaks the table (from 0), or -1 when none does
     const char* regra;  // what the rule printed names
 };
-
-std::ostream& operator<<(std::ostream& os, const Caso& c) {
-    return os << c.nome;
-}
 
 const Caso casos[] = {
     // A folder of ours by any spelling: angled, quoted, relative, a header that is not there yet.
@@ -198,6 +194,8 @@ const Caso casos[] = {
     {"MotorPintaEmDispositivoPaginado", "designer/print/",
      "#include <QPagedPaintDevice>\n#include <QPdfWriter>", -1, nullptr},
     {"CadastroMostraCamera", "register/", "#include <QVideoWidget>\n#include <QCamera>", -1, nullptr},
+    {"TextoCruComDiretiva", "designer/print/",
+     "static const char* const exemplo = R\"(\n#include <QWidget>\n)\";", -1, nullptr},
     {"NucleoPassaJanelaComoAlca", "core/", "class QWidget;\nclass QPrinter;", -1, nullptr},
     {"BancoFalaSql", "core/db/", "#include <sqlite3.h>", -1, nullptr},
     {"TesteIncluiJanela", "tests/core/test_plantado.cpp",
@@ -205,41 +203,36 @@ const Caso casos[] = {
     {"BenchmarkIncluiJanela", "bench/bench_plantado.cpp", "#include <QWidget>", -1, nullptr},
 };
 
-class CamadasPlantadas : public Copia, public ::testing::WithParamInterface<Caso> {};
-
-TEST_P(CamadasPlantadas, QuebraNomeiaArquivoLinhaERegra) {
-    const Caso& caso = GetParam();
-    const Planta planta(Topo(), caso.onde, caso.texto);
-    const std::string arquivo = planta.Arquivo();
-    const int inicio = planta.Linha();
-
-    const auto r = Verifica_Camadas(Topo(), VESTREL_QT_HEADERS);
-    const std::string saida = Saida(r);
-    if (!caso.regra) {
-        EXPECT_TRUE(r.quebras.empty()) << saida;
-        return;
+// Each line planted alone in the copy: a break fails the check, which names the file, the line
+// and the rule; what the architecture allows passes.
+TEST_F(Camadas, CadaLinhaPlantadaJulgadaPelaTabela) {
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Planta planta(Topo(), caso.onde, caso.texto);
+        const auto r = Verifica_Camadas(Topo(), VESTREL_QT_HEADERS);
+        const std::string saida = Saida(r);
+        if (!caso.regra) {
+            EXPECT_TRUE(r.quebras.empty()) << saida;
+            continue;
+        }
+        // The planted line is named with the rule; any other place named is a cycle the line closed.
+        const std::string lugar =
+            caso.linha < 0 ? planta.Arquivo() + ": "
+                           : planta.Arquivo() + ":" + std::to_string(planta.Linha() + caso.linha) + ": ";
+        bool achou = false;
+        for (const Quebra& q : r.quebras) {
+            const std::string linha = Formata(q);
+            if (linha.starts_with(lugar) && linha.find(caso.regra) != std::string::npos)
+                achou = true;
+            else
+                EXPECT_NE(q.regra.find("cycle"), std::string::npos) << "a place not planted: " << linha;
+        }
+        EXPECT_TRUE(achou) << "wanted " << lugar << "... " << caso.regra << "\ngot:\n" << saida;
     }
-    // The planted line is named with the rule; any other place named is a cycle the line closed.
-    const std::string lugar =
-        caso.linha < 0 ? arquivo + ": " : arquivo + ":" + std::to_string(inicio + caso.linha) + ": ";
-    bool achou = false;
-    for (const Quebra& q : r.quebras) {
-        const std::string linha = Formata(q);
-        if (linha.starts_with(lugar) && linha.find(caso.regra) != std::string::npos)
-            achou = true;
-        else
-            EXPECT_NE(q.regra.find("cycle"), std::string::npos) << "a place not planted: " << linha;
-    }
-    EXPECT_TRUE(achou) << "wanted " << lugar << "... " << caso.regra << "\ngot:\n" << saida;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arvore, CamadasPlantadas, ::testing::ValuesIn(casos),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                             return std::string(info.param.nome);
-                         });
-
 // A line that makes two folders include each other is named with the cycle it closes.
-TEST_F(Copia, CicloEntreDuasPastasEImpresso) {
+TEST_F(Camadas, CicloEntreDuasPastasEImpresso) {
     const Planta planta(Topo(), "core/db/", "#include \"core/Banco.h\"");
     const std::string saida = Saida(Verifica_Camadas(Topo(), VESTREL_QT_HEADERS));
     EXPECT_NE(saida.find("in a cycle: core -> core/db -> core"), std::string::npos) << saida;
@@ -247,7 +240,7 @@ TEST_F(Copia, CicloEntreDuasPastasEImpresso) {
 
 // The program the test run calls: it passes the real tree and fails a planted break with the
 // file, the line and the rule on its output; with no Qt headers to read it refuses rather than pass.
-TEST_F(Copia, ProgramaPassaArvoreRealEFalhaQuebraPlantada) {
+TEST_F(Camadas, ProgramaPassaArvoreRealEFalhaQuebraPlantada) {
     auto roda = [](const QStringList& argumentos, QString& saida) {
         QProcess p;
         p.start(QStringLiteral(VESTREL_VERIFICA_CAMADAS), argumentos);
