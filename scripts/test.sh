@@ -25,7 +25,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -
 # Layering, before the rest is built: every #include of every source of the product, in git or not,
 # resolved to the folder or Qt module it names and held to the one table of scripts/camadas/
 # Tabela_Camadas.cpp; and no cycle among the product's folders. It prints file, line and rule.
-cmake --build "$BUILD" --target verifica_camadas >/dev/null
+cmake --build "$BUILD" --target verifica_camadas
 "$BUILD"/verifica_camadas .
 cmake --build "$BUILD"
 
