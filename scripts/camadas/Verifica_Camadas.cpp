@@ -215,7 +215,7 @@ std::vector<fs::path> Fontes_Do_Produto(const fs::path& raiz) {
                 it.disable_recursion_pending();
             continue;
         }
-        if (it.depth() > 0 && it->is_regular_file() && extensoes.contains(p.extension().string()))
+        if (it->is_regular_file() && extensoes.contains(p.extension().string()))
             r.push_back(p.lexically_relative(raiz));
     }
     std::sort(r.begin(), r.end());
@@ -226,6 +226,10 @@ std::vector<fs::path> Fontes_Do_Produto(const fs::path& raiz) {
 
 Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
     const Modulos_Qt qt(pasta_qt);
+    if (std::none_of(Tabela_Camadas().begin(), Tabela_Camadas().end(),
+                     [&](const Camada& c) { return fs::is_directory(raiz / c.pasta); }))
+        throw std::runtime_error(raiz.string() +
+                                 " is not the top of the tree: it holds no folder of the layer table");
     Resultado r;
     Confere_Tabela(r.quebras);
     Grafo grafo;
@@ -238,7 +242,8 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
             r.quebras.push_back({nome,
                                  0,
                                  {},
-                                 "the folder " + pasta.generic_string() +
+                                 (pasta.empty() ? std::string("the top of the tree")
+                                                : "the folder " + pasta.generic_string()) +
                                      " is not in the layer table (scripts/camadas/Tabela_Camadas.cpp): "
                                      "say there what it is and what it may include"});
             continue;
@@ -293,8 +298,6 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
                        " may not include the SQLCipher C API: only the database layer (core/db) speaks SQL");
         }
     }
-    if (r.arquivos == 0)
-        throw std::runtime_error("no source file of the product under " + raiz.string());
     for (const auto& ciclo : Ciclos(grafo)) {
         std::string regra = "the product's folders must not include each other in a cycle: " + Caminho(ciclo);
         for (size_t i = 0; i < ciclo.size(); ++i) {

@@ -149,6 +149,7 @@ const Caso casos[] = {
      "may include only folders of the product, and tests/support is not one"},
     {"PastaForaDaTabela", "core/novo/Util.h", "#pragma once", -1,
      "the folder core/novo is not in the layer table"},
+    {"FonteNoTopoDaArvore", "Solto.cpp", "int solto;", -1, "the top of the tree is not in the layer table"},
     // Qt by module, whatever the spelling.
     {"NucleoIncluiQWidget", "core/", "#include <QWidget>", 0,
      "core (the core, no widgets) may not use QtWidgets"},
@@ -239,7 +240,8 @@ TEST_F(Camadas, CicloEntreDuasPastasEImpresso) {
 }
 
 // The program the test run calls: it passes the real tree and fails a planted break with the
-// file, the line and the rule on its output; with no Qt headers to read it refuses rather than pass.
+// file, the line and the rule on its output; with no Qt headers to read, or run on a folder that is
+// not the top of the tree, it refuses rather than pass.
 TEST_F(Camadas, ProgramaPassaArvoreRealEFalhaQuebraPlantada) {
     auto roda = [](const QStringList& argumentos, QString& saida) {
         QProcess p;
