@@ -37,7 +37,9 @@ const std::vector<Camada> tabela = {
      {QT_SEM_JANELAS}},
     // The import/export rules (no widgets) rest on core only.
     {"dataport", "the import/export rules, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
-    // The widgets every window shares, and the main-window contract other windows reach it by.
+    // The windows, from here up, reach the register through core's rules, never through the
+    // database layer. First the widgets every window shares, and the main-window contract other
+    // windows reach it by.
     {"core/ui", "the core's widgets", {"core"}, {QT_JANELAS}},
     // The windows: dialogs and the designer's windows side by side, over the card library.
     {"dialogs",
