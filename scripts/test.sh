@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer (leak checking on) and UBSan, and runs,
 # offscreen with a throw-away home, settings, data and temporary folder (this one with a path of 150
-# characters), after a check that every tracked source is formatted as .clang-format wants:
+# characters), after a check that every tracked source is formatted as .clang-format wants and
+# that every #include of the product is one the layer table allows:
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus;
 #   2. every test on its own (ctest);
@@ -16,29 +17,16 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
   echo "formatting: the places above differ from .clang-format (clang-format -i FILE mends a file)"
   exit 1
 fi
-# Layering: the card library and the import library name no Widgets class, and they and core
-# include no Widgets or print-dialog header and no header of a window folder.
-widgets='QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QLabel|QPushButton|QToolButton|QAbstractButton|'\
-'QCheckBox|QRadioButton|QComboBox|QLineEdit|QTextEdit|QPlainTextEdit|QSpinBox|QDoubleSpinBox|QGroupBox|'\
-'QFrame|QScrollArea|QScrollBar|QSlider|QProgressBar|QListWidget|QTableWidget|QTreeWidget|QListView|'\
-'QTableView|QTreeView|QHeaderView|QAbstractItemView|QMenu|QMenuBar|QToolBar|QStatusBar|QLayout|QBoxLayout|'\
-'QHBoxLayout|QVBoxLayout|QGridLayout|QFormLayout|QStackedWidget|QTabWidget|QSplitter|QFileDialog|'\
-'QColorDialog|QFontDialog|QInputDialog|QPrintDialog|QPrintPreviewDialog|QPrintPreviewWidget|'\
-'QPageSetupDialog|QStyle|QGraphicsView|QGraphicsScene|QSystemTrayIcon|QCompleter|QToolTip|QSizePolicy'
-sem_janelas=(designer/model designer/render designer/print dataport ':!dataport/ui')
-if git grep -nwE "$widgets" -- "${sem_janelas[@]}" ||
-  git grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](Qt(Widgets|PrintSupport)[/>]|($widgets|QPrinter)[>\"])" \
-    -- "${sem_janelas[@]}" core ':!core/ui' ||
-  git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(app|core/ui|designer/ui|designer/editor|dialogs|register|dataport/ui)/' \
-    -- "${sem_janelas[@]}" core ':!core/ui'; then
-  echo "layering: the places above bring window code into the card library, the import library or core"
-  exit 1
-fi
 raiz=$PWD
 source scripts/fuzz_comum.sh
 
 BUILD=build/asan
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=ON >/dev/null
+# Layering, before the rest is built: every #include of every source of the product, in git or not,
+# resolved to the folder or Qt module it names and held to the one table of scripts/camadas/
+# Tabela_Camadas.cpp; and no cycle among the product's folders. It prints file, line and rule.
+cmake --build "$BUILD" --target verifica_camadas
+"$BUILD"/verifica_camadas .
 cmake --build "$BUILD"
 
 scratch=$(mktemp -d)

@@ -1,0 +1,90 @@
+#include "Tabela_Camadas.h"
+
+namespace vestrel::camadas {
+
+namespace {
+
+// What every library may take from Qt. The widget-free libraries take no QtWidgets and no
+// QtPrintSupport (QPrinter and the print dialogs live in a library that itself links QtWidgets):
+// the print engine paints on a QPagedPaintDevice, and the window that starts a run gives it the
+// printer. core also links QtNetwork for the services. Above core/ui every window may use what
+// core and core/ui link; the camera modules only where the camera is (the settings window lists
+// the cameras, the main window shows one).
+#define QT_SEM_JANELAS "QtCore", "QtGui"
+#define QT_JANELAS QT_SEM_JANELAS, "QtNetwork", "QtWidgets", "QtPrintSupport"
+#define BIBLIOTECA_CARTAO "designer/model", "designer/render", "designer/print"
+
+const std::vector<Camada> tabela = {
+    // core: no widgets; core/db is the database layer under it, the only one that speaks SQL.
+    {"core/db", "the database layer", {}, {"QtCore"}, true},
+    // Its platform services and its camera interface take the window or the printer a dialog or a
+    // preview needs as an opaque handle; core/ui and the main window implement them.
+    {"core",
+     "the core, no widgets",
+     {"core/db"},
+     {QT_SEM_JANELAS, "QtNetwork"},
+     false,
+     {"QtWidgets", "QtPrintSupport"}},
+    // The card library (no widgets): the model, drawn by the renderer, printed by the print engine.
+    {"designer/model", "the card library's model, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
+    {"designer/render",
+     "the card library's renderer, no widgets",
+     {"designer/model", "core", "core/db"},
+     {QT_SEM_JANELAS}},
+    {"designer/print",
+     "the card library's print engine, no widgets",
+     {"designer/render", "designer/model", "core", "core/db"},
+     {QT_SEM_JANELAS}},
+    // The import/export rules (no widgets) rest on core only.
+    {"dataport", "the import/export rules, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
+    // The windows, from here up, reach the register through core's rules, never through the
+    // database layer. First the widgets every window shares, and the main-window contract other
+    // windows reach it by.
+    {"core/ui", "the core's widgets", {"core"}, {QT_JANELAS}},
+    // The windows: dialogs and the designer's windows side by side, over the card library.
+    {"dialogs",
+     "the auxiliary windows",
+     {BIBLIOTECA_CARTAO, "core/ui", "core"},
+     {QT_JANELAS, "QtMultimedia"}},
+    {"designer/ui", "the designer's print windows", {BIBLIOTECA_CARTAO, "core/ui", "core"}, {QT_JANELAS}},
+    {"designer/editor",
+     "the designer's editing windows",
+     {"designer/ui", BIBLIOTECA_CARTAO, "core/ui", "core"},
+     {QT_JANELAS}},
+    {"register",
+     "the person register's windows",
+     {"dialogs", "designer/editor", "designer/ui", BIBLIOTECA_CARTAO, "core/ui", "core"},
+     {QT_JANELAS, "QtMultimedia", "QtMultimediaWidgets"}},
+    {"dataport/ui", "the import/export windows", {"dataport", "core/ui", "core"}, {QT_JANELAS}},
+    // The two programs.
+    {"app",
+     "the programs' entry points",
+     {"register", "dialogs", "designer/editor", "designer/ui", BIBLIOTECA_CARTAO, "dataport/ui", "dataport",
+      "core/ui", "core"},
+     {QT_JANELAS, "QtMultimedia", "QtMultimediaWidgets"}},
+};
+
+#undef QT_SEM_JANELAS
+#undef QT_JANELAS
+#undef BIBLIOTECA_CARTAO
+
+const std::vector<std::string_view> fora = {"tests", "bench", "scripts"};
+
+}  // namespace
+
+const std::vector<Camada>& Tabela_Camadas() {
+    return tabela;
+}
+
+const std::vector<std::string_view>& Pastas_Fora_Do_Produto() {
+    return fora;
+}
+
+const Camada* Camada_Da_Pasta(std::string_view pasta) {
+    for (const Camada& c : tabela)
+        if (c.pasta == pasta)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace vestrel::camadas
