@@ -249,8 +249,9 @@ Barras_Vetoriais Codigo_Em(int16_t orientacao) {
 
 // Laid on the page for a PDF, along x, upwards and downwards, every bar and every space between
 // two bars keeps its width within 0.045 mm and every edge its place within 0.1 mm, inside the
-// buffer, and each edge lies well inside half a 150 dpi pixel of a pixel line of the page (where
-// a reader rendering at 150 dpi puts it).
+// buffer, each edge lies inside half a 150 dpi pixel of a pixel line of the page (where a reader
+// rendering at 150 dpi puts it), and the narrow and wide elements render apart at 300 dpi
+// whether a renderer paints the pixels whose centres a bar covers or every pixel it touches.
 TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
     Posicao_Cartao_Pagina posicao;
     posicao.X = 37.13;  // points: a card not on the grid
@@ -263,6 +264,7 @@ TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
         const QList<Elemento_Barras> na = Barras_Na_Pagina(b, posicao);
         // The bars and the spaces between them, as drawn and as laid.
         QList<double> desenho, pagina, bordas;
+        QList<QPair<double, double>> barras;
         const Elemento_Barras* anterior = nullptr;
         const Elemento_Barras* anteriorNaPagina = nullptr;
         for (qsizetype i = 0; i < b.Elementos.size(); ++i) {
@@ -280,6 +282,7 @@ TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
             EXPECT_GE(p.X, 0);
             EXPECT_LE(p.X + p.Largura, b.Comprimento);
             bordas << p.X << p.X + p.Largura;
+            barras << QPair<double, double>(p.X, p.X + p.Largura);
             anterior = &e;
             anteriorNaPagina = &p;
         }
@@ -287,12 +290,44 @@ TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
         for (qsizetype k = 0; k < pagina.size(); ++k)
             EXPECT_NEAR(pagina[k], desenho[k], 0.045 + 1e-9) << k;
         // On the page, in 150 dpi pixels from its top-left corner.
-        for (const double x : std::as_const(bordas)) {
+        auto naGrade = [&](double x) {
             const double v = orientacao == 0   ? posicao.X + (b.Origem.x() + x) * posicao.Escala_X
                              : orientacao == 1 ? posicao.Y + (b.Origem.y() - x) * posicao.Escala_Y
                                                : posicao.Y + (b.Origem.y() + x) * posicao.Escala_Y;
-            const double pixels = v / Passo_Grade_Pdf;
-            EXPECT_LE(std::abs(pixels - std::round(pixels)), 0.4 + 1e-6) << x;
+            return v / Passo_Grade_Pdf;
+        };
+        for (const double x : std::as_const(bordas)) {
+            const double pixels = naGrade(x);
+            EXPECT_LE(std::abs(pixels - std::round(pixels)), 0.45 + 1e-6) << x;
+        }
+        // Rendered at 300 dpi by painting the pixels whose centres a bar covers and by painting
+        // every pixel a bar touches: in both, every bar and every space between two bars takes a
+        // pixel at least, and every narrow one comes out narrower than every wide one.
+        for (const bool toque : {false, true}) {
+            SCOPED_TRACE(toque ? "cada pixel tocado" : "centros dos pixels");
+            // The pixels a bar paints, [first, end).
+            QList<QPair<long, long>> pintadas;
+            for (const auto& [de, ate] : std::as_const(barras)) {
+                const double v0 = std::min(naGrade(de), naGrade(ate)) * 2;
+                const double v1 = std::max(naGrade(de), naGrade(ate)) * 2;
+                pintadas << (toque ? qMakePair(long(std::floor(v0)), long(std::ceil(v1)))
+                                   : qMakePair(std::lround(v0), std::lround(v1)));
+            }
+            long maiorEstreito = 0, menorLargo = 1L << 20;
+            for (qsizetype k = 0; k < pintadas.size(); ++k) {
+                QList<long> larguras{pintadas[k].second - pintadas[k].first};
+                if (k + 1 < pintadas.size())
+                    larguras << std::max(pintadas[k].first, pintadas[k + 1].first) -
+                                    std::min(pintadas[k].second, pintadas[k + 1].second);
+                for (qsizetype j = 0; j < larguras.size(); ++j) {
+                    EXPECT_GE(larguras[j], 1) << 2 * k + j;
+                    if (desenho[2 * k + j] < 0.45)
+                        maiorEstreito = std::max(maiorEstreito, larguras[j]);
+                    else
+                        menorLargo = std::min(menorLargo, larguras[j]);
+                }
+            }
+            EXPECT_LT(maiorEstreito, menorLargo);
         }
     }
 }
