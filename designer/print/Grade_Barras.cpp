@@ -29,6 +29,9 @@ constexpr double Custo_Largura_Toque = 0.3;
 constexpr double Desvio_Toque = 1.2;
 // A character in which the narrow and wide elements of one kind could be mistaken for each other.
 constexpr double Custo_Caractere_Ambiguo = 20;
+// Where renderers that paint every touched pixel are minded, the same for each element on the
+// wrong side of the threshold between narrow and wide where pixel centres are sampled.
+constexpr double Custo_Largura_Ambigua = 5;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -159,8 +162,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
     // 0 (one pixel less than the narrowest of the class, rounded down).
     int base[2][2] = {{0, 0}, {0, 0}};
     // Where every pixel touched is painted, at `multiplo` times the grid's resolution: every
-    // narrow element of either kind renders at most `limiar` pixels wide, every wide one more.
-    int limiar = 0;
+    // narrow element of either kind renders at most `limiar` pixels wide, every wide one more;
+    // where pixel centres are sampled, at the grid's resolution, `limiarGrade` (a narrow element
+    // wider, or a wide one narrower, costs).
+    int limiar = 0, limiarGrade = 0;
     {
         double menor[2][2], maior[2][2];
         for (int t = 0; t < 2; ++t)
@@ -178,9 +183,15 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                 base[t][c] = std::isfinite(menor[t][c]) ? static_cast<int>(std::floor(menor[t][c])) - 1 : 0;
         const double estreito = std::max(maior[0][0], maior[1][0]);
         const double largo = std::min(menor[0][1], menor[1][1]);
-        limiar =
-            std::isfinite(largo) ? static_cast<int>(std::floor(multiplo * (estreito + largo) / 2)) : 1 << 20;
+        const bool ambos = std::isfinite(largo);
+        limiar = ambos ? static_cast<int>(std::floor(multiplo * (estreito + largo) / 2)) : 1 << 20;
+        limiarGrade = ambos ? static_cast<int>(std::floor((estreito + largo) / 2)) : 1 << 20;
     }
+    // Where pixel centres are sampled, the rendered widths are weighed character by character
+    // (the widths of each class in a character carried along the path), except where renderers
+    // that paint every touched pixel see them apart at the grid's own resolution: there both
+    // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
+    const bool porCaractere = multiplo != 1;
     // How far a rendered width may lie from the element's own: each edge lies within a fold of
     // its line, and the width within the tolerance.
     const double alcanceLargura = tol + 2 * Folga_Externa;
@@ -255,12 +266,16 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                         double custo = no.Custo + std::abs(r - w) * 0.1 + custoToque +
                                        (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
                         unsigned bb = bitsBarras, be = bitsEspacos;
-                        if (!e.Intervalo) {
+                        if (!porCaractere) {
+                            // Each element on its side of the threshold: no state to carry.
+                            if (!e.Intervalo && (e.Largo ? r <= limiarGrade : r > limiarGrade))
+                                custo += Custo_Largura_Ambigua;
+                        } else if (!e.Intervalo) {
                             const unsigned bit = 1u
                                                  << (std::clamp(r - baseElemento, 0, 3) + (e.Largo ? 4 : 0));
                             (e.Barra ? bb : be) |= bit;
                         }
-                        if (fimCaractere) {
+                        if (fimCaractere && porCaractere) {
                             for (int tipo = 0; tipo < 2; ++tipo) {
                                 const unsigned bits = tipo ? bb : be;
                                 if (!Separaveis(base[tipo][0], bits & 15u, base[tipo][1], bits >> 4))
