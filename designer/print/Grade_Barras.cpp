@@ -20,8 +20,10 @@ constexpr double Folga_Interna = 0.12;
 constexpr double Custo_Folga_Externa = 0.3;
 // For renderers that paint every pixel an element touches: how far from its line an edge lies at
 // least (well above the rounding of the page's coordinates), so that it falls clearly on one side
-// of it; where an edge inside its bar goes when it may; and the cost of an edge outside its bar
-// (that renderer paints one pixel more of the bar there).
+// of it; where an edge inside its bar goes when it may; the cost of an edge outside its bar
+// (that renderer paints one pixel more of the bar there); and, in what that renderer paints, the
+// cost of each grid step an element renders away from its own width and the most it may (in
+// its pixels: a narrow element painted half as wide again no longer reads as narrow).
 constexpr double Margem_Toque = 0.03;
 constexpr double Alvo_Toque = 0.08;
 constexpr double Custo_Borda_Fora = 0.2;
