@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils zbar-tools zxing-cpp-tools xvfb xauth
+  poppler-utils ghostscript zbar-tools zxing-cpp-tools xvfb xauth
   clang clang-format qt6-translations-l10n
 )
 

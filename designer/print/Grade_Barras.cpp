@@ -1,6 +1,7 @@
 #include "designer/print/Grade_Barras.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,14 +11,29 @@ namespace vestrel {
 
 namespace {
 
-// How far an edge may lie from the grid line it is meant to render on: well inside the half
-// step at which a renderer would round it to the next line. Edges within the inner distance
-// render on the same line at twice and four times the resolution too; the others cost a little.
-constexpr double Folga_Externa = 0.4;
-constexpr double Folga_Interna = 0.2;
+// How far an edge may lie from the grid line it is meant to render on: inside the half step at
+// which a renderer that samples pixel centres would round it to the next line. Edges within the
+// inner distance render on the same line at twice and four times the resolution too; the others
+// cost a little.
+constexpr double Folga_Externa = 0.45;
+constexpr double Folga_Interna = 0.12;
 constexpr double Custo_Folga_Externa = 0.3;
+// For renderers that paint every pixel an element touches: how far from its line an edge lies at
+// least (well above the rounding of the page's coordinates), so that it falls clearly on one side
+// of it; where an edge inside its bar goes when it may; the cost of an edge outside its bar
+// (that renderer paints one pixel more of the bar there); and, in what that renderer paints, the
+// cost of each grid step an element renders away from its own width and the most it may (in
+// its pixels: a narrow element painted half as wide again no longer reads as narrow).
+constexpr double Margem_Toque = 0.03;
+constexpr double Alvo_Toque = 0.08;
+constexpr double Custo_Borda_Fora = 0.2;
+constexpr double Custo_Largura_Toque = 0.3;
+constexpr double Desvio_Toque = 1.2;
 // A character in which the narrow and wide elements of one kind could be mistaken for each other.
 constexpr double Custo_Caractere_Ambiguo = 20;
+// Where renderers that paint every touched pixel are minded, the same for each element on the
+// wrong side of the threshold between narrow and wide where pixel centres are sampled.
+constexpr double Custo_Largura_Ambigua = 5;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -28,26 +44,19 @@ Intervalo Comum(Intervalo a, Intervalo b) {
     return {std::max(a.De, b.De), std::min(a.Ate, b.Ate)};
 }
 
-// The rendered widths of one kind (bars or spaces) in a character, as bits: 1 a narrow one
-// rounded down, 2 a narrow one rounded up, 4 a wide one rounded down, 8 a wide one rounded up.
-// False when a reader that splits narrow from wide at the middle of the narrowest and widest
-// (at least one and a half narrow) would take a wide one for narrow or the other way round.
-bool Separaveis(int estreitoBaixo, int estreitoAlto, int largoBaixo, int largoAlto, unsigned bits) {
-    int estreitos[2], largos[2], ne = 0, nl = 0;
-    if (bits & 1u)
-        estreitos[ne++] = estreitoBaixo;
-    if (bits & 2u)
-        estreitos[ne++] = estreitoAlto;
-    if (bits & 4u)
-        largos[nl++] = largoBaixo;
-    if (bits & 8u)
-        largos[nl++] = largoAlto;
-    if (ne == 0 || nl == 0)
+// The rendered widths of one kind (bars or spaces) in a character: the bits of the narrow and
+// of the wide ones, bit k for a width of base + k pixels. False when a reader that splits narrow
+// from wide at the middle of the narrowest and widest (at least one and a half narrow) would take
+// a wide one for narrow or the other way round.
+bool Separaveis(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
+    if (bitsEstreitos == 0 || bitsLargos == 0)
         return true;
-    const int m = *std::min_element(estreitos, estreitos + ne);
-    const int maiorEstreito = *std::max_element(estreitos, estreitos + ne);
-    const int menorLargo = *std::min_element(largos, largos + nl);
-    const int M = *std::max_element(largos, largos + nl);
+    auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
+    auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
+    const int m = menor(baseEstreito, bitsEstreitos);
+    const int maiorEstreito = maior(baseEstreito, bitsEstreitos);
+    const int menorLargo = menor(baseLargo, bitsLargos);
+    const int M = maior(baseLargo, bitsLargos);
     const int limiar = std::max((m + M) / 2, m * 3 / 2);
     return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
 }
@@ -102,9 +111,28 @@ private:
     std::vector<size_t> usados_;
 };
 
-uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, bool interna) {
+// The state of a path at an edge: the grid line it renders on (near the edge's own place), and
+// in the character so far the rendered widths of each kind (bars, spaces), 4 bits for the narrow
+// ones and 4 for the wide ones; whether the edge lies within the inner distance of its line, and
+// whether it lies outside its bar.
+uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, bool interna, bool fora) {
     const int desvio = std::clamp(r - pisoBase + 4, 0, 15);
-    return static_cast<uint32_t>(desvio) | bitsBarras << 4 | bitsEspacos << 8 | (interna ? 1u << 12 : 0u);
+    return static_cast<uint32_t>(desvio) | bitsBarras << 4 | bitsEspacos << 12 | (interna ? 1u << 20 : 0u) |
+           (fora ? 1u << 21 : 0u);
+}
+
+// What an edge is to the bars: the start of a bar, the end of one, or neither (the ends of a code
+// that begins or ends with a space).
+enum class Borda { Inicio, Fim, Livre };
+
+// Where an edge rendered on line R (at distance D from its own place) may lie, as its distance
+// from its own place, within `folga` of the line: on either side of it, or, where renderers that
+// paint every touched pixel are minded, inside its bar or (`fora`) outside it.
+Intervalo Janela(double D, double folga, Borda borda, bool toque, bool fora) {
+    if (!toque || borda == Borda::Livre)
+        return {D - folga, D + folga};
+    const bool depois = (borda == Borda::Inicio) != fora;  // after the line along the code
+    return depois ? Intervalo{D + Margem_Toque, D + folga} : Intervalo{D - folga, D - Margem_Toque};
 }
 
 }  // namespace
@@ -116,6 +144,8 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         return {};
     const double tol = limites.Tolerancia;
     const double L = limites.Deriva;
+    const int multiplo = std::max(0, limites.Multiplo_Toque);
+    const bool toque = multiplo > 0;
     std::vector<double> W(static_cast<size_t>(n) + 1);
     W[0] = inicio;
     for (qsizetype i = 0; i < n; ++i) {
@@ -123,14 +153,50 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             return {};
         W[static_cast<size_t>(i) + 1] = W[static_cast<size_t>(i)] + elementos[i].Largura;
     }
-    // The narrowest narrow and the widest wide element of each kind, rounded down and up.
-    double estreito[2] = {0, 0}, largo[2] = {0, 0};
-    for (const Elemento_Grade& e : elementos) {
-        if (e.Intervalo)
-            continue;
-        double& v = e.Largo ? largo[e.Barra] : estreito[e.Barra];
-        v = e.Largo ? std::max(v, e.Largura) : (v == 0 ? e.Largura : std::min(v, e.Largura));
+    auto borda = [&](qsizetype k) {
+        if (k < n && elementos[k].Barra)
+            return Borda::Inicio;
+        if (k > 0 && elementos[k - 1].Barra)
+            return Borda::Fim;
+        return Borda::Livre;
+    };
+    // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
+    // 0 (one pixel less than the narrowest of the class, rounded down).
+    int base[2][2] = {{0, 0}, {0, 0}};
+    // Where every pixel touched is painted, at `multiplo` times the grid's resolution: every
+    // narrow element of either kind renders at most `limiar` pixels wide, every wide one more;
+    // where pixel centres are sampled, at the grid's resolution, `limiarGrade` (a narrow element
+    // wider, or a wide one narrower, costs).
+    int limiar = 0, limiarGrade = 0;
+    {
+        double menor[2][2], maior[2][2];
+        for (int t = 0; t < 2; ++t)
+            for (int c = 0; c < 2; ++c) {
+                menor[t][c] = std::numeric_limits<double>::infinity();
+                maior[t][c] = 0;
+            }
+        for (const Elemento_Grade& e : elementos)
+            if (!e.Intervalo) {
+                menor[e.Barra][e.Largo] = std::min(menor[e.Barra][e.Largo], e.Largura);
+                maior[e.Barra][e.Largo] = std::max(maior[e.Barra][e.Largo], e.Largura);
+            }
+        for (int t = 0; t < 2; ++t)
+            for (int c = 0; c < 2; ++c)
+                base[t][c] = std::isfinite(menor[t][c]) ? static_cast<int>(std::floor(menor[t][c])) - 1 : 0;
+        const double estreito = std::max(maior[0][0], maior[1][0]);
+        const double largo = std::min(menor[0][1], menor[1][1]);
+        const bool ambos = std::isfinite(largo);
+        limiar = ambos ? static_cast<int>(std::floor(multiplo * (estreito + largo) / 2)) : 1 << 20;
+        limiarGrade = ambos ? static_cast<int>(std::floor((estreito + largo) / 2)) : 1 << 20;
     }
+    // Where pixel centres are sampled, the rendered widths are weighed character by character
+    // (the widths of each class in a character carried along the path), except where renderers
+    // that paint every touched pixel see them apart at the grid's own resolution: there both
+    // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
+    const bool porCaractere = multiplo != 1;
+    // How far a rendered width may lie from the element's own: each edge lies within a fold of
+    // its line, and the width within the tolerance.
+    const double alcanceLargura = tol + 2 * Folga_Externa;
 
     Camadas camadas;
     camadas.Nos.reserve(static_cast<size_t>(n) * 48);
@@ -141,57 +207,87 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
     {
         Camadas& c = camadas;
         c.Nova();
+        const Borda b0 = borda(0);
         for (int R = static_cast<int>(std::floor(W[0])) - 1; R <= static_cast<int>(std::ceil(W[0])) + 1;
              ++R) {
             const double D = R - W[0];
-            const Intervalo g = Comum({D - Folga_Externa, D + Folga_Externa}, deriva(0));
-            if (!g.Vazio())
-                c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, false), 0, g, R, -1});
+            for (const bool fora : {false, true}) {
+                if (fora && (!toque || b0 == Borda::Livre))
+                    continue;
+                const Intervalo g = Comum(Janela(D, Folga_Externa, b0, toque, fora), deriva(0));
+                if (!g.Vazio())
+                    c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, false, fora),
+                               fora ? Custo_Borda_Fora : 0, g, R, -1});
+            }
         }
     }
     for (qsizetype i = 0; i < n; ++i) {
         const Elemento_Grade& e = elementos[i];
         const double w = e.Largura;
-        const int baixo = static_cast<int>(std::floor(w));
-        const int alto = static_cast<int>(std::ceil(w));
+        const int baixo = std::max(1, static_cast<int>(std::floor(toque ? w - alcanceLargura : w)));
+        const int alto = static_cast<int>(std::ceil(toque ? w + alcanceLargura : w));
         const bool fimCaractere = i + 1 == n || elementos[i + 1].Caractere != e.Caractere;
         const double Wn = W[static_cast<size_t>(i) + 1];
         const int pisoBase = static_cast<int>(std::floor(Wn));
+        const Borda bn = borda(i + 1);
+        // Whether the width this element renders where every touched pixel is painted counts: not
+        // for the gap before a character nor for a space at the code's ends (white on white).
+        const bool contaToque = toque && !e.Intervalo && borda(i) != Borda::Livre && bn != Borda::Livre;
+        const int baseElemento = base[e.Barra][e.Largo];
         camadas.Nova();
         const size_t atuais = camadas.Tamanho(static_cast<size_t>(i));
         for (size_t k = 0; k < atuais; ++k) {
             const No no = camadas.Em(static_cast<size_t>(i), k);
-            const unsigned bitsBarras = (no.Chave >> 4) & 15u;
-            const unsigned bitsEspacos = (no.Chave >> 8) & 15u;
+            const unsigned bitsBarras = (no.Chave >> 4) & 255u;
+            const unsigned bitsEspacos = (no.Chave >> 12) & 255u;
+            const int foraAnterior = (no.Chave >> 21) & 1u;
             const Intervalo alcancavel{no.Alcance.De - tol, no.Alcance.Ate + tol};
-            for (int r = std::max(1, baixo); r <= alto; ++r) {
+            for (int r = baixo; r <= alto; ++r) {
                 const int R = no.R + r;
                 const double D = R - Wn;
-                for (const bool interna : {true, false}) {
-                    const double folga = interna ? Folga_Interna : Folga_Externa;
-                    const Intervalo g =
-                        Comum(Comum(alcancavel, {D - folga, D + folga}), deriva(static_cast<size_t>(i) + 1));
-                    if (g.Vazio())
+                for (const bool fora : {false, true}) {
+                    if (fora && (!toque || bn == Borda::Livre))
                         continue;
-                    double custo = no.Custo + std::abs(r - w) * 0.1 + (interna ? 0 : Custo_Folga_Externa);
-                    unsigned bb = bitsBarras, be = bitsEspacos;
-                    if (!e.Intervalo) {
-                        const unsigned bit = (e.Largo ? 4u : 1u) << (r <= baixo ? 0 : 1);
-                        (e.Barra ? bb : be) |= bit;
+                    double custoToque = 0;
+                    if (contaToque) {
+                        // Each edge outside its bar adds a pixel to the bar and takes one from
+                        // the space beside it.
+                        const int foras = foraAnterior + (fora ? 1 : 0);
+                        const int pintado = multiplo * r + (e.Barra ? foras : -foras);
+                        if (pintado < 1 || (e.Largo ? pintado <= limiar : pintado > limiar) ||
+                            std::abs(pintado - multiplo * w) > Desvio_Toque)
+                            continue;
+                        custoToque = std::abs(pintado - multiplo * w) / multiplo * Custo_Largura_Toque;
                     }
-                    if (fimCaractere) {
-                        for (int tipo = 0; tipo < 2; ++tipo) {
-                            if (estreito[tipo] <= 0 || largo[tipo] <= 0)
-                                continue;
-                            if (!Separaveis(static_cast<int>(std::floor(estreito[tipo])),
-                                            static_cast<int>(std::ceil(estreito[tipo])),
-                                            static_cast<int>(std::floor(largo[tipo])),
-                                            static_cast<int>(std::ceil(largo[tipo])), tipo ? bb : be))
-                                custo += Custo_Caractere_Ambiguo;
+                    for (const bool interna : {true, false}) {
+                        const double folga = interna ? Folga_Interna : Folga_Externa;
+                        const Intervalo g = Comum(Comum(alcancavel, Janela(D, folga, bn, toque, fora)),
+                                                  deriva(static_cast<size_t>(i) + 1));
+                        if (g.Vazio())
+                            continue;
+                        double custo = no.Custo + std::abs(r - w) * 0.1 + custoToque +
+                                       (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
+                        unsigned bb = bitsBarras, be = bitsEspacos;
+                        if (!porCaractere) {
+                            // Each element on its side of the threshold: no state to carry.
+                            if (!e.Intervalo && (e.Largo ? r <= limiarGrade : r > limiarGrade))
+                                custo += Custo_Largura_Ambigua;
+                        } else if (!e.Intervalo) {
+                            const unsigned bit = 1u
+                                                 << (std::clamp(r - baseElemento, 0, 3) + (e.Largo ? 4 : 0));
+                            (e.Barra ? bb : be) |= bit;
                         }
-                        bb = be = 0;
+                        if (fimCaractere && porCaractere) {
+                            for (int tipo = 0; tipo < 2; ++tipo) {
+                                const unsigned bits = tipo ? bb : be;
+                                if (!Separaveis(base[tipo][0], bits & 15u, base[tipo][1], bits >> 4))
+                                    custo += Custo_Caractere_Ambiguo;
+                            }
+                            bb = be = 0;
+                        }
+                        camadas.Oferece(
+                            {Chave(R, pisoBase, bb, be, interna, fora), custo, g, R, static_cast<int>(k)});
                     }
-                    camadas.Oferece({Chave(R, pisoBase, bb, be, interna), custo, g, R, static_cast<int>(k)});
                 }
             }
         }
@@ -216,7 +312,8 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         caminho[static_cast<size_t>(k)] = &camadas.Em(static_cast<size_t>(k), static_cast<size_t>(indice));
         indice = caminho[static_cast<size_t>(k)]->Anterior;
     }
-    // Each edge as near its grid line as its reachable positions and the next edge allow.
+    // Each edge as near its target by its grid line (on the line, or a little to its side) as its
+    // reachable positions and the next edge allow.
     QList<double> bordas(n + 1);
     double t = 0;
     for (qsizetype k = n; k >= 0; --k) {
@@ -224,7 +321,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         Intervalo g = no.Alcance;
         if (k < n)
             g = Comum(g, {t - tol, t + tol});
-        const double D = no.R - W[static_cast<size_t>(k)];
+        const Borda b = borda(k);
+        const bool depois = (b == Borda::Inicio) != (((no.Chave >> 21) & 1u) != 0);
+        const double alvo = !toque || b == Borda::Livre ? 0 : depois ? Alvo_Toque : -Alvo_Toque;
+        const double D = no.R - W[static_cast<size_t>(k)] + alvo;
         t = std::clamp(D, g.De, std::max(g.De, g.Ate));
         bordas[k] = W[static_cast<size_t>(k)] + t;
     }

@@ -6,6 +6,15 @@
 // character apart: when every edge falls where it may, a code of 0.3 mm elements (1.77 pixels at
 // 150 dpi) renders as a run of 1-, 2-, 3- and 4-pixel elements in which a wide one can come out
 // no wider than a narrow one of the same character.
+//
+// Renderers do not agree on a pixel that an edge crosses: one that samples pixel centres paints
+// it when the shape covers its centre, one that paints every pixel a shape touches (Ghostscript,
+// and the printer drivers built on it) paints it always, so each bar comes out up to a pixel
+// wider on each side and a narrow space between two bars can close. Where those are minded
+// (Multiplo_Toque), each edge lies clearly on one side of its grid line, inside its bar where it
+// can (both renderers then paint the same pixels) or outside it (one pixel more of the bar for the
+// second kind), and the layout is one in which, for both kinds of renderer, every narrow element
+// renders narrower than every wide one.
 
 #include <QList>
 #include <limits>
@@ -28,6 +37,9 @@ struct Limites_Grade {
     // The room of the code (its box): no edge moves out of it (one already out stays where it is).
     double De = -std::numeric_limits<double>::infinity();
     double Ate = std::numeric_limits<double>::infinity();
+    // Where renderers that paint every pixel an element touches are minded: the multiple of the
+    // grid's resolution (1 or 2) at which they must see narrow and wide apart; 0, not minded.
+    int Multiplo_Toque = 0;
 };
 
 // The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps

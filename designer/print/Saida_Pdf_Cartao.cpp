@@ -304,9 +304,23 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     const double a0 = sentido * (canto + origem * escala) / passo;
     const double pontosPorMm = 72.0 / 25.4;
     // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
-    const Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo,
-                                Deriva_Barras_Mm * pontosPorMm / passo, a0, a0 + b.Comprimento * porPixel};
-    const QList<double> bordas = Bordas_Na_Grade(grade, a0 + elementos.first().X * porPixel, limites);
+    Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
+                          a0, a0 + b.Comprimento * porPixel};
+    // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
+    // elements apart at the grid's resolution, or else at twice it; where the widths leave no
+    // such layout, only for renderers that sample pixel centres. At the grid's resolution that
+    // takes narrow elements of two steps at least: a narrower space between two bars, its edges
+    // clear of the grid lines, renders one pixel at most there.
+    const double inicio = a0 + elementos.first().X * porPixel;
+    QList<double> bordas;
+    for (const int multiplo : {1, 2, 0}) {
+        if (multiplo == 1 && menor * porPixel < 2)
+            continue;
+        limites.Multiplo_Toque = multiplo;
+        bordas = Bordas_Na_Grade(grade, inicio, limites);
+        if (!bordas.isEmpty())
+            break;
+    }
     if (bordas.size() != grade.size() + 1)
         return elementos;
     for (qsizetype i = 0; i < grade.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the print tests: a list of people, a card that paints each cell in a colour that
 // tells the person and the side, paper-model files, reading PDF pages back with pdftoppm, and
-// the outside tools (pdftoppm, zbarimg, ZXingReader) that read printed sheets.
+// the outside tools (pdftoppm, Ghostscript, zbarimg, ZXingReader) that read printed sheets.
 
 #include "designer/model/Modelo_Papel.h"
 #include "designer/print/Geometria_Impressao.h"
@@ -149,6 +149,7 @@ inline void Confere_Leitores_Instalados() {
     ASSERT_FALSE(Executavel("zbarimg").isEmpty()) << "zbarimg não instalado (scripts/deps.sh)";
     ASSERT_FALSE(Executavel("ZXingReader").isEmpty()) << "ZXingReader não instalado (scripts/deps.sh)";
     ASSERT_FALSE(Executavel("pdftoppm").isEmpty()) << "pdftoppm não instalado (scripts/deps.sh)";
+    ASSERT_FALSE(Executavel("gs").isEmpty()) << "Ghostscript não instalado (scripts/deps.sh)";
 }
 
 // The codes zbarimg reads in the picture files, one after the other.
@@ -189,6 +190,33 @@ inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QS
     const QImage imagem = leitor.read();
     QFile::remove(base + QStringLiteral(".png"));
     return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+}
+
+// The two ways a page becomes pixels: pdftoppm paints a pixel by how much of it a shape covers
+// (in grey, read as dark from half), Ghostscript, as the printer drivers built on it, paints every
+// pixel a shape touches, with no shades.
+enum class Rasterizador { Pdftoppm, Ghostscript };
+
+inline const char* Nome_Rasterizador(Rasterizador r) {
+    return r == Rasterizador::Pdftoppm ? "pdftoppm" : "gs";
+}
+
+// Page `pagina` of a PDF rendered in grey at `dpi` into `pasta` by `rasterizador`.
+inline QImage Renderiza_Pagina_Cinza(Rasterizador rasterizador, const QString& pdf, int pagina, int dpi,
+                                     const QString& pasta) {
+    if (rasterizador == Rasterizador::Pdftoppm)
+        return Renderiza_Pagina(pdf, pagina, dpi, pasta, true);
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("gs%1_%2.png").arg(pagina).arg(dpi));
+    Roda(Executavel("gs"),
+         {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r%1").arg(dpi),
+          QStringLiteral("-dFirstPage=%1").arg(pagina), QStringLiteral("-dLastPage=%1").arg(pagina),
+          QStringLiteral("-sOutputFile=") + arquivo, pdf});
+    QImageReader leitor(arquivo);
+    leitor.setAllocationLimit(0);
+    const QImage imagem = leitor.read();
+    QFile::remove(arquivo);
+    return imagem.convertToFormat(QImage::Format_Grayscale8);
 }
 
 inline constexpr int Dpi_Leitura = 30;

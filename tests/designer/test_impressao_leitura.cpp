@@ -1,7 +1,8 @@
 // Printed to a PDF file, every barcode of every cell of a sheet decodes with both zbarimg and
-// ZXingReader from renderings at 300 and 600 dpi (and at 150 dpi when its narrow elements are
-// 0.3 mm or wider), over a background picture and over white; codes that nearly fill their box
-// are drawn at the widths the card gives their bars and spaces, stay inside the box, and decode;
+// ZXingReader from renderings by pdftoppm and by Ghostscript at 300 and 600 dpi (and at 150 dpi
+// when its narrow elements are wide enough, Menor_Fina), over a background picture and over
+// white; codes that nearly fill their box are drawn at the widths the card gives their bars and
+// spaces, stay inside the box, and decode from the same renderings;
 // and a card in the PDF, scaled by a reader, stays within the colours of its own card picture (no
 // dark fringe round what is drawn over the background).
 
@@ -35,6 +36,22 @@ namespace {
 QPageLayout A4_Sem_Margens() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
+}
+
+// The renderings the printed codes are read from: both renderers at 150, 300 and 600 dpi.
+const std::pair<Rasterizador, int> Leituras[] = {
+    {Rasterizador::Pdftoppm, 150},    {Rasterizador::Pdftoppm, 300},    {Rasterizador::Pdftoppm, 600},
+    {Rasterizador::Ghostscript, 150}, {Rasterizador::Ghostscript, 300}, {Rasterizador::Ghostscript, 600},
+};
+
+// The narrowest elements (mm) a rendering must read. At 150 dpi a pixel is 0.17 mm: codes of
+// 0.3 mm elements and wider where pixels are painted by how much a bar covers them, of 0.4 mm
+// and wider where every pixel a bar touches is painted (each bar up to a pixel wider on each
+// side); at 300 and 600 dpi, all.
+float Menor_Fina(Rasterizador r, int dpi) {
+    if (dpi > 150)
+        return 0;
+    return r == Rasterizador::Pdftoppm ? 0.3f : 0.4f;
 }
 
 // A barcode of the person's number at a design box (screen pixels of the 85 x 54 mm card).
@@ -127,9 +144,9 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
         Imprime(cartao, saida);
         saida.Encerra();
     }
-    for (int dpi : {150, 300, 600}) {
-        SCOPED_TRACE(dpi);
-        const QImage pagina = Renderiza_Pagina(pdf, 1, dpi, dir.path(), true);
+    for (const auto& [rasterizador, dpi] : Leituras) {
+        SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
+        const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
         ASSERT_FALSE(pagina.isNull());
         const double px = dpi / 25.4;
         const double mmPorDesenho = 85.0 / Pixels_Tela(85);
@@ -141,16 +158,18 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
                 ++pessoa;
                 const QPointF canto = Posicao_Celula(modelo, {linha, coluna}, false);
                 for (const Codigo& c : Codigos) {
-                    // At 150 dpi a pixel is 0.17 mm: only codes of 0.3 mm elements and wider.
-                    if (dpi == 150 && c.fina < 0.3f - 1e-4f)
+                    if (c.fina < Menor_Fina(rasterizador, dpi) - 1e-4f)
                         continue;
                     const QRectF mm(canto.x() + c.caixa.x() * mmPorDesenho - 4,
                                     canto.y() + c.caixa.y() * mmPorDesenho,
                                     c.caixa.width() * mmPorDesenho + 8, c.caixa.height() * mmPorDesenho);
                     const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
                                         qRound(mm.height() * px));
-                    const QString arquivo = dir.filePath(
-                        QStringLiteral("c%1_%2_%3.png").arg(dpi).arg(pessoa).arg(c.funcao * 100 + c.digitos));
+                    const QString arquivo = dir.filePath(QStringLiteral("c%1_%2_%3_%4.png")
+                                                             .arg(Nome_Rasterizador(rasterizador))
+                                                             .arg(dpi)
+                                                             .arg(pessoa)
+                                                             .arg(c.funcao * 100 + c.digitos));
                     ASSERT_TRUE(pagina.copy(recorte).save(arquivo));
                     arquivos << arquivo;
                     esperados << QString::number(pessoa).rightJustified(c.digitos, QLatin1Char('0'));
@@ -298,8 +317,8 @@ struct Saida_Previa_Copia final : Saida_Impressao {
 // bars is as wide as the card's drawing makes it (a Code 39 wide space two narrow ones) within
 // 0.05 mm, the code lies inside its box and is within 2 % as long as the code of the preview's
 // card picture, whose bars and spaces are their widths within one of its pixels; and each code
-// decodes with both readers at 300 and 600 dpi, and at 150 dpi when its narrow elements are 0.3 mm
-// or wider.
+// decodes with both readers from both renderers at 300 and 600 dpi, and at 150 dpi when its
+// narrow elements are wide enough (Menor_Fina).
 TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
@@ -471,24 +490,26 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
         EXPECT_NEAR(comprimentoPagina, comprimentoPrevia, 0.02 * comprimentoPrevia);
     }
 
-    for (int dpi : {150, 300, 600}) {
-        SCOPED_TRACE(dpi);
-        const QImage pagina = Renderiza_Pagina(pdf, 1, dpi, dir.path(), true);
+    for (const auto& [rasterizador, dpi] : Leituras) {
+        SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
+        const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
         ASSERT_FALSE(pagina.isNull());
         const double px = dpi / 25.4;
         QStringList arquivos, esperados;
         for (qsizetype k = 0; k < casos.size(); ++k) {
             const Codigo& c = casos[k].codigo;
-            // At 150 dpi a pixel is 0.17 mm: only codes of 0.3 mm elements and wider.
-            if (dpi == 150 && c.fina < 0.3f - 1e-4f)
+            if (c.fina < Menor_Fina(rasterizador, dpi) - 1e-4f)
                 continue;
             const QRectF caixaMm(10 + c.caixa.x() * mmPorDesenho, 10 + c.caixa.y() * mmPorDesenho,
                                  c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
             // The code with 4 mm of quiet zone on each side.
             const QRect recorte(qRound((caixaMm.x() - 4) * px), qRound(caixaMm.y() * px),
                                 qRound((caixaMm.width() + 8) * px), qRound(caixaMm.height() * px));
-            const QString arquivo =
-                dir.filePath(QStringLiteral("b%1_%2_%3.png").arg(dpi).arg(k).arg(c.digitos));
+            const QString arquivo = dir.filePath(QStringLiteral("b%1_%2_%3_%4.png")
+                                                     .arg(Nome_Rasterizador(rasterizador))
+                                                     .arg(dpi)
+                                                     .arg(k)
+                                                     .arg(c.digitos));
             ASSERT_TRUE(pagina.copy(recorte).save(arquivo));
             arquivos << arquivo;
             esperados << casos[k].esperado;

@@ -232,16 +232,17 @@ TEST(SaidaPdf, CadaFotoDistintaGuardadaUmaVez) {
 
 namespace {
 
-// A Code 39 code of 0.3/0.6 mm elements (card-picture pixels of 192 dpi) in a buffer of 400 pixels.
-Barras_Vetoriais Codigo_Em(int16_t orientacao) {
+// A Code 39 code of `fina`/`grossa` mm elements (card-picture pixels of 192 dpi) in a buffer of
+// 400 pixels.
+Barras_Vetoriais Codigo_Em(int16_t orientacao, double fina = 0.3, double grossa = 0.6) {
     const double px = 192 / 25.4;  // card-picture pixels per mm
     Barras_Vetoriais b;
     b.Orientacao = orientacao;
     b.Origem = orientacao == 1 ? QPointF(100.3, 520.9) : QPointF(100.3, 20.7);
     b.Comprimento = 400;
     b.Altura = 60;
-    b.Elementos =
-        Elementos_Codigo39(QStringLiteral("09A5-31"), 0, 0, 0xFFFFFF, 0.6 * px, 0.3 * px, 0.6 * px, 0.3 * px);
+    b.Elementos = Elementos_Codigo39(QStringLiteral("09A5-31"), 0, 0, 0xFFFFFF, grossa * px, fina * px,
+                                     grossa * px, fina * px);
     return b;
 }
 
@@ -249,50 +250,99 @@ Barras_Vetoriais Codigo_Em(int16_t orientacao) {
 
 // Laid on the page for a PDF, along x, upwards and downwards, every bar and every space between
 // two bars keeps its width within 0.045 mm and every edge its place within 0.1 mm, inside the
-// buffer, and each edge lies well inside half a 150 dpi pixel of a pixel line of the page (where
-// a reader rendering at 150 dpi puts it).
+// buffer, each edge lies inside half a 150 dpi pixel of a pixel line of the page (where a reader
+// rendering at 150 dpi puts it), and the narrow and wide elements render apart (at 150 dpi from
+// 0.4 mm, at 300 dpi finer) whether a renderer paints the pixels whose centres a bar covers or
+// every pixel it touches.
 TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
     Posicao_Cartao_Pagina posicao;
     posicao.X = 37.13;  // points: a card not on the grid
     posicao.Y = 61.77;
     posicao.Escala_X = posicao.Escala_Y = 72.0 / 192;
     const double mmPorPixel = 25.4 / 192;
-    for (const int16_t orientacao : {int16_t(0), int16_t(1), int16_t(2)}) {
-        SCOPED_TRACE(orientacao);
-        const Barras_Vetoriais b = Codigo_Em(orientacao);
-        const QList<Elemento_Barras> na = Barras_Na_Pagina(b, posicao);
-        // The bars and the spaces between them, as drawn and as laid.
-        QList<double> desenho, pagina, bordas;
-        const Elemento_Barras* anterior = nullptr;
-        const Elemento_Barras* anteriorNaPagina = nullptr;
-        for (qsizetype i = 0; i < b.Elementos.size(); ++i) {
-            if (!b.Elementos[i].Barra)
-                continue;
-            const Elemento_Barras& e = b.Elementos[i];
-            const Elemento_Barras& p = na[i];
-            if (anterior) {
-                desenho << (e.X - (anterior->X + anterior->Largura)) * mmPorPixel;
-                pagina << (p.X - (anteriorNaPagina->X + anteriorNaPagina->Largura)) * mmPorPixel;
+    // Each code with the resolution at which its narrow and wide elements must render apart: at
+    // 150 dpi from 0.4 mm, at 300 dpi finer ones.
+    struct Caso {
+        double fina, grossa;
+        int dpi;
+    };
+    for (const Caso& caso : {Caso{0.3, 0.6, 300}, Caso{0.4, 0.8, 150}, Caso{0.4, 0.8, 300}})
+        for (const int16_t orientacao : {int16_t(0), int16_t(1), int16_t(2)}) {
+            SCOPED_TRACE(QStringLiteral("%1/%2 mm a %3 dpi, orientação %4")
+                             .arg(caso.fina)
+                             .arg(caso.grossa)
+                             .arg(caso.dpi)
+                             .arg(orientacao)
+                             .toStdString());
+            const Barras_Vetoriais b = Codigo_Em(orientacao, caso.fina, caso.grossa);
+            const QList<Elemento_Barras> na = Barras_Na_Pagina(b, posicao);
+            // The bars and the spaces between them, as drawn and as laid.
+            QList<double> desenho, pagina, bordas;
+            QList<QPair<double, double>> barras;
+            const Elemento_Barras* anterior = nullptr;
+            const Elemento_Barras* anteriorNaPagina = nullptr;
+            for (qsizetype i = 0; i < b.Elementos.size(); ++i) {
+                if (!b.Elementos[i].Barra)
+                    continue;
+                const Elemento_Barras& e = b.Elementos[i];
+                const Elemento_Barras& p = na[i];
+                if (anterior) {
+                    desenho << (e.X - (anterior->X + anterior->Largura)) * mmPorPixel;
+                    pagina << (p.X - (anteriorNaPagina->X + anteriorNaPagina->Largura)) * mmPorPixel;
+                }
+                desenho << e.Largura * mmPorPixel;
+                pagina << p.Largura * mmPorPixel;
+                EXPECT_NEAR(p.X, e.X, 0.1 / mmPorPixel + 1e-9);
+                EXPECT_GE(p.X, 0);
+                EXPECT_LE(p.X + p.Largura, b.Comprimento);
+                bordas << p.X << p.X + p.Largura;
+                barras << QPair<double, double>(p.X, p.X + p.Largura);
+                anterior = &e;
+                anteriorNaPagina = &p;
             }
-            desenho << e.Largura * mmPorPixel;
-            pagina << p.Largura * mmPorPixel;
-            EXPECT_NEAR(p.X, e.X, 0.1 / mmPorPixel + 1e-9);
-            EXPECT_GE(p.X, 0);
-            EXPECT_LE(p.X + p.Largura, b.Comprimento);
-            bordas << p.X << p.X + p.Largura;
-            anterior = &e;
-            anteriorNaPagina = &p;
+            ASSERT_EQ(pagina.size(), desenho.size());
+            for (qsizetype k = 0; k < pagina.size(); ++k)
+                EXPECT_NEAR(pagina[k], desenho[k], 0.045 + 1e-9) << k;
+            // On the page, in 150 dpi pixels from its top-left corner.
+            auto naGrade = [&](double x) {
+                const double v = orientacao == 0   ? posicao.X + (b.Origem.x() + x) * posicao.Escala_X
+                                 : orientacao == 1 ? posicao.Y + (b.Origem.y() - x) * posicao.Escala_Y
+                                                   : posicao.Y + (b.Origem.y() + x) * posicao.Escala_Y;
+                return v / Passo_Grade_Pdf;
+            };
+            for (const double x : std::as_const(bordas)) {
+                const double pixels = naGrade(x);
+                EXPECT_LE(std::abs(pixels - std::round(pixels)), 0.45 + 1e-6) << x;
+            }
+            // Rendered at the case's resolution by painting the pixels whose centres a bar covers
+            // and by painting every pixel a bar touches: in both, every bar and every space between
+            // two bars takes a pixel at least, and every narrow one renders narrower than every
+            // wide one.
+            for (const bool toque : {false, true}) {
+                SCOPED_TRACE(toque ? "cada pixel tocado" : "centros dos pixels");
+                // The pixels a bar paints, [first, end).
+                QList<QPair<long, long>> pintadas;
+                for (const auto& [de, ate] : std::as_const(barras)) {
+                    const double v0 = std::min(naGrade(de), naGrade(ate)) * caso.dpi / 150;
+                    const double v1 = std::max(naGrade(de), naGrade(ate)) * caso.dpi / 150;
+                    pintadas << (toque ? qMakePair(long(std::floor(v0)), long(std::ceil(v1)))
+                                       : qMakePair(std::lround(v0), std::lround(v1)));
+                }
+                long maiorEstreito = 0, menorLargo = 1L << 20;
+                for (qsizetype k = 0; k < pintadas.size(); ++k) {
+                    QList<long> larguras{pintadas[k].second - pintadas[k].first};
+                    if (k + 1 < pintadas.size())
+                        larguras << std::max(pintadas[k].first, pintadas[k + 1].first) -
+                                        std::min(pintadas[k].second, pintadas[k + 1].second);
+                    for (qsizetype j = 0; j < larguras.size(); ++j) {
+                        EXPECT_GE(larguras[j], 1) << 2 * k + j;
+                        if (desenho[2 * k + j] < 1.5 * caso.fina)
+                            maiorEstreito = std::max(maiorEstreito, larguras[j]);
+                        else
+                            menorLargo = std::min(menorLargo, larguras[j]);
+                    }
+                }
+                EXPECT_LT(maiorEstreito, menorLargo);
+            }
         }
-        ASSERT_EQ(pagina.size(), desenho.size());
-        for (qsizetype k = 0; k < pagina.size(); ++k)
-            EXPECT_NEAR(pagina[k], desenho[k], 0.045 + 1e-9) << k;
-        // On the page, in 150 dpi pixels from its top-left corner.
-        for (const double x : std::as_const(bordas)) {
-            const double v = orientacao == 0   ? posicao.X + (b.Origem.x() + x) * posicao.Escala_X
-                             : orientacao == 1 ? posicao.Y + (b.Origem.y() - x) * posicao.Escala_Y
-                                               : posicao.Y + (b.Origem.y() + x) * posicao.Escala_Y;
-            const double pixels = v / Passo_Grade_Pdf;
-            EXPECT_LE(std::abs(pixels - std::round(pixels)), 0.4 + 1e-6) << x;
-        }
-    }
 }
