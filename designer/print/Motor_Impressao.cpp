@@ -273,8 +273,8 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
         // The person's fields and the counters are taken here, in person order.
         e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), fundo, e.fonte.Sem_Fundo(verso), ex,
                          ey);
-        // A card a thread and two more wait at most: memory stays flat in the run's length.
-        while (e.paralelo->Pendentes() > static_cast<size_t>(e.paralelo->Linhas() + 2))
+        // A card a drawer waits at most: memory stays flat in the run's length.
+        while (e.paralelo->Pendentes() > static_cast<size_t>(e.paralelo->Linhas()))
             if (!Entrega_Proximo(e))
                 return false;
         return true;

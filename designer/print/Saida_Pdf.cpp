@@ -3,7 +3,6 @@
 #include "core/ArquivoSeguro.h"
 #include "designer/print/Fila_Trabalho.h"
 
-#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -18,9 +17,10 @@ QByteArray Numero(double v) {
     return QByteArray::number(v, 'f', 3);
 }
 
-// Pictures waiting for their compression, at most: enough to keep the worker threads busy.
-size_t Maximo_Pendentes() {
-    return static_cast<size_t>(std::max(2, QThread::idealThreadCount()) + 2);
+// Cards waiting for their encoding, at most (each holds its card picture): with the run's
+// workers, half as many as they are, which keeps them busy beside the cards they draw.
+size_t Maximo_Pendentes(const Fila_Trabalho* fila) {
+    return fila ? static_cast<size_t>(std::max(2, fila->Linhas() / 2)) : 0;
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void Saida_Pdf::Enfileira(std::function<QList<Objeto_Pdf>()> trabalho) {
         fila_->Poe([tarefa] { (*tarefa)(); });
     else
         (*tarefa)();
-    while (pendentes_.size() > Maximo_Pendentes()) {
+    while (pendentes_.size() > Maximo_Pendentes(fila_)) {
         Escreve_Pendente(pendentes_.front());
         pendentes_.pop_front();
     }
