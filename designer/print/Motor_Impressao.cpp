@@ -273,8 +273,10 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
         // The person's fields and the counters are taken here, in person order.
         e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), fundo, e.fonte.Sem_Fundo(verso), ex,
                          ey);
-        // A card a drawer waits at most: memory stays flat in the run's length.
-        while (e.paralelo->Pendentes() > static_cast<size_t>(e.paralelo->Linhas()))
+        // Cards for half the drawers at most, drawn or being drawn, each in a picture of its
+        // own: drawing takes a fifth of a card's work, the PDF's encoding the rest, so the other
+        // workers encode meanwhile. Memory stays flat in the run's length.
+        while (e.paralelo->Pendentes() > static_cast<size_t>(std::max(2, e.paralelo->Linhas() / 2)))
             if (!Entrega_Proximo(e))
                 return false;
         return true;
