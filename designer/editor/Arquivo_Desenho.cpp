@@ -120,7 +120,7 @@ Abertura_Cartao Abre_Cartao(Cartao& cartao, QString FV, QStringList& recentes,
         cartao.Arquivo_Cartao = Arquivo_Frente_De(caminho);
         r.Lado_Lido = true;
     } else {
-        MsgBox(QStringLiteral("Erro na leitura do cartão - arquivo inválido."));
+        MsgBox(Msg_Cartao_Invalido);
     }
     return r;
 }

@@ -93,7 +93,7 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     }
     if (tipo >= 0)
         cmbTipoImpressao_Click();
-    picFundo->Contexto().Modo_Impressao = Modo_Impressao;
+    picFundo->Contexto().Modo_Impressao = Qualidade_Impressao();
     picFundo->Define_Cartao(&cartao_);
     picFundo->Define_Ouvinte(this);
 
@@ -224,8 +224,7 @@ void frmDesenho::cmbTipoImpressao_Click() {
     if (k < 1)
         return;
     Config().tipo_impressao = static_cast<int16_t>(k);
-    Modo_Impressao = static_cast<int16_t>(k);
-    picFundo->Contexto().Modo_Impressao = Modo_Impressao;
+    picFundo->Contexto().Modo_Impressao = static_cast<int16_t>(k);
     Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), k);
 }
 

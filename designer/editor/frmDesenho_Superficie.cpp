@@ -249,9 +249,9 @@ void frmDesenho::Ajusta_Imagem_Fundo() {
         return;
     }
     // Stretched over the whole surface; the picture's proportions are not kept.
-    picFundo->Define_Fundo(
-        real.scaled(picFundo->size(), Qt::IgnoreAspectRatio, Transformacao_Impressao(Modo_Impressao))
-            .convertToFormat(QImage::Format_RGB32));
+    picFundo->Define_Fundo(real.scaled(picFundo->size(), Qt::IgnoreAspectRatio,
+                                       Transformacao_Impressao(picFundo->Contexto().Modo_Impressao))
+                               .convertToFormat(QImage::Format_RGB32));
 }
 
 void frmDesenho::hscr_Change() {

@@ -200,6 +200,9 @@ struct Cartao {
 // Path of the back file of a front file: same folder, "<name>_Verso.vcb".
 QString Arquivo_Verso_De(const QString& arquivoFrente);
 
+// What is said of a card file whose stored side is neither front nor back (it is used as read).
+inline const QString Msg_Cartao_Invalido = QStringLiteral("Erro na leitura do cartão - arquivo inválido.");
+
 // The field list of CAMPO objects (positions 0 to 39). Positions 25 to 36 take the twelve
 // free-field labels as they are when the list is filled (missing ones are empty).
 inline constexpr int Maior_Numero_Campo = 39;

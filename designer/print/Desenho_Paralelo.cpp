@@ -4,43 +4,49 @@
 
 namespace vestrel {
 
-Desenho_Paralelo::Desenho_Paralelo(Cartao_Impressao& cartao, int linhas) {
-    for (int i = 0; i < linhas; ++i) {
-        auto trabalhador = cartao.Novo_Trabalhador();
-        if (!trabalhador)
-            return;
-        trabalhadores_.push_back(std::move(trabalhador));
+Desenho_Paralelo::Desenho_Paralelo(Cartao_Impressao& cartao, int desenhistas, Fila_Trabalho& fila,
+                                   Reserva_Cartoes& reserva)
+    : fila_(fila), reserva_(reserva) {
+    for (int i = 0; i < desenhistas; ++i) {
+        auto desenhista = cartao.Novo_Trabalhador();
+        if (!desenhista)
+            break;
+        desenhistas_.push_back(std::move(desenhista));
     }
-    for (auto& t : trabalhadores_)
-        threads_.emplace_back([this, &t] { Trabalha(*t); });
+    if (static_cast<int>(desenhistas_.size()) < desenhistas)
+        desenhistas_.clear();
+    for (auto& d : desenhistas_)
+        livres_.push_back(d.get());
 }
 
 Desenho_Paralelo::~Desenho_Paralelo() {
-    {
-        const std::lock_guard<std::mutex> trava(mutex_);
-        parar_ = true;
-        fila_.clear();
-    }
-    haTarefa_.notify_all();
-    for (std::thread& t : threads_)
-        t.join();
+    std::unique_lock<std::mutex> trava(mutex_);
+    parar_ = true;
+    espera_.clear();
+    semTrabalho_.wait(trava, [this] { return trabalhos_ == 0; });
 }
 
-void Desenho_Paralelo::Pede(Dados_Lado dados, QSize tamanho, const QImage& fundo, bool semFundo,
-                            double escalaX, double escalaY) {
+void Desenho_Paralelo::Pede(Dados_Lado dados, const QImage& fundo, bool semFundo, double escalaX,
+                            double escalaY) {
     auto tarefa = std::make_shared<Tarefa>();
     tarefa->Dados = std::move(dados);
-    tarefa->Tamanho = tamanho;
     tarefa->Fundo = fundo;
     tarefa->Sem_Fundo = semFundo;
     tarefa->Escala_X = escalaX;
     tarefa->Escala_Y = escalaY;
+    Trabalhador_Cartao* desenhista = nullptr;
     {
         const std::lock_guard<std::mutex> trava(mutex_);
-        fila_.push_back(tarefa);
+        espera_.push_back(tarefa);
         ordem_.push_back(std::move(tarefa));
+        if (!livres_.empty()) {
+            desenhista = livres_.back();
+            livres_.pop_back();
+            ++trabalhos_;
+        }
     }
-    haTarefa_.notify_one();
+    if (desenhista)
+        fila_.Poe([this, desenhista] { Desenha(*desenhista); });
 }
 
 Desenho_Paralelo::Pronto Desenho_Paralelo::Proximo() {
@@ -58,40 +64,46 @@ Desenho_Paralelo::Pronto Desenho_Paralelo::Proximo() {
     return {std::move(tarefa->Resultado), tarefa->Dados.Verso};
 }
 
-void Desenho_Paralelo::Trabalha(Trabalhador_Cartao& trabalhador) {
+void Desenho_Paralelo::Desenha(Trabalhador_Cartao& desenhista) {
     for (;;) {
         std::shared_ptr<Tarefa> tarefa;
         {
-            std::unique_lock<std::mutex> trava(mutex_);
-            haTarefa_.wait(trava, [this] { return parar_ || !fila_.empty(); });
-            if (parar_)
+            const std::lock_guard<std::mutex> trava(mutex_);
+            if (parar_ || espera_.empty()) {
+                // The drawer is free again; the last job lets the destructor go on.
+                livres_.push_back(&desenhista);
+                if (--trabalhos_ == 0)
+                    semTrabalho_.notify_all();
                 return;
-            tarefa = std::move(fila_.front());
-            fila_.pop_front();
-        }
-        try {
-            // The card starts as the side's background alone when the card gives it (copied,
-            // not stretched again for every card), else white with the background drawn by the card.
-            QImage imagem(tarefa->Tamanho, QImage::Format_RGB32);
-            if (imagem.isNull())
-                throw std::bad_alloc();
-            bool semFundo = tarefa->Sem_Fundo;
-            if (tarefa->Fundo.size() == imagem.size() && tarefa->Fundo.format() == imagem.format()) {
-                memcpy(imagem.bits(), tarefa->Fundo.constBits(), static_cast<size_t>(imagem.sizeInBytes()));
-                semFundo = true;
-            } else {
-                imagem.fill(Qt::white);
             }
-            trabalhador.Desenha_Lado(imagem, tarefa->Dados, semFundo, tarefa->Escala_X, tarefa->Escala_Y);
-            tarefa->Resultado = std::move(imagem);
-        } catch (...) {
-            tarefa->Erro = std::current_exception();
+            tarefa = std::move(espera_.front());
+            espera_.pop_front();
         }
+        Desenha_Tarefa(desenhista, *tarefa);
         {
             const std::lock_guard<std::mutex> trava(mutex_);
             tarefa->Feita = true;
         }
         haPronto_.notify_all();
+    }
+}
+
+void Desenho_Paralelo::Desenha_Tarefa(Trabalhador_Cartao& desenhista, Tarefa& tarefa) {
+    try {
+        // The card starts as the side's background alone when the card gives it (copied, not
+        // stretched again for every card), else white with the background drawn by the card.
+        QImage imagem = reserva_.Livre();
+        bool semFundo = tarefa.Sem_Fundo;
+        if (tarefa.Fundo.size() == imagem.size() && tarefa.Fundo.format() == imagem.format()) {
+            memcpy(imagem.bits(), tarefa.Fundo.constBits(), static_cast<size_t>(imagem.sizeInBytes()));
+            semFundo = true;
+        } else {
+            imagem.fill(Qt::white);
+        }
+        desenhista.Desenha_Lado(imagem, tarefa.Dados, semFundo, tarefa.Escala_X, tarefa.Escala_Y);
+        tarefa.Resultado = std::move(imagem);
+    } catch (...) {
+        tarefa.Erro = std::current_exception();
     }
 }
 

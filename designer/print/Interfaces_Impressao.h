@@ -19,6 +19,7 @@
 namespace vestrel {
 
 class Camadas_Cartao;
+class Fila_Trabalho;
 
 // The people of a run: a clone of the caller's recordset that the engine positions itself. Its
 // current row is the person the card is drawn for (Registro::Campo: a field by column name,
@@ -124,6 +125,10 @@ public:
     virtual Camadas_Cartao* Camadas() { return nullptr; }
     // True for the preview's pages (no printer document).
     virtual bool E_Previa() const { return false; }
+    // The run's worker threads, for work an output does apart from the run's thread (null at the
+    // run's end: the threads have run all it gave them). An output may keep the card pictures it
+    // is given until that work is done; the engine draws no card into a picture still held.
+    virtual void Usa_Fila(Fila_Trabalho* /*fila*/) {}
 };
 
 // The progress window, as the engine updates it and asks it whether to stop. The engine never

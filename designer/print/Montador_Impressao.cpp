@@ -136,7 +136,7 @@ std::unique_ptr<Execucao_Impressao> Montador_Impressao::Monta(Resultado_Impressa
             cartao.ArqCartaoVerso = arquivo_;
             cartao.Arquivo_Cartao = Arquivo_Frente_De(arquivo_);
         } else if (lado != QLatin1String("F")) {
-            MsgBox(QStringLiteral("Erro na leitura do cartão - arquivo inválido."));
+            e_->Aviso = Recusa_Impressao{Msg_Cartao_Invalido, Icone::Nenhum};
         }
     }
     if (e_->cartao_) {

@@ -44,6 +44,9 @@ public:
     Parametros_Impressao Parametros;
     // The card's back file (the reminder after a front run reads it); "" when there is none.
     QString ArqCartaoVerso;
+    // What the card file's reader found and the run went on with, for the window that starts the
+    // run to show before it (a side neither front nor back: the card prints as read, as a front).
+    std::optional<Recusa_Impressao> Aviso;
 
     Cartao_Impressao& Fonte() { return *fonte_; }
     Pessoas_Impressao& Pessoas() { return *pessoas_; }
@@ -95,7 +98,8 @@ public:
 
     // The run; null when it cannot be assembled, with `falha` telling why (outcome Erro: a card
     // file that cannot be read, whose reader has shown its message, or people that cannot be
-    // read, with the database's description). After it the builder starts a new, empty run.
+    // read, with the database's description). The builder shows nothing itself: what the run
+    // goes on with is its Aviso. After it the builder starts a new, empty run.
     std::unique_ptr<Execucao_Impressao> Monta(Resultado_Impressao& falha);
 
 private:

@@ -4,6 +4,8 @@
 #include "core/Numeros.h"
 #include "core/Servicos.h"
 #include "designer/print/Desenho_Paralelo.h"
+#include "designer/print/Fila_Trabalho.h"
+#include "designer/print/Reserva_Cartoes.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -48,16 +50,18 @@ struct Motor_Impressao::Execucao {
     Modelo_Papel modelo;
     Modo_Verso modoVerso = Modo_Verso::Nenhum;
     bool versoAnexado = false;
-    std::optional<Ampulheta> ampulheta;  // the wait pointer, from the model read to the end
-    QImage cartao;                       // the card picture, reused for every cell
-    QImage fundoFrente;                  // each side's background alone, when the card can draw it apart
+    std::optional<Ampulheta> ampulheta;        // the wait pointer, from the model read to the end
+    QSize tamanho;                             // of the card picture
+    std::unique_ptr<Reserva_Cartoes> reserva;  // the card pictures, reused card after card
+    QImage fundoFrente;  // each side's background alone, when the card can draw it apart
     QImage fundoVerso;
     QSizeF desenhoFrente;  // design card size of each side, in screen pixels
     QSizeF desenhoVerso;
     Celula celula;
     bool primeiraCelula = true;
     QList<Verso_Pendente> versosPendentes;
-    std::unique_ptr<Desenho_Paralelo> paralelo;  // the workers, when the card is drawn on them
+    std::unique_ptr<Fila_Trabalho> fila;         // the run's worker threads
+    std::unique_ptr<Desenho_Paralelo> paralelo;  // the drawers, when the card is drawn on the workers
 
     Execucao(Cartao_Impressao& c, Pessoas_Impressao& p, const Parametros_Impressao& pr, Saida_Impressao& s)
         : fonte(c), pessoas(p), par(pr), saida(s) {}
@@ -91,9 +95,12 @@ Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, P
         e.resultado.Descricao_Erro = QStringLiteral("Erro desconhecido.");
     }
 
-    // Clean-up, at every end of the run: the workers first (they read the card).
+    // Clean-up, at every end of the run: the drawers first (they read the card), then the
+    // workers, once they have run what the output gave them.
     e.paralelo.reset();
-    e.cartao = QImage();
+    e.saida.Usa_Fila(nullptr);
+    e.fila.reset();
+    e.reserva.reset();
     e.versosPendentes.clear();
     if (e.versoAnexado) {
         try {
@@ -160,11 +167,12 @@ void Motor_Impressao::Executa(Execucao& e) {
     // when memory is short.
     const QSize tamanho = Tamanho_Cartao_Impressao(e.modelo);
     float divisor = 1.0f;
+    QImage primeira;
     for (;;) {
         const int w = std::max(1, static_cast<int>(Arredonda(tamanho.width() / double(divisor))));
         const int h = std::max(1, static_cast<int>(Arredonda(tamanho.height() / double(divisor))));
-        e.cartao = QImage(w, h, QImage::Format_RGB32);
-        if (!e.cartao.isNull())
+        primeira = QImage(w, h, QImage::Format_RGB32);
+        if (!primeira.isNull())
             break;
         if (divisor >= 7.0f) {
             e.Recusa({Msg_Sem_Memoria, Icone::Critico});
@@ -172,18 +180,21 @@ void Motor_Impressao::Executa(Execucao& e) {
         }
         divisor += 0.1f;
     }
-    tamanhoCartao_ = e.cartao.size();
+    e.tamanho = primeira.size();
+    tamanhoCartao_ = e.tamanho;
+    e.reserva = std::make_unique<Reserva_Cartoes>(e.tamanho);
+    e.reserva->Devolve(std::move(primeira));
     auto pixelsDesenho = [](QSizeF mm) {
         return QSizeF(std::max(1, Pixels_Tela(mm.width())), std::max(1, Pixels_Tela(mm.height())));
     };
     e.desenhoFrente = pixelsDesenho(cartao.Tamanho_Desenho(false));
     e.desenhoVerso = e.versoAnexado ? pixelsDesenho(cartao.Tamanho_Desenho(true)) : e.desenhoFrente;
     // Each side follows its own "Não Imprimir Imagem de fundo".
-    e.fundoFrente = Fundo_Do_Lado(cartao, e.cartao.size(), false, cartao.Sem_Fundo(false));
+    e.fundoFrente = Fundo_Do_Lado(cartao, e.tamanho, false, cartao.Sem_Fundo(false));
     if (e.versoAnexado)
-        e.fundoVerso = Fundo_Do_Lado(cartao, e.cartao.size(), true, cartao.Sem_Fundo(true));
-    escalaX_ = e.cartao.width() / e.desenhoFrente.width();
-    escalaY_ = e.cartao.height() / e.desenhoFrente.height();
+        e.fundoVerso = Fundo_Do_Lado(cartao, e.tamanho, true, cartao.Sem_Fundo(true));
+    escalaX_ = e.tamanho.width() / e.desenhoFrente.width();
+    escalaY_ = e.tamanho.height() / e.desenhoFrente.height();
 
     // Totals and the preview question.
     const int64_t cartoes = int64_t(copias) * pessoasCopia;
@@ -205,10 +216,13 @@ void Motor_Impressao::Executa(Execucao& e) {
     if (e.progresso)
         e.progresso->Folha(e.resultado.Folhas);
 
-    // The workers, one a core, when the card can be drawn on them and there is more than one card.
+    // The run's worker threads, started once: they draw the cards, one drawer a thread, when
+    // the card can be drawn there and there is more than one card, and take the output's work.
     const int linhas = Linhas_Desenho > 0 ? Linhas_Desenho : QThread::idealThreadCount();
+    e.fila = std::make_unique<Fila_Trabalho>(linhas > 1 ? linhas : QThread::idealThreadCount());
+    e.saida.Usa_Fila(e.fila.get());
     if (linhas > 1 && celulasRun > 1) {
-        e.paralelo = std::make_unique<Desenho_Paralelo>(cartao, linhas);
+        e.paralelo = std::make_unique<Desenho_Paralelo>(cartao, linhas, *e.fila, *e.reserva);
         if (!e.paralelo->Valido())
             e.paralelo.reset();
     }
@@ -253,14 +267,16 @@ void Motor_Impressao::Executa(Execucao& e) {
 bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
     const QImage& fundo = verso ? e.fundoVerso : e.fundoFrente;
     const QSizeF& desenho = verso ? e.desenhoVerso : e.desenhoFrente;
-    const double ex = e.cartao.width() / desenho.width();
-    const double ey = e.cartao.height() / desenho.height();
+    const double ex = e.tamanho.width() / desenho.width();
+    const double ey = e.tamanho.height() / desenho.height();
     if (e.paralelo) {
         // The person's fields and the counters are taken here, in person order.
-        e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), e.cartao.size(), fundo,
-                         e.fonte.Sem_Fundo(verso), ex, ey);
-        // A card a thread and two more wait at most: memory stays flat in the run's length.
-        while (e.paralelo->Pendentes() > static_cast<size_t>(e.paralelo->Linhas() + 2))
+        e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), fundo, e.fonte.Sem_Fundo(verso), ex,
+                         ey);
+        // Cards for half the drawers at most, drawn or being drawn, each in a picture of its
+        // own: drawing takes a fifth of a card's work, the PDF's encoding the rest, so the other
+        // workers encode meanwhile. Memory stays flat in the run's length.
+        while (e.paralelo->Pendentes() > static_cast<size_t>(std::max(2, e.paralelo->Linhas() / 2)))
             if (!Entrega_Proximo(e))
                 return false;
         return true;
@@ -268,20 +284,23 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
 
     // The card starts as the side's background alone when the card gives it (copied, not
     // stretched again for every card), else white with the background drawn by the card.
+    // A picture of the reserve: one the output still holds is not drawn over.
+    QImage imagem = e.reserva->Livre();
     bool semFundo = e.fonte.Sem_Fundo(verso);
     if (!fundo.isNull()) {
-        memcpy(e.cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
+        memcpy(imagem.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
         semFundo = true;
     } else {
-        e.cartao.fill(Qt::white);
+        imagem.fill(Qt::white);
     }
     const bool desenhou =
-        e.fonte.Desenha_Lado(e.cartao, verso, semFundo, ex, ey, e.pessoas, [this, &e] { return Segue(e); });
+        e.fonte.Desenha_Lado(imagem, verso, semFundo, ex, ey, e.pessoas, [this, &e] { return Segue(e); });
     if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
         e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;
     }
-    Entrega(e, e.cartao, verso);
+    Entrega(e, imagem, verso);
+    e.reserva->Devolve(std::move(imagem));
     return true;
 }
 
@@ -290,8 +309,9 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
 bool Motor_Impressao::Entrega_Proximo(Execucao& e) {
     if (!Segue(e))
         return false;
-    const Desenho_Paralelo::Pronto pronto = e.paralelo->Proximo();
+    Desenho_Paralelo::Pronto pronto = e.paralelo->Proximo();
     Entrega(e, pronto.Imagem, pronto.Verso);
+    e.reserva->Devolve(std::move(pronto.Imagem));
     return true;
 }
 
@@ -323,7 +343,7 @@ void Motor_Impressao::Entrega(Execucao& e, const QImage& imagem, bool verso) {
         }
     }
     if (pendente) {
-        e.versosPendentes.append({imagem.copy(), e.celula});
+        e.versosPendentes.append({imagem, e.celula});  // the picture is not drawn over while held
     } else {
         const QPointF canto = Posicao_Celula(e.modelo, e.celula, e.par.Verso_Carregado);
         Copia_Cartao(e, imagem, verso, QRectF(canto, QSizeF(e.modelo.Largura, e.modelo.Altura)));

@@ -1,8 +1,8 @@
 #include "designer/print/Saida_Pdf.h"
 
 #include "core/ArquivoSeguro.h"
+#include "designer/print/Fila_Trabalho.h"
 
-#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -17,9 +17,10 @@ QByteArray Numero(double v) {
     return QByteArray::number(v, 'f', 3);
 }
 
-// Pictures waiting for their compression, at most: enough to keep the worker threads busy.
-size_t Maximo_Pendentes() {
-    return static_cast<size_t>(std::max(2, QThread::idealThreadCount()) + 2);
+// Cards waiting for their encoding, at most (each holds its card picture): with the run's
+// workers, half as many as they are, which keeps them busy beside the cards they draw.
+size_t Maximo_Pendentes(const Fila_Trabalho* fila) {
+    return fila ? static_cast<size_t>(std::max(2, fila->Linhas() / 2)) : 0;
 }
 
 }  // namespace
@@ -94,9 +95,8 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     Camadas_Lado camadas = camadas_.Retira(cartao);
     if (!aberto_ || paginas_.isEmpty() || cartao.isNull())
         return;
-    QImage copia = cartao.convertToFormat(QImage::Format_RGB32);
-    if (copia.constBits() == cartao.constBits())
-        copia.detach();  // the engine draws the next card into the same picture
+    // The card picture as it is (the engine draws no card into a picture held here).
+    const QImage copia = cartao.convertToFormat(QImage::Format_RGB32);
     // What lies under every card of the side: the renderer's reference (the background with the
     // objects that are the same on every card) when it gives one, else the background alone.
     QImage fundo = camadas.Referencia.size() == copia.size() ? camadas.Referencia : fundoDado;
@@ -114,9 +114,9 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
             if (guardado == 0) {
                 guardado = Novo_Objeto();
                 const int numero = guardado;
-                Enfileira(std::async(std::launch::async, [numero, fundo] {
+                Enfileira([numero, fundo] {
                     return QList<Objeto_Pdf>{Imagem_Sem_Perda(numero, fundo, fundo.rect())};
-                }));
+                });
             }
             objetoFundo = guardado;
             fundos_.insert(fundo.cacheKey(), objetoFundo);
@@ -152,15 +152,19 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     posicao.Escala_X = mm.width() * Pontos_Por_Mm / copia.width();
     posicao.Escala_Y = mm.height() * Pontos_Por_Mm / copia.height();
     std::atomic<int>* proximo = &proximoObjeto_;
-    Enfileira(
-        std::async(std::launch::async, [forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
-            return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
-        }));
+    Enfileira([forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
+        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
+    });
 }
 
-void Saida_Pdf::Enfileira(Pendente trabalho) {
-    pendentes_.push_back(std::move(trabalho));
-    while (pendentes_.size() > Maximo_Pendentes()) {
+void Saida_Pdf::Enfileira(std::function<QList<Objeto_Pdf>()> trabalho) {
+    auto tarefa = std::make_shared<std::packaged_task<QList<Objeto_Pdf>()>>(std::move(trabalho));
+    pendentes_.push_back(tarefa->get_future());
+    if (fila_)
+        fila_->Poe([tarefa] { (*tarefa)(); });
+    else
+        (*tarefa)();
+    while (pendentes_.size() > Maximo_Pendentes(fila_)) {
         Escreve_Pendente(pendentes_.front());
         pendentes_.pop_front();
     }

@@ -4,7 +4,8 @@
 // that are the same on every card, and the fields' boxes) stored once per run, the photos as
 // JPEG, the parts of the card picture that differ from those losslessly (no masks), and the
 // barcodes' bars as vector boxes on whole pixels of the resolutions readers
-// render at. Cards are encoded on worker threads while the next ones are drawn. The file is
+// render at. Cards are encoded on the run's worker threads while the next ones are drawn (on the
+// calling thread without them), from the card pictures as given: none is copied. The file is
 // written through a temporary file and replaces an existing one only when the document ends.
 
 #include "designer/print/Interfaces_Impressao.h"
@@ -18,6 +19,7 @@
 #include <QSaveFile>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -36,6 +38,7 @@ public:
     void Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& fundo) override;
     void Termina() override;
     Camadas_Cartao* Camadas() override { return &camadas_; }
+    void Usa_Fila(Fila_Trabalho* fila) override { fila_ = fila; }
 
     // Ends the document when pages were started (the cards already drawn stay in it) and
     // replaces the file. Throws std::runtime_error when the file cannot be written.
@@ -47,7 +50,7 @@ private:
     using Pendente = std::future<QList<Objeto_Pdf>>;
     int Novo_Objeto();
     void Escreve_Objeto(int numero, const QByteArray& corpo, const QByteArray& fluxo = {});
-    void Enfileira(Pendente trabalho);
+    void Enfileira(std::function<QList<Objeto_Pdf>()> trabalho);
     void Escreve_Pendente(Pendente& trabalho);
     void Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundo);
     void Fecha_Pagina();
@@ -64,6 +67,7 @@ private:
     QByteArray recursos_;  // image names of the open page
     int cartoesPagina_ = 0;
     std::deque<Pendente> pendentes_;
+    Fila_Trabalho* fila_ = nullptr;
     QHash<qint64, int> fundos_;         // background pictures already stored: cache key -> object
     QHash<Chave_Imagem, int> imagens_;  // pictures already stored (backgrounds, photos) -> object
     qint64 posicao_ = 0;

@@ -8,7 +8,7 @@
 
 namespace vestrel {
 
-int Verifica_Tipo_Impressao() {
+int16_t Qualidade_Impressao() {
     auto& cfg = Config();
     if (cfg.tipo_impressao == 0) {
         // Never chosen: halftone, which stretches pictures with averaging on every platform this
@@ -16,8 +16,12 @@ int Verifica_Tipo_Impressao() {
         cfg.tipo_impressao = 4;
         Config_GravarNumero(QStringLiteral("config"), QStringLiteral("tipo_impressao"), cfg.tipo_impressao);
     }
-    Modo_Impressao = cfg.tipo_impressao;
-    return (cfg.tipo_impressao >= 1 && cfg.tipo_impressao <= 4) ? cfg.tipo_impressao - 1 : -1;
+    return cfg.tipo_impressao;
+}
+
+int Verifica_Tipo_Impressao() {
+    const int16_t tipo = Qualidade_Impressao();
+    return (tipo >= 1 && tipo <= 4) ? tipo - 1 : -1;
 }
 
 Qt::TransformationMode Transformacao_Impressao(int16_t modo) {

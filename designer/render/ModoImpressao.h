@@ -11,11 +11,12 @@
 
 namespace vestrel {
 
-// The stretch mode in force; set from tipo_impressao when the designer loads.
-inline int16_t Modo_Impressao = 0;
+// The print quality of every run, whichever window starts it, and of the designer's drawing: the
+// setting tipo_impressao, read when it is needed. One of 0 (never chosen) becomes 4 (halftone) and
+// is saved in the settings store.
+int16_t Qualidade_Impressao();
 
-// Decides the print quality when the designer loads: a tipo_impressao of 0 (never chosen) becomes
-// 4 (halftone) and is saved in the settings store; then Modo_Impressao takes it. Returns the entry of the
+// The print quality when the designer loads (Qualidade_Impressao). Returns the entry of the
 // quality list to select (tipo_impressao - 1), or -1 when none is to be selected.
 int Verifica_Tipo_Impressao();
 

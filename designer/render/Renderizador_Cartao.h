@@ -6,7 +6,7 @@
 //     Renderizador_Cartao r;
 //     r.Lista_Campos = <the designer's field list>;  r.Catalogo = <the field catalogue>;
 //     r.Escala_X = ...; r.Escala_Y = ...;            // card-picture pixels per design pixel
-//     r.Modo_Impressao = Modo_Impressao;
+//     r.Modo_Impressao = Qualidade_Impressao();      // the print quality (ModoImpressao.h)
 //     r.Inicio_Execucao();                           // once per run: serial unset, new random seed
 //     for each cell:  <clear the card picture>;
 //                     r.Desenha_Lado(cartao, lado, verso, semFundo, pessoa, antesDoObjeto);

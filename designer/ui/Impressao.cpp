@@ -56,7 +56,7 @@ Registro_Impressao Registro_Da_Impressao() {
     r.Lista_Campos = Lista_Campos(cadastro.Catalogo.Titulos_Livres());
     r.Catalogo = cadastro.Catalogo;
     r.Pasta_Fotos = cadastro.Pasta_Fotos;
-    r.Modo_Impressao = Modo_Impressao;
+    r.Modo_Impressao = Qualidade_Impressao();
     return r;
 }
 
@@ -140,6 +140,9 @@ Impressao_Arquivo Impressao::Imprime_Arquivo(const QString& arquivo, const Pedid
         saida.Resultado = Falha_Montagem(falha);
         return saida;
     }
+    // What the card's read went on with is said before the run, as when the designer opens it.
+    if (execucao->Aviso)
+        MsgBox(execucao->Aviso->Texto, execucao->Aviso->Icone_Texto);
     saida.Resultado = Pre_Impressao(*execucao);
     const Cartao& cartao = *execucao->Modelo_Cartao();
     if (cartao.Editando_Frente() && saida.Resultado->Feita() && !cartao.Verso_ao_lado && !cartao.Duplex &&

@@ -563,7 +563,7 @@ TEST_F(PainelDesenho, ModoDeImpressaoGravadoSemAlterarOCartao) {
     Cria("FOTO");  // an empty side is not written
     Salva();
     Escolhe_Item(Filho<QComboBox>(J(), "cmbTipoImpressao"), 2);
-    EXPECT_EQ(Modo_Impressao, 3);
+    EXPECT_EQ(Qualidade_Impressao(), 3);
     EXPECT_EQ(
         QSettings(QSettings::IniFormat, QSettings::UserScope, Nome_Aplicacao_Config, Nome_Aplicacao_Config)
             .value(QStringLiteral("config/tipo_impressao"))

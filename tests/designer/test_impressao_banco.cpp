@@ -296,3 +296,49 @@ TEST_F(ImpressaoBanco, ServicoNaoMontaDeArquivoRecusadoPeloLeitor) {
     EXPECT_EQ(servico.Janela_Progresso(), nullptr);
     Status_Impressao = 0;
 }
+
+TEST_F(ImpressaoBanco, LadoInvalidoDoArquivoDitoPelaJanelaQueImprime) {
+    // A card file whose stored side is neither front nor back prints as read. The run builder
+    // shows nothing itself: it hands the text over with the run, and the print service that
+    // starts the run shows it once.
+    const QString invalido = QStringLiteral("Erro na leitura do cartão - arquivo inválido.");
+    ASSERT_TRUE(Grava_dados_Cartao(cartao));
+    QFile arquivo(cartao.Arquivo_Cartao);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.seek(6));
+    ASSERT_EQ(arquivo.read(1), QByteArray("F"));  // the side stored after the version
+    ASSERT_TRUE(arquivo.seek(6));
+    arquivo.write("X");
+    arquivo.close();
+    const QString pastaAntes = Pasta_Fotos;
+    Pasta_Fotos = dir.filePath(QStringLiteral("fotos"));
+    Pedido_Impressao pedido;
+    pedido.Origem = Origem_Impressao::Principal;
+    pedido.Quem = Quem_Imprimir::Atual;
+    pedido.Atual = Le_Pessoa(con, 2);
+
+    Resultado_Impressao falha;
+    const auto execucao = Impressao::Execucao_Do_Arquivo(cartao.Arquivo_Cartao, Registro_Da_Impressao(),
+                                                         pedido, pessoas, falha);
+    ASSERT_TRUE(execucao);
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+    ASSERT_TRUE(execucao->Aviso);
+    EXPECT_EQ(execucao->Aviso->Texto, invalido);
+
+    Impressao servico;
+    const QString pdf = dir.filePath(QStringLiteral("invalido.pdf"));
+    QPrinter& p = servico.Impressora();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const Impressao_Arquivo feito = servico.Imprime_Arquivo(cartao.Arquivo_Cartao, pedido, pessoas);
+    ASSERT_TRUE(feito.Resultado);
+    EXPECT_TRUE(feito.Resultado->Feita());
+    EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(pdf), modelo).join(' '), QStringLiteral("p1 1,1=F2"));
+    int vezes = 0;
+    for (const MensagemRegistrada& m : svc.mensagens)
+        vezes += m.texto == invalido ? 1 : 0;
+    EXPECT_EQ(vezes, 1);
+    Pasta_Fotos = pastaAntes;
+}

@@ -16,8 +16,10 @@
 #include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace vestrel;
@@ -64,6 +66,25 @@ struct Progresso_Que_Cancela final : Progresso_Impressao {
 private:
     int64_t apos_;
     int64_t cartoes_ = 0;
+};
+
+// The threads of the process now (their ids, from /proc/self/task).
+QSet<QString> Linhas_Do_Processo() {
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+// Notes every thread of the process alive at each card handed over.
+struct Progresso_Que_Conta_Linhas final : Progresso_Impressao {
+    bool Cancelada() override { return false; }
+    void Totais(int64_t, int64_t, int32_t, int64_t) override {}
+    void Cartao(int64_t) override { vistas.unite(Linhas_Do_Processo()); }
+    void Folha(int64_t) override {}
+    void Copia(int32_t) override {}
+    void Barra(int64_t) override {}
+    void Fecha() override {}
+    QSet<QString> vistas;
 };
 
 Objeto_Cartao Objeto(int16_t tipo, int x, int y, int w, int h) {
@@ -253,6 +274,48 @@ TEST(ImpressaoParalelaPdf, PaginasIguaisAsDeUmaLinha) {
         ASSERT_FALSE(a.isNull());
         EXPECT_TRUE(a == b);
     }
+}
+
+// A long run to a PDF file draws and encodes its cards on the worker threads it started once: no
+// more threads are ever alive beside those the process had before than the run's workers, and
+// they end with the run.
+TEST(ImpressaoParalelaPdf, ExecucaoLongaSoComAsLinhasDaFila) {
+    FakeServicos svc;
+    Cartoes cartoes;
+    QList<int> numeros;
+    for (int n = 1; n <= 12; ++n)
+        numeros << n;
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                         QPageLayout::Millimeter);
+    const QString pdf = cartoes.dir.filePath(QStringLiteral("longa.pdf"));
+    constexpr int Linhas = 3;
+    auto imprime = [&](int copias, Progresso_Impressao* progresso) {
+        Renderizador_Cartao renderizador;
+        renderizador.Pasta_Fotos = cartoes.dir.path();
+        Cartao_Renderizado fonte(cartoes.cartao, renderizador);
+        Motor_Impressao motor;
+        motor.Linhas_Desenho = Linhas;
+        Parametros_Impressao par;
+        par.Modelo_Papel = cartoes.cartao.Modelo_Papel;
+        par.Copias = copias;
+        Pessoas_Teste pessoas = Pessoas_Com_Dados(numeros);
+        Saida_Pdf saida(pdf, a4);
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida, progresso);
+        saida.Encerra();
+        return r;
+    };
+    // A first run: what the libraries start once for the process is there before the count.
+    ASSERT_TRUE(imprime(1, nullptr).Feita());
+
+    const QSet<QString> antes = Linhas_Do_Processo();
+    Progresso_Que_Conta_Linhas progresso;
+    const Resultado_Impressao r = imprime(25, &progresso);
+    ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+    EXPECT_EQ(r.Celulas, 300);
+    const QSet<QString> daExecucao = progresso.vistas - antes;
+    EXPECT_LE(daExecucao.size(), Linhas)
+        << QStringList(daExecucao.begin(), daExecucao.end()).join(' ').toStdString();
+    EXPECT_TRUE((Linhas_Do_Processo() & daExecucao).isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Banco.h"
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
+#include "designer/print/Geometria_Impressao.h"
 #include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -325,4 +327,103 @@ TEST_F(OpcoesCartoes, ImpressaoDiretaDeixaODesenhoDoUsuarioComSeuCartao) {
     EXPECT_EQ(principal_.chamadas.first(), QStringLiteral("Habilita(0)"));
     EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
     delete d;
+}
+
+namespace {
+
+// Where the direct print of a fresh program leaves its PDF: set for this test program run again
+// as a fresh program.
+const char* const Pdf_Programa_Novo = "VESTREL_TESTE_PDF_PROGRAMA_NOVO";
+
+// A picture of fine stripes, which nearest-pixel and smooth stretching tell apart.
+QImage Listras(int largura, int altura, QColor a, QColor b) {
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x)
+            imagem.setPixelColor(x, y, ((x / 2 + y / 3) % 2) ? a : b);
+    return imagem;
+}
+
+}  // namespace
+
+TEST_F(OpcoesCartoes, ImpressaoDiretaNaQualidadeConfiguradaComOuSemODesenho) {
+    // A card with a background and a photo, both stretched when printed; the print quality was
+    // never chosen (it becomes halftone).
+    Cartao c;
+    c.Lado = QStringLiteral("F");
+    c.Arquivo_Cartao = Caminho(QStringLiteral("cartoes/qualidade.vcb"));
+    c.ArqCartaoVerso = Arquivo_Verso_De(c.Arquivo_Cartao);
+    c.Modelo_Papel = trabalho_.Curto(Grava_Modelo(dir_.path(), modelo));
+    c.Fundo = Listras(150, 100, QColor(20, 60, 160), QColor(240, 230, 120));
+    Objeto_Cartao foto;
+    foto.Tipo = Tipo_Objeto::FOTO;
+    foto.X = 20;
+    foto.Y = 20;
+    foto.Largura = 160;
+    foto.Altura = 170;
+    foto.Foto_Num = 1;
+    foto.Espessura = 1;
+    c.Acrescenta_Objeto(foto);
+    ASSERT_TRUE(Grava_dados_Cartao(c));
+    ASSERT_TRUE(Listras(90, 100, Qt::black, Qt::white)
+                    .save(Pasta_Fotos + QStringLiteral("/00002P01.jpg"), "JPG", 100));
+    Config().cartao_default = c.Arquivo_Cartao;
+    Config().tipo_impressao = 0;
+    Config_Apagar(QStringLiteral("config"), QStringLiteral("tipo_impressao"));
+
+    const QString destino = qEnvironmentVariable(Pdf_Programa_Novo);
+    if (!destino.isEmpty()) {
+        // Run again as a fresh program: the direct print right after the start, no designer.
+        Impressora_Pdf();
+        Imprime_Cartao_Padrao();
+        EXPECT_EQ(Status_Impressao, 0);
+        EXPECT_TRUE(QFile::copy(Pdf(), destino));
+        return;
+    }
+
+    // The same direct print in a fresh program (this test program run for this test alone).
+    const QString novo = Caminho(QStringLiteral("programa_novo.pdf"));
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(Pdf_Programa_Novo), novo);
+    ambiente.remove(QStringLiteral("GTEST_OUTPUT"));
+    programa.setProcessEnvironment(ambiente);
+    const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+    programa.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=%1.%2")
+             .arg(QString::fromLatin1(teste->test_suite_name()), QString::fromLatin1(teste->name()))});
+    ASSERT_TRUE(programa.waitForFinished(180000));
+    ASSERT_EQ(programa.exitCode(), 0) << programa.readAll().toStdString();
+    ASSERT_TRUE(QFileInfo(novo).isFile());
+
+    // Here, after the designer was opened.
+    frmDesenho* d = frmDesenho::Carrega(Comandos_Impressao());
+    d->Mostra();
+    QApplication::setActiveWindow(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    delete d;
+    Impressora_Pdf();
+    Imprime_Cartao_Padrao();
+    EXPECT_EQ(Status_Impressao, 0);
+    const QImage semDesenho = Renderiza_Pagina(novo, 1, 150, dir_.path());
+    const QImage comDesenho = Renderiza_Pagina(Pdf(), 1, 150, dir_.path());
+    ASSERT_FALSE(semDesenho.isNull());
+    EXPECT_TRUE(semDesenho == comDesenho);
+
+    // Both photos are the smooth ones: the same card in a quality that picks pixels differs
+    // there. The photo's box on the page: the first cell, 5 mm from the left and 10 mm from the
+    // top, takes the card's design pixels.
+    Config().tipo_impressao = 1;
+    Imprime_Cartao_Padrao();
+    const QImage pixelsEscolhidos = Renderiza_Pagina(Pdf(), 1, 150, dir_.path());
+    ASSERT_EQ(pixelsEscolhidos.size(), comDesenho.size());
+    const double porMm = 150 / 25.4;
+    const double mmX = modelo.Largura / Pixels_Tela(c.Largura_Cartao);
+    const double mmY = modelo.Altura / Pixels_Tela(c.Altura_Cartao);
+    const QRect caixa = QRectF(QPointF((5 + foto.X * mmX) * porMm, (10 + foto.Y * mmY) * porMm),
+                               QSizeF(foto.Largura * mmX * porMm, foto.Altura * mmY * porMm))
+                            .toRect()
+                            .adjusted(3, 3, -3, -3);
+    EXPECT_FALSE(pixelsEscolhidos.copy(caixa) == comDesenho.copy(caixa));
 }

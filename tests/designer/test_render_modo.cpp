@@ -21,17 +21,15 @@ TEST(ModoImpressao, PrimeiroUsoGuardaMeioTom) {
     Config_Apagar(QStringLiteral("config"), QStringLiteral("tipo_impressao"));
     EXPECT_EQ(Verifica_Tipo_Impressao(), 3);  // entry "4 - Sistemas modernos"
     EXPECT_EQ(Config().tipo_impressao, 4);
-    EXPECT_EQ(Modo_Impressao, 4);
     EXPECT_EQ(Config_LerInteger(QStringLiteral("config"), QStringLiteral("tipo_impressao"), 0), 4);
-    EXPECT_EQ(Transformacao_Impressao(Modo_Impressao), Qt::SmoothTransformation);
+    EXPECT_EQ(Transformacao_Impressao(Qualidade_Impressao()), Qt::SmoothTransformation);
 
     // A quality already chosen is kept and not written again.
     Config().tipo_impressao = 2;
     Config_Apagar(QStringLiteral("config"), QStringLiteral("tipo_impressao"));
     EXPECT_EQ(Verifica_Tipo_Impressao(), 1);
-    EXPECT_EQ(Modo_Impressao, 2);
     EXPECT_EQ(Config_LerInteger(QStringLiteral("config"), QStringLiteral("tipo_impressao"), 0), 0);
-    EXPECT_EQ(Transformacao_Impressao(Modo_Impressao), Qt::FastTransformation);
+    EXPECT_EQ(Transformacao_Impressao(Qualidade_Impressao()), Qt::FastTransformation);
     Config().tipo_impressao = 0;
 }
 
