@@ -175,7 +175,7 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         svc_.respostas.enqueue(Resposta::Sim);
         Repara_Banco();
 
-        EXPECT_EQ(svc_.UltimaMensagem(), kRecusa);
+        EXPECT_EQ(svc_.UltimaMensagem().toStdString(), kRecusa.toStdString());
         EXPECT_EQ(Resumo(banco_), antes);
         EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk.bak")));
         EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk_2.dbk")));
