@@ -9,9 +9,9 @@
 //   (core/Tabela_Campos.h), and Rs_Clientes (core/Banco.h) when it opens or closes a register;
 // - Substitui_Selecao replaces the current selection Rs_Clientes of the open register (a filter,
 //   the marked people, every person again).
-// Usa_Cadastro sets Recarregar_Nomes when it opens a register, Substitui_Selecao always. Moving through the
-// selection, editing its rows and running its query again (a reload) are not replacing it. The import/export
-// program keeps a value of its own and never makes it the program's.
+// Usa_Cadastro sets Recarregar_Nomes when it opens a register, Substitui_Selecao always. Moving
+// through the selection, editing its rows and running its query again (a reload) are not replacing
+// it. The import/export program keeps a value of its own and never makes it the program's.
 //
 //   Etapa_Abertura etapa;
 //   Cadastro c = Abre_Cadastro(caminho, etapa);   // nothing of the program changed yet
