@@ -15,8 +15,8 @@
 namespace vestrel {
 
 // The open person database and the current selection of people. (Caminho_Banco,
-// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) The open register is
-// written by Usa_Cadastro (core/Cadastro.h) only; the windows that filter replace the selection.
+// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) Written only by
+// Usa_Cadastro (both) and Substitui_Selecao (the selection); see core/Cadastro.h.
 inline db::Conexao Db_Atual;
 inline db::Recordset Rs_Clientes;
 
@@ -73,7 +73,10 @@ bool Existe_Campo(const QString& tabela, const QString& campo, const db::Conexao
 // copied row by row, every row that can still be read; the end message "Reparar-Terminado"
 // then says how many people and other rows could not be recovered. A file the user may not
 // write (or in a folder the user may not write in) is said to be read-only and left untouched.
-// An engine error of the final reopen is thrown.
+// While another program (or another connection of this one) has the file open, nothing is done
+// to it: "Não foi possivel Reparar o Banco de Dados - possivelmente o programa está sendo
+// utilizado por outro usuário", and the register is opened again. An engine error of the final
+// reopen is thrown.
 void Repara_Banco();
 // Where the next repair keeps the file as it was: "bk.bak" in Pasta_Dados, or, when that name
 // is taken by an earlier repair, "bk-002.bak", "bk-003.bak"... (never an existing file).

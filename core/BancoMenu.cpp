@@ -2,6 +2,7 @@
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
@@ -183,12 +184,11 @@ void Reparar_Banco(JanelaBanco& janela) {
         janela.Desabilita_Tudo(true);
     // Every person in stored order, whether or not the repair ran.
     try {
-        Rs_Clientes = db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES"));
+        Substitui_Selecao(db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES")));
     } catch (const db::ErroBanco& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + e.Descricao());
         return;
     }
-    Recarregar_Nomes = true;
     janela.Selecao_Todos();
 }
 

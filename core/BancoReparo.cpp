@@ -6,6 +6,7 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/db/Uso_Exclusivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -358,10 +359,10 @@ Perdas CopiaLegivel(const db::Conexao& origem, const QString& destinoArquivo) {
     return perdas;
 }
 
-// Compacts `origem` into the file `destino` (a fresh keyed database); a database that fails
-// the engine's check is copied as far as it can be read. Returns what could not be read.
-Perdas Compacta(const QString& origem, const QString& destino) {
-    db::Conexao con = db::Conexao::Abrir(origem, Config().senha_banco);
+// Compacts the file held by `uso` into the file `destino` (a fresh keyed database); a database
+// that fails the engine's check is copied as far as it can be read. Returns what could not be read.
+Perdas Compacta(const db::Uso_Exclusivo& uso, const QString& destino) {
+    db::Conexao con = uso.Abrir(Config().senha_banco);
     const QString trabalho = destino + QStringLiteral(".novo");
     Remove(trabalho);
     // The connection may not create files (an open never makes a missing database): the work
@@ -374,8 +375,8 @@ Perdas Compacta(const QString& origem, const QString& destino) {
     }
     con.Executar(QStringLiteral("ATTACH DATABASE ? AS novo KEY ?"), {trabalho, Config().senha_banco});
     con.Executar(QStringLiteral("PRAGMA novo.cipher_page_size = 4096"));
-    // The file is ours alone for the check and the export: a program that is using it makes the
-    // repair fail (after the busy timeout) instead of losing its changes.
+    // No connection but ours has the file open (the hold); the engine's own lock keeps it so for
+    // anything that reaches the file without announcing itself.
     bool exportou = false;
     try {
         con.Executar(QStringLiteral("BEGIN EXCLUSIVE"));
@@ -481,11 +482,16 @@ void Repara_Banco() {
     QString copia;
     try {
         Fecha_Banco();
+        // The repaired file replaces this one by a rename, which a program that has it open would
+        // never notice: it would go on with the old file. So the file must be ours alone, from
+        // the copy of it as it is to the replacement, or nothing is done.
+        db::Uso_Exclusivo uso = db::Uso_Exclusivo::Tomar(caminho);
         // The file as it is, before anything touches it, under a name no earlier repair used.
         copia = Nome_Copia_Reparo();
         CopiaArquivo(caminho, copia);
-        perdas = Compacta(caminho, Pasta_Dados + kBk2);
+        perdas = Compacta(uso, Pasta_Dados + kBk2);
         CopiaArquivo(Pasta_Dados + kBk2, caminho);
+        uso.Liberar();
         reaberto = Abre_Banco(caminho);
     } catch (const std::exception&) {
         reaberto = false;

@@ -75,6 +75,11 @@ void Usa_Cadastro(Cadastro cadastro) {
     }
 }
 
+void Substitui_Selecao(db::Recordset selecao) {
+    Rs_Clientes = std::move(selecao);
+    Recarregar_Nomes = true;
+}
+
 void Define_Padroes_Cadastro(const Padroes_Novo& padroes) {
     Cadastro cadastro = Cadastro_do_Programa();
     cadastro.Padroes = padroes;

@@ -2,11 +2,16 @@
 // A register in use as one value: the connection to its file, the file's path, its photo folder,
 // its field catalogue and the defaults for new people.
 //
-// Abre_Cadastro makes one from a file and changes nothing program-wide. Usa_Cadastro makes one
-// the main program's register and is the only procedure that writes the shared names of the open
-// register: Db_Atual and Rs_Clientes (core/Banco.h), Caminho_Banco, Pasta_Fotos and Banco_Aberto
-// (core/Globais.h), Tabela_Campos and Padroes_Pessoa (core/Tabela_Campos.h). Everything else reads
-// them. The import/export program keeps a value of its own and never makes it the program's.
+// Abre_Cadastro makes one from a file and changes nothing program-wide. Two procedures write the
+// shared names of the open register, and nothing else does; everything else reads them:
+// - Usa_Cadastro makes a register the main program's: Db_Atual (core/Banco.h), Caminho_Banco,
+//   Pasta_Fotos and Banco_Aberto (core/Globais.h), Tabela_Campos and Padroes_Pessoa
+//   (core/Tabela_Campos.h), and Rs_Clientes (core/Banco.h) when it opens or closes a register;
+// - Substitui_Selecao replaces the current selection Rs_Clientes of the open register (a filter,
+//   the marked people, every person again).
+// Usa_Cadastro sets Recarregar_Nomes when it opens a register, Substitui_Selecao always. Moving
+// through the selection, editing its rows and running its query again (a reload) are not replacing
+// it. The import/export program keeps a value of its own and never makes it the program's.
 //
 //   Etapa_Abertura etapa;
 //   Cadastro c = Abre_Cadastro(caminho, etapa);   // nothing of the program changed yet
@@ -15,6 +20,7 @@
 
 #include "core/Tabela_Campos.h"
 #include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QString>
 
@@ -62,6 +68,11 @@ Cadastro Cadastro_do_Programa();
 // - A closed value closes the open register and its selection; Banco_Aberto becomes false. Its
 //   path, photo folder, catalogue and defaults are kept as given.
 void Usa_Cadastro(Cadastro cadastro);
+
+// Makes `selecao` (an updatable recordset over CLIENTES of the open register, Db_Atual) the
+// current selection Rs_Clientes; the one before is closed. The name chooser builds its list again
+// (Recarregar_Nomes). Never throws.
+void Substitui_Selecao(db::Recordset selecao);
 
 // The new-person defaults of the program's register replaced by `padroes` (the settings window).
 void Define_Padroes_Cadastro(const Padroes_Novo& padroes);

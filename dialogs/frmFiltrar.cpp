@@ -2,6 +2,7 @@
 
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
@@ -329,8 +330,7 @@ void frmFiltrar::cmdEscolher_Click() {
         if (principal) {
             principal->Troca_Selecao(std::move(rs), filtrando);
         } else {
-            Rs_Clientes = std::move(rs);
-            Recarregar_Nomes = true;
+            Substitui_Selecao(std::move(rs));
         }
     };
 

@@ -48,7 +48,7 @@ QList<int> frmEntrada::Grupos_Atual() const {
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
     imgFiltrando->setVisible(filtrada);
-    Rs_Clientes = std::move(selecao);
+    Substitui_Selecao(std::move(selecao));
     try {
         if (!Rs_Clientes.Aberto() || Rs_Clientes.RecordCount() == 0) {
             Mostra_Campos(false);

@@ -40,6 +40,8 @@ void EstadoConexao::Fechar() {
             sqlite3_close_v2(db);
         db = nullptr;
     }
+    // Only once the engine has let go of the file: then this connection no longer uses it.
+    SoltaTrava(trava);
     ++versao;
 }
 
@@ -390,6 +392,26 @@ Conexao& Conexao::operator=(Conexao&&) noexcept = default;
 Conexao::Conexao(std::shared_ptr<detalhe::EstadoConexao> estado) : estado_(std::move(estado)) {}
 
 Conexao Conexao::Abrir(const QString& caminho, const QString& senha) {
+    // First of all: a file another program holds for itself alone (a repair about to replace it)
+    // is refused here. The engine then opens the same file, unless the name was given to another
+    // one meanwhile (the repair's replacement), which is refused as well.
+    int trava = detalhe::TravaCompartilhada(caminho);
+    std::shared_ptr<EstadoConexao> e;
+    try {
+        e = Abre(caminho, senha, SQLITE_OPEN_READWRITE);
+    } catch (...) {
+        detalhe::SoltaTrava(trava);
+        throw;
+    }
+    e->trava = trava;
+    if (!detalhe::MesmoArquivo(trava, caminho))
+        throw ErroBanco(QStringLiteral("database file was replaced while it was being opened"), SQLITE_BUSY);
+    // Probe: a wrong key or a file that is not a database fails here, before anything is written.
+    Comando(*e, QStringLiteral("SELECT count(*) FROM sqlite_master")).Passo();
+    return Conexao(std::move(e));
+}
+
+Conexao Conexao::AbrirSemTrava(const QString& caminho, const QString& senha) {
     auto e = Abre(caminho, senha, SQLITE_OPEN_READWRITE);
     // Probe: a wrong key or a file that is not a database fails here, before anything is written.
     Comando(*e, QStringLiteral("SELECT count(*) FROM sqlite_master")).Passo();
@@ -403,6 +425,7 @@ Conexao Conexao::Criar(const QString& caminho, const QString& senha) {
     // Write the first page now, so the file is a keyed database from the start.
     Conexao nova(std::move(e));
     nova.Executar(QStringLiteral("CREATE TABLE \"_v\"(x); DROP TABLE \"_v\""));
+    nova.estado_->trava = detalhe::TravaCompartilhada(caminho);
     return nova;
 }
 

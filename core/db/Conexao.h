@@ -67,6 +67,8 @@ QString EscapaLike(const QString& texto);
 // negative, zero or positive like strcmp.
 int ComparaTexto(const QString& a, const QString& b);
 
+class Uso_Exclusivo;
+
 class Conexao {
 public:
     Conexao();  // closed
@@ -78,7 +80,9 @@ public:
 
     // Opens an existing file read-write (shared), keys it and reads it once, so that a wrong
     // password or a file that is not a database throws here ("file is not a database").
-    // Nothing is written to a refused file.
+    // Nothing is written to a refused file. The connection says that it uses the file (a shared
+    // lock, see Uso_Exclusivo.h) until it is closed; a file a program holds for itself alone is
+    // refused with ErroBanco::Ocupado.
     static Conexao Abrir(const QString& caminho, const QString& senha);
     // Creates a new keyed database; throws when a file of that name exists or the folder
     // is missing.
@@ -133,7 +137,10 @@ public:
     const std::shared_ptr<detalhe::EstadoConexao>& Estado() const { return estado_; }
 
 private:
+    friend class Uso_Exclusivo;
     explicit Conexao(std::shared_ptr<detalhe::EstadoConexao> estado);
+    // Abrir without the shared lock, for a holder of the file alone.
+    static Conexao AbrirSemTrava(const QString& caminho, const QString& senha);
     std::shared_ptr<detalhe::EstadoConexao> estado_;
 };
 

@@ -25,6 +25,9 @@ struct EstadoConexao {
     std::vector<std::function<void()>> aoDesfazer;
     // Work buffer of Ligar: a text parameter encoded as UTF-8 before sqlite copies it.
     QByteArray textoUtf8;
+    // The descriptor that holds the connection's shared lock on its file (Uso_Exclusivo.h);
+    // -1 for a connection under an exclusive hold, or on a file system without such locks.
+    int trava = -1;
 
     ~EstadoConexao();
     void Fechar();
@@ -35,6 +38,15 @@ struct EstadoConexao {
     sqlite3_stmt* Preparado(const QString& sql);
     static constexpr size_t kMaxGuardados = 256;
 };
+
+// Opens `caminho` and takes a shared lock on it for a connection: the descriptor, or -1 where
+// the file system has no advisory locks. Throws ErroBanco (busy) while a program holds the file
+// for itself alone, and when the file cannot be opened.
+int TravaCompartilhada(const QString& caminho);
+// True when the lock `fd` is on the file named `caminho` now (always where there is no lock).
+bool MesmoArquivo(int fd, const QString& caminho);
+// Lets go of a lock TravaCompartilhada took (nothing for -1); `fd` becomes -1.
+void SoltaTrava(int& fd);
 
 // The declared type of a column turned into the old engine's field type.
 TipoCampo TipoDeclarado(const char* declarado, int* tamanho);

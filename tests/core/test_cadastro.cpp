@@ -111,4 +111,23 @@ TEST_F(CadastroTeste, ParametrosNovosGuardamASelecao) {
     EXPECT_FALSE(Recarregar_Nomes);
 }
 
+// A filter, the marked people or every person again replace the selection alone: the register,
+// its path and its catalogue stay, and the name chooser builds its list again.
+TEST_F(CadastroTeste, SubstituirASelecaoTrocaSoElaEPedeNovaListaDeNomes) {
+    const QString a = Registro(QStringLiteral("a.dbk"), 3, QStringLiteral("Setor"), QStringLiteral("Natal"));
+    ASSERT_TRUE(Abre_Banco(a));
+    const auto conexao = Db_Atual.Estado();
+    Recarregar_Nomes = false;
+
+    Substitui_Selecao(
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2")));
+    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_TRUE(Recarregar_Nomes);
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_EQ(Db_Atual.Estado(), conexao);
+    EXPECT_EQ(Caminho_Banco, a);
+    EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/register/test_entrada_apoio.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace vestrel::teste {
@@ -55,6 +56,38 @@ TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     EXPECT_FALSE(Controle<QLineEdit>(j, "txtNome")->isHidden());
     EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(Recarregar_Nomes);
+}
+
+// Another program has the register open: the repair offered by the menu says so and changes
+// nothing, the window goes on with the same register, and what the other program writes
+// afterwards is what the window shows.
+TEST_F(MenuBancoJanela, RepararComOutroProgramaAbertoAvisaENaoTrocaOArquivo) {
+    Prepara();
+    janela_.reset();
+    Fecha_Banco();
+    frmEntrada& j = Abre(banco_);
+    const db::Conexao outro = Conecta(banco_);
+    QFile arquivo(banco_);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = arquivo.readAll();
+    arquivo.close();
+
+    svc_.respostas.enqueue(Resposta::Sim);
+    Controle<QAction>(j, "mnu_arquivo_reparar")->trigger();
+    EXPECT_EQ(svc_.UltimaMensagem().toStdString(),
+              "Não foi possivel Reparar o Banco de Dados - possivelmente o programa está sendo utilizado "
+              "por outro usuário");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), antes);
+    arquivo.close();
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk.bak")));
+    EXPECT_TRUE(Banco_Aberto);
+    EXPECT_TRUE(Controle<QAction>(j, "mnu_arquivo_SalvarComo")->isEnabled());
+
+    EXPECT_EQ(outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'CAIO GRAVADO' WHERE numero = 1")),
+              1);
+    j.CmdNavegPri_Click();
+    EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("CAIO GRAVADO"));
 }
 
 }  // namespace
