@@ -425,7 +425,8 @@ TEST_F(FotosJanelaTeste, FotoSemEspacoNoDiscoDizQueODiscoPodeEstarCheio) {
     }
 }
 
-// Started without a register, then one opened: the webcam window still says there is no camera.
+// Started without a register (none at the path given, or a file that is no register), then one
+// opened: the webcam window still says there is no camera.
 TEST_F(FotosJanelaTeste, SemCameraAJanelaDizMesmoComORegistroAbertoDepois) {
     camera_.estado.disponivel = false;
     const QString banco = NovoBanco();
@@ -433,19 +434,31 @@ TEST_F(FotosJanelaTeste, SemCameraAJanelaDizMesmoComORegistroAbertoDepois) {
         auto con = Conecta(banco);
         InserePessoa(con, 1, QStringLiteral("Ana"));
     }
-    frmEntrada& w = Abre(Caminho("nao_existe.dbk"));
-    ASSERT_FALSE(Banco_Aberto);
-    svc_.caminhos.enqueue(banco);
-    Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
-    ASSERT_TRUE(Banco_Aberto);
-    Mostra(0);
-    auto* janela = Controle<QPushButton>(w, "cmdFotoJanela");
-    QTest::mouseClick(janela, Qt::LeftButton);
-    auto* video = Controle<QLabel>(w, "ezVidCap1");
-    EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isVisible());
-    EXPECT_TRUE(video->isVisible());
-    EXPECT_EQ(video->text().toStdString(), "Nenhuma câmera encontrada");
-    EXPECT_FALSE(Controle<QPushButton>(w, "cmdFotoCapturar")->isEnabled());
+    const QString lixo = Caminho("lixo.dbk");
+    {
+        QFile f(lixo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x7f'));
+    }
+    for (const QString& inicial : {Caminho("nao_existe.dbk"), lixo}) {
+        SCOPED_TRACE(inicial.toStdString());
+        Fecha_Banco();
+        frmEntrada& w = Abre(inicial);
+        ASSERT_FALSE(Banco_Aberto);
+        svc_.caminhos.enqueue(banco);
+        Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
+        ASSERT_TRUE(Banco_Aberto);
+        Mostra(0);
+        auto* nome = Controle<QLineEdit>(w, "txtNome");
+        nome->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+        QTest::keyClick(nome, Qt::Key_W, Qt::AltModifier);  // the webcam window
+        auto* video = Controle<QLabel>(w, "ezVidCap1");
+        EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isVisible());
+        EXPECT_TRUE(video->isVisible());
+        EXPECT_EQ(video->text().toStdString(), "Nenhuma câmera encontrada");
+        EXPECT_FALSE(Controle<QPushButton>(w, "cmdFotoCapturar")->isEnabled());
+    }
 }
 
 }  // namespace
