@@ -419,7 +419,8 @@ TEST_F(FotosJanelaTeste, FotoSemEspacoNoDiscoDizQueODiscoPodeEstarCheio) {
         }
         ASSERT_EQ(svc_.mensagens.size(), 1);
         EXPECT_TRUE(svc_.Mostrou("o disco pode estar cheio")) << svc_.UltimaMensagem().toStdString();
-        EXPECT_FALSE(svc_.Mostrou("desconhecido")) << svc_.UltimaMensagem().toStdString();
+        EXPECT_FALSE(svc_.Mostrou("desconhecido") || svc_.Mostrou("Unknown"))
+            << svc_.UltimaMensagem().toStdString();
         EXPECT_EQ(Bytes(foto), antes);
         EXPECT_EQ(Fotos(), QStringList{"00007P01.jpg"});
     }
