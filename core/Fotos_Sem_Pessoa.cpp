@@ -3,6 +3,7 @@
 #include "core/Pessoa.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -63,18 +64,30 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
     if (pastaFotos.isEmpty())
         return 0;
     Conclui_Fotos_Importadas(banco, pastaFotos, true);
+    // One pass over the folder, which may hold tens of thousands of photos: the number before the
+    // "P" is read first, and only a name at a number from `primeiro` up is checked whole.
     const QDir pasta(pastaFotos);
-    int removidas = 0;
-    for (const QString& nome :
-         pasta.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpg") + Sufixo_Anterior}, QDir::Files)) {
+    QStringList saem;
+    QDirIterator it(pastaFotos, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString nome = it.fileName();
+        const qsizetype p = nome.indexOf(QLatin1Char('P'));
+        bool numero_ok = false;
+        if (p < 5 || QStringView(nome).left(p).toLongLong(&numero_ok) < primeiro || !numero_ok)
+            continue;
         QString foto = nome;
         if (foto.endsWith(Sufixo_Anterior))
             foto.chop(Sufixo_Anterior.size());
         qint64 numero = 0;
         int n = 0;
-        if (Le_Arquivo_Foto(foto, numero, n) && numero >= primeiro && QFile::remove(pasta.filePath(nome)))
-            ++removidas;
+        if (Le_Arquivo_Foto(foto, numero, n))
+            saem << nome;
     }
+    int removidas = 0;
+    for (const QString& nome : saem)
+        if (QFile::remove(pasta.filePath(nome)))
+            ++removidas;
     return removidas;
 }
 
