@@ -92,7 +92,8 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
 }
 
 Fotos_Importadas::Fotos_Importadas(QString pastaFotos)
-    : pasta_(std::move(pastaFotos)), trabalho_(Pasta_Fotos_Importando(pasta_)) {}
+    : pasta_(std::move(pastaFotos)),
+      trabalho_(pasta_.isEmpty() ? QString() : Pasta_Fotos_Importando(pasta_)) {}
 
 Fotos_Importadas::~Fotos_Importadas() {
     Desfaz();
@@ -102,12 +103,17 @@ bool Fotos_Importadas::Copia(const QString& origem, qint64 numero, int foto, QSt
     const QString nome = Arquivo_Foto(numero, foto);
     const QString copia = trabalho_ + QLatin1Char('/') + nome;
     const QString final = pasta_ + QLatin1Char('/') + nome;
-    QFile::remove(copia);  // the same photo twice in one line: the last one stands
-    if (!QDir().mkpath(trabalho_) || !QFile::copy(origem, copia)) {
-        QFile::remove(copia);
+    const auto falha = [&] {
         if (erro)
             *erro = QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, final);
         return false;
+    };
+    if (trabalho_.isEmpty())
+        return falha();    // no photo folder
+    QFile::remove(copia);  // the same photo twice in one line: the last one stands
+    if (!QDir().mkpath(trabalho_) || !QFile::copy(origem, copia)) {
+        QFile::remove(copia);
+        return falha();
     }
     copiadas_.append({copia, final});
     return true;
@@ -123,7 +129,8 @@ QStringList Fotos_Importadas::Conclui() {
             falhas << QStringLiteral("Não foi possível gravar a foto %1.").arg(final);
     }
     copiadas_.clear();
-    QDir().rmdir(trabalho_);
+    if (!trabalho_.isEmpty())
+        QDir().rmdir(trabalho_);
     return falhas;
 }
 
@@ -131,7 +138,8 @@ void Fotos_Importadas::Desfaz() {
     for (const auto& [copia, final] : copiadas_)
         QFile::remove(copia);
     copiadas_.clear();
-    QDir().rmdir(trabalho_);
+    if (!trabalho_.isEmpty())
+        QDir().rmdir(trabalho_);
 }
 
 }  // namespace vestrel
