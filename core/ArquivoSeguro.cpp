@@ -31,24 +31,30 @@ QString Descricao_Falha_Gravacao(const QFileDevice& arquivo, const QString& cami
     if (!pasta.isWritable() || (info.exists() && !info.isWritable()) ||
         arquivo.error() == QFileDevice::PermissionsError)
         return QStringLiteral("Não há permissão para gravar o arquivo.");
-    if (arquivo.error() == QFileDevice::ResourceError || arquivo.error() == QFileDevice::WriteError)
-        return QStringLiteral("Não foi possível gravar o arquivo; o disco pode estar cheio.");
-    return QStringLiteral("Não foi possível gravar o arquivo.");
+    switch (arquivo.error()) {
+        case QFileDevice::ResourceError:
+        case QFileDevice::WriteError:
+        // A write that came out short without a reason: the room ran out in the middle (the
+        // device reports the error only on the next write).
+        case QFileDevice::NoError:
+            return QStringLiteral("Não foi possível gravar o arquivo; o disco pode estar cheio.");
+        default:
+            return QStringLiteral("Não foi possível gravar o arquivo.");
+    }
 }
 
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro) {
     QSaveFile arquivo(caminho);
     QString motivo;
     if (!arquivo.open(QIODevice::WriteOnly)) {
-        motivo = arquivo.errorString();
-        if (motivo.isEmpty())
-            motivo = QStringLiteral("erro desconhecido");
-    } else if (arquivo.write(dados) != dados.size()) {
-        motivo = arquivo.errorString();
+        motivo = Descricao_Falha_Gravacao(arquivo, caminho);
+    } else if (arquivo.write(dados) != dados.size() || !arquivo.flush()) {
+        // The reason is taken before the temporary file is dropped, which replaces it.
+        motivo = Descricao_Falha_Gravacao(arquivo, caminho);
         arquivo.cancelWriting();
         arquivo.commit();  // drops the temporary file
-    } else {
-        motivo = Conclui_Gravacao(arquivo);
+    } else if (!Conclui_Gravacao(arquivo).isEmpty()) {
+        motivo = QStringLiteral("Não foi possível gravar o arquivo.");
     }
     if (erro)
         *erro = motivo;

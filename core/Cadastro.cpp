@@ -3,6 +3,7 @@
 #include "core/Banco.h"
 #include "core/Busca_Pessoas.h"
 #include "core/Configuracao.h"
+#include "core/Fotos_Sem_Pessoa.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
 
@@ -32,6 +33,7 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
         cadastro.Catalogo = std::move(parametros.Catalogo);
         cadastro.Padroes = parametros.Padroes;
         cadastro.Pasta_Fotos = Pasta_Fotos_Banco(caminho);
+        Conclui_Fotos_Abertura(cadastro.Conexao, cadastro.Pasta_Fotos);
     } catch (...) {
         cadastro.Conexao.Fechar();
         throw;

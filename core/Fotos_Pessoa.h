@@ -36,7 +36,13 @@ struct Corte_Arquivo {
     int altura = 0;
 };
 
-// A photo from a picture file (JPEG, BMP or GIF, recognised by its content). Without the crop
+// The largest picture file taken as a photo, 100 MiB: a camera's JPEG is a few megabytes and
+// an uncompressed BMP of a large photo some tens.
+inline constexpr qint64 Maior_Arquivo_Foto = 100LL * 1024 * 1024;
+
+// A photo from a picture file (JPEG, BMP or GIF, recognised by its content). Only a regular file
+// of at most Maior_Arquivo_Foto bytes is read; anything else (a FIFO, a device, a folder) is "not
+// a picture", and so is a file too large. Without the crop
 // the file's own bytes become the photo; with it, the cut part is stored as JPEG. Choosing the
 // photo's own file (same canonical path) changes nothing.
 Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto,

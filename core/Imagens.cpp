@@ -39,19 +39,23 @@ bool Grava_Jpeg(const QImage& imagem, const QString& caminho, QString* erro, boo
     }
     QSaveFile arquivo(caminho);
     auto falha = [&](const QString& motivo) {
-        DefineErro(erro, QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, motivo));
+        DefineErro(erro, QStringLiteral("Não foi possível gravar o arquivo %1.\n%2").arg(caminho, motivo));
         return false;
     };
     if (!arquivo.open(QIODevice::WriteOnly))
-        return falha(arquivo.errorString());
+        return falha(Descricao_Falha_Gravacao(arquivo, caminho));
     QImageWriter escritor(&arquivo, "jpeg");
     escritor.setQuality(80);
-    if (!escritor.write(opaca)) {
+    if (!escritor.write(opaca) || !arquivo.flush()) {
+        // The file's own reason (a full disk) before the writer's, which knows none.
+        const QString motivo = arquivo.error() != QFileDevice::NoError
+                                   ? Descricao_Falha_Gravacao(arquivo, caminho)
+                                   : escritor.errorString();
         arquivo.cancelWriting();
-        return falha(escritor.errorString());
+        return falha(motivo);
     }
-    if (const QString erro = Conclui_Gravacao(arquivo); !erro.isEmpty())
-        return falha(erro);
+    if (!Conclui_Gravacao(arquivo).isEmpty())
+        return falha(QStringLiteral("Não foi possível gravar o arquivo."));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Pessoa.h"
 
+#include "core/Fotos_Sem_Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
@@ -253,13 +254,14 @@ Pessoa Pessoa_do_Registro(const db::Recordset& rs) {
 }
 
 Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
-                                const Pessoa* original, db::Recordset* selecao) {
+                                const QString& pastaFotos, const Pessoa* original, db::Recordset* selecao) {
     if (!p.numero) {
         Pessoa nova = p;
         if (!nova.dtcadastro)
             nova.dtcadastro = Svc().Agora().date();
         banco.InserirComNovoNumero(QStringLiteral("CLIENTES"), QStringLiteral("numero"), [&](qint32 n) {
             nova.numero = n;
+            Prepara_Numeros_Novos(banco, pastaFotos, n);
             Insere_Linha(banco, nova, selecao);
             for (int g : grupos)
                 Entra_Grupo(banco, n, g);
@@ -429,6 +431,21 @@ QStringList Fotos_Pessoa(const QString& pastaFotos, qint64 numero) {
         if (forma.match(f).hasMatch())
             fotos << f;
     return fotos;
+}
+
+bool Le_Arquivo_Foto(const QString& nome, qint64& numero, int& foto) {
+    static const QRegularExpression forma(QStringLiteral("^([0-9]{5,18})P([0-9]{2,9})\\.jpg$"));
+    const QRegularExpressionMatch m = forma.match(nome);
+    if (!m.hasMatch())
+        return false;
+    const qint64 n = m.capturedView(1).toLongLong();
+    const int f = m.capturedView(2).toInt();
+    // Only the name the rule itself gives (no extra leading zeros).
+    if (n < 1 || f < 1 || Arquivo_Foto(n, f) != nome)
+        return false;
+    numero = n;
+    foto = f;
+    return true;
 }
 
 QString Pasta_Fotos_Banco(const QString& caminhoBanco) {

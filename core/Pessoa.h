@@ -7,7 +7,7 @@
 // core/ErroBancoTexto.h gives the text to show).
 //
 //   Pessoa p;  p.nome = "ANA";  p.sel = true;
-//   const qint32 n = Grava_Pessoa(Db_Atual, p, {1, 3});        // new: number, row, groups
+//   Grava_Pessoa(Db_Atual, p, {1, 3}, Pasta_Fotos);            // new: number, row, groups
 //   std::optional<Pessoa> lida = Le_Pessoa(Db_Atual, n);
 //   Exclui_Pessoa(Db_Atual, n, Pasta_Fotos);                    // memberships, occurrences, row, photos
 
@@ -104,13 +104,17 @@ enum class Resultado_Gravacao {
 
 // Saves a person. A new one (no number) gets the largest number plus one; the number, the row
 // and its memberships of `grupos` are written in one write transaction, and p.numero is set.
+// Photo files in `pastaFotos` that stand at the number before it is given belong to no person
+// (Prepara_Numeros_Novos, core/Fotos_Sem_Pessoa.h): they are removed in that transaction, so a
+// new person never shows a photo stored before she had her number.
 // When `selecao` (a dynaset over CLIENTES) is given, a new row goes in through it, so it joins
 // that selection's keyset. An existing person is written over the row of that number, after
 // checking that the row still equals `original` (the person as it was read) when one is given;
 // its missing memberships of `grupos` are added. nome_sem_acento and dominio are derived here.
 // The database refuses a too-long text (db::ErroBanco); nothing is then written.
 Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
-                                const Pessoa* original = nullptr, db::Recordset* selecao = nullptr);
+                                const QString& pastaFotos, const Pessoa* original = nullptr,
+                                db::Recordset* selecao = nullptr);
 
 // ---- deleting ----
 // Deletes the person's memberships, occurrences and row in one transaction, then its photo
@@ -158,6 +162,9 @@ QString Caminho_Foto(const QString& pastaFotos, qint64 numero, int foto);
 // The photo files of a person in the folder, by name: the person's prefix, two characters and
 // ".jpg" (photos 1 to 99, the ones the register makes and deletes).
 QStringList Fotos_Pessoa(const QString& pastaFotos, qint64 numero);
+// The reverse of Arquivo_Foto: true when `nome` is exactly the name Arquivo_Foto gives for some
+// person and photo number (both 1 or more), which it then sets.
+bool Le_Arquivo_Foto(const QString& nome, qint64& numero, int& foto);
 // The photo folder of a database file: <its folder>/imagens/<its name without extension>,
 // the file's path made absolute first.
 QString Pasta_Fotos_Banco(const QString& caminhoBanco);

@@ -1,6 +1,7 @@
 #include "dataport/Banco_Dados.h"
 
 #include "core/Configuracao.h"
+#include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "dataport/Tabela_Campos_Dados.h"
@@ -25,6 +26,7 @@ Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& ante
     }
     cadastro.Caminho = caminho;
     cadastro.Pasta_Fotos = Pasta_Fotos_Banco(caminho);
+    Conclui_Fotos_Abertura(cadastro.Conexao, cadastro.Pasta_Fotos);
     return dados;
 }
 

@@ -1,5 +1,6 @@
 #include "dataport/Importacao.h"
 
+#include "core/Fotos_Sem_Pessoa.h"
 #include "core/Linha_Pessoa.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
@@ -53,45 +54,6 @@ QString Sem_Copia(QStringView trecho) {
     return QString::fromRawData(trecho.data(), trecho.size());
 }
 
-// Photo files copied by the running import, so that an import undone takes them back out
-// (and puts back a file one of them replaced).
-class Fotos_Copiadas {
-public:
-    ~Fotos_Copiadas() { Desfaz(); }
-
-    void Copia(const QString& origem, const QString& destino) {
-        if (QFileInfo::exists(destino)) {
-            const QString guardada = destino + QStringLiteral(".anterior-a-importacao");
-            QFile::remove(guardada);
-            if (!QFile::rename(destino, guardada))
-                throw Erro_Dados(QStringLiteral("Não foi possível substituir a foto %1.").arg(destino));
-            guardadas_.append({destino, guardada});
-        }
-        if (!QFile::copy(origem, destino))
-            throw Erro_Dados(
-                QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, destino));
-        copiadas_.append(destino);
-    }
-    void Confirma() {
-        for (const auto& [destino, guardada] : guardadas_)
-            QFile::remove(guardada);
-        copiadas_.clear();
-        guardadas_.clear();
-    }
-    void Desfaz() {
-        for (const QString& c : copiadas_)
-            QFile::remove(c);
-        for (const auto& [destino, guardada] : guardadas_)
-            QFile::rename(guardada, destino);
-        copiadas_.clear();
-        guardadas_.clear();
-    }
-
-private:
-    QStringList copiadas_;
-    QList<std::pair<QString, QString>> guardadas_;
-};
-
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
                       const Avisos_Importacao& avisos) {
     if (!opcoes.criarGrupo)
@@ -128,7 +90,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
     };
     gravados = 0;
     QString campoAtual, valorAtual;
-    Fotos_Copiadas fotos;
+    // The photos wait in a work folder and take their names once the people are committed.
+    Fotos_Importadas fotos(opcoes.pastaFotos);
     try {
         db::Transacao transacao(banco, true);
         const int16_t grupo = Escolhe_Grupo(banco, opcoes, avisos);
@@ -199,8 +162,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
         db::Instrucao inserePessoa(banco, insercao);
 
-        // The numbers of one import are consecutive after the largest one stored.
+        // The numbers of one import are consecutive after the largest one stored. Photo files
+        // that stand at those numbers belong to no person (left by a crash): they go first.
         qint64 numero = Maior_Numero_Pessoa(banco);
+        Prepara_Numeros_Novos(banco, opcoes.pastaFotos, numero + 1);
         const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
         const qint64 primeiro = numero + 1;
         const QString hoje = Data_Gravada(opcoes.hoje);
@@ -248,9 +213,11 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                         if (v.trimmed().isEmpty())
                             continue;
                         const QString origem = QDir(pastaDados).absoluteFilePath(v);
-                        if (QFileInfo(origem).isFile())
-                            fotos.Copia(origem, Caminho_Foto(opcoes.pastaFotos, numero, m.foto));
-                        else
+                        if (QFileInfo(origem).isFile()) {
+                            QString erro;
+                            if (!fotos.Copia(origem, numero, m.foto, &erro))
+                                throw Erro_Dados(erro);
+                        } else
                             log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
                         continue;
                     }
@@ -326,7 +293,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             valorAtual = QString(v.constData(), v.size());  // its own copy of the text
             throw;
         }
-        fotos.Confirma();
+        for (const QString& falha : fotos.Conclui())
+            log(falha);
         log(QStringLiteral("Terminando.."));
         return Fim_Importacao::Concluida;
     } catch (const Erro_Importacao&) {

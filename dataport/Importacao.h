@@ -2,7 +2,9 @@
 // The import: one new person (a CLIENTES row) for every non-blank line of a separated text
 // file, with the columns fed into the fields the column map names, the photos copied into
 // the database's photo folder, and every person put into one group (chosen or created). The
-// whole import is one transaction: it is stored whole or not at all, photos included.
+// whole import is one transaction: it is stored whole or not at all, photos included. The photos
+// wait in a work folder (Fotos_Importadas, core/Fotos_Sem_Pessoa.h) and take their names once the
+// people are committed; photo files that stood at the numbers the import gives go first.
 
 #include "core/db/Conexao.h"
 #include "dataport/Posicoes.h"

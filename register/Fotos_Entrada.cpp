@@ -202,12 +202,16 @@ void Fotos_Entrada::Prepara_WebCam() {
     const QSize formato = Captura().Tamanho_Formato();
     if (!formato.isEmpty())
         c_.ezVidCap1->resize(formato);
-    else
-        c_.ezVidCap1->setText(QStringLiteral("Nenhuma câmera encontrada"));
+    Mostra_Estado_Camera();
     Config().Tamanho_WebCam =
         QStringLiteral("%1 x %2").arg(c_.ezVidCap1->width()).arg(c_.ezVidCap1->height());
     if (!Config().web_cam_janela)
         c_.ezVidCap1->resize(Config().web_cam_janela_larg, Config().web_cam_janela_alt);
+}
+
+void Fotos_Entrada::Mostra_Estado_Camera() {
+    // The camera is the window's, whatever register is open and however the loading went.
+    c_.ezVidCap1->setText(Captura().Disponivel() ? QString() : QStringLiteral("Nenhuma câmera encontrada"));
 }
 
 void Fotos_Entrada::Aplica_WebCam() {
@@ -250,6 +254,8 @@ void Fotos_Entrada::cmdFotoJanela_Click() {
     janelaCaptura_ = abrir;
     c_.picMolduraCaptura->setVisible(abrir);
     c_.ezVidCap1->setVisible(abrir);
+    if (abrir)
+        Mostra_Estado_Camera();
     Captura().Previa(abrir);
     // Without a camera the window says so ("Nenhuma câmera encontrada") and offers nothing to do.
     const bool comCamera = abrir && Captura().Disponivel();

@@ -100,6 +100,8 @@ public:
     QImage Imagem_pic2;                               // what pic2 holds
 
 private:
+    // The capture control says "Nenhuma câmera encontrada" when there is no camera.
+    void Mostra_Estado_Camera();
     // Fits the picture held in pic2 into the box in use, leaving the boxes' visibility alone.
     void Encaixa_Foto_em_Uso();
     // Where a new photo of the shown person goes; a new person is saved first. Empty when the

@@ -299,7 +299,7 @@ void frmEntrada::cmdGravar_Click() {
         if (Novo) {
             // The number, the row and its memberships in one write transaction; the row joins
             // the current selection.
-            Grava_Pessoa(Db_Atual, p, grupos, nullptr, rs.Aberto() ? &rs : nullptr);
+            Grava_Pessoa(Db_Atual, p, grupos, Pasta_Fotos, nullptr, rs.Aberto() ? &rs : nullptr);
             Define_Numero(p.numero);
             lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy"))
                                                 : QString());
@@ -307,7 +307,7 @@ void frmEntrada::cmdGravar_Click() {
                 rs.DefinirBookmark(rs.LastModified());
             Novo = false;
         } else {
-            resultado = Grava_Pessoa(Db_Atual, p, grupos, pessoaLida_ ? &*pessoaLida_ : nullptr);
+            resultado = Grava_Pessoa(Db_Atual, p, grupos, Pasta_Fotos, pessoaLida_ ? &*pessoaLida_ : nullptr);
         }
         if (resultado == Resultado_Gravacao::Gravada) {
             pessoaLida_ = p;

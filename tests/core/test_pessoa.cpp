@@ -80,7 +80,7 @@ TEST_F(PessoaCore, ParametrosDoBancoDaoRotulosNulosEPadroes) {
 TEST_F(PessoaCore, NovaPessoaRecebeNumeroLinhaEGruposJuntos) {
     InserePessoa(con_, 41, QStringLiteral("Bia"));
     Pessoa p = Ana();
-    ASSERT_EQ(Grava_Pessoa(con_, p, {2, 3}), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(Grava_Pessoa(con_, p, {2, 3}, QString()), Resultado_Gravacao::Gravada);
     ASSERT_EQ(p.numero, 42);
     EXPECT_EQ(p.dtcadastro, QDate(2024, 5, 17));
     const std::optional<Pessoa> lida = Le_Pessoa(con_, 42);
@@ -96,7 +96,7 @@ TEST_F(PessoaCore, NovaPessoaRecebeNumeroLinhaEGruposJuntos) {
     // A refused row takes neither a number nor memberships.
     Pessoa longa;
     longa.nome = QString(61, QLatin1Char('x'));
-    EXPECT_THROW(Grava_Pessoa(con_, longa, {1}), db::ErroBanco);
+    EXPECT_THROW(Grava_Pessoa(con_, longa, {1}, QString()), db::ErroBanco);
     EXPECT_FALSE(longa.numero);
     EXPECT_EQ(Total_Pessoas(con_), 2);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")), 2);
@@ -106,7 +106,7 @@ TEST_F(PessoaCore, NovaPessoaPelaSelecaoEntraNoConjunto) {
     InserePessoa(con_, 1, QStringLiteral("Bia"));
     db::Recordset rs = db::Recordset::Tabela(con_, QStringLiteral("CLIENTES"));
     Pessoa p = Ana();
-    Grava_Pessoa(con_, p, {}, nullptr, &rs);
+    Grava_Pessoa(con_, p, {}, QString(), nullptr, &rs);
     EXPECT_EQ(rs.RecordCount(), 2);
     rs.DefinirBookmark(rs.LastModified());
     EXPECT_EQ(rs.Campo(QStringLiteral("numero")).toInt(), 2);
@@ -115,12 +115,12 @@ TEST_F(PessoaCore, NovaPessoaPelaSelecaoEntraNoConjunto) {
 
 TEST_F(PessoaCore, GravarPessoaExistenteConfereComOQueFoiLido) {
     Pessoa p = Ana();
-    Grava_Pessoa(con_, p, {});
+    Grava_Pessoa(con_, p, {}, QString());
     const Pessoa lida = *Le_Pessoa(con_, *p.numero);
 
     Pessoa minha = lida;
     minha.cidade = QStringLiteral("Olinda");
-    ASSERT_EQ(Grava_Pessoa(con_, minha, {1}, &lida), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(Grava_Pessoa(con_, minha, {1}, QString(), &lida), Resultado_Gravacao::Gravada);
     EXPECT_EQ(Le_Pessoa(con_, *p.numero)->cidade, QStringLiteral("Olinda"));
     EXPECT_EQ(Grupos_Pessoa(con_, *p.numero), (QList<int>{1}));
 
@@ -130,23 +130,23 @@ TEST_F(PessoaCore, GravarPessoaExistenteConfereComOQueFoiLido) {
     outro.Executar(QStringLiteral("UPDATE CLIENTES SET telefone1 = '5555' WHERE numero = ?"), {*p.numero});
     Pessoa velha = antes;
     velha.cidade = QStringLiteral("Recife");
-    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, &antes), Resultado_Gravacao::Alterada_por_Outro);
+    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, QString(), &antes), Resultado_Gravacao::Alterada_por_Outro);
     const Pessoa agora = *Le_Pessoa(con_, *p.numero);
     EXPECT_EQ(agora.telefone1, QStringLiteral("5555"));
     EXPECT_EQ(agora.cidade, QStringLiteral("Olinda"));
 
     outro.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {*p.numero});
-    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, &agora), Resultado_Gravacao::Excluida);
+    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, QString(), &agora), Resultado_Gravacao::Excluida);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM CLIENTES")), 0);
     outro.Fechar();
 }
 
 TEST_F(PessoaCore, ExcluirApagaGruposOcorrenciasLinhaEFotosDeDoisDigitos) {
     Pessoa p = Ana();
-    Grava_Pessoa(con_, p, {1, 2});
+    Grava_Pessoa(con_, p, {1, 2}, QString());
     Pessoa outra;
     outra.nome = QStringLiteral("Bia");
-    Grava_Pessoa(con_, outra, {1});
+    Grava_Pessoa(con_, outra, {1}, QString());
     con_.Executar(
         QStringLiteral("INSERT INTO OCORRENCIAS (numero_cliente, numero_ocorrencia) VALUES (1, 1)"));
     QDir pasta(pasta_->path());
@@ -198,7 +198,7 @@ TEST_F(PessoaCore, MarcasEGrupos) {
 
 TEST_F(PessoaCore, NomeEMatriculaRepetidos) {
     Pessoa p = Ana();
-    Grava_Pessoa(con_, p, {});
+    Grava_Pessoa(con_, p, {}, QString());
     EXPECT_TRUE(Nome_Repetido(con_, QStringLiteral("ÁNA LÚCIA"), std::nullopt));
     EXPECT_FALSE(Nome_Repetido(con_, QStringLiteral("Ána Lúcia"), p.numero));  // the person's own
     EXPECT_TRUE(Nome_Repetido(con_, QStringLiteral("ána lúcia"), 99));

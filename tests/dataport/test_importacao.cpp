@@ -3,6 +3,8 @@
 
 #include "apoio_dados.h"
 
+#include "core/Fotos_Sem_Pessoa.h"
+#include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "dataport/Banco_Dados.h"
 #include "dataport/Importacao.h"
@@ -342,6 +344,91 @@ TEST_F(ImportacaoTeste, ImportacaoInterrompidaDeixaORegistroComoEstava) {
     EXPECT_EQ(depois.Valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(depois.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES")).toInt(), 5);
     EXPECT_EQ(depois.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")).toInt(), 0);
+}
+
+// Photos of an import killed in the middle never reach a person: they wait in the work folder
+// until the rows are committed, and the number's next owner, given by a save or by the next
+// import, starts without any photo that stood at her number.
+TEST_F(ImportacaoTeste, ImportacaoMortaNaoDeixaFotoParaQuemRecebeONumero) {
+    const db::Conexao& con = janela_.Cadastro_em_Uso().Conexao;
+    InserePessoas(con, 5);
+    const QString fotos = janela_.Cadastro_em_Uso().Pasta_Fotos;
+    ASSERT_TRUE(QDir().mkpath(fotos));
+    const auto grava_foto = [](const QString& caminho, Qt::GlobalColor cor) {
+        QImage foto(8, 8, QImage::Format_RGB32);
+        foto.fill(cor);
+        ASSERT_TRUE(foto.save(caminho, "JPG"));
+    };
+    grava_foto(fotos + QStringLiteral("/00005P01.jpg"), Qt::green);  // person 5's own
+    Grava(fotos + QStringLiteral("/leia-me.txt"), "não é foto");
+    const QString origem = Caminho(QStringLiteral("velha.jpg"));
+    grava_foto(origem, Qt::red);
+    const QString nova = Caminho(QStringLiteral("nova.jpg"));
+    grava_foto(nova, Qt::blue);
+    const QString arquivo = Caminho(QStringLiteral("grande.csv"));
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i)
+        bytes += "Pessoa " + QByteArray::number(i) + ";velha.jpg;velha.jpg\r\n";
+    Grava(arquivo, bytes);
+    Posicoes({"nome", "FOTO1", "FOTO2"});
+    Opcoes_Importacao opcoes;
+    opcoes.arquivo = arquivo;
+    opcoes.separador = QStringLiteral(";");
+    opcoes.hoje = QDate(2026, 12, 14);
+    opcoes.pastaFotos = fotos;
+
+    // The photo files named by the photo rule, outside the work folder.
+    const auto fotos_finais = [&] {
+        return QDir(fotos).entryList({QStringLiteral("*P*.jpg*")}, QDir::Files, QDir::Name);
+    };
+    const auto mata_no_meio = [&] {
+        const pid_t filho = fork();
+        if (filho == 0) {
+            Avisos_Importacao avisos;
+            avisos.gravados = [](int n) {
+                if (n == 300)
+                    raise(SIGKILL);
+            };
+            int gravados = 0;
+            const db::Conexao propria = db::Conexao::Abrir(banco_, Config().senha_banco);
+            Importar_Arquivo(propria, mapa_, opcoes, avisos, gravados);
+            _exit(0);
+        }
+        int estado = 0;
+        EXPECT_EQ(waitpid(filho, &estado, 0), filho);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+    };
+
+    // Killed with 300 people and 600 photos copied: not one photo stands at a number no person
+    // holds.
+    mata_no_meio();
+    EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 5);
+    EXPECT_EQ(fotos_finais(), QStringList{"00005P01.jpg"});
+
+    // Then a new person saved takes number 6 with no photo, and the work folder is emptied; the
+    // photo of person 5 and the file that is no photo stay.
+    Pessoa p;
+    p.nome = QStringLiteral("Nova");
+    ASSERT_EQ(Grava_Pessoa(con, p, {}, fotos), Resultado_Gravacao::Gravada);
+    EXPECT_EQ(p.numero, 6);
+    EXPECT_TRUE(Fotos_Pessoa(fotos, 6).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Fotos_Importando(fotos)));
+    EXPECT_EQ(fotos_finais(), QStringList{"00005P01.jpg"});
+    EXPECT_TRUE(QFileInfo::exists(fotos + QStringLiteral("/leia-me.txt")));
+
+    // Killed again; what an earlier version left beside a photo it replaced goes too. The next
+    // import gives 7 and 8 their own photos, and only those.
+    grava_foto(fotos + QStringLiteral("/00008P03.jpg"), Qt::red);
+    grava_foto(fotos + QStringLiteral("/00007P01.jpg.anterior-a-importacao"), Qt::red);
+    mata_no_meio();
+    Grava(arquivo, "Gil;nova.jpg;\r\nHebe;;nova.jpg\r\n");
+    Importa(arquivo);
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 8);
+    EXPECT_EQ(fotos_finais(), (QStringList{"00005P01.jpg", "00007P01.jpg", "00008P02.jpg"}));
+    EXPECT_EQ(Le(fotos + QStringLiteral("/00007P01.jpg")), Le(nova));
+    EXPECT_EQ(Le(fotos + QStringLiteral("/00008P02.jpg")), Le(nova));
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Fotos_Importando(fotos)));
 }
 
 }  // namespace

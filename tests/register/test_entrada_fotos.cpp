@@ -3,11 +3,18 @@
 
 #include "test_entrada_apoio.h"
 
+#include "core/Fotos_Pessoa.h"
 #include "core/Pessoa.h"
 #include "register/PainelMovel.h"
 #include "tests/support/Arquivos_Teste.h"
 #include "tests/support/FakeCaptura.h"
+#include "tests/support/LimiteArquivo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -17,6 +24,11 @@
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <thread>
 
 namespace vestrel::teste {
 namespace {
@@ -279,6 +291,175 @@ TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte
     QTest::mouseClick(janela, Qt::LeftButton);
     EXPECT_TRUE(moldura->isHidden());
     EXPECT_FALSE(capturar->isEnabled());
+}
+
+// A delete killed between its commit and the removal of the photos leaves them behind. The next
+// person given that number starts without them: none on disk, none on screen.
+TEST_F(FotosJanelaTeste, NovaPessoaNaoHerdaFotoDeExclusaoInterrompida) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("Ana"));
+        InserePessoa(con, 2, QStringLiteral("Bruno"));
+    }
+    const QString fotos = Pasta_Fotos_Banco(banco);
+    ASSERT_TRUE(QDir().mkpath(fotos));
+    for (const char* nome : {"00001P01.jpg", "00002P01.jpg", "00002P02.jpg"})
+        ASSERT_TRUE(Quadro_Teste().save(fotos + QLatin1Char('/') + QLatin1String(nome), "JPG"));
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        // Another program deletes Bruno and is killed right after the delete is committed.
+        const db::Conexao con = Conecta(banco);
+        db::Transacao transacao(con, true);
+        con.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = 2"));
+        con.Executar(QStringLiteral("DELETE FROM OCORRENCIAS WHERE numero_cliente = 2"));
+        con.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = 2"));
+        transacao.Confirmar();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_EQ(Fotos_Pessoa(fotos, 2).size(), 2);
+
+    frmEntrada& w = Abre(banco);
+    QTest::mouseClick(Controle<QPushButton>(w, "cmdNovo"), Qt::LeftButton);
+    auto* nome = Controle<QLineEdit>(w, "txtNome");
+    nome->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+    QTest::keyClicks(nome, QStringLiteral("CARLA"));
+    QTest::keyClick(nome, Qt::Key_S, Qt::AltModifier);
+    ASSERT_FALSE(w.Novo);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 2")).toString(), "CARLA");
+    EXPECT_TRUE(Fotos_Pessoa(fotos, 2).isEmpty());
+    EXPECT_EQ(Fotos(), QStringList{"00001P01.jpg"});  // Ana's photo stays
+    QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegPri"), Qt::LeftButton);
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+    QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegUlt"), Qt::LeftButton);
+    ASSERT_EQ(nome->text(), "CARLA");
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+    EXPECT_TRUE(w.Fotos().Imagem_pic2.isNull());
+}
+
+// Alt+I with a path that is no regular file, or a file too large to be a photo: said at once,
+// the window keeps answering and the photo stays as it was.
+TEST_F(FotosJanelaTeste, FotoDeFifoOuDispositivoNaoPrendeAJanela) {
+    CarregaComPessoas();
+    frmEntrada& w = *janela_;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
+    const QByteArray antes = Bytes(foto);
+    const QString fifo = Caminho("fila.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString grande = Caminho("enorme.jpg");
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(Maior_Arquivo_Foto + 1));  // sparse: takes no room
+    }
+    auto* nome = Controle<QLineEdit>(w, "txtNome");
+    for (const QString& caminho : {fifo, QStringLiteral("/dev/zero"), grande, pasta_->path()}) {
+        SCOPED_TRACE(caminho.toStdString());
+        // Should the window wait on the FIFO, a writer opened after a while lets it go, and the
+        // test fails instead of hanging.
+        std::promise<void> feito;
+        std::future<void> terminou = feito.get_future();
+        std::atomic<bool> preso{false};
+        std::thread guarda([&] {
+            if (terminou.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+                return;
+            preso = true;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(caminho);
+        nome->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+        QTest::keyClick(nome, Qt::Key_I, Qt::AltModifier);
+        feito.set_value();
+        guarda.join();
+        EXPECT_FALSE(preso);
+        EXPECT_TRUE(svc_.Mostrou("não é uma imagem")) << svc_.UltimaMensagem().toStdString();
+        EXPECT_EQ(Bytes(foto), antes);
+    }
+}
+
+// A photo that does not fit on the disk: the message says the disk may be full, and the old
+// photo stays whole.
+TEST_F(FotosJanelaTeste, FotoSemEspacoNoDiscoDizQueODiscoPodeEstarCheio) {
+    auto& w = CarregaComPessoas();
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
+    const QByteArray antes = Bytes(foto);
+    QImage grande(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < grande.height(); ++y)
+        for (int x = 0; x < grande.width(); ++x)
+            grande.setPixel(x, y, qRgb((x * 7 + y) % 256, (x ^ y) % 256, (x * y) % 256));
+    const QString escolhido = Caminho("grande.jpg");
+    ASSERT_TRUE(grande.save(escolhido, "JPG", 95));
+    ASSERT_GT(QFileInfo(escolhido).size(), 64 * 1024);
+    for (int autocortar : {0, 1}) {
+        SCOPED_TRACE(autocortar);
+        Config().cortar_foto_autocortar = autocortar;
+        Config().cortar_foto_larg = 1600;
+        Config().cortar_foto_alt = 1200;
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(escolhido);
+        {
+            Limite_Arquivo limite(16 * 1024);
+            QTest::mouseClick(Controle<QPushButton>(w, "cmdFotoPeq"), Qt::LeftButton);
+        }
+        ASSERT_EQ(svc_.mensagens.size(), 1);
+        EXPECT_TRUE(svc_.Mostrou("o disco pode estar cheio")) << svc_.UltimaMensagem().toStdString();
+        EXPECT_FALSE(svc_.Mostrou("desconhecido") || svc_.Mostrou("Unknown"))
+            << svc_.UltimaMensagem().toStdString();
+        EXPECT_EQ(Bytes(foto), antes);
+        EXPECT_EQ(Fotos(), QStringList{"00007P01.jpg"});
+    }
+}
+
+// Started without a register (none at the path given, or a file that is no register), then one
+// opened: the webcam window still says there is no camera.
+TEST_F(FotosJanelaTeste, SemCameraAJanelaDizMesmoComORegistroAbertoDepois) {
+    camera_.estado.disponivel = false;
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("Ana"));
+    }
+    const QString lixo = Caminho("lixo.dbk");
+    {
+        QFile f(lixo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x7f'));
+    }
+    for (const QString& inicial : {Caminho("nao_existe.dbk"), lixo}) {
+        SCOPED_TRACE(inicial.toStdString());
+        Fecha_Banco();
+        frmEntrada& w = Abre(inicial);
+        ASSERT_FALSE(Banco_Aberto);
+        svc_.caminhos.enqueue(banco);
+        Controle<QAction>(w, "mnu_arquivo_Abrir")->trigger();
+        ASSERT_TRUE(Banco_Aberto);
+        Mostra(0);
+        auto* nome = Controle<QLineEdit>(w, "txtNome");
+        nome->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+        QTest::keyClick(nome, Qt::Key_W, Qt::AltModifier);  // the webcam window
+        auto* video = Controle<QLabel>(w, "ezVidCap1");
+        EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isVisible());
+        EXPECT_TRUE(video->isVisible());
+        EXPECT_EQ(video->text().toStdString(), "Nenhuma câmera encontrada");
+        EXPECT_FALSE(Controle<QPushButton>(w, "cmdFotoCapturar")->isEnabled());
+    }
 }
 
 }  // namespace

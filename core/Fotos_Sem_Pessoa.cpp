@@ -1,0 +1,145 @@
+#include "core/Fotos_Sem_Pessoa.h"
+
+#include "core/Pessoa.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace vestrel {
+namespace {
+
+const QString Sufixo_Anterior = QStringLiteral(".anterior-a-importacao");
+
+bool Numero_Existe(const db::Conexao& banco, qint64 numero) {
+    return banco.Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE numero = ? LIMIT 1"), {numero}).isValid();
+}
+
+}  // namespace
+
+QString Pasta_Fotos_Importando(const QString& pastaFotos) {
+    return pastaFotos + QStringLiteral("/.importacao");
+}
+
+int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa) {
+    if (pastaFotos.isEmpty())
+        return 0;
+    const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
+    if (!QFileInfo(trabalho).isDir())
+        return 0;
+    const QDir pasta(trabalho);
+    int concluidas = 0;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden)) {
+        qint64 numero = 0;
+        int foto = 0;
+        if (!Le_Arquivo_Foto(nome, numero, foto))
+            continue;  // not one of ours
+        const QString copia = pasta.filePath(nome);
+        if (Numero_Existe(banco, numero)) {
+            const QString final = pastaFotos + QLatin1Char('/') + nome;
+            // A photo already at the name was put there after the import: it is the newer one.
+            if (!QFileInfo::exists(final) && QFile::rename(copia, final))
+                ++concluidas;
+            else
+                QFile::remove(copia);
+        } else if (removerSemPessoa) {
+            QFile::remove(copia);
+        }
+    }
+    QDir().rmdir(trabalho);  // only when empty
+    return concluidas;
+}
+
+void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos) {
+    try {
+        Conclui_Fotos_Importadas(banco, pastaFotos, false);
+    } catch (const std::exception&) {
+        // The register is held by another program: the next save or import finishes them.
+    }
+}
+
+int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro) {
+    if (pastaFotos.isEmpty())
+        return 0;
+    Conclui_Fotos_Importadas(banco, pastaFotos, true);
+    // One pass over the folder, which may hold tens of thousands of photos: the number before the
+    // "P" is read first, and only a name at a number from `primeiro` up is checked whole.
+    const QDir pasta(pastaFotos);
+    QStringList saem;
+    QDirIterator it(pastaFotos, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString nome = it.fileName();
+        const qsizetype p = nome.indexOf(QLatin1Char('P'));
+        bool numero_ok = false;
+        if (p < 5 || QStringView(nome).left(p).toLongLong(&numero_ok) < primeiro || !numero_ok)
+            continue;
+        QString foto = nome;
+        if (foto.endsWith(Sufixo_Anterior))
+            foto.chop(Sufixo_Anterior.size());
+        qint64 numero = 0;
+        int n = 0;
+        if (Le_Arquivo_Foto(foto, numero, n))
+            saem << nome;
+    }
+    int removidas = 0;
+    for (const QString& nome : saem)
+        if (QFile::remove(pasta.filePath(nome)))
+            ++removidas;
+    return removidas;
+}
+
+Fotos_Importadas::Fotos_Importadas(QString pastaFotos)
+    : pasta_(std::move(pastaFotos)),
+      trabalho_(pasta_.isEmpty() ? QString() : Pasta_Fotos_Importando(pasta_)) {}
+
+Fotos_Importadas::~Fotos_Importadas() {
+    Desfaz();
+}
+
+bool Fotos_Importadas::Copia(const QString& origem, qint64 numero, int foto, QString* erro) {
+    const QString nome = Arquivo_Foto(numero, foto);
+    const QString copia = trabalho_ + QLatin1Char('/') + nome;
+    const QString final = pasta_ + QLatin1Char('/') + nome;
+    const auto falha = [&] {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, final);
+        return false;
+    };
+    if (trabalho_.isEmpty())
+        return falha();    // no photo folder
+    QFile::remove(copia);  // the same photo twice in one line: the last one stands
+    if (!QDir().mkpath(trabalho_) || !QFile::copy(origem, copia)) {
+        QFile::remove(copia);
+        return falha();
+    }
+    copiadas_.append({copia, final});
+    return true;
+}
+
+QStringList Fotos_Importadas::Conclui() {
+    QStringList falhas;
+    for (const auto& [copia, final] : copiadas_) {
+        if (!QFileInfo::exists(copia))
+            continue;  // another program finished it already
+        // Renamed over whatever stands at the name, in one step.
+        if (::rename(QFile::encodeName(copia).constData(), QFile::encodeName(final).constData()) != 0)
+            falhas << QStringLiteral("Não foi possível gravar a foto %1.").arg(final);
+    }
+    copiadas_.clear();
+    if (!trabalho_.isEmpty())
+        QDir().rmdir(trabalho_);
+    return falhas;
+}
+
+void Fotos_Importadas::Desfaz() {
+    for (const auto& [copia, final] : copiadas_)
+        QFile::remove(copia);
+    copiadas_.clear();
+    if (!trabalho_.isEmpty())
+        QDir().rmdir(trabalho_);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,112 @@
+// Photo files of numbers no person holds: which files are removed before a number is given,
+// and what an import's work folder becomes at the next open, save or import.
+
+#include "core/Fotos_Sem_Pessoa.h"
+#include "core/Pessoa.h"
+#include "test_banco_apoio.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+
+namespace {
+
+class FotosSemPessoa : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        con_ = db::Conexao::Abrir(NovoBanco(), kSenhaTeste);
+        for (int n : {1, 2, 5})
+            InserePessoa(con_, n, QStringLiteral("P%1").arg(n));
+        fotos_ = Caminho(QStringLiteral("imagens/teste"));
+        ASSERT_TRUE(QDir().mkpath(Pasta_Fotos_Importando(fotos_)));
+    }
+    void TearDown() override {
+        con_.Fechar();
+        BancoTeste::TearDown();
+    }
+    void Cria(const QString& relativo, const QByteArray& conteudo) const {
+        QFile f(fotos_ + QLatin1Char('/') + relativo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relativo.toStdString();
+        f.write(conteudo);
+    }
+    QByteArray Le(const QString& relativo) const {
+        QFile f(fotos_ + QLatin1Char('/') + relativo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+
+    db::Conexao con_;
+    QString fotos_;
+};
+
+TEST(ArquivoFoto, LidoDeVoltaSoOQueARegraDa) {
+    struct Caso {
+        const char* nome;
+        bool foto;
+        qint64 numero;
+        int n;
+    };
+    const Caso casos[] = {
+        {"00007P03.jpg", true, 7, 3},  {"123456P100.jpg", true, 123456, 100}, {"0000007P03.jpg", false, 0, 0},
+        {"00007P3.jpg", false, 0, 0},  {"00007PAB.jpg", false, 0, 0},         {"00007P03.JPG", false, 0, 0},
+        {"00000P01.jpg", false, 0, 0}, {"00007P03.jpg.bak", false, 0, 0},     {"x00007P03.jpg", false, 0, 0},
+        {"00007P00.jpg", false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        qint64 numero = 0;
+        int n = 0;
+        EXPECT_EQ(Le_Arquivo_Foto(QString::fromLatin1(c.nome), numero, n), c.foto) << c.nome;
+        if (c.foto) {
+            EXPECT_EQ(numero, c.numero) << c.nome;
+            EXPECT_EQ(n, c.n) << c.nome;
+        }
+    }
+}
+
+// People 1, 2 and 5 exist; numbers from 6 up are about to be given.
+TEST_F(FotosSemPessoa, AntesDeDarNumerosSaiSoOQueNinguemTem) {
+    const QStringList ficam = {"00001P01.jpg",   "00005P02.jpg",
+                               "00003P01.jpg",    // a gap below the largest number: never given again
+                               "00006P01.png",    // not named by the rule
+                               "0000006P01.jpg",  // neither
+                               "00007PAB.jpg",   "notas.txt",    "00006P01.jpg.tmp"};
+    const QStringList saem = {"00006P01.jpg", "00006P99.jpg", "100000P01.jpg",
+                              "00007P02.jpg.anterior-a-importacao"};
+    for (const QString& f : ficam + saem)
+        Cria(f, f.toLatin1());
+    // The work folder of a killed import: 5's photo was committed with her, 6's was not.
+    Cria(QStringLiteral(".importacao/00005P01.jpg"), "importada");
+    Cria(QStringLiteral(".importacao/00006P02.jpg"), "desfeita");
+    Cria(QStringLiteral(".importacao/leia-me.txt"), "outro");
+
+    EXPECT_EQ(Prepara_Numeros_Novos(con_, fotos_, 6), saem.size());
+    QStringList esperados = ficam;
+    esperados << QStringLiteral("00005P01.jpg");
+    esperados.sort();
+    QStringList achados = QDir(fotos_).entryList(QDir::Files, QDir::Name);
+    achados.sort();
+    EXPECT_EQ(achados, esperados);
+    EXPECT_EQ(Le(QStringLiteral("00005P01.jpg")), "importada");
+    EXPECT_EQ(Le(QStringLiteral("00001P01.jpg")), "00001P01.jpg");
+    // Only ours leave the work folder.
+    EXPECT_EQ(QDir(Pasta_Fotos_Importando(fotos_)).entryList(QDir::Files), QStringList{"leia-me.txt"});
+    EXPECT_EQ(Prepara_Numeros_Novos(con_, QString(), 6), 0);
+}
+
+// At the open the write lock is not held: an import still running elsewhere has photos there
+// for numbers no person holds yet, so only those of people committed are finished.
+TEST_F(FotosSemPessoa, NaAberturaSoConcluiAsFotosDePessoasGravadas) {
+    Cria(QStringLiteral(".importacao/00002P01.jpg"), "importada");
+    Cria(QStringLiteral("00005P01.jpg"), "posta depois");
+    Cria(QStringLiteral(".importacao/00005P01.jpg"), "importada");
+    Cria(QStringLiteral(".importacao/00009P01.jpg"), "em curso");
+    Conclui_Fotos_Abertura(con_, fotos_);
+    EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "importada");
+    EXPECT_EQ(Le(QStringLiteral("00005P01.jpg")), "posta depois");
+    EXPECT_EQ(Le(QStringLiteral("00009P01.jpg")), "<ausente>");
+    EXPECT_EQ(QDir(Pasta_Fotos_Importando(fotos_)).entryList(QDir::Files), QStringList{"00009P01.jpg"});
+}
+
+}  // namespace
