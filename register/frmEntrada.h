@@ -17,6 +17,7 @@
 #include "core/Busca_Pessoas.h"
 #include "core/Captura_Video.h"
 #include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/ui/Janela_Principal.h"
 #include "register/Fotos_Entrada.h"
 #include "register/Teclas.h"
@@ -85,7 +86,7 @@ public:
 
     // ---- the main-window contract ----
     QWidget* Janela() override { return this; }
-    std::optional<int> Numero_Atual() const override { return numeroAtual_; }
+    std::optional<int> Numero_Atual() const override;
     int Foto_Atual() const override;
     QString Nome_Atual() const override;
     std::optional<Pessoa> Pessoa_Atual() const override;
@@ -103,29 +104,52 @@ public:
     void Define_Rotulo_Campo(int n, const QString& texto) override;
     QList<std::pair<int, QString>> Grupos_Lista() const override;
 
-    // ---- person display ----
+    // ---- the person on screen ----
     void Mostra_Pessoa() override;
     void Mostra_Campos(bool mostrar) override;
-    void Limpa_Campos();
-    void Modo_Somente_Leitura(bool somenteLeitura);
     // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
     // selection on its first row. (Here because Save, Delete and the database load use it.)
     void Verif_tot_reg() override;
     // The totals banner: the given row number over Total_Registros.
     void Mostra_Total(int registro);
+    bool Verifica_Alteracoes() override;
+    // The text of the last banner shown.
+    const QString& Ultima_Mens() const { return mensagemAtual_; }
+
+    // ---- commands ----
+    // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
+    // come here), reporting any error instead of letting it end the program.
+    void Executa_Comando(ComandoTecla comando, const AcaoTecla& acao = {});
+    // The keyboard table over the window's present state, for a key-down with the focus on
+    // `foco` (may be null): runs the command and returns whether the key is consumed.
+    bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
+    // The toolbar button with the given key (separators included), or null.
+    QAction* Botao(const QString& chave) const;
+    // The entry of the group list (or of the person's groups) that carries the group of key
+    // `tecla` (0 for F5 up to 3 for F8); -1 when none does.
+    static int16_t Indice_Grupo_FKey(const QComboBox* lista, int tecla);
+    static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
+    // The photo panel, the photo boxes and the webcam.
+    Fotos_Entrada& Fotos() { return *fotos_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* obj, QEvent* evento) override;
+
+private:
+    // ---- person display ----
+    void Limpa_Campos();
+    void Modo_Somente_Leitura(bool somenteLeitura);
     // Brings the mark box and the group list of the shown person up to date with the
     // database, without marking anything as changed (after commands that change marks).
     void Atualiza_Marca_e_Grupos();
-
     // Free-field labels from the field catalogue, each placed against its box.
     void Muda_Rotulos_Campos();
 
     // ---- person editing ----
-    bool Verifica_Alteracoes() override;
-    void Habilita_Salvar();
     void Mens(const QString& texto);
-    // The text of the last banner shown by Mens.
-    const QString& Ultima_Mens() const { return mensagemAtual_; }
     void cmdGravar_Click();
     void cmdNovo_Click();
     void cmdExcluir_Click();
@@ -137,30 +161,11 @@ public:
     void Grava_Posicoes();
 
     // ---- toolbar ----
-    // The toolbar button with the given key (separators included), or null.
-    QAction* Botao(const QString& chave) const;
     // Every toolbar click arrives here with the button's key.
     void tlb1_ButtonClick(const QString& chave);
     // Said by the commands that are not built yet.
     static void Comando_Indisponivel();
 
-    // ---- state ----
-    bool Novo = false;
-    bool Alterou_Nome = false;  // the name box changed since the person was shown or saved
-    bool Alterou_Matricula = false;
-    bool Modo_Mover = false;
-
-    // The photo panel, the photo boxes and the webcam.
-    Fotos_Entrada& Fotos() { return *fotos_; }
-    QImage Imagem_Logo;  // what picLogo holds
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* obj, QEvent* evento) override;
-
-private:
     // ---- controls (the tests reach them by object name) ----
     QWidget* central = nullptr;
     QToolBar* tlb1 = nullptr;
@@ -328,10 +333,11 @@ private:
     // Closes every other top-level window through its own close; false when one refused.
     bool Fecha_Outras_Janelas();
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
+    // Asks the person on screen what stops a Save and says it; true when nothing does.
     bool Verifica_Dados_Salvar();
-    // The person to save: the person as shown with what the boxes changed.
-    void Preenche_Pessoa(Pessoa& p, bool novo) const;
-    // One row of the widget-to-column table: a text box and the CLIENTES column it shows.
+    // The boxes the person changed of her own (a date's year written whole, the phone "0").
+    void Mostra_Caixas_Mudadas();
+    // One row of the widget-to-column table: a text box and the column of the person it shows.
     struct Caixa_Coluna {
         QLineEdit* caixa;
         QString coluna;
@@ -345,30 +351,22 @@ private:
     void Mostra_Grupos_Pessoa();
     // The boxes from the person on screen (pessoa_), with no change counted as an edit.
     void Preenche_Caixas();
-    // The person on screen from the boxes, after an operator's edit.
-    void Le_Caixas();
+    // The person's number and her date of registration into their labels.
+    void Mostra_Numero();
+    // Enters (or leaves) the group: buttons and keys alike.
+    void Muda_Grupo(int grupo, bool sair);
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
     void Passo_Selecao(Passo passo);
 
-    // Number of the person shown (lblNseq shows it); none for a new person or none shown.
-    std::optional<qint32> numeroAtual_;
-    // The shown person as read, to keep what the boxes cannot show and to notice a change made
-    // by another program before a save.
-    std::optional<Pessoa> pessoaLida_;
-    // The person on screen: the shown person with the operator's edits, or the new person being
-    // typed, its mark included. The boxes show it; only the operator's edits and the writes that
-    // succeeded change it.
-    std::optional<Pessoa> pessoa_;
-    QList<int> grupos_;         // the groups of that person (a new person's not yet written)
+    // The person on screen: as read or saved, as edited, her groups; the boxes show her and
+    // only the operator's edits and the writes that succeeded change her.
+    Pessoa_em_Edicao pessoa_;
     bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
-    // A person is shown (its boxes are up). The boxes as built stand shown until the loading
-    // hides them.
-    bool mostrada_ = true;
-    // The person on screen has edits not yet saved; the Save button is enabled exactly then.
-    bool alterada_ = false;
-    // Records whether the person on screen has unsaved edits, and shows it on the Save button.
-    void Define_Alterada(bool alterada);
+    // The person boxes stand shown. As built they do, until the loading hides them.
+    bool caixasVisiveis_ = true;
+    // Save enabled exactly while the person has edits not yet saved.
+    void Mostra_Salvar();
     // The mark of the person on screen into its box, not counted as an edit.
     void Mostra_Marca();
     // Shows the current row of the selection; `deNovo`: even when it is the person on screen.
@@ -381,7 +379,6 @@ private:
         return r;
     }();
     QList<std::pair<int, QString>> gruposAtivos_;
-    void Define_Numero(std::optional<qint32> numero);
     // Number (1 upwards) of the photo on display (lblFotoNum shows it).
     int fotoAtual_ = 1;
     void Define_Foto(int foto) override;
@@ -394,23 +391,23 @@ private:
     bool carregado_ = false;
     bool fechando_ = false;
     bool selecaoAberta_ = false;  // a selection of people has been opened in this run
-    QString cepExibido_;          // what the postal-code box showed for the stored value
     int sexoExibido_ = -1;        // the sex list's entry for the stored value (-1: none)
     int logrExibido_ = -1;        // the street-type list's entry for the stored value
     QString mensagemAtual_;
     QHash<QString, QAction*> botoes_;
+    bool Modo_Mover = false;  // the panels can be moved
+    QImage Imagem_Logo;       // what picLogo holds
+    // The criterion of the last search, repeated by search-next. At first it asks for a name no
+    // person has.
+    vestrel::Criterio_Busca Criterio;
 
-public:
     // --- commands ---
     // (navigation, search, marking, shortcuts, toolbar dispatch, menus, group keys)
     // Connects the menus, the command buttons and the key preview; run once at construction.
     void Liga_Comandos_Janela();
     // Toolbar keys of the commands (the panel keys and the exit are handled before).
     void Comandos_Barra(const QString& chave);
-    // The keyboard table over the window's present state, for a key-down with the focus on
-    // `foco` (may be null): runs the command and returns whether the key is consumed.
-    bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
-    // The key preview over every control of the window (see PreviaTeclas): true when the key
+    // The key preview over every control of the window (see Previa): true when the key
     // was taken.
     bool Previa_Tecla(QObject* objeto, QEvent* evento);
 
@@ -449,19 +446,8 @@ public:
     // Group membership and the group keys (tecla 0 for F5 up to 3 for F8).
     void cmdGrupoEntrar_Click();
     void cmdGrupoSair_Click();
-    static int16_t Indice_Grupo_FKey(const QComboBox* lista, int tecla);
-    static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
     void Tecla_Grupo(int tecla, bool sair);
 
-    // The criterion of the last search, repeated by search-next. At first it asks for a name no
-    // person has.
-    vestrel::Criterio_Busca Criterio;
-
-    // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
-    // come here), reporting any error instead of letting it end the program.
-    void Executa_Comando(ComandoTecla comando, const AcaoTecla& acao = {});
-
-private:
     struct Comando_Janela {
         ComandoTecla comando;
         QString chave;  // toolbar key; empty when the toolbar has none
@@ -475,12 +461,10 @@ private:
     // The window's state as the keyboard table reads it.
     EstadoTeclas Estado_Teclas() const;
     static void Protegido(const std::function<void()>& acao);
-    void Marca_Todos(const QString& marca);
+    void Marca_Todos(bool marcar);
     // Replaces the selection by the marked people (shown as filtered) or by everyone, by name.
     void Troca_Selecao_Nomes(bool marcadas);
-
-public:
-    // --- end of commands ---
+    class Previa;  // the key preview (frmEntrada_Comandos.cpp)
 };
 
 }  // namespace vestrel

@@ -177,12 +177,12 @@ TEST_F(FotosJanelaTeste, NovaPessoaComecaNaFoto1ESoRecebeFotoDepoisDeGravada) {
     Controle<QPushButton>(w, "cmdFotoCapturar")->click();
     EXPECT_TRUE(Fotos().isEmpty());
     EXPECT_FALSE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());  // the capture window stays open
-    EXPECT_TRUE(w.Novo);
+    EXPECT_TRUE(Controle<QLabel>(w, "lblNseq")->text().isEmpty());       // still the new person
 
     // With a name the save goes through and the capture becomes person 8's photo 1.
     Controle<QLineEdit>(w, "txtNome")->setText("Carla");
     Controle<QPushButton>(w, "cmdFotoCapturar")->click();
-    EXPECT_FALSE(w.Novo);
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("8"));
     EXPECT_EQ(Fotos(), QStringList{"00008P01.jpg"});
     EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());
 }
