@@ -560,6 +560,10 @@ TEST_F(EstadoPessoa, CartaoImprimeAPessoaGuardada) {
     ASSERT_EQ(Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("ZULEICA"));
     EXPECT_FALSE(Impressao_Direta() == guardada);
+    // The hidden designer the prints loaded goes, so the next test starts without one.
+    if (frmDesenho* d = frmDesenho::Carregado())
+        EXPECT_TRUE(d->Descarrega());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
