@@ -7,11 +7,17 @@
 #include "test_banco_apoio.h"
 
 #include <functional>
+#include <vector>
 
 using namespace vestrel;
 using namespace vestrel::teste;
 
 namespace {
+
+// A list as a vector, for comparing: two empty lists compare alike however each was emptied.
+std::vector<int> Vetor(const QList<int>& l) {
+    return {l.begin(), l.end()};
+}
 
 class PessoaEdicao : public BancoTeste {
 public:
@@ -320,8 +326,8 @@ TEST_F(PessoaEdicao, GruposEMarcaDaPessoaGuardadaSaoGravadosNaHora) {
         SCOPED_TRACE(c.nome);
         Pessoa_em_Edicao e = Mostrada(1);
         EXPECT_TRUE(c.comando(e, con_));
-        EXPECT_EQ(e.Grupos(), c.grupos);
-        EXPECT_EQ(Grupos(1), c.grupos);
+        EXPECT_EQ(Vetor(e.Grupos()), Vetor(c.grupos));
+        EXPECT_EQ(Vetor(Grupos(1)), Vetor(c.grupos));
         EXPECT_EQ(e.Marcada(), c.marcada);
         EXPECT_EQ(Pessoa_Marcada(con_, 1), c.marcada);
         EXPECT_FALSE(e.Alterada());
