@@ -67,7 +67,7 @@ struct Ambiente {
         }
         janela = std::make_unique<frmEntrada>();
         janela->Carrega({caminho});
-        janela->CmdNavegPri_Click();
+        janela->Executa_Comando(ComandoTecla::NavegPri);
     }
 };
 
@@ -101,7 +101,7 @@ void Procura(frmEntrada& j, int campo, int modo, const QString& texto) {
     p.campo[campo]->click();
     p.modo[modo]->setChecked(true);
     p.texto->setText(texto);
-    j.cmdBuscar_Click();
+    j.Executa_Comando(ComandoTecla::Buscar);
 }
 
 void BM_Busca_Nome_Inicio(benchmark::State& state) {
@@ -126,7 +126,7 @@ void BM_Primeira_Busca_Apos_Abrir(benchmark::State& state) {
         Painel(j).modo[0]->setChecked(true);
         Painel(j).texto->setText(QStringLiteral("lucia mag"));
         state.ResumeTiming();
-        j.cmdBuscar_Click();
+        j.Executa_Comando(ComandoTecla::Buscar);
         benchmark::DoNotOptimize(j.Numero_Atual());
     }
 }
@@ -171,7 +171,7 @@ void BM_Procurar_Proximo(benchmark::State& state) {
     Procura(j, 0, 1, QStringLiteral("silva"));
     for (auto _ : state) {
         const std::optional<int> antes = j.Numero_Atual();
-        j.cmdProcurarProximo_Click();
+        j.Executa_Comando(ComandoTecla::ProcurarProximo);
         if (j.Numero_Atual() == antes) {  // past the last match: start again
             state.PauseTiming();
             Procura(j, 0, 1, QStringLiteral("silva"));
@@ -183,16 +183,16 @@ BENCHMARK(BM_Procurar_Proximo)->Unit(benchmark::kMillisecond);
 
 void BM_F9_Marcar_Este(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
-    j.CmdNavegPri_Click();
+    j.Executa_Comando(ComandoTecla::NavegPri);
     for (auto _ : state)
-        j.Marcar_Desmarcar_Este();
+        j.Executa_Comando(ComandoTecla::Marcar);
 }
 BENCHMARK(BM_F9_Marcar_Este)->Unit(benchmark::kMillisecond);
 
 void BM_Marcar_Todos(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state)
-        j.mnu_opc_marcar_todos_Click();
+        j.Executa_Comando(ComandoTecla::MarcarTodos);
 }
 BENCHMARK(BM_Marcar_Todos)->Unit(benchmark::kMillisecond);
 
@@ -201,7 +201,7 @@ void BM_Filtrar_Marcados(benchmark::State& state) {
     Db_Atual.Executar(
         QStringLiteral("update CLIENTES set sel = case when numero % 10 = 0 then 'S' else 'N' end"));
     for (auto _ : state)
-        j.Filtrar_Marcados();
+        j.Executa_Comando(ComandoTecla::FiltrarMarcados);
     state.counters["pessoas"] = Rs_Clientes.RecordCount();
 }
 BENCHMARK(BM_Filtrar_Marcados)->Unit(benchmark::kMillisecond);
@@ -209,7 +209,7 @@ BENCHMARK(BM_Filtrar_Marcados)->Unit(benchmark::kMillisecond);
 void BM_Desfiltrar(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
     for (auto _ : state)
-        j.Desfiltrar();
+        j.Executa_Comando(ComandoTecla::Desfiltrar);
 }
 BENCHMARK(BM_Desfiltrar)->Unit(benchmark::kMillisecond);
 

@@ -109,10 +109,10 @@ void BM_SalvarNovaPessoa(benchmark::State& estado) {
     auto* salvar = a.janela->findChild<QPushButton*>(QStringLiteral("cmdGravar"));
     for (auto _ : estado) {
         estado.PauseTiming();
-        a.janela->cmdNovo_Click();
+        a.janela->Executa_Comando(ComandoTecla::Novo);
         nome->setText(QStringLiteral("Nova Pessoa %1").arg(++n));
         estado.ResumeTiming();
-        a.janela->cmdGravar_Click();
+        a.janela->Executa_Comando(ComandoTecla::Gravar);
         if (salvar->isEnabled())
             estado.SkipWithError("Salvar recusado");
     }
@@ -130,7 +130,7 @@ void BM_ExcluirPessoa(benchmark::State& estado) {
             Rs_Clientes.MovePrevious();
         a.janela->Mostra_Pessoa();
         estado.ResumeTiming();
-        a.janela->cmdExcluir_Click();
+        a.janela->Executa_Comando(ComandoTecla::Excluir);
     }
 }
 BENCHMARK(BM_ExcluirPessoa)->Unit(benchmark::kMillisecond)->Iterations(50);

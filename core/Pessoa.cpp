@@ -288,8 +288,6 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
     banco.Executar(
         QStringLiteral("UPDATE CLIENTES SET %1 WHERE numero = ?").arg(atribuicoes.join(QStringLiteral(", "))),
         valores);
-    for (int g : grupos)
-        Entra_Grupo(banco, *p.numero, g);
     transacao.Confirmar();
     return Resultado_Gravacao::Gravada;
 }

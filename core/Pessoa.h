@@ -110,7 +110,9 @@ enum class Resultado_Gravacao {
 // When `selecao` (a dynaset over CLIENTES) is given, a new row goes in through it, so it joins
 // that selection's keyset. An existing person is written over the row of that number, after
 // checking that the row still equals `original` (the person as it was read) when one is given;
-// its missing memberships of `grupos` are added. nome_sem_acento and dominio are derived here.
+// her row alone: a saved person's memberships are written as they change, so `grupos` is not
+// used for her (another program's change of them stays). nome_sem_acento and dominio are
+// derived here.
 // The database refuses a too-long text (db::ErroBanco); nothing is then written.
 Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
                                 const QString& pastaFotos, const Pessoa* original = nullptr,

@@ -252,6 +252,10 @@ void frmGrupos::cmdExcluir_Click() {
     Solta_Teclas(Config().FKey, numero);
     Carrega_Grupos();
     Linha_Escolhida = -1;
+    // The main window learns it now: a new person there who chose the group drops it before a
+    // group made later in this visit can take its number.
+    if (Janela_Principal* principal = Principal())
+        principal->Recarrega_Grupos();
 }
 
 void frmGrupos::cmdF_Click(int tecla) {

@@ -5,8 +5,8 @@
 // register library and the program's start include this header. The controls are private;
 // each has the object name the program gives it, by which the register's tests reach it.
 //
-// Split over several files: frmEntrada.cpp (construction), frmEntrada_Carga.cpp (loading,
-// database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
+// Split over several files: Tela_Entrada.cpp (the controls), frmEntrada.cpp (construction),
+// frmEntrada_Carga.cpp (loading, database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
 // frmEntrada_Edita.cpp (editing, Save, New, Delete), frmEntrada_Paineis.cpp (panels and
 // label layout); the commands live in frmEntrada_Comandos*.cpp, frmEntrada_Navegacao*.cpp
 // and frmEntrada_Grupos*.cpp. The photo panel and the webcam are Fotos_Entrada's
@@ -17,11 +17,12 @@
 #include "core/Busca_Pessoas.h"
 #include "core/Captura_Video.h"
 #include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/ui/Janela_Principal.h"
 #include "register/Fotos_Entrada.h"
 #include "register/Teclas.h"
+#include "register/Tela_Entrada.h"
 
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
@@ -32,27 +33,12 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
-
 namespace vestrel {
 
-class CaixaMascara;
-class PainelMovel;
-class AlcaMovel;
 class Menu_Banco_Entrada;
 
 class frmEntrada : public QMainWindow,
+                   private Tela_Entrada,
                    public CarregadorParametros,
                    public Janela_Principal,
                    public JanelaBanco,
@@ -85,7 +71,7 @@ public:
 
     // ---- the main-window contract ----
     QWidget* Janela() override { return this; }
-    std::optional<int> Numero_Atual() const override { return numeroAtual_; }
+    std::optional<int> Numero_Atual() const override;
     int Foto_Atual() const override;
     QString Nome_Atual() const override;
     std::optional<Pessoa> Pessoa_Atual() const override;
@@ -103,29 +89,52 @@ public:
     void Define_Rotulo_Campo(int n, const QString& texto) override;
     QList<std::pair<int, QString>> Grupos_Lista() const override;
 
-    // ---- person display ----
+    // ---- the person on screen ----
     void Mostra_Pessoa() override;
     void Mostra_Campos(bool mostrar) override;
-    void Limpa_Campos();
-    void Modo_Somente_Leitura(bool somenteLeitura);
     // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
     // selection on its first row. (Here because Save, Delete and the database load use it.)
     void Verif_tot_reg() override;
     // The totals banner: the given row number over Total_Registros.
     void Mostra_Total(int registro);
+    bool Verifica_Alteracoes() override;
+    // The text of the last banner shown.
+    const QString& Ultima_Mens() const { return mensagemAtual_; }
+
+    // ---- commands ----
+    // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
+    // come here), reporting any error instead of letting it end the program.
+    void Executa_Comando(ComandoTecla comando, const AcaoTecla& acao = {});
+    // The keyboard table over the window's present state, for a key-down with the focus on
+    // `foco` (may be null): runs the command and returns whether the key is consumed.
+    bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
+    // The toolbar button with the given key (separators included), or null.
+    QAction* Botao(const QString& chave) const;
+    // The entry of the group list (or of the person's groups) that carries the group of key
+    // `tecla` (0 for F5 up to 3 for F8); -1 when none does.
+    static int16_t Indice_Grupo_FKey(const QComboBox* lista, int tecla);
+    static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
+    // The photo panel, the photo boxes and the webcam.
+    Fotos_Entrada& Fotos() { return *fotos_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* obj, QEvent* evento) override;
+
+private:
+    // ---- person display ----
+    void Limpa_Campos();
+    void Modo_Somente_Leitura(bool somenteLeitura);
     // Brings the mark box and the group list of the shown person up to date with the
     // database, without marking anything as changed (after commands that change marks).
     void Atualiza_Marca_e_Grupos();
-
     // Free-field labels from the field catalogue, each placed against its box.
     void Muda_Rotulos_Campos();
 
     // ---- person editing ----
-    bool Verifica_Alteracoes() override;
-    void Habilita_Salvar();
     void Mens(const QString& texto);
-    // The text of the last banner shown by Mens.
-    const QString& Ultima_Mens() const { return mensagemAtual_; }
     void cmdGravar_Click();
     void cmdNovo_Click();
     void cmdExcluir_Click();
@@ -137,189 +146,11 @@ public:
     void Grava_Posicoes();
 
     // ---- toolbar ----
-    // The toolbar button with the given key (separators included), or null.
-    QAction* Botao(const QString& chave) const;
     // Every toolbar click arrives here with the button's key.
     void tlb1_ButtonClick(const QString& chave);
     // Said by the commands that are not built yet.
     static void Comando_Indisponivel();
 
-    // ---- state ----
-    bool Novo = false;
-    bool Alterou_Nome = false;  // the name box changed since the person was shown or saved
-    bool Alterou_Matricula = false;
-    bool Modo_Mover = false;
-
-    // The photo panel, the photo boxes and the webcam.
-    Fotos_Entrada& Fotos() { return *fotos_; }
-    QImage Imagem_Logo;  // what picLogo holds
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* obj, QEvent* evento) override;
-
-private:
-    // ---- controls (the tests reach them by object name) ----
-    QWidget* central = nullptr;
-    QToolBar* tlb1 = nullptr;
-
-    // Person fields.
-    QLabel* lblCadastro = nullptr;
-    QLabel* lblNseq = nullptr;
-    QLabel* lblDtInclusao = nullptr;
-    QLabel* lblDtCadastro = nullptr;
-    QLabel* lblNome = nullptr;
-    QLineEdit* txtNome = nullptr;
-    QFrame* shpNome = nullptr;
-    QLabel* lblDtNasc = nullptr;
-    CaixaMascara* txtNascimento = nullptr;
-    QLabel* lblSexo = nullptr;
-    QComboBox* cmbSexo = nullptr;
-    QLabel* lblObs = nullptr;
-    QLineEdit* txtDesc = nullptr;
-    QLabel* lblEnder = nullptr;
-    QComboBox* cmbLogr = nullptr;
-    QLineEdit* txtEnder = nullptr;
-    QLabel* lblNumRua = nullptr;
-    QLineEdit* txtNumeroCasa = nullptr;
-    QLabel* lblCompl = nullptr;
-    QLineEdit* txtComplemento = nullptr;
-    QLabel* lblCidade = nullptr;
-    QLineEdit* txtCidade = nullptr;
-    QLabel* lblBairro = nullptr;
-    QLineEdit* txtBairro = nullptr;
-    QLabel* lblCep = nullptr;
-    CaixaMascara* txtCep = nullptr;
-    QLabel* lblUf = nullptr;
-    QLineEdit* txtEstado = nullptr;
-    QLabel* lblPais = nullptr;
-    QLineEdit* txtPais = nullptr;
-    QLabel* lblDdd = nullptr;
-    QLineEdit* txtDDD = nullptr;
-    QLabel* lblTel1 = nullptr;
-    QLineEdit* txtTel = nullptr;
-    QLabel* lblTel2 = nullptr;
-    QLineEdit* txttel2 = nullptr;
-    QLabel* lblFax = nullptr;
-    QLineEdit* txtFax = nullptr;
-    QLabel* lblCel = nullptr;
-    QLineEdit* txtCelular = nullptr;
-    QLabel* lblEmail = nullptr;
-    QLineEdit* txtEmail = nullptr;
-    QPushButton* cmdContatoEnvEmail = nullptr;
-    QLabel* lblMatricula = nullptr;
-    QLineEdit* txtMatricula = nullptr;
-    QLabel* lblAdesao = nullptr;
-    CaixaMascara* txtdtAdmissao = nullptr;
-    QCheckBox* chkSel = nullptr;
-    QLabel* lblMarcado = nullptr;
-    std::array<QLabel*, 13> lblCampo{};     // 1 to 12
-    std::array<QLineEdit*, 13> txtCampo{};  // 1 to 12
-
-    // Group panel.
-    PainelMovel* picGrupos = nullptr;
-    QComboBox* cmbGrupos = nullptr;
-    QListWidget* lstgrupos = nullptr;  // the person's groups (item data: group number)
-    QPushButton* cmdGrupos = nullptr;
-    QPushButton* cmdGrupoEntrar = nullptr;
-    QPushButton* cmdGrupoSair = nullptr;
-
-    // Photo panel and photo boxes.
-    PainelMovel* fraFotos = nullptr;
-    QPushButton* cmdFotoPeq = nullptr;
-    QPushButton* cmdEditarFoto = nullptr;
-    QPushButton* cmdFotoExcluirPeq = nullptr;
-    QPushButton* cmdFotoTam = nullptr;  // its Tag: Fotos_Entrada::Tag_FotoTam
-    QPushButton* cmdFotoJanela = nullptr;
-    QPushButton* cmdFotoCapturar = nullptr;
-    QPushButton* cmdFotoFonte = nullptr;
-    QPushButton* cmdFotoAnt = nullptr;
-    QPushButton* cmdFotoProx = nullptr;
-    QLabel* lblFotoNum = nullptr;
-    PainelMovel* picFoto = nullptr;
-    PainelMovel* picFotoGrande = nullptr;
-
-    // Totals panel.
-    PainelMovel* picTotal = nullptr;
-    QLabel* pwbTotal = nullptr;
-    QLabel* imgFiltrando = nullptr;
-
-    // Search panel.
-    PainelMovel* picProcurar = nullptr;
-    QLabel* lblProcurar = nullptr;
-    QLineEdit* txtProcurar = nullptr;
-    std::array<QRadioButton*, 4> optProcurarCampo{};
-    std::array<QRadioButton*, 2> optProcurar{};
-    QButtonGroup* grpProcurarCampo = nullptr;
-    QButtonGroup* grpProcurar = nullptr;
-    QPushButton* cmdListar = nullptr;
-    QPushButton* cmdBuscar = nullptr;
-    QPushButton* cmdProcurarProximo = nullptr;
-    QPushButton* CmdNavegPri = nullptr;
-    QPushButton* CmdNavegAnt = nullptr;
-    QPushButton* CmdNavegProx = nullptr;
-    QPushButton* CmdNavegUlt = nullptr;
-
-    // Record buttons panel.
-    PainelMovel* picRegistros = nullptr;
-    QPushButton* cmdNovo = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QLabel* lblReadOnly = nullptr;
-
-    // Hidden panels and work boxes.
-    PainelMovel* fraOcorrencias = nullptr;
-    PainelMovel* fraOcorrencias2 = nullptr;
-    std::array<AlcaMovel*, 9> picBolinha{};
-    QLabel* picMens = nullptr;
-    QLabel* picLogo = nullptr;  // the logo picture, fitted (hidden)
-    QLabel* pic2 = nullptr;     // work box: the full picture last loaded (hidden)
-    QLabel* picAuto2 = nullptr;
-    QFrame* picMolduraCaptura = nullptr;
-    QLabel* ezVidCap1 = nullptr;
-    QListWidget* lstArq = nullptr;
-
-    // Menus.
-    QMenu* mnu_arquivo = nullptr;
-    QAction* mnu_arquivo_parametros = nullptr;
-    QAction* mnu_arquivo_impressora = nullptr;
-    QAction* mnu_arquivo_ImpExp = nullptr;
-    QAction* mnu_arquivo_Recarregar = nullptr;
-    QAction* mnu_arquivo_Novo = nullptr;
-    QAction* mnu_arquivo_SalvarComo = nullptr;
-    QAction* mnu_arquivo_Abrir = nullptr;
-    QAction* mnu_arquivo_reparar = nullptr;
-    QAction* mnu_arquivo_sair = nullptr;
-    QMenu* mnu_opc = nullptr;
-    QAction* mnu_opc_filtro = nullptr;
-    QMenu* mnu_opc_marcar = nullptr;
-    QAction* mnu_opc_marcar_individual = nullptr;
-    QAction* mnu_opc_marcar_desmarcar = nullptr;
-    QAction* mnu_opc_marcar_todos = nullptr;
-    QAction* mnu_opc_grupos = nullptr;
-    QAction* mnu_opc_logradouros = nullptr;
-    QAction* mnu_listagem = nullptr;
-    QAction* p10 = nullptr;
-    QAction* mnu_opc_pt = nullptr;
-    QMenu* mnu_etiquetas = nullptr;
-    QAction* mnu_etiq_modelos = nullptr;
-    QAction* mnu_etiq_desenhos = nullptr;
-    QAction* mnu_etiq_Imprimir = nullptr;
-    QAction* mnu_etiq_Teste_CodBarras = nullptr;
-    QAction* mnu_etiq_Listar_Modelos = nullptr;
-    QAction* mnu_etiq_Listar_Cartoes = nullptr;
-    QMenu* mnu_help = nullptr;
-    QAction* mnu_help_Atalhos = nullptr;
-    QAction* mnu_help_help = nullptr;
-    QAction* mnu_help_about = nullptr;
-
-    void Monta_Controles();
-    void Monta_Paineis();
-    void Monta_Menus();
-    void Monta_Barra();
     void Liga_Eventos();
     void Liga_Comandos();
     void Aviso_Tela();
@@ -328,10 +159,11 @@ private:
     // Closes every other top-level window through its own close; false when one refused.
     bool Fecha_Outras_Janelas();
     bool Filtro_Caixas(QObject* obj, QEvent* evento);
+    // Asks the person on screen what stops a Save and says it; true when nothing does.
     bool Verifica_Dados_Salvar();
-    // The person to save: the person as shown with what the boxes changed.
-    void Preenche_Pessoa(Pessoa& p, bool novo) const;
-    // One row of the widget-to-column table: a text box and the CLIENTES column it shows.
+    // The boxes the person changed of her own (a date's year written whole, the phone "0").
+    void Mostra_Caixas_Mudadas();
+    // One row of the widget-to-column table: a text box and the column of the person it shows.
     struct Caixa_Coluna {
         QLineEdit* caixa;
         QString coluna;
@@ -345,30 +177,22 @@ private:
     void Mostra_Grupos_Pessoa();
     // The boxes from the person on screen (pessoa_), with no change counted as an edit.
     void Preenche_Caixas();
-    // The person on screen from the boxes, after an operator's edit.
-    void Le_Caixas();
+    // The person's number and her date of registration into their labels.
+    void Mostra_Numero();
+    // Enters (or leaves) the group: buttons and keys alike.
+    void Muda_Grupo(int grupo, bool sair);
     void Le_Posicao(QWidget* painel, const QString& chaveY, const QString& chaveX);
     enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
     void Passo_Selecao(Passo passo);
 
-    // Number of the person shown (lblNseq shows it); none for a new person or none shown.
-    std::optional<qint32> numeroAtual_;
-    // The shown person as read, to keep what the boxes cannot show and to notice a change made
-    // by another program before a save.
-    std::optional<Pessoa> pessoaLida_;
-    // The person on screen: the shown person with the operator's edits, or the new person being
-    // typed, its mark included. The boxes show it; only the operator's edits and the writes that
-    // succeeded change it.
-    std::optional<Pessoa> pessoa_;
-    QList<int> grupos_;         // the groups of that person (a new person's not yet written)
+    // The person on screen: as read or saved, as edited, her groups; the boxes show her and
+    // only the operator's edits and the writes that succeeded change her.
+    Pessoa_em_Edicao pessoa_;
     bool preenchendo_ = false;  // the boxes are being filled from pessoa_: no change is an edit
-    // A person is shown (its boxes are up). The boxes as built stand shown until the loading
-    // hides them.
-    bool mostrada_ = true;
-    // The person on screen has edits not yet saved; the Save button is enabled exactly then.
-    bool alterada_ = false;
-    // Records whether the person on screen has unsaved edits, and shows it on the Save button.
-    void Define_Alterada(bool alterada);
+    // The person boxes stand shown. As built they do, until the loading hides them.
+    bool caixasVisiveis_ = true;
+    // Save enabled exactly while the person has edits not yet saved.
+    void Mostra_Salvar();
     // The mark of the person on screen into its box, not counted as an edit.
     void Mostra_Marca();
     // Shows the current row of the selection; `deNovo`: even when it is the person on screen.
@@ -381,7 +205,6 @@ private:
         return r;
     }();
     QList<std::pair<int, QString>> gruposAtivos_;
-    void Define_Numero(std::optional<qint32> numero);
     // Number (1 upwards) of the photo on display (lblFotoNum shows it).
     int fotoAtual_ = 1;
     void Define_Foto(int foto) override;
@@ -394,23 +217,22 @@ private:
     bool carregado_ = false;
     bool fechando_ = false;
     bool selecaoAberta_ = false;  // a selection of people has been opened in this run
-    QString cepExibido_;          // what the postal-code box showed for the stored value
     int sexoExibido_ = -1;        // the sex list's entry for the stored value (-1: none)
     int logrExibido_ = -1;        // the street-type list's entry for the stored value
     QString mensagemAtual_;
-    QHash<QString, QAction*> botoes_;
+    bool Modo_Mover = false;  // the panels can be moved
+    QImage Imagem_Logo;       // what picLogo holds
+    // The criterion of the last search, repeated by search-next. At first it asks for a name no
+    // person has.
+    vestrel::Criterio_Busca Criterio;
 
-public:
     // --- commands ---
     // (navigation, search, marking, shortcuts, toolbar dispatch, menus, group keys)
     // Connects the menus, the command buttons and the key preview; run once at construction.
     void Liga_Comandos_Janela();
     // Toolbar keys of the commands (the panel keys and the exit are handled before).
     void Comandos_Barra(const QString& chave);
-    // The keyboard table over the window's present state, for a key-down with the focus on
-    // `foco` (may be null): runs the command and returns whether the key is consumed.
-    bool Form_KeyDown(int tecla, Qt::KeyboardModifiers modificadores, QWidget* foco);
-    // The key preview over every control of the window (see PreviaTeclas): true when the key
+    // The key preview over every control of the window (see Previa): true when the key
     // was taken.
     bool Previa_Tecla(QObject* objeto, QEvent* evento);
 
@@ -449,19 +271,8 @@ public:
     // Group membership and the group keys (tecla 0 for F5 up to 3 for F8).
     void cmdGrupoEntrar_Click();
     void cmdGrupoSair_Click();
-    static int16_t Indice_Grupo_FKey(const QComboBox* lista, int tecla);
-    static int16_t Indice_Grupo_FKey(const QListWidget* lista, int tecla);
     void Tecla_Grupo(int tecla, bool sair);
 
-    // The criterion of the last search, repeated by search-next. At first it asks for a name no
-    // person has.
-    vestrel::Criterio_Busca Criterio;
-
-    // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
-    // come here), reporting any error instead of letting it end the program.
-    void Executa_Comando(ComandoTecla comando, const AcaoTecla& acao = {});
-
-private:
     struct Comando_Janela {
         ComandoTecla comando;
         QString chave;  // toolbar key; empty when the toolbar has none
@@ -475,12 +286,10 @@ private:
     // The window's state as the keyboard table reads it.
     EstadoTeclas Estado_Teclas() const;
     static void Protegido(const std::function<void()>& acao);
-    void Marca_Todos(const QString& marca);
+    void Marca_Todos(bool marcar);
     // Replaces the selection by the marked people (shown as filtered) or by everyone, by name.
     void Troca_Selecao_Nomes(bool marcadas);
-
-public:
-    // --- end of commands ---
+    class Previa;  // the key preview (frmEntrada_Comandos.cpp)
 };
 
 }  // namespace vestrel

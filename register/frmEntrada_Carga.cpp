@@ -80,9 +80,8 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
     try {
         if (!Abre_Banco(inicial))
             Desabilita_Tudo(false);
-        Define_Alterada(false);
-        Alterou_Nome = false;
-        Alterou_Matricula = false;
+        pessoa_.Descarta_Alteracoes();
+        Mostra_Salvar();
 
         picFoto->resize(137, 161);
         picFotoGrande->resize(378, 440);
@@ -115,7 +114,7 @@ void frmEntrada::Carrega(const QStringList& argumentos) {
         // after it opened is closed again).
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao tentar abrir banco de dados"), e));
         Desabilita_Tudo(false);
-        Define_Alterada(false);
+        Desabilita_Salvar();
     }
     carregando_ = false;
     carregado_ = true;
@@ -188,7 +187,8 @@ void frmEntrada::Selecao_Todos() {
 }
 
 void frmEntrada::Desabilita_Salvar() {
-    Define_Alterada(false);
+    pessoa_.Descarta_Alteracoes();
+    Mostra_Salvar();
 }
 
 void frmEntrada::Carrega_Paremetros_do_DB() {
@@ -197,8 +197,6 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
     Recarrega_Grupos();
     Recarrega_Logradouros();
     // 3.
-    if (Rs_Clientes.Aberto() && !Rs_Clientes.Eof() && !Rs_Clientes.Bof())
-        Novo = false;
     // 4. to 7. Free-field labels (the catalogue and the defaults were read by the open).
     Muda_Rotulos_Campos();
     // 8. The photo folder (set by the open): <database folder>/imagens/<database name>.
@@ -238,8 +236,7 @@ void frmEntrada::Recarrega_Grupos() {
         // The person keeps only groups that still exist: one deleted in the group editor is no
         // group a new person's Save may write; a disabled one stays (a saved person's are rows
         // already, and a group with members is never deleted).
-        if (pessoa_ && !grupos_.isEmpty())
-            grupos_ = Grupos_Existentes(Db_Atual, grupos_);
+        pessoa_.Confere_Grupos(Db_Atual);
         gruposAtivos_ = std::move(ativos);
         const QSignalBlocker bloqueio(cmbGrupos);
         cmbGrupos->clear();
@@ -260,7 +257,8 @@ void frmEntrada::Recarrega_Logradouros() {
     for (const QString& nome : Logradouros(Db_Atual))
         cmbLogr->addItem(nome);
     // A stored type the list no longer holds stays stored, as a type the list never held.
-    logrExibido_ = !Novo && pessoaLida_ ? Indice_Combo(cmbLogr, pessoaLida_->logradouro) : -1;
+    logrExibido_ =
+        !pessoa_.Nova() && pessoa_.Guardada() ? Indice_Combo(cmbLogr, pessoa_.Guardada()->logradouro) : -1;
     if (!escolhido)
         cmbLogr->setCurrentIndex(logrExibido_);
     else

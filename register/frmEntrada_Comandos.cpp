@@ -80,7 +80,7 @@ EstadoTeclas frmEntrada::Estado_Teclas() const {
     e.cmdContatoEnvEmail = Ativo_Visivel(j.cmdContatoEnvEmail, &j);
     e.cmdListar = Ativo_Visivel(j.cmdListar, &j);
     e.cmdNovo = j.cmdNovo->isEnabled();
-    e.cmdGravar = j.alterada_;  // Save is enabled exactly while there is something to save
+    e.cmdGravar = j.pessoa_.Alterada();  // Save is enabled exactly while there is something to save
     e.cmdFotoPeq = j.cmdFotoPeq->isEnabled();
     e.cmdEditarFoto = j.cmdEditarFoto->isEnabled();
     e.cmdFotoExcluirPeq = j.cmdFotoExcluirPeq->isEnabled();
@@ -95,14 +95,12 @@ EstadoTeclas frmEntrada::Estado_Teclas() const {
     return e;
 }
 
-namespace {
-
 // The key preview: every key-down meant for a control of the window passes the keyboard table
 // before the control sees it. Installed on the application, because Qt gives a key to the
 // focused control and not to its window.
-class PreviaTeclas final : public QObject {
+class frmEntrada::Previa final : public QObject {
 public:
-    explicit PreviaTeclas(frmEntrada* janela) : QObject(janela), janela_(janela) {}
+    explicit Previa(frmEntrada* janela) : QObject(janela), janela_(janela) {}
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -112,8 +110,6 @@ protected:
 private:
     frmEntrada* janela_;
 };
-
-}  // namespace
 
 bool frmEntrada::Previa_Tecla(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
@@ -300,7 +296,7 @@ void frmEntrada::Liga_Comandos_Janela() {
                 [this, i] { optProcurarCampo_Click(i); });
     connect(txtProcurar, &QLineEdit::returnPressed, this, [this] { Executa_Comando(ComandoTecla::Buscar); });
 
-    previaTeclas_ = new PreviaTeclas(this);
+    previaTeclas_ = new Previa(this);
     qApp->installEventFilter(previaTeclas_);
 }
 
@@ -424,13 +420,13 @@ void frmEntrada::cmdListar_Click() {
 // Both print the person as last read or saved (the contract's Pessoa_Atual): edits the user
 // declined to save at the guard are not the register's and never reach a card.
 void frmEntrada::Imp_Cartoes_Comando() {
-    if (!Verifica_Alteracoes() || !mostrada_ || !numeroAtual_)
+    if (!Verifica_Alteracoes() || !pessoa_.Mostrada() || !pessoa_.Numero())
         return;
     frmOpcoesCartoes::Abre(Origem_Impressao::Principal, this, Config().cartao_default);
 }
 
 void frmEntrada::Imp_Cartao_Ja_Comando() {
-    if (!Verifica_Alteracoes() || !mostrada_ || !numeroAtual_)
+    if (!Verifica_Alteracoes() || !pessoa_.Mostrada() || !pessoa_.Numero())
         return;
     Imprime_Cartao_Padrao(this);
 }

@@ -18,11 +18,6 @@
 
 namespace vestrel {
 
-void frmEntrada::Define_Numero(std::optional<qint32> numero) {
-    numeroAtual_ = numero;
-    lblNseq->setText(numero ? QString::number(*numero) : QString());
-}
-
 void frmEntrada::Define_Foto(int foto) {
     fotoAtual_ = std::max(1, foto);
     lblFotoNum->setText(QString::number(fotoAtual_));
@@ -39,11 +34,15 @@ QString frmEntrada::Nome_Atual() const {
 
 std::optional<Pessoa> frmEntrada::Pessoa_Atual() const {
     // As last read or saved: what the register holds, never edits not yet saved.
-    return mostrada_ && numeroAtual_ ? pessoaLida_ : std::nullopt;
+    return pessoa_.Mostrada() && pessoa_.Numero() ? pessoa_.Guardada() : std::nullopt;
 }
 
 QList<int> frmEntrada::Grupos_Atual() const {
-    return !mostrada_ || !pessoa_ ? QList<int>{} : grupos_;
+    return pessoa_.Mostrada() ? pessoa_.Grupos() : QList<int>{};
+}
+
+std::optional<int> frmEntrada::Numero_Atual() const {
+    return pessoa_.Numero();
 }
 
 void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {

@@ -9,6 +9,7 @@
 #include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
@@ -42,62 +43,47 @@ QString Descricao(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-// A date box's value to store: the date it holds, or null when it is blank.
-QVariant Data_Da_Caixa(const CaixaMascara* caixa) {
-    const QString t = caixa->Texto();
-    if (t == Data_Vazia)
-        return QVariant();
-    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
-bool Cep_Completo(const QString& t) {
-    static const QRegularExpression re(QStringLiteral("^\\d{5}-\\d{3}$"));
-    return re.match(t).hasMatch();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Change notices, key filters and leave checks
 
 void frmEntrada::Liga_Eventos() {
-    // An edit of a box goes into the person on screen and enables Save; boxes filled from the
-    // person change nothing.
-    auto salvar = [this] {
-        if (preenchendo_)
-            return;
-        Le_Caixas();
-        Habilita_Salvar();
+    // An edit of a box sets its one field of the person on screen and shows Save as the person
+    // says; boxes filled from the person change nothing.
+    auto editou = [this](auto&& define) {
+        return [this, define] {
+            if (preenchendo_)
+                return;
+            pessoa_.Somente_Leitura(Config().readonly);
+            define();
+            Mostra_Salvar();
+        };
     };
-    connect(txtNome, &QLineEdit::textChanged, this, [this, salvar] {
-        if (preenchendo_)
-            return;
-        salvar();
-        Alterou_Nome = true;
-    });
-    connect(txtMatricula, &QLineEdit::textChanged, this, [this, salvar] {
-        if (preenchendo_)
-            return;
-        salvar();
-        Alterou_Matricula = true;
-    });
-    QList<QLineEdit*> caixas = {txtDesc,    txtEnder, txtNumeroCasa, txtComplemento, txtCidade,    txtBairro,
-                                txtEstado,  txtPais,  txtDDD,        txtTel,         txttel2,      txtFax,
-                                txtCelular, txtEmail, txtCep,        txtNascimento,  txtdtAdmissao};
-    for (int k = 1; k <= 12; ++k)
-        caixas << txtCampo[k];
-    for (QLineEdit* c : caixas)
-        connect(c, &QLineEdit::textChanged, this, salvar);
-    connect(cmbSexo, &QComboBox::currentIndexChanged, this, salvar);
-    connect(cmbLogr, &QComboBox::currentIndexChanged, this, salvar);
+    for (const Caixa_Coluna& c : Caixas_Colunas())
+        connect(c.caixa, &QLineEdit::textChanged, this,
+                editou([this, c] { pessoa_.Define_Texto(c.coluna, c.caixa->text()); }));
+    connect(txtNascimento, &QLineEdit::textChanged, this,
+            editou([this] { pessoa_.Define_Data(QStringLiteral("dtnascimento"), txtNascimento->Texto()); }));
+    connect(txtdtAdmissao, &QLineEdit::textChanged, this,
+            editou([this] { pessoa_.Define_Data(QStringLiteral("dtadesao"), txtdtAdmissao->Texto()); }));
+    connect(txtCep, &QLineEdit::textChanged, this, editou([this] { pessoa_.Define_Cep(txtCep->Texto()); }));
+    // A list back on the entry shown for the stored value keeps the stored value, which the list
+    // may not hold ("Rua" missing from the street types, a lower-case sex).
+    const auto escolha = [](const QComboBox* lista, int mostrada) -> std::optional<QString> {
+        if (lista->currentIndex() == mostrada)
+            return std::nullopt;
+        return lista->currentIndex() >= 0 ? lista->currentText() : QString();
+    };
+    connect(cmbSexo, &QComboBox::currentIndexChanged, this, editou([this, escolha] {
+                pessoa_.Define_Escolha(QStringLiteral("sexo"), escolha(cmbSexo, sexoExibido_));
+            }));
+    connect(cmbLogr, &QComboBox::currentIndexChanged, this, editou([this, escolha] {
+                pessoa_.Define_Escolha(QStringLiteral("logradouro"), escolha(cmbLogr, logrExibido_));
+            }));
     // A click on the mark box is the operator's edit of the mark, saved with the person.
-    connect(chkSel, &QCheckBox::stateChanged, this, [this] {
-        if (preenchendo_ || !pessoa_)
-            return;
-        pessoa_->sel = chkSel->isChecked();
-        Habilita_Salvar();
-    });
+    connect(chkSel, &QCheckBox::stateChanged, this,
+            editou([this] { pessoa_.Define_Marca(chkSel->isChecked()); }));
 
     for (QWidget* w :
          {static_cast<QWidget*>(txtNome), static_cast<QWidget*>(txtEstado), static_cast<QWidget*>(txtDDD),
@@ -154,15 +140,11 @@ bool frmEntrada::Filtro_Caixas(QObject* obj, QEvent* evento) {
 }
 
 void frmEntrada::Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem) {
-    QString texto = caixa->Texto();
-    if (texto == Data_Vazia)
-        return;
-    if (Data_Valida(texto)) {
-        if (texto != caixa->Texto())
-            caixa->DefinirTexto(texto);
-    } else {
+    const Data_Digitada d = Data_Digitada::De(caixa->Texto());
+    if (d.estado == Data_Digitada::Estado::Errada)
         MsgBox(mensagem);
-    }
+    else if (d.texto != caixa->Texto())
+        caixa->DefinirTexto(d.texto);  // a two-digit year written whole
 }
 
 void frmEntrada::Verif_Email_Saida() {
@@ -175,144 +157,87 @@ void frmEntrada::Verif_Email_Saida() {
         MsgBox(QStringLiteral("E-mail invalido."));
 }
 
-void frmEntrada::Le_Caixas() {
-    if (!pessoa_)
-        return;
-    // From the person as read (or a blank new one), so that a list put back to the stored value
-    // gives the stored value again.
-    Pessoa p = Novo ? Pessoa{} : pessoaLida_.value_or(Pessoa{});
-    p.numero = Novo ? std::nullopt : numeroAtual_;
-    Preenche_Pessoa(p, Novo);
-    pessoa_ = std::move(p);
-}
-
-void frmEntrada::Habilita_Salvar() {
-    if (!Config().readonly)
-        Define_Alterada(true);
-}
-
-void frmEntrada::Define_Alterada(bool alterada) {
-    alterada_ = alterada;
-    cmdGravar->setEnabled(alterada);
+void frmEntrada::Mostra_Salvar() {
+    cmdGravar->setEnabled(pessoa_.Alterada());
 }
 
 bool frmEntrada::Verifica_Alteracoes() {
-    if (!alterada_)
+    if (!pessoa_.Alterada())
         return true;
     const Resposta r = Svc().Mensagem(QStringLiteral("Deseja salvar alterações dos dados ? "), Botoes::SimNao,
                                       Icone::Pergunta, Nome_Programa + QStringLiteral("-DADOS ALTERADOS"));
     if (r != Resposta::Sim)
         return true;
     cmdGravar_Click();
-    return !alterada_;
+    return !pessoa_.Alterada();
 }
 
 // ---------------------------------------------------------------------------------------
 // Save
 
 bool frmEntrada::Verifica_Dados_Salvar() {
-    if (!pessoa_ || pessoa_->nome.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Preencha o nome obrigatóriamente."));
-        return false;
-    }
-    const std::optional<qint32> proprio = Novo ? std::nullopt : numeroAtual_;
-    if ((Novo || Alterou_Nome) && Nome_Repetido(Db_Atual, pessoa_->nome, proprio)) {
-        if (!Config().repetir_nome) {
-            MsgBox(QStringLiteral("Este nome já existe no banco de dados !"));
-            return false;
-        }
+    const Regras_Edicao regras{Config().repetir_nome, Config().repetir_matricula};
+    Falha_Edicao falha = pessoa_.Verifica(Db_Atual, regras);
+    if (falha == Falha_Edicao::Nome_Existe_Pergunta) {
         if (Svc().Mensagem(
                 QStringLiteral("Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"),
                 Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return false;
+        falha = pessoa_.Verifica(Db_Atual, regras, true);
     }
-    // A retyped registration number counts even when it is the person's own, as it always has.
-    if ((Novo || Alterou_Matricula) && !Config().repetir_matricula &&
-        Matricula_Repetida(Db_Atual, pessoa_->matricula, std::nullopt)) {
-        MsgBox(QStringLiteral("Esta matrícula já existe no banco de dados !"));
-        return false;
-    }
-    auto dataValida = [](CaixaMascara* caixa) {
-        QString t = caixa->Texto();
-        if (t == Data_Vazia)
+    Mostra_Caixas_Mudadas();
+    switch (falha) {
+        case Falha_Edicao::Nenhuma:
+        case Falha_Edicao::Nome_Existe_Pergunta:
             return true;
-        if (!Data_Valida(t))
-            return false;
-        if (t != caixa->Texto())
-            caixa->DefinirTexto(t);
-        return true;
-    };
-    if (!dataValida(txtNascimento)) {
-        MsgBox(QStringLiteral("Data nascimento inválida"));
-        return false;
+        case Falha_Edicao::Nome_Vazio:
+            MsgBox(QStringLiteral("Preencha o nome obrigatóriamente."));
+            break;
+        case Falha_Edicao::Nome_Existe:
+            MsgBox(QStringLiteral("Este nome já existe no banco de dados !"));
+            break;
+        case Falha_Edicao::Matricula_Existe:
+            MsgBox(QStringLiteral("Esta matrícula já existe no banco de dados !"));
+            break;
+        case Falha_Edicao::Data_Nascimento:
+            MsgBox(QStringLiteral("Data nascimento inválida"));
+            break;
+        case Falha_Edicao::Data_Adesao:
+            MsgBox(QStringLiteral("Data adesão inválida"));
+            break;
+        case Falha_Edicao::Cep:
+            MsgBox(QStringLiteral("CEP inválido."));
+            break;
     }
-    if (!dataValida(txtdtAdmissao)) {
-        MsgBox(QStringLiteral("Data adesão inválida"));
-        return false;
-    }
-    // A postal code is stored whole or not at all.
-    if (txtCep->Texto() != txtCep->TextoVazio() && txtCep->Texto() != cepExibido_ &&
-        !Cep_Completo(txtCep->Texto())) {
-        MsgBox(QStringLiteral("CEP inválido."));
-        return false;
-    }
-    return true;
+    return false;
 }
 
-void frmEntrada::Preenche_Pessoa(Pessoa& p, bool novo) const {
-    for (const Caixa_Coluna& c : Caixas_Colunas())
-        Define_Coluna(p, c.coluna, c.caixa->text());
-    Define_Coluna(p, QStringLiteral("dtnascimento"), Data_Da_Caixa(txtNascimento));
-    Define_Coluna(p, QStringLiteral("dtadesao"), Data_Da_Caixa(txtdtAdmissao));
-    // The lists and the postal code write only what the operator changed: a stored value they
-    // cannot show ("Rua" missing from the street types, a lower-case sex, an odd postal code)
-    // is kept.
-    if (novo || cmbSexo->currentIndex() != sexoExibido_)
-        p.sexo = cmbSexo->currentIndex() >= 0 ? cmbSexo->currentText() : QString();
-    if (novo || cmbLogr->currentIndex() != logrExibido_)
-        p.logradouro = cmbLogr->currentIndex() >= 0 ? cmbLogr->currentText() : QString();
-    const QString cep = txtCep->Texto();
-    if (novo || cep != cepExibido_)
-        p.cep = Cep_Completo(cep) ? cep : QString();
-    // The mark is the window's, never the box's: only the commands that mark change it.
-    p.sel = pessoa_ && pessoa_->sel;
+void frmEntrada::Mostra_Caixas_Mudadas() {
+    // What the person changed of her own on a check or a save: a date's year written whole, the
+    // phone stored as "0".
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
+    if (txtNascimento->Texto() != pessoa_.Nascimento().texto)
+        txtNascimento->DefinirTexto(pessoa_.Nascimento().texto);
+    if (txtdtAdmissao->Texto() != pessoa_.Adesao().texto)
+        txtdtAdmissao->DefinirTexto(pessoa_.Adesao().texto);
+    if (txtTel->text() != pessoa_.Editada().telefone1)
+        txtTel->setText(pessoa_.Editada().telefone1);
+    preenchendo_ = antes;
 }
 
 void frmEntrada::cmdGravar_Click() {
     auto& rs = Rs_Clientes;
-    if (!rs.Aberto() && !Novo)
+    if (!pessoa_.Nova() && (!rs.Aberto() || rs.Bof() || rs.Eof() || !pessoa_.Numero()))
         return;
-    if (!Novo && (rs.Bof() || rs.Eof() || !numeroAtual_))
-        return;
-    const bool nomeAlterado = Alterou_Nome;
-    const bool matriculaAlterada = Alterou_Matricula;
     Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
         if (!Verifica_Dados_Salvar())
             return;
-        Alterou_Nome = false;
-        Alterou_Matricula = false;
-        if (pessoa_->telefone1.isEmpty())
-            txtTel->setText(QStringLiteral("0"));  // an edit like any other: into pessoa_
-        Pessoa p = *pessoa_;
-        const QList<int> grupos = grupos_;
-        if (Novo) {
-            // The number, the row and its memberships in one write transaction; the row joins
-            // the current selection.
-            Grava_Pessoa(Db_Atual, p, grupos, Pasta_Fotos, nullptr, rs.Aberto() ? &rs : nullptr);
-            Define_Numero(p.numero);
-            lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy"))
-                                                : QString());
-            if (rs.Aberto())
-                rs.DefinirBookmark(rs.LastModified());
-            Novo = false;
-        } else {
-            resultado = Grava_Pessoa(Db_Atual, p, grupos, Pasta_Fotos, pessoaLida_ ? &*pessoaLida_ : nullptr);
-        }
+        resultado = pessoa_.Salva(Db_Atual, rs.Aberto() ? &rs : nullptr, Pasta_Fotos);
+        Mostra_Caixas_Mudadas();
         if (resultado == Resultado_Gravacao::Gravada) {
-            pessoaLida_ = p;
-            pessoa_ = p;
-            cepExibido_ = txtCep->Texto();
+            Mostra_Numero();
             sexoExibido_ = cmbSexo->currentIndex();
             logrExibido_ = cmbLogr->currentIndex();
             const db::Marcador atual = rs.Bookmark();
@@ -321,38 +246,33 @@ void frmEntrada::cmdGravar_Click() {
             Mostra_Total(rs.AbsolutePosition() + 1);
         }
     } catch (const std::exception& e) {
-        if (rs.Aberto() && rs.EditMode() != db::Recordset::ModoEdicao::Nenhum)
-            rs.CancelUpdate();
-        Alterou_Nome = nomeAlterado;
-        Alterou_Matricula = matriculaAlterada;
+        Mostra_Caixas_Mudadas();
         MsgBox(QStringLiteral("Erro ao salvar os dados - ") + Descricao(e));
         return;
     }
-    if (resultado != Resultado_Gravacao::Gravada) {
-        // Another program changed or deleted this person since it was shown: its change is
-        // kept, and the stored person is shown (nothing typed here was written).
-        Define_Alterada(false);
-        if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
-            MsgBox(
-                QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
-                               "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
-                               "mostrados."),
-                Icone::Exclamacao);
-            try {
-                Mostra_Linha_Atual(true);  // the person again, as stored
-            } catch (const std::exception& e) {
-                MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
-            }
-        } else {
-            MsgBox(QStringLiteral(
-                       "Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
-                   Icone::Exclamacao);
-            Mostra_Campos(false);
-            Verif_tot_reg();
+    Mostra_Salvar();
+    if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
+        // Another program changed this person since she was shown: its change is kept, and the
+        // stored person is shown (nothing typed here was written).
+        MsgBox(QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
+                              "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
+                              "mostrados."),
+               Icone::Exclamacao);
+        try {
+            Mostra_Linha_Atual(true);
+        } catch (const std::exception& e) {
+            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
         }
         return;
     }
-    Define_Alterada(false);
+    if (resultado == Resultado_Gravacao::Excluida) {
+        MsgBox(
+            QStringLiteral("Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
+            Icone::Exclamacao);
+        Mostra_Campos(false);
+        Verif_tot_reg();
+        return;
+    }
     cmdExcluir->setEnabled(!Config().readonly);
     Mens(QStringLiteral("Dados foram salvos !"));
 }
@@ -361,55 +281,48 @@ void frmEntrada::cmdGravar_Click() {
 // New and Delete
 
 bool frmEntrada::Grava_Novo() {
-    if (!Novo)
+    if (!pessoa_.Nova())
         return true;
     cmdGravar_Click();
-    return !alterada_;  // still changed: the save was refused
+    return !pessoa_.Alterada();  // still changed: the save was refused
 }
 
 void frmEntrada::cmdNovo_Click() {
     if (!Verifica_Alteracoes())
         return;
     // The mark is not cleared: a new person starts marked as the last one shown.
-    const bool marcada = pessoa_ && pessoa_->sel;
-    Novo = true;
+    const bool marcada = pessoa_.Marcada();
     Limpa_Campos();
     cmdExcluir->setEnabled(false);
-    Define_Numero(std::nullopt);
-    pessoaLida_.reset();
-    pessoa_ = Pessoa_Nova(Padroes_Pessoa);
-    pessoa_->sel = marcada;
-    grupos_.clear();
+    QList<int> grupos;
     if (cmbGrupos->findData(int(Padroes_Pessoa.Grupo)) >= 0)
-        grupos_ << Padroes_Pessoa.Grupo;  // the default group when it is active
+        grupos << Padroes_Pessoa.Grupo;  // the default group when it is active
+    pessoa_.Somente_Leitura(Config().readonly);
+    pessoa_.Nova(Pessoa_Nova(Padroes_Pessoa), marcada, grupos);
     Preenche_Caixas();
     Define_Foto(1);  // a new person's first photo is photo 1
     sexoExibido_ = -1;
     logrExibido_ = -1;
-    Habilita_Salvar();
+    Mostra_Salvar();
     txtNome->setFocus();
 }
 
 void frmEntrada::cmdExcluir_Click() {
     auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Bof() || rs.Eof())
+    if (!rs.Aberto() || rs.Bof() || rs.Eof() || !pessoa_.Numero())
         return;
     if (Svc().Mensagem(
             QStringLiteral("Tem certeza que quer excluir  ") + txtNome->text() + QStringLiteral("  ?"),
             Botoes::SimNao, Icone::Pergunta, QStringLiteral("    ") + Nome_Programa) != Resposta::Sim)
         return;
     try {
-        const QVariant numero = rs.Campo(QStringLiteral("numero"));
-        if (!numero.isNull() && Exclui_Pessoa(Db_Atual, numero.toInt(), Pasta_Fotos, &rs) > 0)
+        if (pessoa_.Exclui(Db_Atual, Pasta_Fotos, &rs) > 0)
             picFoto->DefinirImagem(QImage());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao excluir os dados - ") + Descricao(e));
         return;
     }
-    Define_Numero(std::nullopt);
-    pessoaLida_.reset();
-    pessoa_.reset();
-    grupos_.clear();
+    Mostra_Numero();
     Mostra_Campos(false);
     Verif_tot_reg();
 }

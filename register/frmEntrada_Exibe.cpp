@@ -12,6 +12,7 @@
 #include "core/Globais.h"
 #include "core/Imagens.h"
 #include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/Procedimentos.h"
 #include "core/Servicos.h"
 #include "core/ui/CaixaMascara.h"
@@ -34,8 +35,6 @@ namespace vestrel {
 
 namespace {
 
-const QString CepVazio = QStringLiteral("     -   ");
-
 // A stored text into its box whole: the box's length limits typing, but a longer stored
 // value (the column may hold more) must not be cut, or the next save would cut it too.
 void Poe_Texto(QLineEdit* caixa, const QString& texto) {
@@ -49,22 +48,6 @@ void Poe_Texto(QLineEdit* caixa, const QString& texto) {
 }
 
 }  // namespace
-
-// What the postal-code box shows for a stored value: a real code as it stands, eight digits
-// formatted, anything else (null, the stored blank, odd text) as the blank mask.
-QString Cep_Para_Exibir(const QVariant& valor);
-QString Cep_Para_Exibir(const QVariant& valor) {
-    if (valor.isNull())
-        return CepVazio;
-    const QString t = valor.toString();
-    static const QRegularExpression comTraco(QStringLiteral("^\\d{5}-\\d{3}$"));
-    static const QRegularExpression oitoDigitos(QStringLiteral("^\\d{8}$"));
-    if (comTraco.match(t).hasMatch())
-        return t;
-    if (oitoDigitos.match(t).hasMatch())
-        return t.left(5) + QLatin1Char('-') + t.mid(5);
-    return CepVazio;
-}
 
 std::vector<frmEntrada::Caixa_Coluna> frmEntrada::Caixas_Colunas() const {
     std::vector<Caixa_Coluna> t = {
@@ -113,8 +96,8 @@ void frmEntrada::Mostra_Linha_Atual(bool deNovo) {
     auto& rs = Rs_Clientes;
     const Pessoa p = Pessoa_do_Registro(rs);
     // 1. The same person already on screen: nothing changes.
-    if (!deNovo && mostrada_ && pessoa_ && !p.nome.isNull() && p.numero && pessoa_->nome == p.nome &&
-        numeroAtual_ && *numeroAtual_ == *p.numero)
+    if (!deNovo && pessoa_.Mostrada() && !p.nome.isNull() && p.numero && pessoa_.Editada().nome == p.nome &&
+        pessoa_.Numero() == p.numero)
         return;
 
     // 2. Totals banner.
@@ -122,10 +105,8 @@ void frmEntrada::Mostra_Linha_Atual(bool deNovo) {
     Mostra_Campos(true);
 
     // 5. and 6. The row and the person's groups, in the order the database gives them.
-    pessoaLida_ = p;
-    pessoa_ = p;
-    Define_Numero(p.numero);
-    grupos_ = p.numero && Db_Atual.Aberta() ? Grupos_Pessoa(Db_Atual, *p.numero) : QList<int>{};
+    pessoa_.Somente_Leitura(Config().readonly);
+    pessoa_.Mostra(p, p.numero && Db_Atual.Aberta() ? Grupos_Pessoa(Db_Atual, *p.numero) : QList<int>{});
     Preenche_Caixas();
 
     // 8. First photo.
@@ -140,40 +121,44 @@ void frmEntrada::Mostra_Linha_Atual(bool deNovo) {
             CmdNavegProx->setFocus();
     }
     // 10. and 11. The person just shown counts as unchanged.
-    Define_Alterada(false);
-    Alterou_Nome = false;
-    Alterou_Matricula = false;
-    Novo = false;
+    Mostra_Salvar();
+}
+
+void frmEntrada::Mostra_Numero() {
+    const std::optional<qint32> numero = pessoa_.Numero();
+    lblNseq->setText(numero ? QString::number(*numero) : QString());
+    const std::optional<QDate> cadastro = pessoa_.Editada().dtcadastro;
+    lblDtCadastro->setText(cadastro ? cadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
 void frmEntrada::Preenche_Caixas() {
-    if (!pessoa_)
+    if (!pessoa_.Mostrada())
         return;
-    const Pessoa& p = *pessoa_;
+    const Pessoa& p = pessoa_.Editada();
     const bool antes = preenchendo_;
     preenchendo_ = true;
     // Every box shows its stored text whole; the sex and street-type lists show the stored value
     // when they hold it (a value they do not hold stays the person's as it is).
-    lblDtCadastro->setText(p.dtcadastro ? p.dtcadastro->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    txtNascimento->DefinirTexto(
-        Texto_Campo(Valor_Coluna(p, QStringLiteral("dtnascimento")), TipoCampo::Data));
+    Mostra_Numero();
+    txtNascimento->DefinirTexto(pessoa_.Nascimento().texto);
     for (const Caixa_Coluna& c : Caixas_Colunas())
         Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
     sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;
     cmbSexo->setCurrentIndex(sexoExibido_);
     logrExibido_ = Indice_Combo(cmbLogr, p.logradouro);
     cmbLogr->setCurrentIndex(logrExibido_);
-    txtCep->DefinirTexto(Cep_Para_Exibir(p.cep.isEmpty() ? QVariant() : QVariant(p.cep)));
-    cepExibido_ = txtCep->Texto();
+    txtCep->DefinirTexto(pessoa_.Texto_Cep());
     Mostra_Marca();
     Mostra_Grupos_Pessoa();
-    txtdtAdmissao->DefinirTexto(Texto_Campo(Valor_Coluna(p, QStringLiteral("dtadesao")), TipoCampo::Data));
+    txtdtAdmissao->DefinirTexto(pessoa_.Adesao().texto);
     preenchendo_ = antes;
 }
 
 void frmEntrada::Mostra_Grupos_Pessoa() {
+    const bool antes = preenchendo_;
+    preenchendo_ = true;
     lstgrupos->clear();
-    for (const int grupo : grupos_) {
+    for (const int grupo : pessoa_.Grupos()) {
         const int i = cmbGrupos->findData(grupo);
         if (i < 0)
             continue;  // a disabled group: the membership stays, the list shows the active ones
@@ -181,39 +166,33 @@ void frmEntrada::Mostra_Grupos_Pessoa() {
         item->setData(Qt::UserRole, grupo);
         lstgrupos->addItem(item);
     }
+    preenchendo_ = antes;
 }
 
 void frmEntrada::Mostra_Marca() {
     const bool antes = preenchendo_;
     preenchendo_ = true;
-    chkSel->setChecked(pessoa_ && pessoa_->sel);
+    chkSel->setChecked(pessoa_.Marcada());
     preenchendo_ = antes;
 }
 
 void frmEntrada::Atualiza_Marca_e_Grupos() {
-    if (!mostrada_ || !numeroAtual_ || !Db_Atual.Aberta() || !pessoa_)
+    if (!Db_Atual.Aberta())
         return;
-    // Both read before anything changes: a read that fails leaves the person as it was.
-    const bool marcada = Pessoa_Marcada(Db_Atual, *numeroAtual_);
-    QList<int> grupos = Grupos_Pessoa(Db_Atual, *numeroAtual_);
-    pessoa_->sel = marcada;
-    if (pessoaLida_)
-        pessoaLida_->sel = marcada;
-    grupos_ = std::move(grupos);
+    pessoa_.Rele_Marca_e_Grupos(Db_Atual);
     Mostra_Marca();
-    const bool antes = preenchendo_;
-    preenchendo_ = true;
     Mostra_Grupos_Pessoa();
-    preenchendo_ = antes;
 }
 
 void frmEntrada::Mostra_Campos(bool mostrar) {
-    if (mostrada_ == mostrar)
-        return;
-    mostrada_ = mostrar;
     // Hidden boxes hold nothing to save: the next person shown replaces them.
-    if (!mostrar)
-        alterada_ = false;
+    if (mostrar)
+        pessoa_.Reaparece();
+    else
+        pessoa_.Esconde();
+    if (caixasVisiveis_ == mostrar)
+        return;
+    caixasVisiveis_ = mostrar;
     // 2. Boxes shown or hidden; buttons and check boxes enabled or disabled.
     for (QWidget* w : central->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
@@ -274,7 +253,7 @@ void frmEntrada::Mostra_Campos(bool mostrar) {
         fotos_->Para_Previa();
     }
     // Showing the boxes is no edit: Save stays as the person's state says.
-    cmdGravar->setEnabled(alterada_);
+    Mostra_Salvar();
     // 8.
     if (Config().readonly)
         Modo_Somente_Leitura(true);
@@ -297,8 +276,6 @@ void frmEntrada::Limpa_Campos() {
         }
     }
     preenchendo_ = antes;
-    grupos_.clear();
-    cepExibido_.clear();
     lblDtCadastro->clear();
     fotos_->Limpa_Fotos();
     picFoto->resize(137, 161);
@@ -316,7 +293,8 @@ void frmEntrada::Modo_Somente_Leitura(bool somenteLeitura) {
         b->setEnabled(b == cmdGravar ? false : !somenteLeitura);
     }
     // Save is off in both looks until an edit.
-    alterada_ = false;
+    pessoa_.Somente_Leitura(somenteLeitura);
+    pessoa_.Descarta_Alteracoes();
     lblReadOnly->setText(QStringLiteral("Somente Leitura"));
     lblReadOnly->setVisible(somenteLeitura);
 }

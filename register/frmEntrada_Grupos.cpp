@@ -4,7 +4,7 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
-#include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/Servicos.h"
 #include "register/frmEntrada.h"
 
@@ -37,56 +37,39 @@ int16_t frmEntrada::Indice_Grupo_FKey(const QListWidget* lista, int tecla) {
 
 // A saved person's membership is written first and enters the window only once written, so a
 // refused write leaves the person's groups and the list as they were. A new person's groups
-// change in the window alone; Save writes them.
+// change in the window alone; Save writes them. Buttons and keys say the same on a failure.
+void frmEntrada::Muda_Grupo(int grupo, bool sair) {
+    try {
+        if (sair)
+            pessoa_.Sai_Grupo(Db_Atual, grupo);
+        else
+            pessoa_.Entra_Grupo(Db_Atual, grupo);
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(sair ? QStringLiteral("Erro ao retirar a pessoa do grupo")
+                                        : QStringLiteral("Erro ao incluir a pessoa no grupo"),
+                                   e));
+        return;
+    }
+    Mostra_Grupos_Pessoa();
+}
+
 void frmEntrada::cmdGrupoEntrar_Click() {
     const int indice = cmbGrupos->currentIndex();
-    if (indice < 0 || !pessoa_)
-        return;
-    const int grupo = cmbGrupos->itemData(indice).toInt();
-    if (grupos_.contains(grupo))
-        return;  // already in the group
-    if (numeroAtual_) {
-        try {
-            Entra_Grupo(Db_Atual, *numeroAtual_, grupo);
-        } catch (const std::exception& e) {
-            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao incluir a pessoa no grupo"), e));
-            return;
-        }
-    }
-    grupos_ << grupo;
-    Mostra_Grupos_Pessoa();
+    if (indice >= 0)
+        Muda_Grupo(cmbGrupos->itemData(indice).toInt(), false);
 }
 
 void frmEntrada::cmdGrupoSair_Click() {
     const int indice = lstgrupos->currentRow();
-    if (indice < 0 || !pessoa_)
-        return;
-    const int grupo = lstgrupos->item(indice)->data(Qt::UserRole).toInt();
-    if (numeroAtual_) {
-        try {
-            Sai_Grupo(Db_Atual, *numeroAtual_, grupo);
-        } catch (const std::exception& e) {
-            MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao retirar a pessoa do grupo"), e));
-            return;
-        }
-    }
-    grupos_.removeAll(grupo);
-    Mostra_Grupos_Pessoa();
+    if (indice >= 0)
+        Muda_Grupo(lstgrupos->item(indice)->data(Qt::UserRole).toInt(), true);
 }
 
 void frmEntrada::Tecla_Grupo(int tecla, bool sair) {
     // The keys act on the person on screen, saved or new (a new person's list alone changes),
     // also while the read-only look has disabled the group buttons.
-    if (!mostrada_ || !pessoa_ || !Db_Atual.Aberta())
+    if (!pessoa_.Mostrada() || !Db_Atual.Aberta())
         return;
-    if (numeroAtual_) {
-        try {
-            if (!Le_Pessoa(Db_Atual, *numeroAtual_))
-                return;  // the person shown was deleted
-        } catch (const std::exception&) {
-            return;
-        }
-    }
     if (sair) {
         const int i = Indice_Grupo_FKey(lstgrupos, tecla);
         if (i >= 0) {

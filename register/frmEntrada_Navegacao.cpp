@@ -131,35 +131,30 @@ void frmEntrada::cmdProcurarProximo_Click() {
 // Marking
 
 void frmEntrada::Marcar_Desmarcar_Este() {
-    if (!Verifica_Alteracoes() || !pessoa_)
+    if (!Verifica_Alteracoes())
         return;
-    const bool marcada = !pessoa_->sel;
     // A saved person's mark is written at once; the window takes the new mark only once it is
     // written, so a refused write leaves the person, its box and Save as they were. A new person's
     // mark goes with its Save. Save's state stays as it was either way.
-    if (numeroAtual_) {
-        try {
-            Marca_Pessoa(Db_Atual, *numeroAtual_, marcada);
-        } catch (const db::ErroBanco& e) {
-            Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
+    try {
+        if (!pessoa_.Alterna_Marca(Db_Atual))
             return;
-        }
-        if (pessoaLida_)
-            pessoaLida_->sel = marcada;
+    } catch (const db::ErroBanco& e) {
+        Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
+        return;
     }
-    pessoa_->sel = marcada;
     Mostra_Marca();
 }
 
-void frmEntrada::Marca_Todos(const QString& marca) {
+void frmEntrada::Marca_Todos(bool marcar) {
     if (!Verifica_Alteracoes())
         return;
     try {
-        Marca_Todas(Db_Atual, marca == QLatin1String("S"));
+        pessoa_.Marca_Todas(Db_Atual, marcar);
     } catch (const db::ErroBanco& e) {
-        Erro_Banco(marca == QLatin1String("S") ? QStringLiteral("Erro ao marcar todos - ")
-                                               : QStringLiteral("Erro ao desmarcar todos - "),
-                   e);
+        Erro_Banco(
+            marcar ? QStringLiteral("Erro ao marcar todos - ") : QStringLiteral("Erro ao desmarcar todos - "),
+            e);
         return;
     }
     auto& rs = Rs_Clientes;
@@ -172,11 +167,11 @@ void frmEntrada::Marca_Todos(const QString& marca) {
 }
 
 void frmEntrada::mnu_opc_marcar_todos_Click() {
-    Marca_Todos(QStringLiteral("S"));
+    Marca_Todos(true);
 }
 
 void frmEntrada::mnu_opc_marcar_desmarcar_Click() {
-    Marca_Todos(QStringLiteral("N"));
+    Marca_Todos(false);
 }
 
 void frmEntrada::mnu_opc_marcar_individual_Click() {

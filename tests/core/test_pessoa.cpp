@@ -122,7 +122,8 @@ TEST_F(PessoaCore, GravarPessoaExistenteConfereComOQueFoiLido) {
     minha.cidade = QStringLiteral("Olinda");
     ASSERT_EQ(Grava_Pessoa(con_, minha, {1}, QString(), &lida), Resultado_Gravacao::Gravada);
     EXPECT_EQ(Le_Pessoa(con_, *p.numero)->cidade, QStringLiteral("Olinda"));
-    EXPECT_EQ(Grupos_Pessoa(con_, *p.numero), (QList<int>{1}));
+    // Her row alone: memberships of a saved person are not the save's to write.
+    EXPECT_EQ(Grupos_Pessoa(con_, *p.numero), QList<int>{});
 
     // Another program changes the person after it was read: a save of the stale copy is refused.
     const Pessoa antes = *Le_Pessoa(con_, *p.numero);

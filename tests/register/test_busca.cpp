@@ -49,7 +49,7 @@ protected:
         if (Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(modo))->isEnabled())
             Controle<QRadioButton>(J(), QStringLiteral("optProcurar_%1").arg(modo))->setChecked(true);
         Controle<QLineEdit>(J(), "txtProcurar")->setText(texto);
-        J().cmdBuscar_Click();
+        J().Executa_Comando(ComandoTecla::Buscar);
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(BuscaTeste, SearchFindsByFieldAndModeOrHidesThePerson) {
         {3, 1, "'; delete from x", ""},  //
     };
     for (const auto& c : casos) {
-        J().CmdNavegPri_Click();
+        J().Executa_Comando(ComandoTecla::NavegPri);
         const int dormido = svc_.dormido;
         Procura(c.campo, c.modo, QString::fromUtf8(c.texto));
         EXPECT_EQ(Mostrado(), QLatin1String(c.achado)) << c.texto;
@@ -103,13 +103,13 @@ TEST_F(BuscaTeste, FieldOptionsSwitchTheModeAndAreRemembered) {
 
 TEST_F(BuscaTeste, SearchNextWalksTheMatchesAndStopsAtTheLast) {
     // Before any search, search-next finds nothing.
-    J().cmdProcurarProximo_Click();
+    J().Executa_Comando(ComandoTecla::ProcurarProximo);
     EXPECT_EQ(Mostrado(), QString());
     Procura(0, 1, QStringLiteral("jo"));
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
     QStringList vistos{Mostrado()};
     for (int i = 0; i < 4; ++i) {
-        J().cmdProcurarProximo_Click();
+        J().Executa_Comando(ComandoTecla::ProcurarProximo);
         vistos << Mostrado();
     }
     EXPECT_EQ(vistos, (QStringList{"1", "2", "3", "4", "4"}));
@@ -117,64 +117,64 @@ TEST_F(BuscaTeste, SearchNextWalksTheMatchesAndStopsAtTheLast) {
 }
 
 TEST_F(BuscaTeste, NavigationClampsAtTheEnds) {
-    J().CmdNavegAnt_Click();  // before any person is shown: the first row
+    J().Executa_Comando(ComandoTecla::NavegAnt);  // before any person is shown: the first row
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
-    J().CmdNavegAnt_Click();
+    J().Executa_Comando(ComandoTecla::NavegAnt);
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
-    J().CmdNavegUlt_Click();
+    J().Executa_Comando(ComandoTecla::NavegUlt);
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));
-    J().CmdNavegProx_Click();
+    J().Executa_Comando(ComandoTecla::NavegProx);
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));
-    J().CmdNavegAnt_Click();
+    J().Executa_Comando(ComandoTecla::NavegAnt);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));
-    J().CmdNavegPri_Click();
+    J().Executa_Comando(ComandoTecla::NavegPri);
     EXPECT_EQ(Mostrado(), QStringLiteral("1"));
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         1 / 6"));
 }
 
 TEST_F(BuscaTeste, GuardRefusedStopsNavigationSearchAndMarking) {
-    J().CmdNavegPri_Click();
+    J().Executa_Comando(ComandoTecla::NavegPri);
     Controle<QLineEdit>(J(), "txtNome")->setText(QString());  // a change that Save refuses
     ASSERT_TRUE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     svc_.respostaPadrao = Resposta::Sim;
-    J().CmdNavegProx_Click();
+    J().Executa_Comando(ComandoTecla::NavegProx);
     Procura(0, 0, QStringLiteral("maria"));
-    J().Marcar_Desmarcar_Este();
-    J().mnu_opc_marcar_todos_Click();
-    J().Filtrar_Marcados();
+    J().Executa_Comando(ComandoTecla::Marcar);
+    J().Executa_Comando(ComandoTecla::MarcarTodos);
+    J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
     EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
 }
 
 TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
-    J().CmdNavegPri_Click();
-    J().Marcar_Desmarcar_Este();
+    J().Executa_Comando(ComandoTecla::NavegPri);
+    J().Executa_Comando(ComandoTecla::Marcar);
     EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
     EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=1").toString(), QStringLiteral("S"));
-    J().Marcar_Desmarcar_Este();
+    J().Executa_Comando(ComandoTecla::Marcar);
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=1").toString(), QStringLiteral("N"));
 
     // A new person: only the box changes; the mark goes with the Save.
-    J().cmdNovo_Click();
+    J().Executa_Comando(ComandoTecla::Novo);
     ASSERT_TRUE(Controle<QLabel>(J(), "lblNseq")->text().isEmpty());
     const bool salvar = Controle<QPushButton>(J(), "cmdGravar")->isEnabled();
     const bool marcado = Controle<QCheckBox>(J(), "chkSel")->isChecked();
     svc_.respostas.enqueue(Resposta::Nao);  // the guard's question: do not save now
-    J().Marcar_Desmarcar_Este();
+    J().Executa_Comando(ComandoTecla::Marcar);
     EXPECT_NE(Controle<QCheckBox>(J(), "chkSel")->isChecked(), marcado);
     EXPECT_EQ(Controle<QPushButton>(J(), "cmdGravar")->isEnabled(), salvar);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
 }
 
 TEST_F(BuscaTeste, MarkAllAndUnmarkAllReachPeopleOutsideTheSelection) {
-    J().Filtrar_Marcados();
+    J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     ASSERT_EQ(Rs_Clientes.RecordCount(), 2);
-    J().mnu_opc_marcar_todos_Click();
+    J().Executa_Comando(ComandoTecla::MarcarTodos);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 6);
     EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
-    J().mnu_opc_marcar_desmarcar_Click();
+    J().Executa_Comando(ComandoTecla::DesmarcarTodos);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='N'").toInt(), 6);
     EXPECT_FALSE(Controle<QCheckBox>(J(), "chkSel")->isChecked());  // the box follows the database
     EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
@@ -182,21 +182,21 @@ TEST_F(BuscaTeste, MarkAllAndUnmarkAllReachPeopleOutsideTheSelection) {
 
 TEST_F(BuscaTeste, MarkedAndEveryoneSelectionsByName) {
     Recarregar_Nomes = false;
-    J().Filtrar_Marcados();
+    J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_TRUE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         1 / 2"));
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));  // Bruno before Joana
     EXPECT_TRUE(Recarregar_Nomes);
 
-    J().Desfiltrar();
+    J().Executa_Comando(ComandoTecla::Desfiltrar);
     EXPECT_FALSE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
     EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));  // " Ana Lima" sorts first
-    J().CmdNavegProx_Click();
+    J().Executa_Comando(ComandoTecla::NavegProx);
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));
 
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='N'"));
-    J().Filtrar_Marcados();
+    J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         0 / 0"));
     EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
     EXPECT_TRUE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));

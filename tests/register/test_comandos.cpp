@@ -92,22 +92,22 @@ struct Comando_Guardado {
     void (*roda)(frmEntrada&);
 };
 const Comando_Guardado kImprimirCartoes[] = {
-    {"IMPRIMIRCARTOES", [](frmEntrada& j) { j.tlb1_ButtonClick("IMPRIMIRCARTOES"); }},
+    {"IMPRIMIRCARTOES", [](frmEntrada& j) { j.Botao("IMPRIMIRCARTOES")->trigger(); }},
     {"Ctrl+3", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_3, Qt::ControlModifier, nullptr)); }},
 };
 const Comando_Guardado kListagens[] = {
-    {"LISTAGEM", [](frmEntrada& j) { j.tlb1_ButtonClick("LISTAGEM"); }},
+    {"LISTAGEM", [](frmEntrada& j) { j.Botao("LISTAGEM")->trigger(); }},
     {"listagens", [](frmEntrada& j) { Controle<QAction>(j, "mnu_listagem")->trigger(); }},
 };
 const Comando_Guardado kConfiguracoes[] = {
-    {"PROPRIEDADES", [](frmEntrada& j) { j.tlb1_ButtonClick("PROPRIEDADES"); }},
+    {"PROPRIEDADES", [](frmEntrada& j) { j.Botao("PROPRIEDADES")->trigger(); }},
     {"Ctrl+T", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_T, Qt::ControlModifier, nullptr)); }},
 };
 const Comando_Guardado kCartoes[] = {
-    {"CARTOES", [](frmEntrada& j) { j.tlb1_ButtonClick("CARTOES"); }},
+    {"CARTOES", [](frmEntrada& j) { j.Botao("CARTOES")->trigger(); }},
     {"Ctrl+2", [](frmEntrada& j) { EXPECT_TRUE(j.Form_KeyDown(Qt::Key_2, Qt::ControlModifier, nullptr)); }},
 };
-const Comando_Guardado kMarcar{"MARCAR", [](frmEntrada& j) { j.tlb1_ButtonClick(QStringLiteral("MARCAR")); }};
+const Comando_Guardado kMarcar{"MARCAR", [](frmEntrada& j) { j.Botao(QStringLiteral("MARCAR"))->trigger(); }};
 
 TEST_F(ComandosTeste, KeysReachTheCommandsBeforeTheFocusedControl) {
     ASSERT_EQ(Mostrado(), QStringLiteral("4"));
@@ -159,18 +159,19 @@ TEST_F(ComandosTeste, SearchBoxEnterSearchesAndF3Focuses) {
 
 TEST_F(ComandosTeste, ToolbarKeysRunTheirCommands) {
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='S' where numero in (2, 6)"));
-    J().tlb1_ButtonClick(QStringLiteral("FILTRAMARCADOS"));
+    J().Botao(QStringLiteral("FILTRAMARCADOS"))->trigger();
     EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
-    J().tlb1_ButtonClick(QStringLiteral("SELECIONAR"));
+    J().Botao(QStringLiteral("SELECIONAR"))->trigger();
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=2").toString(), QStringLiteral("N"));
-    J().tlb1_ButtonClick(QStringLiteral("DESFILTRAR"));
+    J().Botao(QStringLiteral("DESFILTRAR"))->trigger();
     EXPECT_EQ(Rs_Clientes.RecordCount(), 8);
-    J().tlb1_ButtonClick(QStringLiteral("AJUDA"));
+    J().Botao(QStringLiteral("AJUDA"))->trigger();
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_EQ(QUrlQuery(svc_.abertos[0]).queryItemValue(QStringLiteral("haba")), QStringLiteral("HELP"));
     // Separators, unknown keys and a key in other letter case do nothing.
     for (const char* chave : {"SEP1", "SEP6", "filtrar", "NADA", ""})
-        J().tlb1_ButtonClick(QLatin1String(chave));
+        if (QAction* botao = J().Botao(QLatin1String(chave)))
+            botao->trigger();
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_EQ(Rs_Clientes.RecordCount(), 8);
 }
@@ -182,7 +183,7 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
     } casos[] = {
         {"menu", [&] { Controle<QAction>(J(), "mnu_etiq_modelos")->trigger(); }},
         {"Ctrl+1", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_1, Qt::ControlModifier, nullptr)); }},
-        {"MODELOSPAPEIS", [&] { J().tlb1_ButtonClick(QStringLiteral("MODELOSPAPEIS")); }},
+        {"MODELOSPAPEIS", [&] { J().Botao(QStringLiteral("MODELOSPAPEIS"))->trigger(); }},
     };
     for (const bool comBanco : {true, false}) {
         if (!comBanco)
@@ -253,7 +254,7 @@ TEST_F(ComandosTeste, ImprimirCartoesDepoisDaGuarda) {
     }
     // The direct print without a default card says so and leaves the main window enabled.
     svc_.mensagens.clear();
-    J().tlb1_ButtonClick("IMPDIRETO");
+    J().Botao("IMPDIRETO")->trigger();
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(
         QStringLiteral("Não existe um cartão padrão configurado para impressão direta.")));
     EXPECT_TRUE(J().isEnabled());
@@ -341,7 +342,7 @@ TEST_F(ComandosTeste, ImportExportStartsAfterTheQuestion) {
     // The printer settings start a program too, without a guard.
     Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("mudou"));
     svc_.mensagens.clear();
-    J().tlb1_ButtonClick(QStringLiteral("PROPRIEDADESIMPRESSORA"));
+    J().Botao(QStringLiteral("PROPRIEDADESIMPRESSORA"))->trigger();
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_EQ(svc_.programasIniciados.size(), 2);
 }
@@ -370,7 +371,7 @@ TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
     // (A refused save opens nothing: GuardedCommandsOpenNothingWhenTheSaveIsRefused.)
     Mostra(2);
     fecha();
-    J().tlb1_ButtonClick(QStringLiteral("MARCAR"));
+    J().Botao(QStringLiteral("MARCAR"))->trigger();
     // F12 opens the name chooser, the same one each time: it is hidden, never unloaded.
     fecha();
     EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr));

@@ -76,7 +76,7 @@ TEST_F(EntradaTeste, PessoaAtualEhAGuardada) {
     EXPECT_EQ(j->Grupos_Atual(), QList<int>{2});
     EXPECT_EQ(j->Nome_Atual(), QStringLiteral("Rui"));
 
-    janela_->cmdGravar_Click();
+    janela_->Executa_Comando(ComandoTecla::Gravar);
     p = j->Pessoa_Atual();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->cidade, QStringLiteral("Natal"));
@@ -86,7 +86,7 @@ TEST_F(EntradaTeste, PessoaAtualEhAGuardada) {
     EXPECT_EQ(p->campo[3], QStringLiteral("x"));
     EXPECT_EQ(p, Le_Pessoa(Db_Atual, 4));
 
-    janela_->cmdNovo_Click();
+    janela_->Executa_Comando(ComandoTecla::Novo);
     Controle<QLineEdit>(*janela_, "txtNome")->setText(QStringLiteral("Eva"));
     EXPECT_FALSE(j->Pessoa_Atual());
     EXPECT_TRUE(j->Nome_Atual().isEmpty());

@@ -32,13 +32,13 @@ TEST_F(FalhasTeste, ValoresQueAsCaixasNaoMostramSaoMantidos) {
     EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentIndex(), -1);
     EXPECT_EQ(Controle<QComboBox>(w, "cmbSexo")->currentIndex(), -1);
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Recife"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo || cep || cidade from CLIENTES")).toString(),
               QStringLiteral("Ruam1234Recife"));
 
     Controle<QComboBox>(w, "cmbSexo")->setCurrentIndex(2);
     Controle<QComboBox>(w, "cmbLogr")->setCurrentIndex(1);
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select logradouro || sexo from CLIENTES")).toString(),
               QStringLiteral("Av.F"));
 }
@@ -52,7 +52,7 @@ TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
         outro.Executar(QStringLiteral("UPDATE CLIENTES SET telefone1 = '9999' WHERE numero = 1"));
     }
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Os dados desta pessoa foram alterados")));
     EXPECT_EQ(Valor(QStringLiteral("select telefone1 from CLIENTES")).toString(), QStringLiteral("9999"));
@@ -63,7 +63,7 @@ TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     // A save from the fresh copy goes through.
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(),
               QStringLiteral("Olinda9999"));
 }
@@ -106,7 +106,10 @@ TEST_F(FalhasTeste, TotaisEAvisoCabemInteiros) {
     w.showNormal();
     w.resize(1280, 900);
     const QString longo = QStringLiteral("Maria Aparecida dos Santos Oliveira Gonçalves não encontrado !");
-    w.Mens(longo);
+    // The banner of a search that found nobody.
+    Controle<QLineEdit>(w, "txtProcurar")
+        ->setText(QStringLiteral("Maria Aparecida dos Santos Oliveira Gonçalves"));
+    w.Executa_Comando(ComandoTecla::Buscar);
     EXPECT_EQ(w.Ultima_Mens(), longo);
     const QRect caixa = Controle<QLabel>(w, "picMens")->geometry();
     EXPECT_NEAR(caixa.center().x(), Controle<QWidget>(w, "frmEntrada_area")->width() / 2, 1);

@@ -189,12 +189,12 @@ TEST_F(FotosJanelaTeste, NovaPessoaComecaNaFoto1ESoRecebeFotoDepoisDeGravada) {
     Controle<QPushButton>(w, "cmdFotoCapturar")->click();
     EXPECT_TRUE(Fotos().isEmpty());
     EXPECT_FALSE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());  // the capture window stays open
-    EXPECT_TRUE(w.Novo);
+    EXPECT_TRUE(Controle<QLabel>(w, "lblNseq")->text().isEmpty());       // still the new person
 
     // With a name the save goes through and the capture becomes person 8's photo 1.
     Controle<QLineEdit>(w, "txtNome")->setText("Carla");
     Controle<QPushButton>(w, "cmdFotoCapturar")->click();
-    EXPECT_FALSE(w.Novo);
+    EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("8"));
     EXPECT_EQ(Fotos(), QStringList{"00008P01.jpg"});
     EXPECT_TRUE(Controle<QFrame>(w, "picMolduraCaptura")->isHidden());
 }
@@ -331,7 +331,7 @@ TEST_F(FotosJanelaTeste, NovaPessoaNaoHerdaFotoDeExclusaoInterrompida) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
     QTest::keyClicks(nome, QStringLiteral("CARLA"));
     QTest::keyClick(nome, Qt::Key_S, Qt::AltModifier);
-    ASSERT_FALSE(w.Novo);
+    ASSERT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("2"));  // saved, with number 2
     EXPECT_EQ(Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 2")).toString(), "CARLA");
     EXPECT_TRUE(Fotos_Pessoa(fotos, 2).isEmpty());
     EXPECT_EQ(Fotos(), QStringList{"00001P01.jpg"});  // Ana's photo stays

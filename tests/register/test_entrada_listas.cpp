@@ -152,7 +152,7 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
         Controle<QLineEdit>(J(), "txtNome")->hide();  // shown afresh
         Mostra(0);
         if (c.novo) {
-            J().cmdNovo_Click();
+            J().Executa_Comando(ComandoTecla::Novo);
             Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("NOVA"));
         }
         const QStringList grupos = Itens(Controle<QListWidget>(J(), "lstgrupos"));
@@ -186,7 +186,7 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
                 << svc_.UltimaMensagem().toStdString();
         } else {
             // The new person keeps the default group: Save writes its membership.
-            J().cmdGravar_Click();
+            J().Executa_Comando(ComandoTecla::Gravar);
             const QVariant numero = Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome = 'NOVA'"));
             ASSERT_FALSE(numero.isNull());
             EXPECT_EQ(Valor(QStringLiteral("SELECT group_concat(numero_grupo) FROM CLIENTES_GRUPOS "
@@ -210,7 +210,7 @@ TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
     J().Recarrega_Logradouros();
     EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     Controle<QLineEdit>(J(), "txtDesc")->setText(QStringLiteral("nota"));
-    J().cmdGravar_Click();
+    J().Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("R."));
     EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM CLIENTES WHERE numero = 1")).toString(),
@@ -221,7 +221,7 @@ TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
         ->setCurrentIndex(Controle<QComboBox>(J(), "cmbLogr")->findText(QStringLiteral("Av.")));
     J().Recarrega_Logradouros();
     EXPECT_EQ(Controle<QComboBox>(J(), "cmbLogr")->currentText(), QStringLiteral("Av."));
-    J().cmdGravar_Click();
+    J().Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("SELECT logradouro FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("Av."));
 }

@@ -26,7 +26,7 @@ TEST_F(EntradaTeste, PrimeiraCargaUsaLayoutPadraoEFechamentoGuardaOMesmo) {
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picRegistros")), QPoint(668, 356));
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picFotoGrande")), Pos(Controle<QLineEdit>(w, "txtDesc")));
     EXPECT_FALSE(Config().caption_sobre);
-    w.Grava_Posicoes();
+    ASSERT_TRUE(w.Fechamento());  // writes the places
     EXPECT_EQ(Config_Ler("config", "posx_fotog"), QString::number(Controle<QLineEdit>(w, "txtDesc")->x()));
 
     // Moved panels come back where they were left.
@@ -34,7 +34,7 @@ TEST_F(EntradaTeste, PrimeiraCargaUsaLayoutPadraoEFechamentoGuardaOMesmo) {
     Controle<PainelMovel>(w, "picGrupos")->move(-20, 600);
     // Wide screens: four-digit places are written without a thousands separator.
     Controle<PainelMovel>(w, "picTotal")->move(1100, 1024);
-    w.Grava_Posicoes();
+    ASSERT_TRUE(w.Fechamento());  // writes the places
     EXPECT_EQ(Config_Ler("config", "posx_total"), QStringLiteral("1100"));
     auto& outra = Carrega(Caminho_Banco);
     EXPECT_EQ(Pos(Controle<PainelMovel>(outra, "picProcurar")), QPoint(300, 200));
@@ -64,9 +64,9 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
                  nasc = Pos(Controle<CaixaMascara>(w, "txtNascimento"));
     const int H = Controle<QLabel>(w, "lblCadastro")->height();
 
-    w.tlb1_ButtonClick("MOVERN");
+    w.Botao("MOVERN")->trigger();
     ASSERT_TRUE(w.Botao("CAPTION")->isEnabled());
-    w.tlb1_ButtonClick("CAPTION");
+    w.Botao("CAPTION")->trigger();
     EXPECT_TRUE(Config().caption_sobre);
     EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->y(), nome.y() + 15 + 10);
     EXPECT_EQ(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))->y(), campo12.y() + 165);
@@ -78,7 +78,7 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
     EXPECT_EQ(Controle<QPushButton>(w, "cmdContatoEnvEmail")->y(), Controle<QLineEdit>(w, "txtEmail")->y());
     EXPECT_EQ(Controle<QLabel>(w, "lblMarcado")->y(), Controle<QCheckBox>(w, "chkSel")->y());
 
-    w.tlb1_ButtonClick("CAPTION");
+    w.Botao("CAPTION")->trigger();
     EXPECT_FALSE(Config().caption_sobre);
     EXPECT_EQ(Pos(Controle<QLineEdit>(w, "txtNome")), nome);
     EXPECT_EQ(Pos(Controle<QLineEdit>(w, QStringLiteral("txtCampo%1").arg(12))), campo12);
@@ -91,10 +91,10 @@ TEST_F(EntradaTeste, LegendasSobreEDeVolta) {
               Controle<CaixaMascara>(w, "txtNascimento")->y());
 
     // Default layout with labels above: panels home, labels beside, setting cleared.
-    w.tlb1_ButtonClick("CAPTION");
+    w.Botao("CAPTION")->trigger();
     Controle<PainelMovel>(w, "picTotal")->move(10, 10);
     const QPoint desc = Pos(Controle<QLineEdit>(w, "txtDesc"));
-    w.tlb1_ButtonClick("POSICAO");
+    w.Botao("POSICAO")->trigger();
     EXPECT_FALSE(Config().caption_sobre);
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), QPoint(656, 40));
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picFotoGrande")), desc);
@@ -114,8 +114,8 @@ TEST_F(EntradaTeste, LegendaDoNomeNaoFicaSobAMarcaDoNome) {
         const QRect escrito(texto.right() - largura + 1, texto.top(), largura, texto.height());
         EXPECT_FALSE(escrito.intersects(Controle<QFrame>(w, "shpNome")->geometry())) << volta;
         if (volta == 0)
-            w.tlb1_ButtonClick("MOVERN");
-        w.tlb1_ButtonClick("CAPTION");
+            w.Botao("MOVERN")->trigger();
+        w.Botao("CAPTION")->trigger();
     }
 }
 
@@ -163,8 +163,8 @@ TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picTotal")), antes);  // locked
     EXPECT_TRUE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
 
-    w.tlb1_ButtonClick("MOVERN");
-    EXPECT_TRUE(w.Modo_Mover);
+    w.Botao("MOVERN")->trigger();
+    EXPECT_TRUE(Controle<PainelMovel>(w, "picTotal")->podeMover());
     EXPECT_FALSE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
     EXPECT_TRUE(w.Botao("MOVER")->isVisible());
     arrasta(Controle<PainelMovel>(w, "picTotal"), Qt::LeftButton | Qt::RightButton);
@@ -174,8 +174,8 @@ TEST_F(EntradaTeste, ModoMoverLiberaArrastoSoComBotaoEsquerdo) {
     arrasta(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(5)), Qt::LeftButton);
     EXPECT_EQ(Pos(Controle<PainelMovel>(w, "picProcurar")), QPoint(656 + 40, 112 + 20));
 
-    w.tlb1_ButtonClick("MOVER");
-    EXPECT_FALSE(w.Modo_Mover);
+    w.Botao("MOVER")->trigger();
+    EXPECT_FALSE(Controle<PainelMovel>(w, "picTotal")->podeMover());
     EXPECT_TRUE(Controle<AlcaMovel>(w, QStringLiteral("picBolinha_%1").arg(4))->isHidden());
     EXPECT_FALSE(w.Botao("CAPTION")->isEnabled());
 }

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
+#include <functional>
 
 namespace vestrel::teste {
 
@@ -73,8 +75,7 @@ TEST_F(PessoaTeste, MostraPessoaPreencheCaixasGruposETotais) {
     EXPECT_EQ(Controle<QLabel>(w, "lblFotoNum")->text(), QStringLiteral("1"));
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 3"));
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
-    EXPECT_FALSE(w.Novo);
-    EXPECT_FALSE(w.Alterou_Nome);
+    EXPECT_FALSE(Controle<QLabel>(w, "lblNseq")->text().isEmpty());
     EXPECT_TRUE(w.Botao("SELECIONAR")->isEnabled());
 
     // Lower-case sex selects nothing; the marked box clears.
@@ -107,26 +108,26 @@ TEST_F(PessoaTeste, CepExibidoEGravadoSemInventarNemApagar) {
     Mostra(1);
     EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("     -   "));
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("x"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=5")).toString(),
               QStringLiteral("     -   "));
     // Eight digits without a dash show formatted and stay as they are on an unrelated save.
     Mostra(2);
     EXPECT_EQ(Controle<CaixaMascara>(w, "txtCep")->Texto(), QStringLiteral("12345-678"));
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("y"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
               QStringLiteral("12345678"));
     // A typed code is stored; a cleared box stores empty; a half code is refused.
     Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("54321-000"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(),
               QStringLiteral("54321-000"));
     Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("     -   "));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select cep from CLIENTES where numero=3")).toString(), QString());
     Controle<CaixaMascara>(w, "txtCep")->DefinirTexto(QStringLiteral("123"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("CEP inválido."));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
@@ -142,7 +143,7 @@ TEST_F(PessoaTeste, TextoGuardadoMaiorQueACaixaNaoECortado) {
     EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), obs);
     EXPECT_EQ(Controle<QLineEdit>(w, "txtEmail")->text(), email);
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Recife"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_EQ(Valor(QStringLiteral("select observacao from CLIENTES where numero=1")).toString(), obs);
     EXPECT_EQ(Valor(QStringLiteral("select email from CLIENTES where numero=1")).toString(), email);
@@ -156,12 +157,12 @@ TEST_F(PessoaTeste, TipoDeLogradouroInteiroESemDiferencaDeCaixa) {
     Mostra(2);  // stored "avenida"
     EXPECT_EQ(Controle<QComboBox>(w, "cmbLogr")->currentText(), QStringLiteral("Avenida"));
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("z"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     // The street-type box was not touched: the stored text stays as it was.
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(),
               QStringLiteral("avenida"));
     Controle<QComboBox>(w, "cmbLogr")->setCurrentIndex(0);
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select logradouro from CLIENTES where numero=3")).toString(), QString());
 }
 
@@ -176,7 +177,7 @@ TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     Controle<QCheckBox>(w, "chkSel")->setChecked(false);
     Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Ána Júlia"));
     ASSERT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
 
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_EQ(w.Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
@@ -246,7 +247,7 @@ TEST_F(PessoaTeste, VerificacoesDoSalvar) {
         Mostra(0);
         c.prepara(w);
         svc_.mensagens.clear();
-        w.cmdGravar_Click();
+        w.Executa_Comando(ComandoTecla::Gravar);
         ASSERT_EQ(svc_.mensagens.size(), 1) << c.nome;
         EXPECT_EQ(svc_.mensagens[0].texto, c.mensagem) << c.nome;
         EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled()) << c.nome;
@@ -262,13 +263,13 @@ TEST_F(PessoaTeste, NomeRepetidoPerguntaQuandoPermitidoENaoOlhaSemAlteracao) {
     Mostra(0);
     Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("CARLA"));
     svc_.respostas.enqueue(Resposta::Nao);
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.mensagens[0].texto,
               QStringLiteral("Já existe este nome no banco de dados.\rDeseja incluir outro mesmo assim ?"));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     svc_.respostas.enqueue(Resposta::Sim);
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
               QStringLiteral("CARLA"));
 
@@ -277,7 +278,7 @@ TEST_F(PessoaTeste, NomeRepetidoPerguntaQuandoPermitidoENaoOlhaSemAlteracao) {
     Mostra(2);
     svc_.mensagens.clear();
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("obs"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
@@ -314,8 +315,7 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
         InserePessoa(outra, 50, QStringLiteral("Importado"));
     }
     Mostra(0);
-    w.cmdNovo_Click();
-    EXPECT_TRUE(w.Novo);
+    w.Executa_Comando(ComandoTecla::Novo);
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QString());
@@ -328,10 +328,9 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->item(0)->text(), QStringLiteral("ALUNOS"));
 
     Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Daniel"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("51"));
     EXPECT_EQ(Controle<QLabel>(w, "lblDtCadastro")->text(), QStringLiteral("14/12/2026"));
-    EXPECT_FALSE(w.Novo);
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
     EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 51);
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         4 / 4"));
@@ -349,16 +348,16 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
               1);
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("de novo"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=51")).toInt(),
               1);
 }
 
 TEST_F(PessoaTeste, PrimeiraPessoaDeBancoVazioRecebeNumeroUm) {
     auto& w = Carrega(NovoBanco());
-    w.cmdNovo_Click();
+    w.Executa_Comando(ComandoTecla::Novo);
     Controle<QLineEdit>(w, "txtNome")->setText(QStringLiteral("Primeira"));
-    w.cmdGravar_Click();
+    w.Executa_Comando(ComandoTecla::Gravar);
     EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero=1")).toString(),
               QStringLiteral("Primeira"));
@@ -379,13 +378,13 @@ TEST_F(PessoaTeste, ExcluirRemoveGruposOcorrenciasLinhaEFotos) {
     EXPECT_FALSE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
 
     svc_.respostas.enqueue(Resposta::Nao);
-    w.cmdExcluir_Click();
+    w.Executa_Comando(ComandoTecla::Excluir);
     EXPECT_EQ(svc_.mensagens[0].texto, QStringLiteral("Tem certeza que quer excluir  Ana  ?"));
     EXPECT_EQ(svc_.mensagens[0].titulo, QStringLiteral("    Vestrel"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES")).toInt(), 3);
 
     svc_.respostas.enqueue(Resposta::Sim);
-    w.cmdExcluir_Click();
+    w.Executa_Comando(ComandoTecla::Excluir);
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES where numero=1")).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTES_GRUPOS where numero_cliente=1")).toInt(),
               0);
@@ -421,7 +420,8 @@ TEST_F(PessoaTeste, MostraCamposEEsconderEModoSomenteLeitura) {
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
     EXPECT_TRUE(w.Verifica_Alteracoes());
     EXPECT_TRUE(svc_.mensagens.isEmpty());
-    w.Modo_Somente_Leitura(false);
+    Config().readonly = false;
+    w.Aplica_Configuracao();
     EXPECT_TRUE(Controle<QLabel>(w, "lblReadOnly")->isHidden());
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
@@ -435,7 +435,15 @@ TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
     Db_Atual.Executar(QStringLiteral("update clientes set sel='S'"));
     Db_Atual.Executar(
         QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (5, 2)"));
-    w.Atualiza_Marca_e_Grupos();
+    // The window to mark people one by one, closed at once: the shown person is read again.
+    std::function<void()> fecha = [&] {
+        if (QWidget* janela = QApplication::activeModalWidget())
+            janela->close();
+        else
+            QTimer::singleShot(10, fecha);
+    };
+    QTimer::singleShot(0, fecha);
+    w.Executa_Comando(ComandoTecla::MarcarIndividual);
     EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
     EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 1);
     EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
@@ -549,7 +557,7 @@ TEST_F(PessoaTeste, FotoNaCaixaEscolhidaPelaConfiguracao) {
 TEST_F(PessoaTeste, CliqueEmCaixaComMascaraVaziaDigitaDesdeOInicio) {
     auto& w = CarregaComPessoas();
     w.show();
-    w.cmdNovo_Click();
+    w.Executa_Comando(ComandoTecla::Novo);
     // A click anywhere in a blank box, then the digits typed: all of them are kept.
     for (CaixaMascara* caixa :
          {Controle<CaixaMascara>(w, "txtCep"), Controle<CaixaMascara>(w, "txtNascimento")}) {

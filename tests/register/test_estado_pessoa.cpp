@@ -162,6 +162,73 @@ TEST_F(EstadoPessoa, GrupoExcluidoNoEditorNaoEhGravadoNaPessoaNova) {
     }
 }
 
+// A group made in the editor, chosen for a new person, then deleted in the editor while a new
+// group takes its freed number in the same visit: the new person's list and her Save keep
+// neither.
+TEST_F(EstadoPessoa, GrupoExcluidoENovoComOMesmoNumeroNaoEntraNaPessoaNova) {
+    const QString banco = NovoBanco();
+    {
+        db::Conexao con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("ANA"));
+    }
+    Abre(banco);
+    Mostra(0);
+    Clica(C<QPushButton>("cmdNovo"));
+    Digita(C<QLineEdit>("txtNome"), QStringLiteral("CARLA"));
+    const auto novoGrupo = [](frmGrupos& editor, const QString& nome) {
+        editor.cmdNovo->click();
+        QTest::keyClicks(editor.txtgr, nome);
+        editor.cmdGravar->click();
+    };
+    No_Editor_De_Grupos([&](frmGrupos& editor) { novoGrupo(editor, QStringLiteral("TEMPGR")); });
+    const int temp = Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'TEMPGR'")).toInt();
+    ASSERT_GT(temp, 0);
+    Escolhe_Grupo(temp);
+    Clica(C<QPushButton>("cmdGrupoEntrar"));
+    ASSERT_EQ(Lista(), QStringList{QStringLiteral("TEMPGR")});
+
+    No_Editor_De_Grupos([&](frmGrupos& editor) {
+        Escolhe_No_Editor(editor, QStringLiteral("TEMPGR"));
+        editor.cmdExcluir->click();
+        novoGrupo(editor, QStringLiteral("DIRETORIA NOVA"));
+    });
+    ASSERT_EQ(Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'DIRETORIA NOVA'")).toInt(), temp);
+    EXPECT_TRUE(Lista().isEmpty());
+    Clica(C<QPushButton>("cmdGravar"));
+    ASSERT_EQ(C<QLabel>("lblNseq")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Grupos_Gravados(2), QList<int>{});
+}
+
+// Save of a saved person writes her row, not her memberships: what another program changed in
+// them between show and Save stays as it left them.
+TEST_F(EstadoPessoa, SalvarNaoReescreveGruposQueOutroProgramaMudou) {
+    const QString banco = NovoBanco();
+    {
+        db::Conexao con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("ANA"));
+        con.Executar(
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 1)"));
+        con.Executar(
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
+    }
+    Abre(banco);
+    Mostra(0);
+    ASSERT_EQ(Lista().size(), 2);
+    {
+        db::Conexao outro = Conecta(banco);
+        outro.Executar(
+            QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = 1 AND numero_grupo = 2"));
+        outro.Executar(
+            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 3)"));
+    }
+    Digita(C<QLineEdit>("txtTel"), QStringLiteral("3333"));
+    Clica(C<QPushButton>("cmdGravar"));
+    EXPECT_EQ(J().Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT telefone1 FROM CLIENTES WHERE numero = 1")).toString(),
+              QStringLiteral("3333"));
+    EXPECT_EQ(Grupos_Gravados(1), (QList<int>{kClientes, kFuncionarios}));
+}
+
 // F5 to F8, with the keys given in the group editor, put a new person into the key's group and
 // Ctrl takes it out again: only the list changes, and Save writes what it holds.
 TEST_F(EstadoPessoa, TeclasDeGrupoNaPessoaNovaMudamSoALista) {
@@ -255,8 +322,8 @@ public:
     }
 
     // Runs the command with its write refused and checks that the person, its boxes and Save
-    // are as they were.
-    void Recusado(const Comando_Escrita& c) {
+    // are as they were; `banco`: and the register too (not while another program holds it).
+    void Recusado(const Comando_Escrita& c, bool banco = true) {
         svc_.mensagens.clear();
         c.roda(*this);
         ASSERT_FALSE(svc_.mensagens.isEmpty()) << "no message";
@@ -265,6 +332,10 @@ public:
         EXPECT_FALSE(C<QCheckBox>("chkSel")->isChecked());
         EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
         EXPECT_FALSE(C<QPushButton>("cmdGravar")->isEnabled());
+        if (banco)
+            Banco_Como_Estava();
+    }
+    void Banco_Como_Estava() {
         EXPECT_EQ(Marca_No_Banco(1), QStringLiteral("N"));
         EXPECT_EQ(Grupos_Gravados(1), QList<int>{kAlunos});
     }
@@ -280,41 +351,43 @@ public:
     }
 };
 
-// Another program holds the register for writing: each command says so and changes nothing; a
-// later edit saved once the register is free writes the mark and the groups the person has, not
-// the ones the failed command would have given.
+// Another program holds the register for writing (reads still pass) or alone (reads wait too):
+// each command says so and changes nothing; a later edit saved once the register is free writes
+// the mark and the groups the person has, not the ones the failed command would have given.
 TEST_F(EscritaRecusada, RegistroOcupadoDeixaAPessoaComoEstava) {
     const QString banco = Banco_Ana(Caminho(QStringLiteral("ocupado.dbk")));
-    for (const Comando_Escrita& c : Comandos()) {
-        SCOPED_TRACE(c.nome);
-        Abre(banco);
-        Mostra(0);
-        // The window waits this long for the register before it gives up (seconds otherwise).
-        Db_Atual.Valor(QStringLiteral("PRAGMA busy_timeout = 100"));
-        {
-            db::Conexao outro = Conecta(banco);
-            outro.Iniciar(true);
-            Recusado(c);
-            outro.Desfazer();
+    for (const char* trava : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"})
+        for (const Comando_Escrita& c : Comandos()) {
+            SCOPED_TRACE(std::string(trava) + ", " + c.nome);
+            Abre(banco);
+            Mostra(0);
+            // The window waits this long for the register before it gives up (seconds otherwise).
+            Db_Atual.Valor(QStringLiteral("PRAGMA busy_timeout = 100"));
+            {
+                db::Conexao outro = Conecta(banco);
+                outro.Executar(QString::fromLatin1(trava));
+                Recusado(c, false);
+                outro.Desfazer();
+            }
+            Banco_Como_Estava();
+            auto* cidade = C<QLineEdit>("txtCidade");
+            Digita(cidade, QStringLiteral("RECIFE"));
+            Clica(C<QPushButton>("cmdGravar"));
+            EXPECT_EQ(J().Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
+            EXPECT_FALSE(C<QPushButton>("cmdGravar")->isEnabled());
+            EXPECT_EQ(Valor(QStringLiteral("SELECT cidade FROM CLIENTES WHERE numero = 1")).toString(),
+                      QStringLiteral("RECIFE"));
+            EXPECT_EQ(Marca_No_Banco(1), QStringLiteral("N"));
+            EXPECT_EQ(Grupos_Gravados(1), QList<int>{kAlunos});
+            EXPECT_EQ(Marca_No_Banco(2), QStringLiteral("N"));
+            // ANA as she was, for the next command.
+            Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET cidade = NULL, sel = 'N'"));
+            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS"));
+            Db_Atual.Executar(
+                QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
+            janela_.reset();
+            Fecha_Banco();
         }
-        auto* cidade = C<QLineEdit>("txtCidade");
-        Digita(cidade, QStringLiteral("RECIFE"));
-        Clica(C<QPushButton>("cmdGravar"));
-        EXPECT_EQ(J().Ultima_Mens(), QStringLiteral("Dados foram salvos !"));
-        EXPECT_FALSE(C<QPushButton>("cmdGravar")->isEnabled());
-        EXPECT_EQ(Valor(QStringLiteral("SELECT cidade FROM CLIENTES WHERE numero = 1")).toString(),
-                  QStringLiteral("RECIFE"));
-        EXPECT_EQ(Marca_No_Banco(1), QStringLiteral("N"));
-        EXPECT_EQ(Grupos_Gravados(1), QList<int>{kAlunos});
-        EXPECT_EQ(Marca_No_Banco(2), QStringLiteral("N"));
-        // ANA as she was, for the next command.
-        Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET cidade = NULL, sel = 'N'"));
-        Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS"));
-        Db_Atual.Executar(
-            QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
-        janela_.reset();
-        Fecha_Banco();
-    }
 }
 
 // A register file the user may not write: each command says so and leaves the person, its boxes
@@ -487,6 +560,11 @@ TEST_F(EstadoPessoa, CartaoImprimeAPessoaGuardada) {
     ASSERT_EQ(Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 1")).toString(),
               QStringLiteral("ZULEICA"));
     EXPECT_FALSE(Impressao_Direta() == guardada);
+    // The hidden designer the prints loaded goes, so the next test starts without one.
+    if (frmDesenho* d = frmDesenho::Carregado()) {
+        EXPECT_TRUE(d->Descarrega());
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

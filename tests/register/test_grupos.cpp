@@ -51,8 +51,8 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     EXPECT_EQ(Linhas(1, 1), 0);
     Controle<QComboBox>(J(), "cmbGrupos")
         ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("CLIENTES")));
-    J().cmdGrupoEntrar_Click();
-    J().cmdGrupoEntrar_Click();  // already in the list: nothing
+    Controle<QPushButton>(J(), "cmdGrupoEntrar")->click();
+    Controle<QPushButton>(J(), "cmdGrupoEntrar")->click();  // already in the list: nothing
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("CLIENTES")});
     EXPECT_EQ(Linhas(1, 1), 1);
 
@@ -61,7 +61,7 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 2)"));
     Controle<QComboBox>(J(), "cmbGrupos")
         ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
-    J().cmdGrupoEntrar_Click();
+    Controle<QPushButton>(J(), "cmdGrupoEntrar")->click();
     EXPECT_EQ(Lista(), (QStringList{QStringLiteral("CLIENTES"), QStringLiteral("ALUNOS")}));
     EXPECT_EQ(Linhas(1, 2), 1);
 
@@ -69,7 +69,7 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     Db_Atual.Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 1)"));
     Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
-    J().cmdGrupoSair_Click();
+    Controle<QPushButton>(J(), "cmdGrupoSair")->click();
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     EXPECT_EQ(Linhas(1, 1), 0);
     EXPECT_EQ(Linhas(1, 2), 1);
@@ -100,14 +100,16 @@ TEST_F(GruposTeste, GroupKeysFollowTheAssignedGroups) {
 
 TEST_F(GruposTeste, GroupKeysActWhenReadOnlyAndChangeNothingWithoutAPerson) {
     // The read-only look disables the group buttons, not the keys.
-    J().Modo_Somente_Leitura(true);
+    Config().readonly = true;
+    J().Aplica_Configuracao();
     Tecla(Qt::Key_F5);
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     EXPECT_EQ(Linhas(1, 2), 1);
     Tecla(Qt::Key_F5, Qt::ControlModifier);
     EXPECT_TRUE(Lista().isEmpty());
     EXPECT_EQ(Linhas(1, 2), 0);
-    J().Modo_Somente_Leitura(false);
+    Config().readonly = false;
+    J().Aplica_Configuracao();
 
     // No person shown (a search found nothing).
     J().Mostra_Campos(false);
@@ -121,19 +123,19 @@ TEST_F(GruposTeste, GroupKeysActWhenReadOnlyAndChangeNothingWithoutAPerson) {
     EXPECT_TRUE(Lista().isEmpty());
     // The button itself writes no membership for a person that no longer exists.
     Controle<QComboBox>(J(), "cmbGrupos")->setCurrentIndex(0);
-    J().cmdGrupoEntrar_Click();
+    Controle<QPushButton>(J(), "cmdGrupoEntrar")->click();
     EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 0);
 }
 
 TEST_F(GruposTeste, NewPersonGroupsStayInTheListUntilSave) {
-    J().cmdNovo_Click();
+    J().Executa_Comando(ComandoTecla::Novo);
     ASSERT_TRUE(Controle<QLabel>(J(), "lblNseq")->text().isEmpty());
     Controle<QComboBox>(J(), "cmbGrupos")
         ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
-    J().cmdGrupoEntrar_Click();
+    Controle<QPushButton>(J(), "cmdGrupoEntrar")->click();
     EXPECT_EQ(Lista(), QStringList{QStringLiteral("ALUNOS")});
     Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
-    J().cmdGrupoSair_Click();
+    Controle<QPushButton>(J(), "cmdGrupoSair")->click();
     EXPECT_TRUE(Lista().isEmpty());
     // The keys change the list of a new person just as the buttons do.
     Tecla(Qt::Key_F8);
@@ -144,7 +146,7 @@ TEST_F(GruposTeste, NewPersonGroupsStayInTheListUntilSave) {
     EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 0);
     // Save writes what the list holds.
     Controle<QLineEdit>(J(), "txtNome")->setText(QStringLiteral("Carla"));
-    J().cmdGravar_Click();
+    J().Executa_Comando(ComandoTecla::Gravar);
     ASSERT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("3"));
     EXPECT_EQ(Linhas(3, 2), 1);
     EXPECT_EQ(Valor("select count(*) from CLIENTES_GRUPOS").toInt(), 1);

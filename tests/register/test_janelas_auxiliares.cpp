@@ -87,7 +87,7 @@ TEST_F(JanelasAuxiliares, ComandosAbremAsJanelas) {
 
     EXPECT_EQ(Abre<frmFiltrar>([&] { Controle<QAction>(J(), "mnu_opc_filtro")->trigger(); }, nada),
               "frmFiltrar");
-    EXPECT_EQ(Abre<frmFiltrar>([&] { J().tlb1_ButtonClick("FILTRAR"); }, nada), "frmFiltrar");
+    EXPECT_EQ(Abre<frmFiltrar>([&] { J().Botao("FILTRAR")->trigger(); }, nada), "frmFiltrar");
     EXPECT_EQ(Abre<frmFiltrar>([&] { J().Form_KeyDown(Qt::Key_F, Qt::ControlModifier, nullptr); }, nada),
               "frmFiltrar");
     EXPECT_EQ(Abre<frmAbout>([&] { Controle<QAction>(J(), "mnu_help_about")->trigger(); }, nada), "frmAbout");

@@ -42,13 +42,13 @@ TEST_F(MenuBancoJanela, AbrirArquivoRuimDeixaAJanelaUtilizavel) {
     EXPECT_TRUE(Controle<QAction>(j, "mnu_arquivo_SalvarComo")->isEnabled());
     EXPECT_TRUE(Controle<QLineEdit>(j, "txtNome")->isHidden());
     // Moving shows people of the database still open.
-    j.CmdNavegUlt_Click();
+    j.Executa_Comando(ComandoTecla::NavegUlt);
     EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("BIA"));
 }
 
 TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     frmEntrada& j = Prepara();
-    j.Filtrar_Marcados();
+    j.Executa_Comando(ComandoTecla::FiltrarMarcados);
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
     Controle<QAction>(j, "mnu_arquivo_Recarregar")->trigger();
     EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
@@ -86,7 +86,7 @@ TEST_F(MenuBancoJanela, RepararComOutroProgramaAbertoAvisaENaoTrocaOArquivo) {
 
     EXPECT_EQ(outro.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'CAIO GRAVADO' WHERE numero = 1")),
               1);
-    j.CmdNavegPri_Click();
+    QTest::mouseClick(Controle<QPushButton>(j, "CmdNavegPri"), Qt::LeftButton);
     EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("CAIO GRAVADO"));
 }
 

@@ -1,0 +1,310 @@
+#include "core/Pessoa_em_Edicao.h"
+
+#include "core/Procedimentos.h"
+
+#include <QRegularExpression>
+
+namespace vestrel {
+
+namespace {
+
+bool Cep_Completo(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^\\d{5}-\\d{3}$"));
+    return re.match(t).hasMatch();
+}
+
+bool Sem_Digitos(const QString& t) {
+    for (const QChar c : t)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+bool Coluna_E(const QString& coluna, const char* nome) {
+    return coluna.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+const QString Pessoa_em_Edicao::Cep_Vazio = QStringLiteral("     -   ");
+
+Data_Digitada Data_Digitada::De(const QString& texto) {
+    Data_Digitada d;
+    d.texto = texto;
+    if (texto == Data_Vazia || texto.trimmed().isEmpty())
+        return d;
+    QString t = texto;
+    if (!Data_Valida(t)) {
+        d.estado = Estado::Errada;
+        return d;
+    }
+    d.texto = t;
+    d.estado = Estado::Valida;
+    d.data = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+Data_Digitada Data_Digitada::De(const std::optional<QDate>& data) {
+    Data_Digitada d;
+    d.texto = data && data->isValid() ? data->toString(QStringLiteral("dd/MM/yyyy")) : Data_Vazia;
+    if (data && data->isValid()) {
+        d.estado = Estado::Valida;
+        d.data = data;
+    }
+    return d;
+}
+
+QString Pessoa_em_Edicao::Cep_Para_Exibir(const QString& guardado) {
+    static const QRegularExpression oitoDigitos(QStringLiteral("^\\d{8}$"));
+    if (Cep_Completo(guardado))
+        return guardado;
+    if (oitoDigitos.match(guardado).hasMatch())
+        return guardado.left(5) + QLatin1Char('-') + guardado.mid(5);
+    return Cep_Vazio;
+}
+
+// ---------------------------------------------------------------------------------------
+// What is shown
+
+void Pessoa_em_Edicao::Comeca(const Pessoa& p, QList<int> grupos, bool nova) {
+    editada_ = p;
+    grupos_ = std::move(grupos);
+    nascimento_ = Data_Digitada::De(p.dtnascimento);
+    adesao_ = Data_Digitada::De(p.dtadesao);
+    cep_ = Cep_Para_Exibir(p.cep);
+    cepMostrado_ = nova ? Cep_Vazio : cep_;
+    mostrada_ = true;
+    nova_ = nova;
+    alterada_ = false;
+    alterouNome_ = false;
+    alterouMatricula_ = false;
+}
+
+void Pessoa_em_Edicao::Mostra(const Pessoa& lida, QList<int> grupos) {
+    lida_ = lida;
+    Comeca(lida, std::move(grupos), false);
+}
+
+void Pessoa_em_Edicao::Nova(const Pessoa& padrao, bool marcada, QList<int> grupos) {
+    lida_.reset();
+    Pessoa p = padrao;
+    p.numero.reset();
+    p.sel = marcada;
+    Comeca(p, std::move(grupos), true);
+    Editou();  // a new person is there to be saved
+}
+
+void Pessoa_em_Edicao::Esconde() {
+    mostrada_ = false;
+    alterada_ = false;
+}
+
+void Pessoa_em_Edicao::Esquece() {
+    const bool somenteLeitura = somenteLeitura_;
+    *this = Pessoa_em_Edicao();
+    somenteLeitura_ = somenteLeitura;
+}
+
+void Pessoa_em_Edicao::Somente_Leitura(bool somenteLeitura) {
+    somenteLeitura_ = somenteLeitura;
+    if (somenteLeitura)
+        alterada_ = false;
+}
+
+void Pessoa_em_Edicao::Editou() {
+    if (!somenteLeitura_)
+        alterada_ = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Edits
+
+void Pessoa_em_Edicao::Define_Texto(const QString& coluna, const QString& texto) {
+    if (!mostrada_ || !Define_Coluna(editada_, coluna, texto))
+        return;
+    if (Coluna_E(coluna, "nome"))
+        alterouNome_ = true;
+    else if (Coluna_E(coluna, "matricula"))
+        alterouMatricula_ = true;
+    Editou();
+}
+
+void Pessoa_em_Edicao::Define_Data(const QString& coluna, const QString& texto) {
+    if (!mostrada_)
+        return;
+    Data_Digitada d = Data_Digitada::De(texto);
+    d.texto = texto;  // as typed; Verifica completes a short year
+    if (Coluna_E(coluna, "dtnascimento")) {
+        nascimento_ = d;
+        editada_.dtnascimento = d.data;
+    } else if (Coluna_E(coluna, "dtadesao")) {
+        adesao_ = d;
+        editada_.dtadesao = d.data;
+    } else {
+        return;
+    }
+    Editou();
+}
+
+void Pessoa_em_Edicao::Define_Cep(const QString& texto) {
+    if (!mostrada_)
+        return;
+    cep_ = texto;
+    if (nova_ || texto != cepMostrado_)
+        editada_.cep = Cep_Completo(texto) ? texto : QString();
+    else
+        editada_.cep = lida_ ? lida_->cep : QString();
+    Editou();
+}
+
+void Pessoa_em_Edicao::Define_Escolha(const QString& coluna, const std::optional<QString>& texto) {
+    if (!mostrada_)
+        return;
+    const Pessoa base = lida_ && !nova_ ? *lida_ : Pessoa{};
+    if (Coluna_E(coluna, "sexo"))
+        editada_.sexo = texto ? *texto : base.sexo;
+    else if (Coluna_E(coluna, "logradouro"))
+        editada_.logradouro = texto ? *texto : base.logradouro;
+    else
+        return;
+    Editou();
+}
+
+void Pessoa_em_Edicao::Define_Marca(bool marcada) {
+    if (!mostrada_)
+        return;
+    editada_.sel = marcada;
+    Editou();
+}
+
+// ---------------------------------------------------------------------------------------
+// Save
+
+Falha_Edicao Pessoa_em_Edicao::Verifica(const db::Conexao& banco, const Regras_Edicao& regras,
+                                        bool nomeAceito) {
+    if (!mostrada_ || editada_.nome.trimmed().isEmpty())
+        return Falha_Edicao::Nome_Vazio;
+    if ((nova_ || alterouNome_) && !nomeAceito && Nome_Repetido(banco, editada_.nome, Numero()))
+        return regras.repetir_nome ? Falha_Edicao::Nome_Existe_Pergunta : Falha_Edicao::Nome_Existe;
+    // A retyped registration number counts even when it is the person's own, as it always has.
+    if ((nova_ || alterouMatricula_) && !regras.repetir_matricula &&
+        Matricula_Repetida(banco, editada_.matricula, std::nullopt))
+        return Falha_Edicao::Matricula_Existe;
+    for (Data_Digitada* d : {&nascimento_, &adesao_}) {
+        if (d->estado == Data_Digitada::Estado::Errada)
+            return d == &nascimento_ ? Falha_Edicao::Data_Nascimento : Falha_Edicao::Data_Adesao;
+        if (d->estado == Data_Digitada::Estado::Valida)
+            *d = Data_Digitada::De(d->texto);  // a two-digit year written whole
+    }
+    if (!Sem_Digitos(cep_) && cep_ != cepMostrado_ && !Cep_Completo(cep_))
+        return Falha_Edicao::Cep;
+    return Falha_Edicao::Nenhuma;
+}
+
+Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, db::Recordset* selecao,
+                                           const QString& pastaFotos) {
+    if (editada_.telefone1.isEmpty())
+        Define_Texto(QStringLiteral("telefone1"), QStringLiteral("0"));
+    Pessoa p = editada_;
+    Resultado_Gravacao r = Resultado_Gravacao::Gravada;
+    try {
+        if (nova_) {
+            p.numero.reset();
+            Grava_Pessoa(banco, p, grupos_, pastaFotos, nullptr,
+                         selecao && selecao->Aberto() ? selecao : nullptr);
+            if (selecao && selecao->Aberto())
+                selecao->DefinirBookmark(selecao->LastModified());
+        } else {
+            // A saved person's memberships were written as they changed: her row alone.
+            r = Grava_Pessoa(banco, p, {}, pastaFotos, lida_ ? &*lida_ : nullptr);
+        }
+    } catch (...) {
+        if (selecao && selecao->Aberto() && selecao->EditMode() != db::Recordset::ModoEdicao::Nenhum)
+            selecao->CancelUpdate();
+        throw;
+    }
+    alterouNome_ = false;
+    alterouMatricula_ = false;
+    if (r != Resultado_Gravacao::Gravada) {
+        alterada_ = false;  // nothing of it was written; the caller shows the stored person
+        return r;
+    }
+    lida_ = p;
+    editada_ = p;
+    nova_ = false;
+    alterada_ = false;
+    cepMostrado_ = cep_;
+    return r;
+}
+
+int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos, db::Recordset* selecao) {
+    const std::optional<qint32> n = Numero();
+    if (!n)
+        return 0;
+    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos, selecao);
+    Esquece();
+    return fotos;
+}
+
+// ---------------------------------------------------------------------------------------
+// Memberships and mark
+
+bool Pessoa_em_Edicao::Entra_Grupo(const db::Conexao& banco, int grupo) {
+    if (!mostrada_ || grupos_.contains(grupo))
+        return false;
+    if (const std::optional<qint32> n = Numero()) {
+        // Nothing written: she is in it already by another program's hand, or no longer exists.
+        if (!vestrel::Entra_Grupo(banco, *n, grupo) && !Grupos_Pessoa(banco, *n).contains(grupo))
+            return false;
+    }
+    grupos_ << grupo;
+    return true;
+}
+
+bool Pessoa_em_Edicao::Sai_Grupo(const db::Conexao& banco, int grupo) {
+    if (!mostrada_ || !grupos_.contains(grupo))
+        return false;
+    if (const std::optional<qint32> n = Numero())
+        vestrel::Sai_Grupo(banco, *n, grupo);
+    grupos_.removeAll(grupo);
+    return true;
+}
+
+bool Pessoa_em_Edicao::Alterna_Marca(const db::Conexao& banco) {
+    if (!mostrada_)
+        return false;
+    const bool marcada = !editada_.sel;
+    if (const std::optional<qint32> n = Numero()) {
+        Marca_Pessoa(banco, *n, marcada);
+        lida_->sel = marcada;
+    }
+    editada_.sel = marcada;
+    return true;
+}
+
+void Pessoa_em_Edicao::Marca_Todas(const db::Conexao& banco, bool marcadas) {
+    vestrel::Marca_Todas(banco, marcadas);
+    if (Numero()) {
+        lida_->sel = marcadas;
+        editada_.sel = marcadas;
+    }
+}
+
+void Pessoa_em_Edicao::Rele_Marca_e_Grupos(const db::Conexao& banco) {
+    const std::optional<qint32> n = Numero();
+    if (!mostrada_ || !n)
+        return;
+    // Both read before anything changes: a read that fails leaves the person as she was.
+    const bool marcada = Pessoa_Marcada(banco, *n);
+    QList<int> grupos = Grupos_Pessoa(banco, *n);
+    editada_.sel = marcada;
+    lida_->sel = marcada;
+    grupos_ = std::move(grupos);
+}
+
+void Pessoa_em_Edicao::Confere_Grupos(const db::Conexao& banco) {
+    if (!grupos_.isEmpty())
+        grupos_ = Grupos_Existentes(banco, grupos_);
+}
+
+}  // namespace vestrel

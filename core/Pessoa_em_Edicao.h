@@ -1,0 +1,162 @@
+#pragma once
+// The person on the main window's screen as a value, with the rules of editing her and no
+// widget: the person as read or saved, as edited, her memberships, whether she is new, shown and
+// changed, and her number. The window sets one field per box change, asks Verifica before a
+// save and shows the message of its outcome, then asks Salva; it shows what this value holds.
+// A saved person's memberships and mark are written at once (Entra_Grupo, Sai_Grupo,
+// Alterna_Marca); a new person's wait for her Save, which writes them with her row. Database
+// errors are thrown as db::ErroBanco and leave the value as it was.
+//
+//   Pessoa_em_Edicao e;
+//   e.Nova(Pessoa_Nova(Padroes_Pessoa), false, {});
+//   e.Define_Texto(QStringLiteral("nome"), QStringLiteral("ANA"));
+//   if (e.Verifica(Db_Atual, {}) == Falha_Edicao::Nenhuma)
+//       e.Salva(Db_Atual, &Rs_Clientes, Pasta_Fotos);
+
+#include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vestrel {
+
+// What stops a Save, in the order Verifica looks.
+enum class Falha_Edicao {
+    Nenhuma,
+    Nome_Vazio,            // "Preencha o nome obrigatóriamente."
+    Nome_Existe,           // another person has the name, and the settings forbid it
+    Nome_Existe_Pergunta,  // another person has the name: the operator is asked
+    Matricula_Existe,      // another person has the registration number
+    Data_Nascimento,       // the birth date box holds something that is no date
+    Data_Adesao,           // so does the joining date box
+    Cep,                   // a postal code typed but not whole
+};
+
+// The settings the checks follow.
+struct Regras_Edicao {
+    bool repetir_nome = false;       // a repeated name is allowed once the operator agrees
+    bool repetir_matricula = false;  // a repeated registration number is allowed
+};
+
+// A date box's text: blank, a date, or something that is no date.
+struct Data_Digitada {
+    enum class Estado { Vazia, Valida, Errada };
+    QString texto;
+    Estado estado = Estado::Vazia;
+    std::optional<QDate> data;  // set when Valida
+
+    // The text of a dd/mm/yyyy box ("  /  /    " when blank).
+    static Data_Digitada De(const QString& texto);
+    static Data_Digitada De(const std::optional<QDate>& data);
+};
+
+class Pessoa_em_Edicao {
+public:
+    // ---- what is on screen ----
+    bool Mostrada() const { return mostrada_; }
+    bool Nova() const { return mostrada_ && nova_; }
+    // Edits not yet saved (never while read-only).
+    bool Alterada() const { return alterada_; }
+    // The person's number; none for a new person or when nobody was shown.
+    std::optional<qint32> Numero() const { return nova_ || !lida_ ? std::nullopt : lida_->numero; }
+    // The person as last read or saved (none for a new one).
+    const std::optional<Pessoa>& Guardada() const { return lida_; }
+    // The person with the edits (what a Save would write).
+    const Pessoa& Editada() const { return editada_; }
+    const QList<int>& Grupos() const { return grupos_; }
+    bool Marcada() const { return editada_.sel; }
+    // What the boxes of the dates and of the postal code show.
+    const Data_Digitada& Nascimento() const { return nascimento_; }
+    const Data_Digitada& Adesao() const { return adesao_; }
+    const QString& Texto_Cep() const { return cep_; }
+
+    // ---- what is shown ----
+    // A person read from the register, with her memberships: nothing changed.
+    void Mostra(const Pessoa& lida, QList<int> grupos);
+    // A new person from the defaults, her mark and the groups she starts in.
+    void Nova(const Pessoa& padrao, bool marcada, QList<int> grupos);
+    // The boxes hidden (nothing to save); the person read stays known.
+    void Esconde();
+    // The boxes shown again over the same person (none when there is nobody).
+    void Reaparece() { mostrada_ = nova_ || lida_.has_value(); }
+    // Nobody: after a delete.
+    void Esquece();
+    // In read-only mode no edit counts as a change.
+    void Somente_Leitura(bool somenteLeitura);
+    // The edits given up: nothing left to save.
+    void Descarta_Alteracoes() { alterada_ = false; }
+
+    // ---- edits, one field each ----
+    // A text column (nome, matricula, telefone1, campo1 ...).
+    void Define_Texto(const QString& coluna, const QString& texto);
+    // A date column (dtnascimento, dtadesao) from its box's text.
+    void Define_Data(const QString& coluna, const QString& texto);
+    // The postal code from its box: stored whole or not at all; a stored value the box cannot
+    // show is kept until the box changes.
+    void Define_Cep(const QString& texto);
+    // A choice of a list (sexo, logradouro): none keeps the value as read, which the list may
+    // not hold.
+    void Define_Escolha(const QString& coluna, const std::optional<QString>& texto);
+    // The mark box clicked: an edit, saved with the person.
+    void Define_Marca(bool marcada);
+
+    // ---- Save ----
+    // What stops a Save, if anything. `nomeAceito`: the operator agreed to a repeated name.
+    // A date written with a two-digit year is completed in its text.
+    Falha_Edicao Verifica(const db::Conexao& banco, const Regras_Edicao& regras, bool nomeAceito = false);
+    // Saves the person (Verifica first). A new person gets her number, her row and her
+    // memberships; a saved one her row only, unless another program changed or deleted her
+    // since she was read (then nothing is written). An empty phone is stored as "0". A new row
+    // joins `selecao` when given (its bookmark then stands on it). `pastaFotos`: the register's
+    // photo folder, where photos left for the number a new person gets are cleared first.
+    Resultado_Gravacao Salva(const db::Conexao& banco, db::Recordset* selecao, const QString& pastaFotos);
+
+    // Deletes the saved person (memberships, occurrences, row, then her photo files in
+    // `pastaFotos`; through `selecao` when it stands on her row); then nobody is shown. Returns
+    // the photo files removed.
+    int Exclui(const db::Conexao& banco, const QString& pastaFotos, db::Recordset* selecao);
+
+    // ---- memberships and mark ----
+    // Enters the group (false when she already is in it, or when a saved person no longer
+    // exists). Written at once for a saved person.
+    bool Entra_Grupo(const db::Conexao& banco, int grupo);
+    // Leaves the group (false when she is not in it).
+    bool Sai_Grupo(const db::Conexao& banco, int grupo);
+    // Marks or unmarks her (written at once for a saved person). False when nobody is shown.
+    bool Alterna_Marca(const db::Conexao& banco);
+    // Marks or unmarks every person of the register; the shown one follows.
+    void Marca_Todas(const db::Conexao& banco, bool marcadas);
+    // Her mark and memberships as stored now (after commands that change them elsewhere).
+    void Rele_Marca_e_Grupos(const db::Conexao& banco);
+    // The groups list changed in the group editor: a group that no longer exists leaves a new
+    // person's list (a saved person's memberships are rows, and a group with members stays).
+    void Confere_Grupos(const db::Conexao& banco);
+
+    // The postal code as its box shows a stored value: a whole code, eight digits formatted,
+    // anything else as the blank mask.
+    static QString Cep_Para_Exibir(const QString& guardado);
+    static const QString Cep_Vazio;
+
+private:
+    std::optional<Pessoa> lida_;  // as read or saved; none for a new person
+    Pessoa editada_;
+    QList<int> grupos_;
+    Data_Digitada nascimento_;
+    Data_Digitada adesao_;
+    QString cep_;          // the postal-code box's text
+    QString cepMostrado_;  // what it showed for the value read
+    bool mostrada_ = false;
+    bool nova_ = false;
+    bool alterada_ = false;
+    bool alterouNome_ = false;
+    bool alterouMatricula_ = false;
+    bool somenteLeitura_ = false;
+
+    void Comeca(const Pessoa& p, QList<int> grupos, bool nova);
+    void Editou();
+};
+
+}  // namespace vestrel
