@@ -94,6 +94,17 @@ void Pessoa_em_Edicao::Nova(const Pessoa& padrao, bool marcada, QList<int> grupo
     Editou();  // a new person is there to be saved
 }
 
+QList<int> Pessoa_em_Edicao::Grupos_Iniciais(int grupoPadrao, const QList<std::pair<int, QString>>& ativos) {
+    for (const auto& grupo : ativos)
+        if (grupo.first == grupoPadrao)
+            return {grupoPadrao};
+    return {};
+}
+
+bool Pessoa_em_Edicao::Email_Aceito(const QString& email) {
+    return email.trimmed().isEmpty() || (Email_Dominio_Valido(email) && Email_Valido(email));
+}
+
 void Pessoa_em_Edicao::Esconde() {
     mostrada_ = false;
     alterada_ = false;

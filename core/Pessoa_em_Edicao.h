@@ -135,6 +135,11 @@ public:
     // person's list (a saved person's memberships are rows, and a group with members stays).
     void Confere_Grupos(const db::Conexao& banco);
 
+    // The groups a new person starts in: the default group, when it is one of the active ones.
+    static QList<int> Grupos_Iniciais(int grupoPadrao, const QList<std::pair<int, QString>>& ativos);
+    // Whether an e-mail typed in its box is one to accept: blank, or of a valid form and domain.
+    static bool Email_Aceito(const QString& email);
+
     // The postal code as its box shows a stored value: a whole code, eight digits formatted,
     // anything else as the blank mask.
     static QString Cep_Para_Exibir(const QString& guardado);

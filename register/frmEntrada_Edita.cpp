@@ -148,12 +148,7 @@ void frmEntrada::Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem) 
 }
 
 void frmEntrada::Verif_Email_Saida() {
-    const QString texto = txtEmail->text();
-    if (texto.trimmed().isEmpty())
-        return;
-    const bool dominio = Email_Dominio_Valido(texto);
-    const bool forma = Email_Valido(texto);
-    if (!dominio || !forma)
+    if (!Pessoa_em_Edicao::Email_Aceito(txtEmail->text()))
         MsgBox(QStringLiteral("E-mail invalido."));
 }
 
@@ -294,11 +289,9 @@ void frmEntrada::cmdNovo_Click() {
     const bool marcada = pessoa_.Marcada();
     Limpa_Campos();
     cmdExcluir->setEnabled(false);
-    QList<int> grupos;
-    if (cmbGrupos->findData(int(Padroes_Pessoa.Grupo)) >= 0)
-        grupos << Padroes_Pessoa.Grupo;  // the default group when it is active
     pessoa_.Somente_Leitura(Config().readonly);
-    pessoa_.Nova(Pessoa_Nova(Padroes_Pessoa), marcada, grupos);
+    pessoa_.Nova(Pessoa_Nova(Padroes_Pessoa), marcada,
+                 Pessoa_em_Edicao::Grupos_Iniciais(Padroes_Pessoa.Grupo, gruposAtivos_));
     Preenche_Caixas();
     Define_Foto(1);  // a new person's first photo is photo 1
     sexoExibido_ = -1;

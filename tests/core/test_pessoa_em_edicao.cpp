@@ -369,4 +369,28 @@ TEST_F(PessoaEdicao, GrupoExcluidoSaiDaListaDaPessoaNova) {
     EXPECT_EQ(Grupos(3), QList<int>{1});
 }
 
+// A new person starts in the default group only when it is active; an e-mail typed is accepted
+// blank or whole.
+TEST(PessoaEdicaoRegras, GruposIniciaisEEmailAceito) {
+    const QList<std::pair<int, QString>> ativos{{2, QStringLiteral("ALUNOS")}, {5, QStringLiteral("STAFF")}};
+    EXPECT_EQ(Vetor(Pessoa_em_Edicao::Grupos_Iniciais(5, ativos)), std::vector<int>{5});
+    EXPECT_TRUE(Pessoa_em_Edicao::Grupos_Iniciais(3, ativos).isEmpty());  // disabled or deleted
+    EXPECT_TRUE(Pessoa_em_Edicao::Grupos_Iniciais(0, ativos).isEmpty());  // no default group
+    EXPECT_TRUE(Pessoa_em_Edicao::Grupos_Iniciais(5, {}).isEmpty());
+
+    const struct {
+        const char* email;
+        bool aceito;
+    } casos[] = {
+        {"", true},
+        {"   ", true},
+        {"ana@exemplo.com.br", true},
+        {"ana@", false},
+        {"ana.exemplo.com", false},
+        {"ana@exemplo", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Pessoa_em_Edicao::Email_Aceito(QString::fromUtf8(c.email)), c.aceito) << c.email;
+}
+
 }  // namespace
