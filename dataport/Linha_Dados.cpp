@@ -21,6 +21,45 @@ bool SoDigitos(QStringView t) {
     return true;
 }
 
+// One or two digits, their number in `n`.
+bool UmOuDoisDigitos(QStringView t, int& n) {
+    if (t.size() < 1 || t.size() > 2 || !SoDigitos(t))
+        return false;
+    n = t.toInt();
+    return true;
+}
+
+// A time of day as it may follow a date: h:mm or h:mm:ss (one or two digits each) within the
+// day, or on the twelve-hour clock with AM or PM after it.
+bool Hora_Do_Dia(QStringView t) {
+    int limite = 23;
+    if (t.endsWith(QLatin1String("AM"), Qt::CaseInsensitive) ||
+        t.endsWith(QLatin1String("PM"), Qt::CaseInsensitive)) {
+        t = t.first(t.size() - 2).trimmed();
+        limite = 12;
+    }
+    const qsizetype p1 = t.indexOf(QLatin1Char(':'));
+    if (p1 < 0)
+        return false;
+    const qsizetype p2 = t.indexOf(QLatin1Char(':'), p1 + 1);
+    int h = 0, m = 0, s = 0;
+    if (!UmOuDoisDigitos(t.first(p1), h) ||
+        !UmOuDoisDigitos(p2 < 0 ? t.sliced(p1 + 1) : t.sliced(p1 + 1, p2 - p1 - 1), m) ||
+        (p2 >= 0 && !UmOuDoisDigitos(t.sliced(p2 + 1), s)))
+        return false;
+    return h <= limite && m <= 59 && s <= 59;
+}
+
+// The date part of a text: what stands before a time of day that ends it, or the whole text
+// (without blanks around it).
+QStringView Sem_Hora(QStringView t) {
+    t = t.trimmed();
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i].isSpace() && !t[i - 1].isSpace() && Hora_Do_Dia(t.sliced(i).trimmed()))
+            return t.first(i);
+    return t;
+}
+
 }  // namespace
 
 QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
@@ -117,16 +156,30 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
     colunas.append(linha.sliced(inicio));
 }
 
-QString Data_Importada(const QString& texto) {
+bool Tem_Nulo(QStringView texto) {
+    return texto.contains(QChar());
+}
+
+QString Data_Importada(const QString& texto_lido) {
+    // A date may be followed by a time of day (a spreadsheet's date and time column): the date
+    // is read without it, so that the fixed places below fall on the date's own pieces.
+    const QStringView semHora = Sem_Hora(texto_lido);
+    const QString texto = semHora.size() == texto_lido.size() ? texto_lido : semHora.toString();
     QString candidato;
     if (texto.contains(QLatin1Char('/'))) {
         candidato = texto;
     } else {
         candidato = texto;
         candidato.replace(QLatin1Char('-'), QLatin1Char('/'));
-        if (!candidato.contains(QLatin1Char('/')))
-            candidato = texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') +
-                        (texto.size() == 10 ? texto.mid(6, 4) : texto.mid(6, 2));
+        // Pieces in fixed places, dd?mm?yy or dd?mm?yyyy: the places fall on a date's pieces
+        // only when the text is that long (a longer text would give its first two year digits
+        // as the year).
+        if (!candidato.contains(QLatin1Char('/'))) {
+            if (texto.size() != 8 && texto.size() != 10)
+                return {};
+            candidato =
+                texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') + texto.mid(6);
+        }
     }
     // Exactly three parts between the slashes, each of digits only (read in place: an import
     // reads a date on every line).
@@ -159,7 +212,10 @@ QString Data_Importada(const QString& texto) {
     return Data_Valida(data) ? data : QString();
 }
 
-QString Converte_Valor_Campo(const QString& texto, db::TipoCampo tipo) {
+QString Converte_Valor_Campo(const QString& texto_lido, db::TipoCampo tipo) {
+    // A NUL would cut the value wherever it is read as a C string (the register's tools,
+    // another program): no field stores one.
+    const QString texto = Tem_Nulo(texto_lido) ? QString(texto_lido).remove(QChar()) : texto_lido;
     switch (tipo) {
         case db::TipoCampo::Date:
             return Data_Importada(texto);

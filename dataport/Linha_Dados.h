@@ -41,11 +41,14 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
 
 // The value to store for a column's text in a field of the given type: a date as dd/mm/yyyy (empty
 // when the text holds no date), a number as the digits of the text ("0" without any), any other
-// field's text unchanged.
+// field's text unchanged; in every field without the NUL characters of the text (see Tem_Nulo).
 QString Converte_Valor_Campo(const QString& texto, db::TipoCampo tipo);
+// True when the text holds a NUL character, which the conversion takes out (and the import logs).
+bool Tem_Nulo(QStringView texto);
 // The date in a text as the import reads it: day/month/year with a two- or four-digit year, or
 // year/month/day when the first piece has four digits; pieces may be cut by "/", "-" or, in
-// the fixed places dd?mm?yy(yy), any character. Empty when it is no date.
+// the fixed places dd?mm?yy(yy), any character. The date may be followed by a time of day
+// (h:mm or h:mm:ss, with AM or PM or without), which is dropped. Empty when it is no date.
 QString Data_Importada(const QString& texto);
 
 }  // namespace vestrel::impexp
