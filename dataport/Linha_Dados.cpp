@@ -160,11 +160,11 @@ bool Tem_Nulo(QStringView texto) {
     return texto.contains(QChar());
 }
 
-QString Data_Importada(const QString& texto_lido) {
+QString Data_Importada(const QString& lido) {
     // A date may be followed by a time of day (a spreadsheet's date and time column): the date
     // is read without it, so that the fixed places below fall on the date's own pieces.
-    const QStringView semHora = Sem_Hora(texto_lido);
-    const QString texto = semHora.size() == texto_lido.size() ? texto_lido : semHora.toString();
+    const QStringView semHora = Sem_Hora(lido);
+    const QString texto = semHora.size() == lido.size() ? lido : semHora.toString();
     QString candidato;
     if (texto.contains(QLatin1Char('/'))) {
         candidato = texto;
@@ -212,10 +212,10 @@ QString Data_Importada(const QString& texto_lido) {
     return Data_Valida(data) ? data : QString();
 }
 
-QString Converte_Valor_Campo(const QString& texto_lido, db::TipoCampo tipo) {
+QString Converte_Valor_Campo(const QString& lido, db::TipoCampo tipo) {
     // A NUL would cut the value wherever it is read as a C string (the register's tools,
     // another program): no field stores one.
-    const QString texto = Tem_Nulo(texto_lido) ? QString(texto_lido).remove(QChar()) : texto_lido;
+    const QString texto = Tem_Nulo(lido) ? QString(lido).remove(QChar()) : lido;
     switch (tipo) {
         case db::TipoCampo::Date:
             return Data_Importada(texto);
