@@ -205,6 +205,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const qint64 primeiro = numero + 1;
         const QString hoje = Data_Gravada(opcoes.hoje);
 
+        // A file without a NUL character, the usual one, is searched once, not column by column.
+        const bool textoComNulo = texto.contains(QChar());
         using Papel = Coluna_Marcada::Papel;
         Linhas_Dados linhas(texto);
         QStringView linha;
@@ -260,7 +262,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                     // Upper-casing neither makes nor takes blanks, so a text is trimmed first (a
                     // text without a NUL, the usual one, straight from the file's text).
                     const QStringView coluna = colunas[m.coluna];
-                    const bool nulo = Tem_Nulo(coluna);
+                    const bool nulo = textoComNulo && Tem_Nulo(coluna);
                     if (tipoTexto && !nulo)
                         v = Sem_Copia(coluna.trimmed());
                     else

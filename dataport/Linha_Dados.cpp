@@ -50,14 +50,24 @@ bool Hora_Do_Dia(QStringView t) {
     return h <= limite && m <= 59 && s <= 59;
 }
 
-// The date part of a text: what stands before a time of day that ends it, or the whole text
-// (without blanks around it).
-QStringView Sem_Hora(QStringView t) {
-    t = t.trimmed();
+// Where a time of day that ends the text begins (the blank before it), or -1 when none does.
+qsizetype Inicio_Hora(QStringView t) {
     for (qsizetype i = 1; i < t.size(); ++i)
         if (t[i].isSpace() && !t[i - 1].isSpace() && Hora_Do_Dia(t.sliced(i).trimmed()))
-            return t.first(i);
-    return t;
+            return i;
+    return -1;
+}
+
+// The date part of a text (without blanks around it): what stands before a time of day that
+// ends it, or the whole text. A text that ends in two times has no date part (empty): what
+// stands before the last one is not read as a date in fixed places ("12 10:00").
+QStringView Sem_Hora(QStringView t) {
+    t = t.trimmed();
+    const qsizetype hora = Inicio_Hora(t);
+    if (hora < 0)
+        return t;
+    t = t.first(hora);
+    return Inicio_Hora(t) < 0 ? t : QStringView();
 }
 
 }  // namespace
@@ -157,7 +167,11 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
 }
 
 bool Tem_Nulo(QStringView texto) {
-    return texto.contains(QChar());
+    // A plain loop: the values are short, and a search call costs more than the scan.
+    for (QChar c : texto)
+        if (c.isNull())
+            return true;
+    return false;
 }
 
 QString Data_Importada(const QString& lido) {

@@ -96,6 +96,7 @@ TEST(LinhaDados, DatasNumerosETextos) {
         {"12/05/1980 às 10:00", ""},
         {"10:00", ""},
         {"12/05/1980 10:00 10:00", ""},
+        {"12 10:00 10:00", ""},
         // Pieces in fixed places only in a text of eight or ten characters.
         {"12 05 1980", "12/05/1980"},
         {" 12.05.80 ", "12/05/1980"},
