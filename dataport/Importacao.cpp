@@ -138,8 +138,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
         }
         QString texto, erroLeitura;
-        bool utf8 = false;
-        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura))
+        bool utf8 = false, textoComNulo = false;
+        // A file without a NUL, the usual one, is not searched for one column by column.
+        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura, &textoComNulo))
             throw Erro_Dados(erroLeitura);
         if (texto.isEmpty())
             throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
@@ -205,8 +206,6 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const qint64 primeiro = numero + 1;
         const QString hoje = Data_Gravada(opcoes.hoje);
 
-        // A file without a NUL character, the usual one, is searched once, not column by column.
-        const bool textoComNulo = texto.contains(QChar());
         using Papel = Coluna_Marcada::Papel;
         Linhas_Dados linhas(texto);
         QStringView linha;

@@ -52,6 +52,12 @@ bool Hora_Do_Dia(QStringView t) {
 
 // Where a time of day that ends the text begins (the blank before it), or -1 when none does.
 qsizetype Inicio_Hora(QStringView t) {
+    // Every time of day ends in ":m", ":mm", ":ss" or in AM or PM: a text that does not (a date
+    // alone, the usual one) is looked at no further.
+    const qsizetype n = t.size();
+    if (n < 5 || !(t[n - 3] == QLatin1Char(':') || t[n - 2] == QLatin1Char(':') ||
+                   t[n - 1] == QLatin1Char('M') || t[n - 1] == QLatin1Char('m')))
+        return -1;
     for (qsizetype i = 1; i < t.size(); ++i)
         if (t[i].isSpace() && !t[i - 1].isSpace() && Hora_Do_Dia(t.sliced(i).trimmed()))
             return i;
@@ -95,7 +101,7 @@ QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
     return DeWin1252(bytes);
 }
 
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro) {
+bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro, bool* nulo) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro)
@@ -113,6 +119,9 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString*
             *erro = arquivo.errorString();
         return false;
     }
+    // Both encodings write a NUL character as a zero byte and only so: one fast search of the bytes.
+    if (nulo)
+        *nulo = bytes.contains('\0');
     texto = Decodifica_Dados(bytes, &utf8);
     return true;
 }

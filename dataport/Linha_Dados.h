@@ -11,8 +11,10 @@
 
 namespace vestrel::impexp {
 
-// The text of a data file, decoded; false with `erro` when it cannot be read.
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro = nullptr);
+// The text of a data file, decoded; false with `erro` when it cannot be read. `nulo`, when
+// given, tells whether the file holds a NUL byte (a NUL character of the text).
+bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro = nullptr,
+                    bool* nulo = nullptr);
 // Decodes the bytes of a data file (a UTF-8 byte-order mark is dropped).
 QString Decodifica_Dados(const QByteArray& bytes, bool* utf8 = nullptr);
 
