@@ -101,8 +101,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
         }
         QString texto, erroLeitura;
-        bool utf8 = false;
-        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura))
+        bool utf8 = false, textoComNulo = false;
+        // A file without a NUL, the usual one, is not searched for one column by column.
+        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura, &textoComNulo))
             throw Erro_Dados(erroLeitura);
         if (texto.isEmpty())
             throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
@@ -224,15 +225,20 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                     const bool tipoTexto = m.info.tipo != db::TipoCampo::Date &&
                                            m.info.tipo != db::TipoCampo::Integer &&
                                            m.info.tipo != db::TipoCampo::Long;
-                    // Upper-casing neither makes nor takes blanks, so a text is trimmed first.
-                    if (tipoTexto)
-                        v = Sem_Copia(colunas[m.coluna].trimmed());
+                    // Upper-casing neither makes nor takes blanks, so a text is trimmed first (a
+                    // text without a NUL, the usual one, straight from the file's text).
+                    const QStringView coluna = colunas[m.coluna];
+                    const bool nulo = textoComNulo && Tem_Nulo(coluna);
+                    if (tipoTexto && !nulo)
+                        v = Sem_Copia(coluna.trimmed());
                     else
-                        v = Converte_Valor_Campo(colunas[m.coluna].toString(), m.info.tipo);
+                        v = Converte_Valor_Campo(coluna.toString(), m.info.tipo).trimmed();
                     if (m.papel == Papel::Nome && opcoes.maiusculo)
                         v = std::move(v).toUpper();
-                    if (!tipoTexto)
-                        v = std::move(v).trimmed();
+                    if (nulo)
+                        log(QStringLiteral("Caractere nulo retirado do campo: Linha: %1, Campo: ")
+                                .arg(gravados + 1) +
+                            m.campo + QStringLiteral(", Valor: ") + v);
                     if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes.truncar &&
                         m.papel != Papel::Sexo && m.papel != Papel::Sel)
                         throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")

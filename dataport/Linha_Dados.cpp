@@ -21,6 +21,61 @@ bool SoDigitos(QStringView t) {
     return true;
 }
 
+// One or two digits, their number in `n`.
+bool UmOuDoisDigitos(QStringView t, int& n) {
+    if (t.size() < 1 || t.size() > 2 || !SoDigitos(t))
+        return false;
+    n = t.toInt();
+    return true;
+}
+
+// A time of day as it may follow a date: h:mm or h:mm:ss (one or two digits each) within the
+// day, or on the twelve-hour clock with AM or PM after it.
+bool Hora_Do_Dia(QStringView t) {
+    int limite = 23;
+    if (t.endsWith(QLatin1String("AM"), Qt::CaseInsensitive) ||
+        t.endsWith(QLatin1String("PM"), Qt::CaseInsensitive)) {
+        t = t.first(t.size() - 2).trimmed();
+        limite = 12;
+    }
+    const qsizetype p1 = t.indexOf(QLatin1Char(':'));
+    if (p1 < 0)
+        return false;
+    const qsizetype p2 = t.indexOf(QLatin1Char(':'), p1 + 1);
+    int h = 0, m = 0, s = 0;
+    if (!UmOuDoisDigitos(t.first(p1), h) ||
+        !UmOuDoisDigitos(p2 < 0 ? t.sliced(p1 + 1) : t.sliced(p1 + 1, p2 - p1 - 1), m) ||
+        (p2 >= 0 && !UmOuDoisDigitos(t.sliced(p2 + 1), s)))
+        return false;
+    return h <= limite && m <= 59 && s <= 59;
+}
+
+// Where a time of day that ends the text begins (the blank before it), or -1 when none does.
+qsizetype Inicio_Hora(QStringView t) {
+    // Every time of day ends in ":m", ":mm", ":ss" or in AM or PM: a text that does not (a date
+    // alone, the usual one) is looked at no further.
+    const qsizetype n = t.size();
+    if (n < 5 || !(t[n - 3] == QLatin1Char(':') || t[n - 2] == QLatin1Char(':') ||
+                   t[n - 1] == QLatin1Char('M') || t[n - 1] == QLatin1Char('m')))
+        return -1;
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i].isSpace() && !t[i - 1].isSpace() && Hora_Do_Dia(t.sliced(i).trimmed()))
+            return i;
+    return -1;
+}
+
+// The date part of a text (without blanks around it): what stands before a time of day that
+// ends it, or the whole text. A text that ends in two times has no date part (empty): what
+// stands before the last one is not read as a date in fixed places ("12 10:00").
+QStringView Sem_Hora(QStringView t) {
+    t = t.trimmed();
+    const qsizetype hora = Inicio_Hora(t);
+    if (hora < 0)
+        return t;
+    t = t.first(hora);
+    return Inicio_Hora(t) < 0 ? t : QStringView();
+}
+
 }  // namespace
 
 QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
@@ -46,7 +101,7 @@ QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
     return DeWin1252(bytes);
 }
 
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro) {
+bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro, bool* nulo) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro)
@@ -64,6 +119,9 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString*
             *erro = arquivo.errorString();
         return false;
     }
+    // Both encodings write a NUL character as a zero byte and only so: one fast search of the bytes.
+    if (nulo)
+        *nulo = bytes.contains('\0');
     texto = Decodifica_Dados(bytes, &utf8);
     return true;
 }
@@ -117,16 +175,34 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
     colunas.append(linha.sliced(inicio));
 }
 
-QString Data_Importada(const QString& texto) {
+bool Tem_Nulo(QStringView texto) {
+    // A plain loop: the values are short, and a search call costs more than the scan.
+    for (QChar c : texto)
+        if (c.isNull())
+            return true;
+    return false;
+}
+
+QString Data_Importada(const QString& lido) {
+    // A date may be followed by a time of day (a spreadsheet's date and time column): the date
+    // is read without it, so that the fixed places below fall on the date's own pieces.
+    const QStringView semHora = Sem_Hora(lido);
+    const QString texto = semHora.size() == lido.size() ? lido : semHora.toString();
     QString candidato;
     if (texto.contains(QLatin1Char('/'))) {
         candidato = texto;
     } else {
         candidato = texto;
         candidato.replace(QLatin1Char('-'), QLatin1Char('/'));
-        if (!candidato.contains(QLatin1Char('/')))
-            candidato = texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') +
-                        (texto.size() == 10 ? texto.mid(6, 4) : texto.mid(6, 2));
+        // Pieces in fixed places, dd?mm?yy or dd?mm?yyyy: the places fall on a date's pieces
+        // only when the text is that long (a longer text would give its first two year digits
+        // as the year).
+        if (!candidato.contains(QLatin1Char('/'))) {
+            if (texto.size() != 8 && texto.size() != 10)
+                return {};
+            candidato =
+                texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') + texto.mid(6);
+        }
     }
     // Exactly three parts between the slashes, each of digits only (read in place: an import
     // reads a date on every line).
@@ -159,7 +235,10 @@ QString Data_Importada(const QString& texto) {
     return Data_Valida(data) ? data : QString();
 }
 
-QString Converte_Valor_Campo(const QString& texto, db::TipoCampo tipo) {
+QString Converte_Valor_Campo(const QString& lido, db::TipoCampo tipo) {
+    // A NUL would cut the value wherever it is read as a C string (the register's tools,
+    // another program): no field stores one.
+    const QString texto = Tem_Nulo(lido) ? QString(lido).remove(QChar()) : lido;
     switch (tipo) {
         case db::TipoCampo::Date:
             return Data_Importada(texto);

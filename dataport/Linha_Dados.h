@@ -11,8 +11,10 @@
 
 namespace vestrel::impexp {
 
-// The text of a data file, decoded; false with `erro` when it cannot be read.
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro = nullptr);
+// The text of a data file, decoded; false with `erro` when it cannot be read. `nulo`, when
+// given, tells whether the file holds a NUL byte (a NUL character of the text).
+bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro = nullptr,
+                    bool* nulo = nullptr);
 // Decodes the bytes of a data file (a UTF-8 byte-order mark is dropped).
 QString Decodifica_Dados(const QByteArray& bytes, bool* utf8 = nullptr);
 
@@ -41,11 +43,14 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
 
 // The value to store for a column's text in a field of the given type: a date as dd/mm/yyyy (empty
 // when the text holds no date), a number as the digits of the text ("0" without any), any other
-// field's text unchanged.
+// field's text unchanged; in every field without the NUL characters of the text (see Tem_Nulo).
 QString Converte_Valor_Campo(const QString& texto, db::TipoCampo tipo);
+// True when the text holds a NUL character, which the conversion takes out (and the import logs).
+bool Tem_Nulo(QStringView texto);
 // The date in a text as the import reads it: day/month/year with a two- or four-digit year, or
 // year/month/day when the first piece has four digits; pieces may be cut by "/", "-" or, in
-// the fixed places dd?mm?yy(yy), any character. Empty when it is no date.
+// the fixed places dd?mm?yy(yy), any character. The date may be followed by a time of day
+// (h:mm or h:mm:ss, with AM or PM or without), which is dropped. Empty when it is no date.
 QString Data_Importada(const QString& texto);
 
 }  // namespace vestrel::impexp

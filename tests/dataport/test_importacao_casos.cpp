@@ -115,6 +115,100 @@ TEST_F(ImportacaoDireta, CasosGuardadosDaoORegistroEsperado) {
     }
 }
 
+// A data file's bytes as written, NUL bytes included.
+template <std::size_t N>
+QByteArray Bytes(const char (&texto)[N]) {
+    return QByteArray(texto, N - 1);
+}
+
+TEST_F(ImportacaoDireta, ValoresLidosDoArquivoEAvisosNoLog) {
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList campos;
+        QString esperado;    // the fields of each person, " | " between them, null as "-"
+        QStringList avisos;  // the log lines besides the start and the end
+    };
+    const QString longo(60, QLatin1Char('B'));
+    const Caso casos[] = {
+        // A spreadsheet's date and time column: the date is stored, the time dropped.
+        {"data com hora", "Ana;12/05/1980 10:00\r\n", {"nome", "dtnascimento"}, "Ana | 1980-05-12\n", {}},
+        {"data com hora e segundos",
+         "Ana;12/05/1980 00:00:00\r\nBeto;1/2/85 23:59:59\r\n",
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\nBeto | 1985-02-01\n",
+         {}},
+        {"data de ano primeiro com hora",
+         "Ana;1980-05-12 10:00:00\r\n",
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\n",
+         {}},
+        {"data com hora da tarde",
+         "Ana;12/05/1980 10:00 PM\r\n",
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\n",
+         {}},
+        // Dots between the pieces: the year is the whole year, not its first two digits.
+        {"data com pontos e hora",
+         "Ana;12.05.1980 10:00\r\n",
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\n",
+         {}},
+        // A NUL byte is taken out of the value, which is stored whole, and the log says so.
+        {"nulo no meio do nome",
+         Bytes("Ana;12/05/1980\r\nNUL\0NO MEIO;12/05/1980\r\n"),
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\nNULNO MEIO | 1980-05-12\n",
+         {"Caractere nulo retirado do campo: Linha: 2, Campo: nome, Valor: NULNO MEIO"}},
+        {"nulo numa data",
+         Bytes("Ana;12/05\0/1980\r\n"),
+         {"nome", "dtnascimento"},
+         "Ana | 1980-05-12\n",
+         {"Caractere nulo retirado do campo: Linha: 1, Campo: dtnascimento, Valor: 12/05/1980"}},
+        {"nulo num valor truncado",
+         QByteArray("Ana;") + longo.toLatin1() + QByteArray("\0BB\r\n", 5),
+         {"nome", "rua"},
+         "Ana | " + longo + "\n",
+         {"Caractere nulo retirado do campo: Linha: 1, Campo: rua, Valor: " + longo + "BB",
+          "Campo foi truncado, possivelmente: Linha: 1, Campo: rua, Valor: " + longo}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        con_.Executar(QStringLiteral("DELETE FROM CLIENTES"));
+        const QString arquivo = Caminho(QStringLiteral("valores.csv"));
+        Grava(arquivo, c.bytes);
+        Mapa_Colunas mapa;
+        mapa.campos = c.campos;
+        Opcoes_Importacao opcoes;
+        opcoes.arquivo = arquivo;
+        opcoes.separador = QStringLiteral(";");
+        opcoes.hoje = QDate(2026, 12, 14);
+        QStringList avisos;
+        Avisos_Importacao ouvinte;
+        ouvinte.log = [&avisos](const QString& linha) {
+            if (linha != QStringLiteral("Vai começar a ler arquivo CSV e incluir no banco de dados.") &&
+                linha != QStringLiteral("Terminando.."))
+                avisos << linha;
+        };
+        int gravados = 0;
+        EXPECT_EQ(Importar_Arquivo(con_, mapa, opcoes, ouvinte, gravados), Fim_Importacao::Concluida);
+
+        QString obtido;
+        for (const QVariantList& linha : con_.Linhas(
+                 QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(c.campos.join(", ")))) {
+            QStringList valores;
+            for (const QVariant& v : linha)
+                valores << (v.isNull()                              ? QStringLiteral("-")
+                            : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                                    : v.toString());
+            obtido += valores.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+        }
+        EXPECT_EQ(obtido.toStdString(), c.esperado.toStdString());
+        EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(),
+                  c.avisos.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 TEST_F(ImportacaoDireta, FalhasDesfazemTudoENomeiamCampoELinha) {
     con_.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome) VALUES (40, 'ANTIGA')"));
     struct Caso {

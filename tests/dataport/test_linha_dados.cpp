@@ -84,6 +84,24 @@ TEST(LinhaDados, DatasNumerosETextos) {
         {"12/05/1980 ", "12/05/1980"},
         {"1/2/3/4", ""},
         {"001/02/1980", ""},
+        // A time of day after the date is dropped; anything else after it makes no date.
+        {"12/05/1980\t9:5", "12/05/1980"},
+        {"12 05 1980 10:00pm", "12/05/1980"},
+        {"12/05/1980 12:00 AM", "12/05/1980"},
+        {"12/05/1980 24:00", ""},
+        {"12/05/1980 10:60", ""},
+        {"12/05/1980 13:00 PM", ""},
+        {"12/05/1980 10:00:00.000", ""},
+        {"12/05/1980 10", ""},
+        {"12/05/1980 às 10:00", ""},
+        {"10:00", ""},
+        {"12/05/1980 10:00 10:00", ""},
+        {"12 10:00 10:00", ""},
+        // Pieces in fixed places only in a text of eight or ten characters.
+        {"12 05 1980", "12/05/1980"},
+        {" 12.05.80 ", "12/05/1980"},
+        {"12.05.1980x", ""},
+        {"12.05.198", ""},
     };
     for (const auto& [texto, esperado] : datas)
         EXPECT_EQ(Converte_Valor_Campo(QString::fromUtf8(texto), db::TipoCampo::Date),
@@ -92,6 +110,9 @@ TEST(LinhaDados, DatasNumerosETextos) {
     EXPECT_EQ(Converte_Valor_Campo(QStringLiteral("1-2.3"), db::TipoCampo::Long), QStringLiteral("123"));
     EXPECT_EQ(Converte_Valor_Campo(QStringLiteral("abc"), db::TipoCampo::Integer), QStringLiteral("0"));
     EXPECT_EQ(Converte_Valor_Campo(QStringLiteral(" Ana "), db::TipoCampo::Text), QStringLiteral(" Ana "));
+    // No field keeps a NUL character.
+    const QString nulos(QStringLiteral("\0A\0na\0"));
+    EXPECT_EQ(Converte_Valor_Campo(nulos, db::TipoCampo::Text), QStringLiteral("Ana"));
 }
 
 }  // namespace

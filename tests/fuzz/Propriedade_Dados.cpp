@@ -106,14 +106,24 @@ QString Confere_Dados(const QByteArray& entrada) {
             if (!data.isEmpty() && QDate::fromString(vestrel::Data_Gravada(data), Qt::ISODate) !=
                                        QDate::fromString(data, QStringLiteral("dd/MM/yyyy")))
                 return QStringLiteral("a date is stored as another day: ") + vestrel::Data_Gravada(data);
+            // A time of day after a date leaves the date as it is, and never makes another one.
+            if (!data.isEmpty() && Converte_Valor_Campo(data + QStringLiteral(" 23:59:59"),
+                                                        vestrel::db::TipoCampo::Date) != data)
+                return QStringLiteral("a date followed by a time did not read as that date: ") + data;
+            const QString comHora =
+                Converte_Valor_Campo(coluna + QStringLiteral(" 10:00"), vestrel::db::TipoCampo::Date);
+            if (!comHora.isEmpty() && comHora != data)
+                return QStringLiteral("a time of day changed the date read: ") + comHora;
             const QString numero = Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Long);
             if (numero.isEmpty())
                 return QStringLiteral("a number converted to nothing");
             for (QChar c : numero)
                 if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                     return QStringLiteral("a number converted to something else than digits: ") + numero;
-            if (Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Text) != coluna)
-                return QStringLiteral("a text column did not convert to itself");
+            // A text converts to itself, without the NUL characters no field stores.
+            const QString texto = Converte_Valor_Campo(coluna, vestrel::db::TipoCampo::Text);
+            if (texto != QString(coluna).remove(QChar()) || vestrel::impexp::Tem_Nulo(texto))
+                return QStringLiteral("a text column did not convert to itself without its NULs");
             vestrel::CabeEmWin1252(coluna);
         }
     }
