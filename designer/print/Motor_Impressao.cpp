@@ -273,10 +273,12 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
         // The person's fields and the counters are taken here, in person order.
         e.paralelo->Pede(e.fonte.Prepara_Lado(verso, ex, ey, e.pessoas), fundo, e.fonte.Sem_Fundo(verso), ex,
                          ey);
-        // Cards for half the drawers at most, drawn or being drawn, each in a picture of its
-        // own: drawing takes a fifth of a card's work, the PDF's encoding the rest, so the other
-        // workers encode meanwhile. Memory stays flat in the run's length.
-        while (e.paralelo->Pendentes() > static_cast<size_t>(std::max(2, e.paralelo->Linhas() / 2)))
+        // Cards for a third of the drawers at most (two at least), drawn or being drawn, each in
+        // a picture of its own: drawing takes a fifth of a card's work, the PDF's encoding the
+        // rest, so that is still more than the drawing keeps busy while the other workers encode,
+        // and every card more in flight costs a whole picture. Memory stays flat in the run's
+        // length.
+        while (e.paralelo->Pendentes() > static_cast<size_t>(std::max(2, (e.paralelo->Linhas() + 2) / 3)))
             if (!Entrega_Proximo(e))
                 return false;
         return true;

@@ -18,9 +18,10 @@ QByteArray Numero(double v) {
 }
 
 // Cards waiting for their encoding, at most (each holds its card picture): with the run's
-// workers, half as many as they are, which keeps them busy beside the cards they draw.
+// workers, a third as many as they are (two at least), which keeps them busy beside the cards
+// they draw.
 size_t Maximo_Pendentes(const Fila_Trabalho* fila) {
-    return fila ? static_cast<size_t>(std::max(2, fila->Linhas() / 2)) : 0;
+    return fila ? static_cast<size_t>(std::max(2, (fila->Linhas() + 2) / 3)) : 0;
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void Renderizador_Cartao::Inicio_Execucao(uint32_t semente) {
 }
 
 void Renderizador_Cartao::Fim_Execucao() {
-    foto_ = QImage();
+    // No photo outlives the card it was drawn on (Desenha_Foto): nothing is left to release.
 }
 
 QImage Renderizador_Cartao::Nova_Imagem_Cartao(int largura, int altura) {
@@ -314,7 +314,6 @@ Renderizador_Cartao Renderizador_Cartao::Copia_Para_Trabalho() const {
     Renderizador_Cartao r(*this);
     r.Bomba = {};                  // no window events off the run's thread
     r.avisouObjetoErrado_ = true;  // the run's thread warns (Textos_Numerados)
-    r.foto_ = QImage();
     r.textosDados_.reset();
     return r;
 }
@@ -368,16 +367,17 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
     // A file that is not a readable picture draws nothing, like a missing one.
     QImageReader leitor(arquivo);
     leitor.setAutoTransform(false);
-    QImage foto = leitor.read();
+    // The photo lives only while its card is drawn: a renderer of each drawing thread keeping
+    // its last one would hold a decoded photo a thread through the whole run.
+    const QImage foto = leitor.read();
     if (foto.isNull())
         return;
-    foto_ = foto;
 
     const Caixa_Objeto caixa = Le_Imagem(obj).Caixa;
     const double bw = caixa.Largura * Escala_X;
     const double bh = caixa.Altura * Escala_Y;
-    const double pw = foto_.width();
-    const double ph = foto_.height();
+    const double pw = foto.width();
+    const double ph = foto.height();
     double fw = bw;
     double fh = static_cast<double>(Arredonda(ph * bw / pw));
     if (fh > bh) {
@@ -389,17 +389,17 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
     const QRect alvo(static_cast<int>(Arredonda(Xo + dx)), static_cast<int>(Arredonda(Yo + dy)),
                      static_cast<int>(Arredonda(fw)), static_cast<int>(Arredonda(fh)));
     if (!Camadas || alvo.isEmpty()) {
-        Estica(cartao, foto_, alvo);
+        Estica(cartao, foto, alvo);
         return;
     }
     // The photo at its printed size, drawn once into the card and handed to the output as it is.
     QImage esticada(alvo.size(), QImage::Format_RGB32);
     if (esticada.isNull()) {
-        Estica(cartao, foto_, alvo);
+        Estica(cartao, foto, alvo);
         return;
     }
     esticada.fill(Qt::white);
-    Estica(esticada, foto_, esticada.rect());
+    Estica(esticada, foto, esticada.rect());
     QPainter(&cartao).drawImage(alvo.topLeft(), esticada);
     Camadas->Atual().Fotos.append({esticada, alvo});
 }

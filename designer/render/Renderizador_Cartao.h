@@ -63,7 +63,7 @@ public:
     // again, and the random numbers follow the given seed (Semente or a fresh one without it).
     void Inicio_Execucao();
     void Inicio_Execucao(uint32_t semente);
-    // End of a run: the photo kept from the last card is released.
+    // End of a run (no photo is kept from one card to the next).
     void Fim_Execucao();
     int64_t Serial() const { return serial_; }
 
@@ -131,7 +131,6 @@ private:
     int64_t serial_ = Serial_Indefinido;
     std::mt19937 aleatorio_;
     bool avisouObjetoErrado_ = false;
-    QImage foto_;                             // the last photo loaded in the run
     bool barrasVetoriais_ = false;            // the object being drawn hands its bars to Camadas
     std::optional<QStringList> textosDados_;  // the counters' texts of the card (Usa_Textos)
 };
