@@ -127,8 +127,9 @@ public:
     virtual bool E_Previa() const { return false; }
     // The run's worker threads, for work an output does apart from the run's thread (null at the
     // run's end: the threads have run all it gave them). An output may keep the card pictures it
-    // is given until that work is done; the engine draws no card into a picture still held.
-    virtual void Usa_Fila(Fila_Trabalho* /*fila*/) {}
+    // is given until that work is done, `emEspera` cards at most; the engine draws no card into a
+    // picture still held.
+    virtual void Usa_Fila(Fila_Trabalho* /*fila*/, int /*emEspera*/) {}
 };
 
 // The progress window, as the engine updates it and asks it whether to stop. The engine never

@@ -98,7 +98,7 @@ Resultado_Impressao Motor_Impressao::Imprimir_Cartao(Cartao_Impressao& cartao, P
     // Clean-up, at every end of the run: the drawers first (they read the card), then the
     // workers, once they have run what the output gave them.
     e.paralelo.reset();
-    e.saida.Usa_Fila(nullptr);
+    e.saida.Usa_Fila(nullptr, 0);
     e.fila.reset();
     e.reserva.reset();
     e.versosPendentes.clear();
@@ -220,12 +220,17 @@ void Motor_Impressao::Executa(Execucao& e) {
     // the card can be drawn there and there is more than one card, and take the output's work.
     const int linhas = Linhas_Desenho > 0 ? Linhas_Desenho : QThread::idealThreadCount();
     e.fila = std::make_unique<Fila_Trabalho>(linhas > 1 ? linhas : QThread::idealThreadCount());
-    e.saida.Usa_Fila(e.fila.get());
     if (linhas > 1 && celulasRun > 1) {
         e.paralelo = std::make_unique<Desenho_Paralelo>(cartao, linhas, *e.fila, *e.reserva);
         if (!e.paralelo->Valido())
             e.paralelo.reset();
     }
+    // Cards the output keeps for its encoding: with drawers on the workers, a third as many as
+    // the workers (two at least), which keeps them busy beside the cards they draw, each card
+    // more costing a whole picture; with the cards drawn here, every worker encodes, and two more
+    // wait, so the drawing never waits for an encoder.
+    e.saida.Usa_Fila(e.fila.get(),
+                     e.paralelo ? std::max(2, (e.fila->Linhas() + 2) / 3) : e.fila->Linhas() + 2);
 
     for (int32_t copia = 1; copia <= copias; ++copia) {
         if (par.Quem == Quem_Imprimir::Todos)

@@ -17,13 +17,6 @@ QByteArray Numero(double v) {
     return QByteArray::number(v, 'f', 3);
 }
 
-// Cards waiting for their encoding, at most (each holds its card picture): with the run's
-// workers, a third as many as they are (two at least), which keeps them busy beside the cards
-// they draw.
-size_t Maximo_Pendentes(const Fila_Trabalho* fila) {
-    return fila ? static_cast<size_t>(std::max(2, (fila->Linhas() + 2) / 3)) : 0;
-}
-
 }  // namespace
 
 Saida_Pdf::Saida_Pdf(const QString& arquivo, const QPageLayout& pagina)
@@ -165,7 +158,7 @@ void Saida_Pdf::Enfileira(std::function<QList<Objeto_Pdf>()> trabalho) {
         fila_->Poe([tarefa] { (*tarefa)(); });
     else
         (*tarefa)();
-    while (pendentes_.size() > Maximo_Pendentes(fila_)) {
+    while (pendentes_.size() > emEspera_) {
         Escreve_Pendente(pendentes_.front());
         pendentes_.pop_front();
     }

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QSaveFile>
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -38,7 +39,10 @@ public:
     void Desenha_Cartao_Sobre_Fundo(const QImage& cartao, const QRectF& mm, const QImage& fundo) override;
     void Termina() override;
     Camadas_Cartao* Camadas() override { return &camadas_; }
-    void Usa_Fila(Fila_Trabalho* fila) override { fila_ = fila; }
+    void Usa_Fila(Fila_Trabalho* fila, int emEspera) override {
+        fila_ = fila;
+        emEspera_ = fila ? static_cast<size_t>(std::max(1, emEspera)) : 0;
+    }
 
     // Ends the document when pages were started (the cards already drawn stay in it) and
     // replaces the file. Throws std::runtime_error when the file cannot be written.
@@ -68,6 +72,7 @@ private:
     int cartoesPagina_ = 0;
     std::deque<Pendente> pendentes_;
     Fila_Trabalho* fila_ = nullptr;
+    size_t emEspera_ = 0;               // cards waiting for their encoding, at most
     QHash<qint64, int> fundos_;         // background pictures already stored: cache key -> object
     QHash<Chave_Imagem, int> imagens_;  // pictures already stored (backgrounds, photos) -> object
     qint64 posicao_ = 0;
