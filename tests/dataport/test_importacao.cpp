@@ -29,6 +29,25 @@ using namespace vestrel::impexp;
 
 class ImportacaoTeste : public DadosTeste {
 protected:
+    // A child process imports `opcoes` and is killed by SIGKILL once `pessoas` people are stored,
+    // without any chance to clean up. True when it died so.
+    bool Importa_E_Morre(const Opcoes_Importacao& opcoes, int pessoas) {
+        const pid_t filho = fork();
+        if (filho == 0) {
+            Avisos_Importacao avisos;
+            avisos.gravados = [pessoas](int n) {
+                if (n == pessoas)
+                    raise(SIGKILL);
+            };
+            int gravados = 0;
+            const db::Conexao propria = db::Conexao::Abrir(banco_, Config().senha_banco);
+            Importar_Arquivo(propria, mapa_, opcoes, avisos, gravados);
+            _exit(0);
+        }
+        int estado = 0;
+        return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFSIGNALED(estado) &&
+               WTERMSIG(estado) == SIGKILL;
+    }
     void SetUp() override {
         DadosTeste::SetUp();
         banco_ = NovoBanco(QStringLiteral("Cadastro.dbk"));
@@ -316,28 +335,12 @@ TEST_F(ImportacaoTeste, ImportacaoInterrompidaDeixaORegistroComoEstava) {
     Grava(arquivo, bytes);
     Posicoes({"nome", "sexo"});
 
-    const pid_t filho = fork();
-    ASSERT_GE(filho, 0);
-    if (filho == 0) {
-        // The child imports and is killed in the middle, without any chance to clean up.
-        Opcoes_Importacao opcoes;
-        opcoes.arquivo = arquivo;
-        opcoes.separador = QStringLiteral(";");
-        opcoes.grupo = 1;
-        opcoes.hoje = QDate(2026, 12, 14);
-        Avisos_Importacao avisos;
-        avisos.gravados = [](int n) {
-            if (n == 1500)
-                raise(SIGKILL);
-        };
-        int gravados = 0;
-        const db::Conexao propria = db::Conexao::Abrir(banco_, Config().senha_banco);
-        Importar_Arquivo(propria, mapa_, opcoes, avisos, gravados);
-        _exit(0);
-    }
-    int estado = 0;
-    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    Opcoes_Importacao opcoes;
+    opcoes.arquivo = arquivo;
+    opcoes.separador = QStringLiteral(";");
+    opcoes.grupo = 1;
+    opcoes.hoje = QDate(2026, 12, 14);
+    ASSERT_TRUE(Importa_E_Morre(opcoes, 1500));
     Fecha_Banco();
 
     const db::Conexao depois = db::Conexao::Abrir(banco_, Config().senha_banco);
@@ -381,23 +384,7 @@ TEST_F(ImportacaoTeste, ImportacaoMortaNaoDeixaFotoParaQuemRecebeONumero) {
     const auto fotos_finais = [&] {
         return QDir(fotos).entryList({QStringLiteral("*P*.jpg*")}, QDir::Files, QDir::Name);
     };
-    const auto mata_no_meio = [&] {
-        const pid_t filho = fork();
-        if (filho == 0) {
-            Avisos_Importacao avisos;
-            avisos.gravados = [](int n) {
-                if (n == 300)
-                    raise(SIGKILL);
-            };
-            int gravados = 0;
-            const db::Conexao propria = db::Conexao::Abrir(banco_, Config().senha_banco);
-            Importar_Arquivo(propria, mapa_, opcoes, avisos, gravados);
-            _exit(0);
-        }
-        int estado = 0;
-        EXPECT_EQ(waitpid(filho, &estado, 0), filho);
-        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
-    };
+    const auto mata_no_meio = [&] { EXPECT_TRUE(Importa_E_Morre(opcoes, 300)); };
 
     // Killed with 300 people and 600 photos copied: not one photo stands at a number no person
     // holds.
