@@ -402,7 +402,7 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
             }
         }
     ASSERT_EQ(casos.size(), 20);
-    // The issue's own case is in the table: 11 characters of Code 39 at 0,3/0,6 mm fill the box.
+    // The case met in use is in the table: 11 characters of Code 39 at 0,3/0,6 mm fill the box.
     ASSERT_EQ(casos[8].codigo.digitos, 11);
 
     Renderizador_Cartao renderizador;
