@@ -183,7 +183,7 @@ TEST(QualidadeImpressao, CaixasNaTelaReduzemNoModo) {
 TEST(QualidadeImpressao, TransparenciaNaoDaCor) {
     QImage img(6, 3, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    img.setPixel(1, 1, qRgba(40, 80, 120, 255));  // one pixel of the first half shows
+    img.setPixel(0, 2, qRgba(40, 80, 120, 255));  // one pixel of the first half shows
     for (const int16_t modo : {int16_t(1), int16_t(2)}) {
         SCOPED_TRACE(modo);
         const QImage r = Estica_Imagem(img, QSize(2, 1), modo).convertToFormat(QImage::Format_ARGB32);
