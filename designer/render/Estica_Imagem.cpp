@@ -13,9 +13,9 @@ bool Junta_Pixels(int16_t modo) {
     return modo == 1 || modo == 2 || modo == 4;
 }
 
-// The first source pixel of target pixel `i` of `destino` along an axis of `origem` pixels:
-// shrinking, target pixel i gathers the source pixels from Inicio(i) up to Inicio(i + 1);
-// growing, it repeats the source pixel under its centre.
+// Along an axis of `origem` source pixels brought to `destino` pixels: shrinking, target pixel i
+// gathers the source pixels from Inicio(i) up to Inicio(i + 1), so that every source pixel falls
+// into exactly one; growing, it repeats the source pixel under its centre, Centro(i).
 qsizetype Inicio(qsizetype i, qsizetype origem, qsizetype destino) {
     return i * origem / destino;
 }
@@ -131,7 +131,8 @@ QImage Estica_Imagem(const QImage& imagem, QSize tamanho, int16_t modo) {
     if (imagem.isNull() || tamanho.isEmpty())
         return {};
     if (modo != 1 && modo != 2) {
-        // Shrinking, a smooth stretch of a picture averages the pixels of each target pixel.
+        // Halftone: a smooth stretch of a picture averages, shrinking, the pixels of each target
+        // pixel. Colour on colour takes one of them.
         return imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Transformacao_Impressao(modo));
     }
     if (!Estica_Juntando(imagem.size(), tamanho, modo))
