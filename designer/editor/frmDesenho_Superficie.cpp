@@ -7,7 +7,7 @@
 #include "core/Numeros.h"
 #include "core/ui/Cores.h"
 #include "designer/model/Tamanho_Cartao.h"
-#include "designer/render/ModoImpressao.h"
+#include "designer/render/Estica_Imagem.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -249,8 +249,7 @@ void frmDesenho::Ajusta_Imagem_Fundo() {
         return;
     }
     // Stretched over the whole surface; the picture's proportions are not kept.
-    picFundo->Define_Fundo(real.scaled(picFundo->size(), Qt::IgnoreAspectRatio,
-                                       Transformacao_Impressao(picFundo->Contexto().Modo_Impressao))
+    picFundo->Define_Fundo(Estica_Imagem(real, picFundo->size(), picFundo->Contexto().Modo_Impressao)
                                .convertToFormat(QImage::Format_RGB32));
 }
 

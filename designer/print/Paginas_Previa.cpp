@@ -1,6 +1,7 @@
 #include "designer/print/Paginas_Previa.h"
 
 #include "core/Numeros.h"
+#include "designer/render/Estica_Imagem.h"
 #include "designer/render/ModoImpressao.h"
 
 #include <QPainter>
@@ -49,6 +50,12 @@ void Paginas_Previa::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
     const QRect alvo(static_cast<int>(Arredonda(mm.x() * fator)), static_cast<int>(Arredonda(mm.y() * fator)),
                      static_cast<int>(Arredonda(mm.width() * fator)),
                      static_cast<int>(Arredonda(mm.height() * fator)));
+    if (Estica_Juntando(cartao.size(), alvo.size(), modo_)) {
+        if (const QImage menor = Estica_Imagem(cartao, alvo.size(), modo_); !menor.isNull()) {
+            p.drawImage(alvo.topLeft(), menor);
+            return;
+        }
+    }
     p.drawImage(alvo, cartao);
 }
 

@@ -1,11 +1,14 @@
 #include "designer/print/Saida_Paginada.h"
 
+#include "designer/render/Estica_Imagem.h"
+
 #include <QPagedPaintDevice>
 #include <stdexcept>
 
 namespace vestrel {
 
-Saida_Paginada::Saida_Paginada(QPagedPaintDevice& dispositivo) : dispositivo_(dispositivo) {}
+Saida_Paginada::Saida_Paginada(QPagedPaintDevice& dispositivo, int16_t modo)
+    : dispositivo_(dispositivo), modo_(modo) {}
 
 Saida_Paginada::~Saida_Paginada() {
     Encerra();
@@ -44,6 +47,13 @@ void Saida_Paginada::Desenha_Cartao(const QImage& cartao, const QRectF& mm) {
         return;
     const double pyPorMm = dispositivo_.logicalDpiY() / 25.4;
     const QRectF alvo(mm.x() * pxPorMm_, mm.y() * pyPorMm, mm.width() * pxPorMm_, mm.height() * pyPorMm);
+    const QSize pixels = alvo.toRect().size();
+    if (Estica_Juntando(cartao.size(), pixels, modo_)) {
+        if (const QImage menor = Estica_Imagem(cartao, pixels, modo_); !menor.isNull()) {
+            pintor_.drawImage(alvo, menor);
+            return;
+        }
+    }
     pintor_.drawImage(alvo, cartao);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <cstdint>
 
 class QPagedPaintDevice;
 
@@ -13,7 +14,10 @@ namespace vestrel {
 
 class Saida_Paginada : public Saida_Impressao {
 public:
-    explicit Saida_Paginada(QPagedPaintDevice& dispositivo);
+    // `modo`: the print quality's stretch mode. In the modes that gather pixels (1, 2 and 4) a
+    // card picture larger than the device's pixels of its cell is gathered down to them here
+    // (Estica_Imagem), so the device shrinks nothing.
+    explicit Saida_Paginada(QPagedPaintDevice& dispositivo, int16_t modo = 0);
     ~Saida_Paginada() override;
 
     void Prepara(bool paisagem, bool duplex) override;
@@ -35,6 +39,7 @@ protected:
 
 private:
     QPagedPaintDevice& dispositivo_;
+    int16_t modo_ = 0;
     QPainter pintor_;
     bool preparado_ = false;
     QPageLayout::Orientation orientacaoAntes_ = QPageLayout::Portrait;

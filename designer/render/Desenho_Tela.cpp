@@ -3,7 +3,7 @@
 #include "core/Numeros.h"
 #include "designer/model/Vistas_Objeto.h"
 #include "designer/render/Barras.h"
-#include "designer/render/ModoImpressao.h"
+#include "designer/render/Estica_Imagem.h"
 #include "designer/render/Tipos_Barras.h"
 
 #include <algorithm>
@@ -26,8 +26,7 @@ QImage Caixa_Cor(int w, int h, uint32_t cor) {
 
 // The picture stretched over the whole box, in the given stretch mode.
 QImage Estica_Tela(const QImage& imagem, int w, int h, int16_t modo) {
-    return imagem.scaled(w, h, Qt::IgnoreAspectRatio, Transformacao_Impressao(modo))
-        .convertToFormat(QImage::Format_RGB32);
+    return Estica_Imagem(imagem, QSize(w, h), modo).convertToFormat(QImage::Format_RGB32);
 }
 
 // The test photo fitted into the box with its proportions kept, centred on the marker colour as

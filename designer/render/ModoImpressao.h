@@ -3,7 +3,8 @@
 //
 // The print quality (setting tipo_impressao, 1 to 4) is the stretch mode with which every picture
 // is shrunk or enlarged while printing cards: 1 black on white, 2 white on black, 3 colour on
-// colour, 4 halftone. Halftone averages pixels (smooth scaling); the other three pick pixels.
+// colour, 4 halftone. Shrinking, 1 keeps the darker pixels, 2 the lighter ones, 3 drops pixels and 4
+// averages them (Estica_Imagem.h stretches a picture in each).
 
 #include <QString>
 #include <Qt>
@@ -20,7 +21,8 @@ int16_t Qualidade_Impressao();
 // quality list to select (tipo_impressao - 1), or -1 when none is to be selected.
 int Verifica_Tipo_Impressao();
 
-// How a picture is stretched in the given mode.
+// How a painter stretches a picture in the given mode where no pixels are gathered
+// (Estica_Juntando): smooth for halftone, pixel by pixel for the others.
 Qt::TransformationMode Transformacao_Impressao(int16_t modo);
 
 // Warns ("Modelo de papel apropriado ?") when the design's card size differs from the paper

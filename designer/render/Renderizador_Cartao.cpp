@@ -7,6 +7,7 @@
 #include "designer/model/Vistas_Objeto.h"
 #include "designer/render/Barras.h"
 #include "designer/render/DesenhoBarras.h"
+#include "designer/render/Estica_Imagem.h"
 #include "designer/render/ModoImpressao.h"
 #include "designer/render/Tipos_Barras.h"
 
@@ -40,6 +41,10 @@ long long Inteiro_Limitado(double v) {
 // Text-like objects are composed in a buffer of their size at print scale; a box this large is no
 // card object (a damaged card file) and is not composed.
 constexpr double Maior_Caixa = 8192.0;
+
+// How many stretched pictures of every card a renderer keeps (a side's background and its
+// pictures, the other side's).
+constexpr qsizetype Maior_Guardadas = 16;
 
 // A person whose every field is a blank: the fields draw their box, frame and title and no
 // visible value.
@@ -112,7 +117,9 @@ void Renderizador_Cartao::Inicio_Execucao(uint32_t semente) {
 }
 
 void Renderizador_Cartao::Fim_Execucao() {
-    // No photo outlives the card it was drawn on (Desenha_Foto): nothing is left to release.
+    // No photo outlives the card it was drawn on (Desenha_Foto); the pictures gathered for the
+    // run's cards go.
+    esticadas_.clear();
 }
 
 QImage Renderizador_Cartao::Nova_Imagem_Cartao(int largura, int altura) {
@@ -125,7 +132,7 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
         cartao.convertTo(QImage::Format_RGB32);
     const QImage& fundo = verso ? lado.Verso.Fundo : lado.Fundo;
     if (!semFundo && !fundo.isNull())
-        Estica(cartao, fundo, cartao.rect());
+        Estica(cartao, fundo, cartao.rect(), true);
 
     const int primeiro = verso ? lado.Primeiro_Verso : 1;
     const int ultimo = verso ? lado.Ultimo_Verso : lado.Total_Objetos;
@@ -339,10 +346,29 @@ void Renderizador_Cartao::Prepara_Fonte_Texto(const Objeto_Cartao& obj) {
                                  Le_Aparencia(obj).Fundo_Transparente, f.Cor);
 }
 
-void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const {
+void Renderizador_Cartao::Estica(QImage& cartao, const QImage& imagem, const QRect& alvo, bool igual) const {
     if (imagem.isNull() || alvo.width() <= 0 || alvo.height() <= 0)
         return;
     QPainter p(&cartao);
+    if (Estica_Juntando(imagem.size(), alvo.size(), Modo_Impressao)) {
+        // Gathering reads every pixel of the picture: a picture of every card is gathered once.
+        QImage esticada;
+        for (const Esticada& e : std::as_const(esticadas_))
+            if (e.Chave == imagem.cacheKey() && e.Tamanho == alvo.size() && e.Modo == Modo_Impressao)
+                esticada = e.Imagem;
+        if (esticada.isNull()) {
+            esticada = Estica_Imagem(imagem, alvo.size(), Modo_Impressao);
+            if (igual && !esticada.isNull()) {
+                if (esticadas_.size() >= Maior_Guardadas)
+                    esticadas_.clear();
+                esticadas_.append({imagem.cacheKey(), alvo.size(), Modo_Impressao, esticada});
+            }
+        }
+        if (!esticada.isNull()) {
+            p.drawImage(alvo.topLeft(), esticada);
+            return;
+        }
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform,
                     Transformacao_Impressao(Modo_Impressao) == Qt::SmoothTransformation);
     p.drawImage(alvo, imagem);
@@ -411,7 +437,7 @@ void Renderizador_Cartao::Desenha_Imagem(QImage& cartao, const Objeto_Cartao& ob
     const QRect alvo(static_cast<int>(Arredonda(Xo)), static_cast<int>(Arredonda(Yo)),
                      static_cast<int>(Arredonda(caixa.Largura * Escala_X)),
                      static_cast<int>(Arredonda(caixa.Altura * Escala_Y)));
-    Estica(cartao, obj.Imagem, alvo);
+    Estica(cartao, obj.Imagem, alvo, true);
 }
 
 void Renderizador_Cartao::Desenha_Reta(QImage& cartao, const Objeto_Cartao& obj, double Xo, double Yo) {

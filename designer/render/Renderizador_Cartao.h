@@ -112,7 +112,10 @@ private:
                        double Yo);
     void Desenha_Barras(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa, double Xo,
                         double Yo);
-    void Estica(QImage& cartao, const QImage& imagem, const QRect& alvo) const;
+    // Stretches the picture over `alvo` of the card in the stretch mode. `igual` tells a picture
+    // drawn the same on every card (the background, IMAGEM, LOGO): when the mode gathers pixels
+    // it is stretched once per size and kept.
+    void Estica(QImage& cartao, const QImage& imagem, const QRect& alvo, bool igual = false) const;
     int Tamanho_Impressao(int pontos) const;
     // The text font of an object (TEXTO text, CAMPO title, barcode digits) into the buffer.
     void Prepara_Fonte_Texto(const Objeto_Cartao& obj);
@@ -133,6 +136,14 @@ private:
     bool avisouObjetoErrado_ = false;
     bool barrasVetoriais_ = false;            // the object being drawn hands its bars to Camadas
     std::optional<QStringList> textosDados_;  // the counters' texts of the card (Usa_Textos)
+    // The pictures drawn on every card as Estica gathered them, by picture, size and mode.
+    struct Esticada {
+        qint64 Chave = 0;
+        QSize Tamanho;
+        int16_t Modo = 0;
+        QImage Imagem;
+    };
+    mutable QList<Esticada> esticadas_;
 };
 
 // Reads a number at the start of a text as a plain numeric conversion does: blanks ignored, a point as

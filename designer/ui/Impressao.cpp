@@ -22,8 +22,8 @@ namespace {
 // back with the orientation when the document ends.
 class Saida_Impressora final : public Saida_Paginada {
 public:
-    explicit Saida_Impressora(QPrinter& impressora)
-        : Saida_Paginada(impressora), impressora_(impressora), duplexAntes_(impressora.duplex()) {}
+    Saida_Impressora(QPrinter& impressora, int16_t modo)
+        : Saida_Paginada(impressora, modo), impressora_(impressora), duplexAntes_(impressora.duplex()) {}
     ~Saida_Impressora() override { Encerra(); }
 
 protected:
@@ -273,7 +273,7 @@ Resultado_Impressao Impressao::Pre_Impressao(Execucao_Impressao& execucao) {
             }
         }
     } else if (imprimindo) {
-        Saida_Impressora saida(impressora);
+        Saida_Impressora saida(impressora, execucao.Renderizador().Modo_Impressao);
         resultado =
             motor_.Imprimir_Cartao(execucao.Fonte(), execucao.Pessoas(), par, saida, progresso_.get());
         // The document ends and the printer gets its orientation back, whatever the end.
