@@ -17,6 +17,7 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
         return {};
     }
     etapa = Etapa_Abertura::Conectando;
+    Conclui_Importacao_Interrompida(caminho, Config().senha_banco, Pasta_Fotos_Banco(caminho));
     Cadastro cadastro;
     cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
     if (!cadastro.Conexao.ExisteTabela(QStringLiteral("PARAMETROS"))) {

@@ -1,6 +1,8 @@
 #include "core/Fotos_Sem_Pessoa.h"
 
+#include "core/BancoAmpulheta.h"
 #include "core/Pessoa.h"
+#include "core/db/Uso_Exclusivo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -52,6 +54,27 @@ int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos
     return concluidas;
 }
 
+bool Conclui_Importacao_Interrompida(const QString& caminhoBanco, const QString& senha,
+                                     const QString& pastaFotos) {
+    if (pastaFotos.isEmpty())
+        return true;
+    const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
+    if (!QFileInfo(trabalho).isDir())
+        return true;
+    try {
+        // Every connection, of either program, holds the file shared while open: taken here for
+        // this one alone, no import is running anywhere, and none can begin until it is let go.
+        db::Uso_Exclusivo uso = db::Uso_Exclusivo::Tomar(caminhoBanco);
+        Ampulheta ampulheta;
+        db::Conexao banco = uso.Abrir(senha);
+        Conclui_Fotos_Importadas(banco, pastaFotos, true);
+        banco.Fechar();
+    } catch (const std::exception&) {
+        // In use elsewhere, or not a register this program can open: left as it is.
+    }
+    return !QFileInfo(trabalho).isDir();
+}
+
 void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos) {
     try {
         Conclui_Fotos_Importadas(banco, pastaFotos, false);
@@ -88,6 +111,28 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
     for (const QString& nome : saem)
         if (QFile::remove(pasta.filePath(nome)))
             ++removidas;
+    return removidas;
+}
+
+int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero) {
+    if (pastaFotos.isEmpty())
+        return 0;
+    // Only the names that start with the number's own prefix are listed.
+    const QStringList prefixo{QStringLiteral("%1P*").arg(numero, 5, 10, QLatin1Char('0'))};
+    int removidas = 0;
+    for (const QString& caminho : {pastaFotos, Pasta_Fotos_Importando(pastaFotos)}) {
+        const QDir pasta(caminho);
+        for (const QString& nome :
+             pasta.entryList(prefixo, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
+            QString foto = nome;
+            if (foto.endsWith(Sufixo_Anterior))
+                foto.chop(Sufixo_Anterior.size());
+            qint64 n = 0;
+            int f = 0;
+            if (Le_Arquivo_Foto(foto, n, f) && n == numero && QFile::remove(pasta.filePath(nome)))
+                ++removidas;
+        }
+    }
     return removidas;
 }
 

@@ -9,9 +9,13 @@
 // An import copies its photos into a work folder inside the photo folder (Fotos_Importadas) and
 // moves them to their names only once its people are committed. What a killed import left there
 // is finished (its people were committed) or removed (they were not) the next time the register
-// is opened, a new person is saved or an import begins.
+// is opened while no other program has it open, or an import begins; a save of a new person
+// removes only what stands at the number it gives, so it never waits on another run's leftovers.
 //
-//   // in the transaction that gives numbers from `primeiro` up:
+//   Conclui_Importacao_Interrompida(caminho, senha, pastaFotos);   // before the open
+//   // in the transaction that gives one number (a save):
+//   Prepara_Numero_Novo(Pasta_Fotos, numero);
+//   // in the transaction that gives numbers from `primeiro` up (an import):
 //   Prepara_Numeros_Novos(banco, Pasta_Fotos, primeiro);
 
 #include "core/db/Conexao.h"
@@ -34,6 +38,12 @@ QString Pasta_Fotos_Importando(const QString& pastaFotos);
 // empty. Returns the number of files removed.
 int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro);
 
+// For the write transaction that gives the one new number `numero` (a save of a new person): the
+// files named by the photo rule for that number (also "<photo>.anterior-a-importacao") are
+// removed from the photo folder and from the imports' work folder; no other file is touched.
+// Nothing when `pastaFotos` is empty. Returns the number of files removed.
+int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero);
+
 // The photos an import left in the work folder: a photo whose person exists was committed with
 // her and gets its name (unless she has a photo there already, which is newer); with
 // `removerSemPessoa` a photo of a number no person holds is removed. Only a caller that holds the
@@ -41,9 +51,18 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
 // Returns the number of photos given their names.
 int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa);
 
+// At the open of a register, before this program connects to it: when a killed import left
+// photos in the work folder and no program has the register open (it can be taken for this one
+// alone without waiting, db::Uso_Exclusivo), every one of them is finished or removed
+// (Conclui_Fotos_Importadas), under the hourglass. While another program has the register open
+// (its import may be running) nothing is done; a failure (a wrong password, a file that is no
+// register) is left for the open that follows to report. True when no work folder is left.
+bool Conclui_Importacao_Interrompida(const QString& caminhoBanco, const QString& senha,
+                                     const QString& pastaFotos);
+
 // At the open of a register: the photos a killed import left whose people were committed get
 // their names. Without the write lock nothing else is touched, and a failure leaves them for the
-// next save of a new person or import; the open goes on.
+// next open that has the register alone, or the next import; the open goes on.
 void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos);
 
 // The photos of one running import, copied into the work folder under their final names and

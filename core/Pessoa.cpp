@@ -261,7 +261,7 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
             nova.dtcadastro = Svc().Agora().date();
         banco.InserirComNovoNumero(QStringLiteral("CLIENTES"), QStringLiteral("numero"), [&](qint32 n) {
             nova.numero = n;
-            Prepara_Numeros_Novos(banco, pastaFotos, n);
+            Prepara_Numero_Novo(pastaFotos, n);
             Insere_Linha(banco, nova, selecao);
             for (int g : grupos)
                 Entra_Grupo(banco, n, g);

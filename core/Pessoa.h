@@ -104,9 +104,10 @@ enum class Resultado_Gravacao {
 
 // Saves a person. A new one (no number) gets the largest number plus one; the number, the row
 // and its memberships of `grupos` are written in one write transaction, and p.numero is set.
-// Photo files in `pastaFotos` that stand at the number before it is given belong to no person
-// (Prepara_Numeros_Novos, core/Fotos_Sem_Pessoa.h): they are removed in that transaction, so a
-// new person never shows a photo stored before she had her number.
+// Photo files in `pastaFotos` (and in its imports' work folder) that stand at the number before
+// it is given belong to no person (Prepara_Numero_Novo, core/Fotos_Sem_Pessoa.h): they are
+// removed in that transaction, so a new person never shows a photo stored before she had her
+// number.
 // When `selecao` (a dynaset over CLIENTES) is given, a new row goes in through it, so it joins
 // that selection's keyset. An existing person is written over the row of that number, after
 // checking that the row still equals `original` (the person as it was read) when one is given;

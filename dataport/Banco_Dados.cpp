@@ -14,6 +14,7 @@ namespace vestrel::impexp {
 Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior) {
     Banco_Dados dados;
     Cadastro& cadastro = dados.cadastro;
+    Conclui_Importacao_Interrompida(caminho, Config().senha_banco, Pasta_Fotos_Banco(caminho));
     cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
     try {
         for (const Linha_Auxiliar& g : Le_Grupos_Ativos(cadastro.Conexao, Ordem_Grupos::Gravacao))

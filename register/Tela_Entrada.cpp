@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
+#include <utility>
 
 namespace vestrel {
 
@@ -134,32 +135,34 @@ void Tela_Entrada::Monta_Barra() {
         const char* chave;
         const char* dica;
         QStyle::StandardPixmap icone;
+        const char* nome;  // what a screen reader says for the button (it shows only its icon)
     };
     const Def defs[] = {
-        {"FILTRAR", "TELA FILTRAR", QStyle::SP_FileDialogContentsView},
-        {"MARCAR", "TELA MARCAR", QStyle::SP_DialogApplyButton},
-        {"SEP1", nullptr, QStyle::SP_CustomBase},
-        {"FILTRAMARCADOS", "FILTRA MARCADOS", QStyle::SP_FileDialogDetailedView},
-        {"DESFILTRAR", "DESFILTRA", QStyle::SP_FileDialogListView},
-        {"SELECIONAR", "MARCAR / DESMARCAR", QStyle::SP_DialogYesButton},
-        {"SEP2", nullptr, QStyle::SP_CustomBase},
-        {"CARTOES", "TELA CARTÕES", QStyle::SP_FileDialogNewFolder},
-        {"MODELOSPAPEIS", "TELA MODELOS DE PAPEIS", QStyle::SP_FileIcon},
-        {"SEP3", nullptr, QStyle::SP_CustomBase},
-        {"IMPRIMIRCARTOES", "IMPRIMIR CARTÕES", QStyle::SP_DialogSaveButton},
-        {"IMPDIRETO", "IMPRIMIR DIRETO", QStyle::SP_MediaPlay},
-        {"LISTAGEM", "TELA LISTAGEM", QStyle::SP_FileDialogInfoView},
-        {"SEP4", nullptr, QStyle::SP_CustomBase},
-        {"PROPRIEDADESIMPRESSORA", "CONFIGURACÕES DA IMPRESSORA", QStyle::SP_ComputerIcon},
-        {"PROPRIEDADES", "TELA CONFIGURACÕES", QStyle::SP_FileDialogToParent},
-        {"SEP5", nullptr, QStyle::SP_CustomBase},
-        {"MOVER", "MOVER LIBERADO", QStyle::SP_ArrowUp},
-        {"MOVERN", "MOVER TRAVADO", QStyle::SP_BrowserStop},
-        {"POSICAO", "POSICAO DEFAULT", QStyle::SP_BrowserReload},
-        {"CAPTION", "POSIÇÃO TÍTULOS", QStyle::SP_TitleBarShadeButton},
-        {"SEP6", nullptr, QStyle::SP_CustomBase},
-        {"AJUDA", "AJUDA", QStyle::SP_DialogHelpButton},
-        {"SAIR", "SAIR", QStyle::SP_DialogCloseButton},
+        {"FILTRAR", "TELA FILTRAR", QStyle::SP_FileDialogContentsView, "Tela de filtro"},
+        {"MARCAR", "TELA MARCAR", QStyle::SP_DialogApplyButton, "Tela de marcação"},
+        {"SEP1", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"FILTRAMARCADOS", "FILTRA MARCADOS", QStyle::SP_FileDialogDetailedView, "Filtrar os marcados"},
+        {"DESFILTRAR", "DESFILTRA", QStyle::SP_FileDialogListView, "Desfazer o filtro"},
+        {"SELECIONAR", "MARCAR / DESMARCAR", QStyle::SP_DialogYesButton, "Marcar ou desmarcar a pessoa"},
+        {"SEP2", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"CARTOES", "TELA CARTÕES", QStyle::SP_FileDialogNewFolder, "Tela de cartões"},
+        {"MODELOSPAPEIS", "TELA MODELOS DE PAPEIS", QStyle::SP_FileIcon, "Tela de modelos de papel"},
+        {"SEP3", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"IMPRIMIRCARTOES", "IMPRIMIR CARTÕES", QStyle::SP_DialogSaveButton, "Imprimir cartões"},
+        {"IMPDIRETO", "IMPRIMIR DIRETO", QStyle::SP_MediaPlay, "Imprimir direto"},
+        {"LISTAGEM", "TELA LISTAGEM", QStyle::SP_FileDialogInfoView, "Tela de listagens"},
+        {"SEP4", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"PROPRIEDADESIMPRESSORA", "CONFIGURACÕES DA IMPRESSORA", QStyle::SP_ComputerIcon,
+         "Configurações da impressora"},
+        {"PROPRIEDADES", "TELA CONFIGURACÕES", QStyle::SP_FileDialogToParent, "Tela de configurações"},
+        {"SEP5", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"MOVER", "MOVER LIBERADO", QStyle::SP_ArrowUp, "Painéis móveis"},
+        {"MOVERN", "MOVER TRAVADO", QStyle::SP_BrowserStop, "Painéis travados"},
+        {"POSICAO", "POSICAO DEFAULT", QStyle::SP_BrowserReload, "Posição padrão dos painéis"},
+        {"CAPTION", "POSIÇÃO TÍTULOS", QStyle::SP_TitleBarShadeButton, "Posição dos títulos dos campos"},
+        {"SEP6", nullptr, QStyle::SP_CustomBase, nullptr},
+        {"AJUDA", "AJUDA", QStyle::SP_DialogHelpButton, "Ajuda do programa"},
+        {"SAIR", "SAIR", QStyle::SP_DialogCloseButton, "Sair do programa"},
     };
     for (const Def& d : defs) {
         const QString chave = QLatin1String(d.chave);
@@ -169,6 +172,7 @@ void Tela_Entrada::Monta_Barra() {
         } else {
             a = tlb1->addAction(janela_->style()->standardIcon(d.icone), QString());
             a->setToolTip(QString::fromUtf8(d.dica));
+            tlb1->widgetForAction(a)->setAccessibleName(QString::fromUtf8(d.nome));
         }
         a->setObjectName(QStringLiteral("tlb1_") + chave);
         a->setData(chave);
@@ -325,6 +329,7 @@ void Tela_Entrada::Monta_Controles() {
         const int x = (k % 2 == 1) ? x0 + 20 : 318;
         campo(txtCampo[k], qPrintable(QStringLiteral("txtCampo%1").arg(k)), x, y, 150, 30, lblCampo[k],
               qPrintable(QStringLiteral("lblCampo%1").arg(k)), QStringLiteral("Campo%1").arg(k));
+        txtCampo[k]->setAccessibleName(lblCampo[k]->text());  // follows the label (Define_Rotulo_Campo)
     }
 
     // Hidden work boxes.
@@ -365,6 +370,36 @@ void Tela_Entrada::Monta_Controles() {
     lstArq = new QListWidget(central);
     lstArq->setObjectName(QStringLiteral("lstArq"));
     lstArq->hide();
+
+    // What a screen reader says for each box: its label's words, written out.
+    const std::pair<QWidget*, const char*> falados[] = {
+        {txtNome, "Nome"},
+        {txtNascimento, "Data de nascimento"},
+        {cmbSexo, "Sexo"},
+        {txtDesc, "Observação"},
+        {cmbLogr, "Tipo de logradouro"},
+        {txtEnder, "Endereço"},
+        {txtNumeroCasa, "Número do endereço"},
+        {txtComplemento, "Complemento do endereço"},
+        {txtCidade, "Cidade"},
+        {txtBairro, "Bairro"},
+        {txtCep, "CEP"},
+        {txtEstado, "UF"},
+        {txtPais, "País"},
+        {txtDDD, "DDD"},
+        {txtTel, "Telefone 1"},
+        {txttel2, "Telefone 2"},
+        {txtFax, "Fax"},
+        {txtCelular, "Celular"},
+        {txtEmail, "E-mail"},
+        {cmdContatoEnvEmail, "Enviar e-mail"},
+        {txtMatricula, "Matrícula"},
+        {txtdtAdmissao, "Data de adesão"},
+        {chkSel, "Marcado"},
+        {lstArq, "Lista de arquivos"},
+    };
+    for (const auto& [controle, nome] : falados)
+        controle->setAccessibleName(QString::fromUtf8(nome));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -571,6 +606,45 @@ void Tela_Entrada::Monta_Paineis() {
     }
     lblReadOnly->hide();
     cmdGravar->setEnabled(false);
+
+    // What a screen reader says for each control: arrows, letters and short captions mean one
+    // thing only beside their panel, so each is named in full.
+    const std::pair<QWidget*, const char*> falados[] = {
+        {cmbGrupos, "Grupos existentes"},
+        {cmdGrupos, "Tela de grupos"},
+        {cmdGrupoEntrar, "Entrar no grupo"},
+        {cmdGrupoSair, "Sair do grupo"},
+        {lstgrupos, "Grupos da pessoa"},
+        {cmdFotoAnt, "Foto anterior"},
+        {cmdFotoProx, "Próxima foto"},
+        {cmdFotoTam, "Foto grande ou pequena"},
+        {cmdFotoPeq, "Foto de um arquivo"},
+        {cmdEditarFoto, "Editar a foto"},
+        {cmdFotoExcluirPeq, "Excluir a foto"},
+        {cmdFotoJanela, "Janela da WebCam"},
+        {cmdFotoCapturar, "Capturar a foto da WebCam"},
+        {cmdFotoFonte, "Ajustes da WebCam"},
+        {txtProcurar, "Procurar"},
+        {optProcurarCampo[0], "Procurar pelo nome"},
+        {optProcurarCampo[1], "Procurar pela observação"},
+        {optProcurarCampo[2], "Procurar pelo número de cadastro"},
+        {optProcurarCampo[3], "Procurar pela matrícula"},
+        {optProcurar[0], "Procurar a partir do início"},
+        {optProcurar[1], "Procurar em qualquer parte"},
+        {cmdListar, "Listar nomes"},
+        {cmdBuscar, "Procurar uma pessoa"},
+        {cmdProcurarProximo, "Procurar a próxima"},
+        {CmdNavegPri, "Primeira pessoa"},
+        {CmdNavegAnt, "Pessoa anterior"},
+        {CmdNavegProx, "Próxima pessoa"},
+        {CmdNavegUlt, "Última pessoa"},
+        {cmdNovo, "Nova pessoa"},
+        {cmdGravar, "Salvar os dados"},
+        {cmdExcluir, "Excluir esta pessoa"},
+        {cmdAjuda, "Ajuda desta tela"},
+    };
+    for (const auto& [controle, nome] : falados)
+        controle->setAccessibleName(QString::fromUtf8(nome));
 
     // Handles, one per panel, in the order of their indexes.
     PainelMovel* ordem[9] = {picGrupos,   fraOcorrencias,  fraFotos,     picFoto,      picTotal,

@@ -90,6 +90,11 @@ void frmEntrada::Define_Rotulo_Campo(int n, const QString& texto) {
     lblCampo[n]->setText(texto);
     lblCampo[n]->adjustSize();
     lblCampo[n]->move(txtCampo[n]->x() - lblCampo[n]->width(), lblCampo[n]->y());
+    // A screen reader says the box by its label's words (without the colon).
+    QString falado = texto.trimmed();
+    if (falado.endsWith(QLatin1Char(':')))
+        falado = falado.chopped(1).trimmed();
+    txtCampo[n]->setAccessibleName(falado.isEmpty() ? QStringLiteral("Campo%1").arg(n) : falado);
 }
 
 QList<std::pair<int, QString>> frmEntrada::Grupos_Lista() const {

@@ -52,6 +52,12 @@ sqlite3* EstadoConexao::Db() const {
 }
 
 void EstadoConexao::Falha(int codigo) const {
+    // A write refused because the file under the connection no longer has its name (another
+    // program moved it away or put another file in its place) is not a read-only file: it is
+    // told apart, by the engine when it noticed, or else by the file the name gives now.
+    if ((codigo & 0xff) == SQLITE_READONLY && db &&
+        (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED || !MesmoArquivo(trava, caminho)))
+        throw ErroBanco(Descreve(db, codigo), SQLITE_READONLY_DBMOVED);
     throw ErroBanco(Descreve(db, codigo), codigo);
 }
 

@@ -44,6 +44,10 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
         case 7:
             return QStringLiteral("falta memória para concluir a operação");
         case 8:
+            if (codigo == kArquivoTrocado)
+                return QStringLiteral(
+                    "o arquivo do banco de dados foi substituído ou movido por outro programa; abra-o "
+                    "novamente");
             return Texto_Somente_Leitura();
         case 10:
             return QStringLiteral("erro de leitura ou gravação no disco");

@@ -3,9 +3,10 @@
 // to be shown after the caller's Portuguese context:
 //   MsgBox("Erro ao tentar criar novo banco de dados - " + e.Descricao());
 // An engine failure (an SQLITE_* result code) is worded here once, for every window: the common
-// ones (wrong password or not a register, read-only file, full disk, damaged file, file in use,
-// disk errors, refused values) get a Portuguese sentence; any other keeps the engine's own text
-// after "erro no banco de dados - detalhe: ". Texts of this layer (code 0) are already Portuguese.
+// ones (wrong password or not a register, read-only file, a file another program replaced or
+// moved, full disk, damaged file, file in use, disk errors, refused values) get a Portuguese
+// sentence; any other keeps the engine's own text after "erro no banco de dados - detalhe: ".
+// Texts of this layer (code 0) are already Portuguese.
 
 #include <QString>
 #include <stdexcept>
@@ -14,6 +15,10 @@ namespace vestrel::db {
 
 class ErroBanco : public std::runtime_error {
 public:
+    // A write refused on a file another program moved or replaced under the connection (the
+    // engine's SQLITE_READONLY_DBMOVED): the file must be opened again.
+    static constexpr int kArquivoTrocado = 8 | (4 << 8);
+
     // descricao: the engine's own text for an engine failure, or a Portuguese text of this layer;
     // codigo: the engine's result code (SQLITE_*), or 0 for errors of this layer.
     explicit ErroBanco(const QString& descricao, int codigo = 0)

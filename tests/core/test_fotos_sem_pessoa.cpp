@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -93,6 +94,60 @@ TEST_F(FotosSemPessoa, AntesDeDarNumerosSaiSoOQueNinguemTem) {
     // Only ours leave the work folder.
     EXPECT_EQ(QDir(Pasta_Fotos_Importando(fotos_)).entryList(QDir::Files), QStringList{"leia-me.txt"});
     EXPECT_EQ(Prepara_Numeros_Novos(con_, QString(), 6), 0);
+}
+
+// A save gives number 6 alone: only the files of that number go, from the photo folder and from
+// the work folder of a killed import; the photos that import left for other numbers stay for
+// the next open (the save never clears them).
+TEST_F(FotosSemPessoa, AoDarUmNumeroSaiSoOQueEstaNele) {
+    const QStringList ficam = {"00005P01.jpg",
+                               "00007P01.jpg",
+                               "000060P01.jpg",
+                               "00006P01.png",
+                               "00006p01.jpg",
+                               "00006P1.jpg",
+                               "00006P01.jpg.tmp",
+                               ".importacao/00007P01.jpg",
+                               ".importacao/00005P02.jpg",
+                               ".importacao/leia-me.txt"};
+    const QStringList saem = {"00006P01.jpg",
+                              "00006P99.jpg",
+                              "00006P100.jpg",
+                              "00006P02.jpg.anterior-a-importacao",
+                              ".importacao/00006P01.jpg",
+                              ".importacao/00006P03.jpg"};
+    for (const QString& f : ficam + saem)
+        Cria(f, f.toLatin1());
+    EXPECT_EQ(Prepara_Numero_Novo(fotos_, 6), saem.size());
+    for (const QString& f : ficam)
+        EXPECT_EQ(Le(f), f.toLatin1()) << f.toStdString();
+    for (const QString& f : saem)
+        EXPECT_EQ(Le(f), "<ausente>") << f.toStdString();
+    EXPECT_EQ(Prepara_Numero_Novo(QString(), 6), 0);
+}
+
+// Before the open connects: the work folder of a killed import is finished, all of it, only while
+// no connection of any program has the register (here the fixture's own, then a wrong password).
+TEST_F(FotosSemPessoa, AntesDaAberturaConcluiTudoSoComORegistroLivre) {
+    Cria(QStringLiteral(".importacao/00002P01.jpg"), "importada");
+    Cria(QStringLiteral(".importacao/00009P01.jpg"), "desfeita");
+    const QString banco = con_.Caminho();
+    const auto intacta = [&] {
+        EXPECT_EQ(Le(QStringLiteral(".importacao/00002P01.jpg")), "importada");
+        EXPECT_EQ(Le(QStringLiteral(".importacao/00009P01.jpg")), "desfeita");
+        EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "<ausente>");
+    };
+    EXPECT_FALSE(Conclui_Importacao_Interrompida(banco, kSenhaTeste, fotos_));
+    intacta();
+    con_.Fechar();
+    EXPECT_FALSE(Conclui_Importacao_Interrompida(banco, QStringLiteral("outra senha"), fotos_));
+    intacta();
+    EXPECT_TRUE(Conclui_Importacao_Interrompida(banco, kSenhaTeste, fotos_));
+    EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "importada");
+    EXPECT_EQ(Le(QStringLiteral("00009P01.jpg")), "<ausente>");
+    EXPECT_FALSE(QFileInfo::exists(Pasta_Fotos_Importando(fotos_)));
+    // The register is let go again.
+    EXPECT_NO_THROW(db::Conexao::Abrir(banco, kSenhaTeste).Fechar());
 }
 
 // At the open the write lock is not held: an import still running elsewhere has photos there

@@ -392,14 +392,16 @@ TEST_F(ImportacaoTeste, ImportacaoMortaNaoDeixaFotoParaQuemRecebeONumero) {
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 5);
     EXPECT_EQ(fotos_finais(), QStringList{"00005P01.jpg"});
 
-    // Then a new person saved takes number 6 with no photo, and the work folder is emptied; the
-    // photo of person 5 and the file that is no photo stay.
+    // Then a new person saved takes number 6 with no photo: the save takes out of the work folder
+    // what stood at her number and leaves the rest for the next open or import; the photo of
+    // person 5 and the file that is no photo stay.
     Pessoa p;
     p.nome = QStringLiteral("Nova");
     ASSERT_EQ(Grava_Pessoa(con, p, {}, fotos), Resultado_Gravacao::Gravada);
     EXPECT_EQ(p.numero, 6);
     EXPECT_TRUE(Fotos_Pessoa(fotos, 6).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(Pasta_Fotos_Importando(fotos)));
+    EXPECT_TRUE(Fotos_Pessoa(Pasta_Fotos_Importando(fotos), 6).isEmpty());
+    EXPECT_EQ(QDir(Pasta_Fotos_Importando(fotos)).entryList(QDir::Files).size(), 598);
     EXPECT_EQ(fotos_finais(), QStringList{"00005P01.jpg"});
     EXPECT_TRUE(QFileInfo::exists(fotos + QStringLiteral("/leia-me.txt")));
 

@@ -1,6 +1,6 @@
-// A read-only or damaged register met through the main window and its marking and name windows:
-// every engine error reads in Portuguese (none shows the engine's English text), and a register
-// that fails to open because it is damaged can be repaired from the window's menu.
+// A read-only, replaced or damaged register met through the main window and its marking and name
+// windows: every engine error reads in Portuguese (none shows the engine's English text), and a
+// register that fails to open because it is damaged can be repaired from the window's menu.
 
 #include "register/frmMarcar.h"
 #include "register/frmNomes.h"
@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 
 namespace vestrel::teste {
@@ -99,6 +100,57 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
     EXPECT_EQ(
         Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE cidade IS NOT NULL OR sel = 'S'")).toInt(),
         0);
+}
+
+// The register's file taken from under the open window by another program, replaced by another
+// register or moved away: Save says so, not that the file is read-only, and keeps the person as
+// typed, ready to be saved again; the file now at the name is left as it was.
+TEST_F(ErrosBancoJanela, RegistroSubstituidoOuMovidoAoSalvarNaoESomenteLeitura) {
+    for (const bool substituido : {true, false}) {
+        SCOPED_TRACE(substituido ? "substituído" : "movido");
+        const QString banco = NovoBanco();
+        {
+            db::Conexao con = Conecta(banco);
+            InserePessoa(con, 1, QStringLiteral("ANA"));
+        }
+        const QString outro = NovoBanco(QStringLiteral("outro.dbk"));
+        {
+            db::Conexao con = Conecta(outro);
+            InserePessoa(con, 1, QStringLiteral("BIA"));
+        }
+        frmEntrada& w = Abre(banco);
+        MostraRowid(1);
+        auto* cidade = Controle<QLineEdit>(w, "txtCidade");
+        cidade->setFocus();
+        QTest::keyClicks(cidade, QStringLiteral("Recife"));
+
+        const QByteArray nome = QFile::encodeName(banco);
+        if (substituido)
+            ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), nome.constData()), 0);
+        else
+            ASSERT_EQ(::rename(nome.constData(),
+                               QFile::encodeName(Caminho(QStringLiteral("longe.dbk"))).constData()),
+                      0);
+        Confere(
+            "Salvar", [&] { QTest::mouseClick(Controle<QPushButton>(w, "cmdGravar"), Qt::LeftButton); },
+            QString());
+        EXPECT_EQ(svc_.UltimaMensagem().toStdString(),
+                  std::string("Erro ao salvar os dados - o arquivo do banco de dados foi substituído ou "
+                              "movido por outro programa; abra-o novamente"));
+        EXPECT_EQ(cidade->text(), QStringLiteral("Recife"));
+        EXPECT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), QStringLiteral("ANA"));
+        EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
+        janela_.reset();
+        Fecha_Banco();
+        if (substituido) {
+            db::Conexao depois = Conecta(banco);
+            EXPECT_EQ(depois.Linhas(QStringLiteral("SELECT nome, cidade FROM CLIENTES")),
+                      (QList<QVariantList>{{QStringLiteral("BIA"), QVariant()}}));
+        }
+        QFile::remove(banco);
+        QFile::remove(outro);
+        QFile::remove(Caminho(QStringLiteral("longe.dbk")));
+    }
 }
 
 // A register with a damaged page of people in the middle: it opens, and every command that

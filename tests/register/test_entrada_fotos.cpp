@@ -4,6 +4,7 @@
 #include "test_entrada_apoio.h"
 
 #include "core/Fotos_Pessoa.h"
+#include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
 #include "register/PainelMovel.h"
 #include "tests/support/Arquivos_Teste.h"
@@ -341,6 +342,60 @@ TEST_F(FotosJanelaTeste, NovaPessoaNaoHerdaFotoDeExclusaoInterrompida) {
     ASSERT_EQ(nome->text(), "CARLA");
     EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
     EXPECT_TRUE(w.Fotos().Imagem_pic2.isNull());
+}
+
+// An import killed before its commit leaves its photos in the work folder: one of a person it
+// committed earlier, and many of numbers no person holds. While another program has the register
+// open, the open gives only the committed one its name, and a new person's save takes away only
+// what stands at her own number; the next open with the register alone finishes the rest.
+TEST_F(FotosJanelaTeste, ImportacaoMortaConcluidaNaAberturaENaoNoSalvar) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("Ana"));
+        InserePessoa(con, 2, QStringLiteral("Bruno"));
+    }
+    const QString fotos = Pasta_Fotos_Banco(banco);
+    const QString trabalho = Pasta_Fotos_Importando(fotos);
+    ASSERT_TRUE(QDir().mkpath(trabalho));
+    const QString modelo = trabalho + QStringLiteral("/00002P01.jpg");
+    ASSERT_TRUE(Quadro_Teste().save(modelo, "JPG"));
+    for (int n = 3; n <= 202; ++n)
+        ASSERT_TRUE(QFile::copy(modelo, trabalho + QLatin1Char('/') + Arquivo_Foto(n, 1)));
+    const auto deixadas = [&] { return QDir(trabalho).entryList(QDir::Files, QDir::Name); };
+    const auto grava_nova = [&](frmEntrada& w, const QString& nome) {
+        QTest::mouseClick(Controle<QPushButton>(w, "cmdNovo"), Qt::LeftButton);
+        auto* caixa = Controle<QLineEdit>(w, "txtNome");
+        caixa->setFocus();
+        QTest::keyClicks(caixa, nome);
+        QTest::keyClick(caixa, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE nome = ?"), {nome}).toInt(), 1);
+        return Controle<QLabel>(w, "lblNseq")->text().toLongLong();
+    };
+
+    {
+        const db::Conexao outro = Conecta(banco);  // another program: its import may be running
+        frmEntrada& w = Abre(banco);
+        EXPECT_EQ(Fotos(), QStringList{"00002P01.jpg"});
+        ASSERT_EQ(deixadas().size(), 200);
+        EXPECT_EQ(grava_nova(w, QStringLiteral("CARLA")), 3);
+        EXPECT_TRUE(Fotos_Pessoa(fotos, 3).isEmpty());
+        EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+        // The save touched her own number and nothing else.
+        const QStringList depois = deixadas();
+        EXPECT_EQ(depois.size(), 199);
+        EXPECT_FALSE(depois.contains(QStringLiteral("00003P01.jpg")));
+        janela_.reset();
+        Fecha_Banco();
+    }
+
+    frmEntrada& w = Abre(banco);
+    EXPECT_FALSE(QFileInfo::exists(trabalho));
+    EXPECT_EQ(Fotos(), QStringList{"00002P01.jpg"});
+    EXPECT_EQ(grava_nova(w, QStringLiteral("DORA")), 4);
+    EXPECT_TRUE(Fotos_Pessoa(fotos, 4).isEmpty());
+    // The register is held by this window alone again: another program may open it.
+    EXPECT_NO_THROW(Conecta(banco).Fechar());
 }
 
 // Alt+I with a path that is no regular file, or a file too large to be a photo: said at once,
