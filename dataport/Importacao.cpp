@@ -65,9 +65,179 @@ int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
     return static_cast<int16_t>(grupo.numero);
 }
 
+// The insert statement of one import's people and where each column of the file goes in it.
+struct Insercao_Pessoas {
+    QStringList colunas;  // CLIENTES columns, in the statement's order
+    QList<Coluna_Marcada> marcadas;
+    int nome = -1;   // place of the name
+    int email = -1;  // place of the e-mail; -1 when CLIENTES has none
+    int tamanhoNome = 0;
+    QString sql;
+};
+
+// The statement: the number, the registration date and the mark, the marked fields, the name
+// (which the e-mail may give), and the derived columns. `campos` are the CLIENTES columns by
+// their lower-case names. A marked field CLIENTES does not have stops the import.
+Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, const Mapa_Colunas& mapa,
+                                const Avisos_Importacao& avisos) {
+    Insercao_Pessoas insercao;
+    QStringList& colunasSql = insercao.colunas;
+    colunasSql = {QStringLiteral("numero"), QStringLiteral("dtcadastro"), QStringLiteral("sel")};
+    auto posicaoDe = [&colunasSql](const QString& nome) {
+        int p = colunasSql.indexOf(nome);
+        if (p < 0) {
+            colunasSql << nome;
+            p = static_cast<int>(colunasSql.size()) - 1;
+        }
+        return p;
+    };
+    for (int i = 0; i < mapa.campos.size(); ++i) {
+        Coluna_Marcada m;
+        m.coluna = i;
+        m.campo = mapa.campos[i];
+        m.foto = Numero_Foto(m.campo);
+        m.papel = Papel_Do_Campo(m.campo);
+        if (m.papel == Coluna_Marcada::Papel::Ocorr) {
+            if (avisos.log)
+                avisos.log(
+                    QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
+        } else if (m.foto == 0) {
+            if (!campos.contains(m.campo.toLower()))
+                throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo,
+                                      QString(), 1);
+            m.info = campos.value(m.campo.toLower());
+            if (m.campo != QLatin1String("numero"))
+                m.posicao = posicaoDe(m.campo);
+        }
+        insercao.marcadas << m;
+    }
+    insercao.nome = posicaoDe(QStringLiteral("nome"));
+    insercao.email = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
+    // The derived columns, which each row fills from its name and e-mail (Linha_Pessoa::Deriva).
+    if (campos.contains(QStringLiteral("nome_sem_acento"))) {
+        posicaoDe(QStringLiteral("nome_sem_acento"));
+        if (campos.contains(QStringLiteral("dominio")))
+            posicaoDe(QStringLiteral("dominio"));
+    }
+    QStringList marcadores, identificadores;
+    for (const QString& c : colunasSql) {
+        identificadores << db::Identificador(c);
+        marcadores << QStringLiteral("?");
+    }
+    insercao.sql =
+        QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
+            .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
+    insercao.tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
+    return insercao;
+}
+
+// The reading of a line's columns into a person's row, the same for every line of one import.
+// `v` receives the value being handled, which an error names.
+class Leitor_Colunas {
+public:
+    Leitor_Colunas(const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos, bool textoComNulo,
+                   Fotos_Importadas& fotos)
+        : opcoes_(opcoes),
+          avisos_(avisos),
+          textoComNulo_(textoComNulo),
+          pastaDados_(QFileInfo(opcoes.arquivo).absolutePath()),
+          fotos_(fotos) {}
+
+    // A photo column: the file it names (as read, without NULs) is copied as that photo of the
+    // person; a file that is not there is logged.
+    void Foto(const Coluna_Marcada& m, QStringView coluna, qint64 numero, int linha, QString& v) const {
+        const bool nulo = textoComNulo_ && Tem_Nulo(coluna);
+        v = nulo ? Sem_Nulo(coluna.toString()) : Sem_Copia(coluna);
+        if (nulo)
+            Log_Nulo(linha, m, v);
+        if (v.trimmed().isEmpty())
+            return;
+        const QString origem = QDir(pastaDados_).absoluteFilePath(v);
+        if (QFileInfo(origem).isFile()) {
+            QString erro;
+            if (!fotos_.Copia(origem, numero, m.foto, &erro))
+                throw Erro_Dados(erro);
+        } else
+            Log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
+    }
+
+    // A field column: converted, cut or refused when too long, and set in the row by the
+    // person rules; the name part of an e-mail column goes to `nomeDoEmail`.
+    void Campo(const Coluna_Marcada& m, QStringView coluna, int linha, Linha_Pessoa& valores, QString& v,
+               QString& nomeDoEmail) const {
+        using Papel = Coluna_Marcada::Papel;
+        const bool tipoTexto = m.info.tipo != db::TipoCampo::Date && m.info.tipo != db::TipoCampo::Integer &&
+                               m.info.tipo != db::TipoCampo::Long;
+        // Upper-casing neither makes nor takes blanks, so a text is trimmed first (a text without
+        // a NUL, the usual one, straight from the file's text).
+        const bool nulo = textoComNulo_ && Tem_Nulo(coluna);
+        if (tipoTexto && !nulo)
+            v = Sem_Copia(coluna.trimmed());
+        else
+            v = Converte_Valor_Campo(coluna.toString(), m.info.tipo).trimmed();
+        if (m.papel == Papel::Nome && opcoes_.maiusculo)
+            v = std::move(v).toUpper();
+        if (nulo)
+            Log_Nulo(linha, m, v);
+        if (m.info.tipo == db::TipoCampo::Date && v.isEmpty()) {
+            // A date the text does not hold is stored as none, and said so.
+            const QString lido = Sem_Nulo(coluna.toString()).trimmed();
+            if (!lido.isEmpty())
+                Log(QStringLiteral("Data não reconhecida, campo ficou vazio: Linha: %1, Campo: ").arg(linha) +
+                    m.campo + QStringLiteral(", Valor: ") + lido);
+        }
+        if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes_.truncar &&
+            m.papel != Papel::Sexo && m.papel != Papel::Sel)
+            throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
+                                 .arg(v.size())
+                                 .arg(m.info.tamanho));
+        if (opcoes_.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
+            v.truncate(m.info.tamanho);
+            Log_Truncado(linha, m.campo, v);
+        }
+        if (m.papel == Papel::Numero)
+            return;  // people always get new numbers
+        if (m.papel == Papel::Sexo) {
+            valores.Define_Sexo(m.posicao, v);
+        } else if (m.papel == Papel::Sel) {
+            valores.Define_Marca(m.posicao, v);
+        } else if (m.info.tipo == db::TipoCampo::Date) {
+            valores.Define_Data(m.posicao, v);
+        } else {
+            QString gravado = v;
+            if (m.papel == Papel::Email)
+                Separa_Nome_Email(gravado, nomeDoEmail);
+            valores[m.posicao] = std::move(gravado);
+        }
+    }
+
+    void Log(const QString& texto) const {
+        if (avisos_.log)
+            avisos_.log(texto);
+    }
+    void Log_Truncado(int linha, const QString& campo, const QString& valor) const {
+        Log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ").arg(linha) + campo +
+            QStringLiteral(", Valor: ") + valor);
+    }
+
+private:
+    void Log_Nulo(int linha, const Coluna_Marcada& m, const QString& valor) const {
+        Log(QStringLiteral("Caractere nulo retirado do campo: Linha: %1, Campo: ").arg(linha) + m.campo +
+            QStringLiteral(", Valor: ") + valor);
+    }
+
+    const Opcoes_Importacao& opcoes_;
+    const Avisos_Importacao& avisos_;
+    const bool textoComNulo_;
+    const QString pastaDados_;
+    Fotos_Importadas& fotos_;
+};
+
 }  // namespace
 
 QString Erro_Importacao::Mensagem() const {
+    if (arquivo_)
+        return descricao_;
     return QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo ") + campo_ +
            QLatin1Char('\n') + QStringLiteral("Linha do arquivo: %1 - erro: ").arg(linha_) + descricao_ +
            QLatin1Char('\n') + QStringLiteral("Conteúdo:") + valor_ + QLatin1Char('\n') +
@@ -101,82 +271,39 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
         }
         QString texto, erroLeitura;
-        bool utf8 = false, textoComNulo = false;
+        Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
+        bool textoComNulo = false;
         // A file without a NUL, the usual one, is not searched for one column by column.
-        if (!Le_Texto_Dados(opcoes.arquivo, texto, utf8, &erroLeitura, &textoComNulo))
+        if (!Le_Texto_Dados(opcoes.arquivo, texto, codificacao, &erroLeitura, &textoComNulo)) {
+            if (codificacao == Codificacao_Dados::Desconhecida)
+                throw Erro_Importacao::Recusa_Arquivo(erroLeitura);  // the transaction undoes a new group
             throw Erro_Dados(erroLeitura);
+        }
         if (texto.isEmpty())
             throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
+        const bool unicode = Decodificado_Unicode(codificacao);
 
         QHash<QString, db::InfoCampo> campos;
         for (const db::InfoCampo& c : banco.Campos(QStringLiteral("CLIENTES")))
             campos.insert(c.nome.toLower(), c);
-        const bool derivados = campos.contains(QStringLiteral("nome_sem_acento"));
         log(QStringLiteral("Vai começar a ler arquivo CSV e incluir no banco de dados."));
-
-        // The insert statement: the number, the registration date and the mark, the marked
-        // fields, the name (which the e-mail may give), and the derived columns.
-        QStringList colunasSql{QStringLiteral("numero"), QStringLiteral("dtcadastro"), QStringLiteral("sel")};
-        auto posicaoDe = [&colunasSql](const QString& nome) {
-            int p = colunasSql.indexOf(nome);
-            if (p < 0) {
-                colunasSql << nome;
-                p = static_cast<int>(colunasSql.size()) - 1;
-            }
-            return p;
-        };
-        QList<Coluna_Marcada> marcadas;
-        for (int i = 0; i < mapa.campos.size(); ++i) {
-            Coluna_Marcada m;
-            m.coluna = i;
-            m.campo = mapa.campos[i];
-            m.foto = Numero_Foto(m.campo);
-            m.papel = Papel_Do_Campo(m.campo);
-            if (m.papel == Coluna_Marcada::Papel::Ocorr) {
-                log(QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
-            } else if (m.foto == 0) {
-                if (!campos.contains(m.campo.toLower()))
-                    throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo,
-                                          QString(), 1);
-                m.info = campos.value(m.campo.toLower());
-                if (m.campo != QLatin1String("numero"))
-                    m.posicao = posicaoDe(m.campo);
-            }
-            marcadas << m;
-        }
-        const int pNome = posicaoDe(QStringLiteral("nome"));
-        const int pEmail = campos.contains(QStringLiteral("email")) ? posicaoDe(QStringLiteral("email")) : -1;
-        // The derived columns, which each row fills from its name and e-mail (Linha_Pessoa::Deriva).
-        if (derivados) {
-            posicaoDe(QStringLiteral("nome_sem_acento"));
-            if (campos.contains(QStringLiteral("dominio")))
-                posicaoDe(QStringLiteral("dominio"));
-        }
-        QStringList marcadores, identificadores;
-        for (const QString& c : colunasSql) {
-            identificadores << db::Identificador(c);
-            marcadores << QStringLiteral("?");
-        }
-        const QString insercao =
-            QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
-                .arg(identificadores.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
-        const int tamanhoNome = campos.value(QStringLiteral("nome")).tamanho;
-        db::Instrucao inserePessoa(banco, insercao);
+        const Insercao_Pessoas insercao = Monta_Insercao(campos, mapa, avisos);
+        db::Instrucao inserePessoa(banco, insercao.sql);
 
         // The numbers of one import are consecutive after the largest one stored. Photo files
         // that stand at those numbers belong to no person (left by a crash): they go first.
         qint64 numero = Maior_Numero_Pessoa(banco);
         Prepara_Numeros_Novos(banco, opcoes.pastaFotos, numero + 1);
-        const QString pastaDados = QFileInfo(opcoes.arquivo).absolutePath();
         const qint64 primeiro = numero + 1;
         const QString hoje = Data_Gravada(opcoes.hoje);
 
         using Papel = Coluna_Marcada::Papel;
+        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, fotos);
         Linhas_Dados linhas(texto);
         QStringView linha;
         QList<QStringView> colunas;
         // Each person's row, built by the person rules (stored forms, derived columns).
-        Linha_Pessoa valores(colunasSql);
+        Linha_Pessoa valores(insercao.colunas);
         const QVariant dataCadastro(hoje), marca(QStringLiteral("S"));
         // The field handled last and its value, copied out only when something fails (the
         // value may refer to the file's text, which does not outlive this block).
@@ -185,9 +312,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         QString v;
         try {
             while (linhas.Proxima(linha)) {
-                if (linha.trimmed().isEmpty())
+                // Blank once its NULs are gone (a line of NULs is no person).
+                if (Linha_Em_Branco(linha))
                     continue;
-                if (utf8 && !CabeEmWin1252(linha.toString()))
+                if (unicode && !CabeEmWin1252(linha.toString()))
                     throw Erro_Dados(
                         QStringLiteral(
                             "A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
@@ -202,84 +330,30 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
 
                 Separa_Colunas(linha, opcoes.separador, colunas);
                 QString nomeDoEmail;
-                for (const Coluna_Marcada& m : marcadas) {
+                for (const Coluna_Marcada& m : insercao.marcadas) {
                     campoCorrente = &m.campo;
                     if (m.coluna >= colunas.size())
                         throw Erro_Dados(
                             QStringLiteral("A linha tem menos colunas do que os campos marcados."));
                     if (m.papel == Papel::Ocorr)
                         continue;
-                    if (m.foto > 0) {
-                        v = Sem_Copia(colunas[m.coluna]);
-                        if (v.trimmed().isEmpty())
-                            continue;
-                        const QString origem = QDir(pastaDados).absoluteFilePath(v);
-                        if (QFileInfo(origem).isFile()) {
-                            QString erro;
-                            if (!fotos.Copia(origem, numero, m.foto, &erro))
-                                throw Erro_Dados(erro);
-                        } else
-                            log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
-                        continue;
-                    }
-                    const bool tipoTexto = m.info.tipo != db::TipoCampo::Date &&
-                                           m.info.tipo != db::TipoCampo::Integer &&
-                                           m.info.tipo != db::TipoCampo::Long;
-                    // Upper-casing neither makes nor takes blanks, so a text is trimmed first (a
-                    // text without a NUL, the usual one, straight from the file's text).
-                    const QStringView coluna = colunas[m.coluna];
-                    const bool nulo = textoComNulo && Tem_Nulo(coluna);
-                    if (tipoTexto && !nulo)
-                        v = Sem_Copia(coluna.trimmed());
+                    if (m.foto > 0)
+                        leitor.Foto(m, colunas[m.coluna], numero, gravados + 1, v);
                     else
-                        v = Converte_Valor_Campo(coluna.toString(), m.info.tipo).trimmed();
-                    if (m.papel == Papel::Nome && opcoes.maiusculo)
-                        v = std::move(v).toUpper();
-                    if (nulo)
-                        log(QStringLiteral("Caractere nulo retirado do campo: Linha: %1, Campo: ")
-                                .arg(gravados + 1) +
-                            m.campo + QStringLiteral(", Valor: ") + v);
-                    if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes.truncar &&
-                        m.papel != Papel::Sexo && m.papel != Papel::Sel)
-                        throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
-                                             .arg(v.size())
-                                             .arg(m.info.tamanho));
-                    if (opcoes.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
-                        v.truncate(m.info.tamanho);
-                        log(QStringLiteral("Campo foi truncado, possivelmente: Linha: %1, Campo: ")
-                                .arg(gravados + 1) +
-                            m.campo + QStringLiteral(", Valor: ") + v);
-                    }
-                    if (m.papel == Papel::Numero)
-                        continue;  // people always get new numbers
-                    if (m.papel == Papel::Sexo) {
-                        valores.Define_Sexo(m.posicao, v);
-                    } else if (m.papel == Papel::Sel) {
-                        valores.Define_Marca(m.posicao, v);
-                    } else if (m.info.tipo == db::TipoCampo::Date) {
-                        valores.Define_Data(m.posicao, v);
-                    } else {
-                        QString gravado = v;
-                        if (m.papel == Papel::Email)
-                            Separa_Nome_Email(gravado, nomeDoEmail);
-                        valores[m.posicao] = std::move(gravado);
-                    }
+                        leitor.Campo(m, colunas[m.coluna], gravados + 1, valores, v, nomeDoEmail);
                 }
 
                 // A person without a name takes it from the e-mail column when the options say so.
-                if (valores[pNome].toString().isEmpty()) {
-                    if (mapa.NomeEmailiguais && pEmail >= 0 && valores[pEmail].isValid())
-                        valores[pNome] = valores[pEmail];
+                if (valores[insercao.nome].toString().isEmpty()) {
+                    if (mapa.NomeEmailiguais && insercao.email >= 0 && valores[insercao.email].isValid())
+                        valores[insercao.nome] = valores[insercao.email];
                     if (!nomeDoEmail.isEmpty() && mapa.nomeemailjuntos)
-                        valores[pNome] = nomeDoEmail;
-                    QString nome = valores[pNome].toString();
-                    if (opcoes.truncar && nome.size() > tamanhoNome) {
-                        nome.truncate(tamanhoNome);
-                        valores[pNome] = nome;
-                        log(QStringLiteral(
-                                "Campo foi truncado, possivelmente: Linha: %1, Campo: nome, Valor: ")
-                                .arg(gravados + 1) +
-                            nome);
+                        valores[insercao.nome] = nomeDoEmail;
+                    QString nome = valores[insercao.nome].toString();
+                    if (opcoes.truncar && nome.size() > insercao.tamanhoNome) {
+                        nome.truncate(insercao.tamanhoNome);
+                        valores[insercao.nome] = nome;
+                        leitor.Log_Truncado(gravados + 1, QStringLiteral("nome"), nome);
                     }
                 }
                 valores.Deriva();

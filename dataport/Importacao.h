@@ -44,16 +44,24 @@ public:
           campo_(campo),
           valor_(valor),
           linha_(linha) {}
+    // A refusal of the whole data file before any line is read (a text encoding the program
+    // does not read): its message is the description alone.
+    static Erro_Importacao Recusa_Arquivo(const QString& descricao) {
+        Erro_Importacao erro(descricao, QString(), QString(), 0);
+        erro.arquivo_ = true;
+        return erro;
+    }
     const QString& Descricao() const { return descricao_; }
     const QString& Campo() const { return campo_; }
     const QString& Valor() const { return valor_; }
     int Linha() const { return linha_; }
-    // The four-line message of the import's error box.
+    // The four-line message of the import's error box (the description alone for a refused file).
     QString Mensagem() const;
 
 private:
     QString descricao_, campo_, valor_;
     int linha_;
+    bool arquivo_ = false;
 };
 
 enum class Fim_Importacao {

@@ -4,7 +4,9 @@
 #include "core/Texto1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vestrel::impexp {
 namespace {
@@ -76,9 +78,45 @@ QStringView Sem_Hora(QStringView t) {
     return Inicio_Hora(t) < 0 ? t : QStringView();
 }
 
-}  // namespace
+// UTF-16 written without a byte-order mark: a NUL byte in at least half of the byte pairs, beside
+// a byte that is not one and always on the same side (the high byte of Latin text).
+bool Parece_Utf16(const QByteArray& bytes) {
+    const qsizetype pares = bytes.size() / 2;
+    const char* d = bytes.constData();
+    qsizetype le = 0, be = 0;
+    for (qsizetype i = 0; i < pares; ++i) {
+        const bool primeiro = d[2 * i] == 0, segundo = d[2 * i + 1] == 0;
+        le += segundo && !primeiro;
+        be += primeiro && !segundo;
+    }
+    return pares > 0 && 2 * std::max(le, be) >= pares;
+}
 
-QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
+QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
+    // UTF-32 begins with the UTF-16 little-endian mark and a zero pair: not read.
+    if (bytes.startsWith(QByteArrayLiteral("\xff\xfe\0\0")) ||
+        bytes.startsWith(QByteArrayLiteral("\0\0\xfe\xff"))) {
+        codificacao = Codificacao_Dados::Desconhecida;
+        return {};
+    }
+    const bool le = bytes.startsWith("\xff\xfe"), be = bytes.startsWith("\xfe\xff");
+    if (le || be) {
+        // The mark is cut off here; a second one would be a character of the text.
+        QStringDecoder decodificador(
+            le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString texto = decodificador.decode(QByteArrayView(bytes).sliced(2));
+        if (decodificador.hasError() || bytes.size() % 2 != 0) {
+            codificacao = Codificacao_Dados::Desconhecida;
+            return {};
+        }
+        codificacao = Codificacao_Dados::Utf16;
+        return texto;
+    }
+    if (bytes.contains('\0') && Parece_Utf16(bytes)) {
+        codificacao = Codificacao_Dados::Desconhecida;
+        return {};
+    }
     bool ascii = true;
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -91,17 +129,33 @@ QString Decodifica_Dados(const QByteArray& bytes, bool* utf8) {
         if (!decodificador.hasError()) {
             if (texto.startsWith(QChar(0xFEFF)))
                 texto.remove(0, 1);
-            if (utf8)
-                *utf8 = true;
+            codificacao = Codificacao_Dados::Utf8;
             return texto;
         }
     }
-    if (utf8)
-        *utf8 = false;
+    codificacao = Codificacao_Dados::Win1252;
     return DeWin1252(bytes);
 }
 
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro, bool* nulo) {
+}  // namespace
+
+QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao) {
+    Codificacao_Dados lida = Codificacao_Dados::Win1252;
+    QString texto = Decodifica(bytes, lida);
+    if (codificacao)
+        *codificacao = lida;
+    return texto;
+}
+
+QString Recusa_Codificacao(const QString& caminho) {
+    return QStringLiteral(
+               "O arquivo \"%1\" não está numa codificação de texto que o programa lê "
+               "(UTF-8, Windows-1252 ou UTF-16 com BOM).")
+        .arg(QFileInfo(caminho).fileName());
+}
+
+bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& codificacao, QString* erro,
+                    bool* nulo) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro)
@@ -119,10 +173,16 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString*
             *erro = arquivo.errorString();
         return false;
     }
-    // Both encodings write a NUL character as a zero byte and only so: one fast search of the bytes.
+    texto = Decodifica_Dados(bytes, &codificacao);
+    if (codificacao == Codificacao_Dados::Desconhecida) {
+        if (erro)
+            *erro = Recusa_Codificacao(caminho);
+        return false;
+    }
+    // UTF-8 and Windows-1252 write a NUL character as a zero byte and only so: one fast search of
+    // the bytes.
     if (nulo)
-        *nulo = bytes.contains('\0');
-    texto = Decodifica_Dados(bytes, &utf8);
+        *nulo = codificacao == Codificacao_Dados::Utf16 ? Tem_Nulo(texto) : bytes.contains('\0');
     return true;
 }
 
@@ -183,6 +243,19 @@ bool Tem_Nulo(QStringView texto) {
     return false;
 }
 
+QString Sem_Nulo(const QString& texto) {
+    // A NUL would cut the value wherever it is read as a C string (the register's tools, another
+    // program, a file name): no field and no path keeps one.
+    return Tem_Nulo(texto) ? QString(texto).remove(QChar()) : texto;
+}
+
+bool Linha_Em_Branco(QStringView linha) {
+    for (QChar c : linha)
+        if (!c.isSpace() && !c.isNull())
+            return false;
+    return true;
+}
+
 QString Data_Importada(const QString& lido) {
     // A date may be followed by a time of day (a spreadsheet's date and time column): the date
     // is read without it, so that the fixed places below fall on the date's own pieces.
@@ -194,14 +267,15 @@ QString Data_Importada(const QString& lido) {
     } else {
         candidato = texto;
         candidato.replace(QLatin1Char('-'), QLatin1Char('/'));
-        // Pieces in fixed places, dd?mm?yy or dd?mm?yyyy: the places fall on a date's pieces
-        // only when the text is that long (a longer text would give its first two year digits
-        // as the year).
+        // Pieces in fixed places: dd?mm?yyyy in a text of exactly ten characters, otherwise
+        // dd?mm?yy and whatever follows it ("12.05.80 10h00"). A digit after those eight would
+        // be the rest of a longer year cut to its first two digits, another date: none is read.
         if (!candidato.contains(QLatin1Char('/'))) {
-            if (texto.size() != 8 && texto.size() != 10)
+            const bool quatro = texto.size() == 10;
+            if (!quatro && texto.size() > 8 && texto[8].isDigit())
                 return {};
-            candidato =
-                texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') + texto.mid(6);
+            candidato = texto.mid(0, 2) + QLatin1Char('/') + texto.mid(3, 2) + QLatin1Char('/') +
+                        texto.mid(6, quatro ? 4 : 2);
         }
     }
     // Exactly three parts between the slashes, each of digits only (read in place: an import
@@ -236,9 +310,7 @@ QString Data_Importada(const QString& lido) {
 }
 
 QString Converte_Valor_Campo(const QString& lido, db::TipoCampo tipo) {
-    // A NUL would cut the value wherever it is read as a C string (the register's tools,
-    // another program): no field stores one.
-    const QString texto = Tem_Nulo(lido) ? QString(lido).remove(QChar()) : lido;
+    const QString texto = Sem_Nulo(lido);
     switch (tipo) {
         case db::TipoCampo::Date:
             return Data_Importada(texto);

@@ -1,8 +1,9 @@
 #pragma once
-// Reading a separated text file as the import and the preview read it: the file's text (UTF-8
-// when it is valid UTF-8 and not plain ASCII, otherwise Windows-1252), its lines (ended by
-// LF, CR LF or CR), the columns of a line, and the conversion of a column's text to the value
-// of a CLIENTES field.
+// Reading a separated text file as the import and the preview read it: the file's text (UTF-16
+// when it begins with a UTF-16 byte-order mark, UTF-8 when it is valid UTF-8 and not plain
+// ASCII, otherwise Windows-1252; UTF-16 without the mark is refused), its lines (ended by LF,
+// CR LF or CR), the columns of a line, and the conversion of a column's text to the value of a
+// CLIENTES field.
 
 #include "core/db/Conexao.h"
 
@@ -11,12 +12,28 @@
 
 namespace vestrel::impexp {
 
-// The text of a data file, decoded; false with `erro` when it cannot be read. `nulo`, when
-// given, tells whether the file holds a NUL byte (a NUL character of the text).
-bool Le_Texto_Dados(const QString& caminho, QString& texto, bool& utf8, QString* erro = nullptr,
-                    bool* nulo = nullptr);
-// Decodes the bytes of a data file (a UTF-8 byte-order mark is dropped).
-QString Decodifica_Dados(const QByteArray& bytes, bool* utf8 = nullptr);
+// How the bytes of a data file were read.
+enum class Codificacao_Dados {
+    Win1252,      // one character a byte
+    Utf8,         // valid UTF-8 with a byte beyond ASCII
+    Utf16,        // after a UTF-16 byte-order mark (spreadsheets' "Unicode text")
+    Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16: not read
+};
+
+// The text of a data file, decoded; false with `erro` when it cannot be read (with `codificacao`
+// Desconhecida when the file is in a text encoding the program does not read). `nulo`, when
+// given, tells whether the text holds a NUL character.
+bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& codificacao,
+                    QString* erro = nullptr, bool* nulo = nullptr);
+// Decodes the bytes of a data file (a byte-order mark is dropped); empty when the encoding is
+// Desconhecida.
+QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao = nullptr);
+// True when a text so decoded may hold characters Windows-1252 cannot (each line is checked).
+inline bool Decodificado_Unicode(Codificacao_Dados c) {
+    return c == Codificacao_Dados::Utf8 || c == Codificacao_Dados::Utf16;
+}
+// The refusal of a file whose text encoding the program does not read.
+QString Recusa_Codificacao(const QString& caminho);
 
 // The lines of a text, one after the other, without their ends.
 class Linhas_Dados {
@@ -47,10 +64,15 @@ void Separa_Colunas(QStringView linha, QStringView separador, QList<QStringView>
 QString Converte_Valor_Campo(const QString& texto, db::TipoCampo tipo);
 // True when the text holds a NUL character, which the conversion takes out (and the import logs).
 bool Tem_Nulo(QStringView texto);
+// The text without its NUL characters: what every column, a photo's path included, is read as.
+QString Sem_Nulo(const QString& texto);
+// True when a line is blank: nothing but blanks and NUL characters (a line the import skips).
+bool Linha_Em_Branco(QStringView linha);
 // The date in a text as the import reads it: day/month/year with a two- or four-digit year, or
 // year/month/day when the first piece has four digits; pieces may be cut by "/", "-" or, in
-// the fixed places dd?mm?yy(yy), any character. The date may be followed by a time of day
-// (h:mm or h:mm:ss, with AM or PM or without), which is dropped. Empty when it is no date.
+// the fixed places dd?mm?yy(yy), any character (dd?mm?yy may be followed by anything but a
+// digit, which would cut a longer year). The date may be followed by a time of day (h:mm or
+// h:mm:ss, with AM or PM or without), which is dropped. Empty when it is no date.
 QString Data_Importada(const QString& texto);
 
 }  // namespace vestrel::impexp

@@ -26,18 +26,20 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
     Previa previa;
     if (!QFileInfo(arquivo).isFile())
         return previa;
-    QString texto;
-    bool utf8 = false;
-    if (!Le_Texto_Dados(arquivo, texto, utf8, &previa.erro))
+    QString texto, erro;
+    Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
+    if (!Le_Texto_Dados(arquivo, texto, codificacao, &erro)) {
+        (codificacao == Codificacao_Dados::Desconhecida ? previa.recusa : previa.erro) = erro;
         return previa;
+    }
 
     Linhas_Dados linhas(texto);
     QString linha;
     while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(linha)) {
-        if (linha.trimmed().isEmpty())
+        if (Linha_Em_Branco(linha))
             continue;
         Pessoa_Previa pessoa;
-        if (utf8 && !CabeEmWin1252(linha)) {
+        if (Decodificado_Unicode(codificacao) && !CabeEmWin1252(linha)) {
             previa.erro =
                 QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
                     .arg(linhas.Numero());
@@ -56,7 +58,7 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
             }
             QString valor;
             if (Campo_Foto(campo)) {
-                valor = colunas[i];
+                valor = Sem_Nulo(colunas[i]);
             } else {
                 valor = Converte_Valor_Campo(colunas[i], Tipo_Coluna(campo));
                 if (campo == QLatin1String("nome") && maiusculo)

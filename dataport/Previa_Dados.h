@@ -19,6 +19,9 @@ struct Pessoa_Previa {
 struct Previa {
     QList<Pessoa_Previa> pessoas;
     QString erro;  // description of the fault that stopped the reading; empty when none
+    // The file is in a text encoding the program does not read: the refusal, said on its own
+    // (no line was read). Empty when the file was read.
+    QString recusa;
 };
 
 // Reads up to five people from the data file with the column map and its e-mail options; a

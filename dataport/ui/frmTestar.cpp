@@ -95,7 +95,9 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
         if (p.completa)
             lstNomes->addItem(p.nome);
     }
-    if (!previa.erro.isEmpty())
+    if (!previa.recusa.isEmpty())
+        MsgBox(previa.recusa);
+    else if (!previa.erro.isEmpty())
         MsgBox(QStringLiteral("Erro ao testar dados.\n"
                               "Possivelmente quantidades de campos separados por ponto e virgurla \n"
                               "é inferior a quantidade de campos marcados para importação.\n") +

@@ -4,6 +4,8 @@
 
 #include "dataport/Linha_Dados.h"
 
+#include <QStringEncoder>
+
 namespace vestrel::teste {
 namespace {
 
@@ -26,18 +28,88 @@ TEST(LinhaDados, FinsDeLinhaLfCrLfECr) {
 }
 
 TEST(LinhaDados, Utf8SoQuandoValidoENaoAscii) {
-    bool utf8 = false;
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xc3\xa9"), &utf8), QStringLiteral("José"));
-    EXPECT_TRUE(utf8);
+    using C = Codificacao_Dados;
+    C lida = C::Desconhecida;
+    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xc3\xa9"), &lida), QStringLiteral("José"));
+    EXPECT_EQ(lida, C::Utf8);
     EXPECT_EQ(Decodifica_Dados(QByteArray("\xef\xbb\xbf"
                                           "Ana"),
-                               &utf8),
+                               &lida),
               QStringLiteral("Ana"));
-    EXPECT_TRUE(utf8);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xe9 \x80"), &utf8), QStringLiteral("José €"));
-    EXPECT_FALSE(utf8);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Ana"), &utf8), QStringLiteral("Ana"));
-    EXPECT_FALSE(utf8);
+    EXPECT_EQ(lida, C::Utf8);
+    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xe9 \x80"), &lida), QStringLiteral("José €"));
+    EXPECT_EQ(lida, C::Win1252);
+    EXPECT_EQ(Decodifica_Dados(QByteArray("Ana"), &lida), QStringLiteral("Ana"));
+    EXPECT_EQ(lida, C::Win1252);
+}
+
+// What spreadsheets save as "Unicode text" (UTF-16 after its mark) is read; UTF-16 without the
+// mark (a NUL beside every other byte) is refused whole rather than read as text full of NULs.
+TEST(LinhaDados, Utf16ComMarcaLidoSemMarcaRecusado) {
+    using C = Codificacao_Dados;
+    const QString texto = QStringLiteral("José;a@a.com\r\nAna\r\n");
+    QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE), utf32(QStringEncoder::Utf32LE);
+    const QByteArray semMarcaLe = le.encode(texto), semMarcaBe = be.encode(texto);
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        C codificacao;
+        QString lido;
+    } casos[] = {
+        {"UTF-16LE com marca", QByteArray("\xff\xfe") + semMarcaLe, C::Utf16, texto},
+        {"UTF-16BE com marca", QByteArray("\xfe\xff") + semMarcaBe, C::Utf16, texto},
+        {"segunda marca é texto", QByteArray("\xff\xfe\xff\xfe") + semMarcaLe, C::Utf16,
+         QChar(0xFEFF) + texto},
+        {"UTF-16LE sem marca", semMarcaLe, C::Desconhecida, QString()},
+        {"UTF-16BE sem marca", semMarcaBe, C::Desconhecida, QString()},
+        {"uma linha UTF-16 sem marca", QByteArray("A\0", 2), C::Desconhecida, QString()},
+        {"UTF-32 com marca", QByteArray("\xff\xfe\0\0", 4) + QByteArray(utf32.encode(texto)), C::Desconhecida,
+         QString()},
+        {"UTF-16 partido", QByteArray("\xff\xfe") + semMarcaLe + 'x', C::Desconhecida, QString()},
+        // NULs here and there in Windows-1252 text stay a Windows-1252 text.
+        {"nulos soltos", QByteArray("Ana\0;\0\0\0\r\nBeto;x\r\n", 18), C::Win1252,
+         QString::fromLatin1("Ana\0;\0\0\0\r\nBeto;x\r\n", 18)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        C lida = C::Win1252;
+        EXPECT_EQ(Decodifica_Dados(c.bytes, &lida), c.lido);
+        EXPECT_EQ(lida, c.codificacao);
+    }
+
+    // From a file: a refusal in the program's words, and a NUL character of UTF-16 text noticed.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("planilha.txt"));
+    const auto grava = [&arquivo](const QByteArray& bytes) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    grava(semMarcaLe);
+    QString lido, erro;
+    C lida = C::Win1252;
+    bool nulo = true;
+    EXPECT_FALSE(Le_Texto_Dados(arquivo, lido, lida, &erro, &nulo));
+    EXPECT_EQ(lida, C::Desconhecida);
+    EXPECT_EQ(erro, QStringLiteral("O arquivo \"planilha.txt\" não está numa codificação de texto que o "
+                                   "programa lê (UTF-8, Windows-1252 ou UTF-16 com BOM)."));
+    grava(QByteArray("\xff\xfe") + le.encode(QStringLiteral("Ana")) + QByteArray(2, '\0'));
+    EXPECT_TRUE(Le_Texto_Dados(arquivo, lido, lida, &erro, &nulo));
+    EXPECT_EQ(lido, QStringLiteral("Ana") + QChar());
+    EXPECT_TRUE(nulo);
+}
+
+TEST(LinhaDados, LinhaEmBrancoSemContarOsNulos) {
+    const std::pair<QString, bool> casos[] = {
+        {QString(), true},
+        {QStringLiteral(" \t "), true},
+        {QString(3, QChar()), true},
+        {QStringLiteral(" ") + QChar() + QStringLiteral("\t") + QChar(), true},
+        {QString(QChar()) + QStringLiteral(";") + QChar(), false},  // separators make a person
+        {QString(QChar()) + QStringLiteral("a"), false},
+    };
+    for (const auto& [linha, branca] : casos)
+        EXPECT_EQ(Linha_Em_Branco(linha), branca) << linha.size();
 }
 
 TEST(LinhaDados, ColunasSemAspasNemEscape) {
@@ -97,11 +169,17 @@ TEST(LinhaDados, DatasNumerosETextos) {
         {"10:00", ""},
         {"12/05/1980 10:00 10:00", ""},
         {"12 10:00 10:00", ""},
-        // Pieces in fixed places only in a text of eight or ten characters.
+        // Pieces in fixed places.
         {"12 05 1980", "12/05/1980"},
         {" 12.05.80 ", "12/05/1980"},
         {"12.05.1980x", ""},
         {"12.05.198", ""},
+        // Eight characters dd?mm?yy followed by anything but the rest of a longer year.
+        {"12.05.80x", "12/05/1980"},
+        {"12.05.80 10h00", "12/05/1980"},
+        {"12.05.80 às 10:00", "12/05/1980"},
+        {"12.05.801", ""},
+        {"12.05.80xy", ""},  // ten characters: dd?mm?yyyy
     };
     for (const auto& [texto, esperado] : datas)
         EXPECT_EQ(Converte_Valor_Campo(QString::fromUtf8(texto), db::TipoCampo::Date),

@@ -6,6 +6,8 @@
 #include "dataport/ui/frmTestar.h"
 
 #include <QListWidget>
+#include <QStringEncoder>
+#include <QTest>
 
 namespace vestrel::teste {
 namespace {
@@ -82,6 +84,48 @@ TEST_F(PreviaTeste, JanelaMostraNomesDadosEOErroDeColunas) {
     EXPECT_EQ(dados->y(), 1680 / 15);
     EXPECT_EQ(dados->item(1)->text(), QStringLiteral("email          -a@a.com"));
     EXPECT_EQ(svc_.dormido, 7 * 50);
+}
+
+// The window reads the file as the import does: "Unicode text" after its mark, lines of NULs
+// skipped, a photo's path without its NUL; UTF-16 without the mark refused in its own sentence.
+TEST_F(PreviaTeste, JanelaLeUtf16NulosEFotoComoAImportacao) {
+    const QString arquivo = Caminho(QStringLiteral("planilha.txt"));
+    Marca({"nome", "FOTO1"});
+    QStringEncoder le(QStringEncoder::Utf16LE);
+    const QString texto = QStringLiteral("José;fotos/j.jpg") + QChar() + QStringLiteral("\r\n") +
+                          QString(3, QChar()) + QStringLiteral("\r\nAna;\r\n");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } lidos[] = {{"UTF-16LE com marca", QByteArray("\xff\xfe") + le.encode(texto)},
+                 {"Windows-1252", ParaWin1252(texto)}};
+    for (const auto& c : lidos) {
+        SCOPED_TRACE(c.nome);
+        Grava(arquivo, c.bytes);
+        svc_.mensagens.clear();
+        frmTestar janela(arquivo, mapa_, QStringLiteral(";"), false);
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+        auto* nomes = janela.findChild<QListWidget*>(QStringLiteral("lstNomes"));
+        ASSERT_EQ(nomes->count(), 2);
+        EXPECT_EQ(nomes->item(0)->text(), QStringLiteral("José"));
+        EXPECT_EQ(nomes->item(1)->text(), QStringLiteral("Ana"));
+        EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstDados_0"))->item(1)->text(),
+                  QStringLiteral("FOTO1          -fotos/j.jpg"));
+    }
+
+    Grava(arquivo, le.encode(texto));
+    svc_.mensagens.clear();
+    frmTestar janela(arquivo, mapa_, QStringLiteral(";"), false);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstNomes"))->count(), 0);
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(
+        svc_.UltimaMensagem(),
+        QStringLiteral("O arquivo \"planilha.txt\" não está numa codificação de texto que o programa lê "
+                       "(UTF-8, Windows-1252 ou UTF-16 com BOM)."));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -80,10 +81,38 @@ QString Confere_Dados(const QByteArray& entrada) {
                               : escolha == 2 ? QStringLiteral("|")
                                              : QStringLiteral(";;");
     const QByteArray bytes = entrada.mid(1);
-    bool utf8 = false;
-    const QString texto = Decodifica_Dados(bytes, &utf8);
-    if (!utf8 && texto.size() != bytes.size())
-        return QStringLiteral("a text that is not UTF-8 did not decode to one character a byte");
+    Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
+    const QString texto = Decodifica_Dados(bytes, &codificacao);
+    switch (codificacao) {
+        case Codificacao_Dados::Win1252:
+            if (texto.size() != bytes.size())
+                return QStringLiteral("a Windows-1252 text did not decode to one character a byte");
+            break;
+        case Codificacao_Dados::Utf8: {
+            // Every byte is in the text, but for byte-order marks at its start.
+            QByteArrayView resto(bytes);
+            while (resto.startsWith("\xef\xbb\xbf") && resto.size() > texto.toUtf8().size())
+                resto = resto.sliced(3);
+            if (texto.toUtf8() != resto)
+                return QStringLiteral("a UTF-8 text did not encode back to its bytes");
+            break;
+        }
+        case Codificacao_Dados::Utf16: {
+            // Only after its mark, and every byte after the mark is in the text.
+            const bool le = bytes.startsWith("\xff\xfe");
+            if (!le && !bytes.startsWith("\xfe\xff"))
+                return QStringLiteral("a text without a UTF-16 mark was read as UTF-16");
+            QStringEncoder codificador(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+            if (QByteArray(codificador.encode(texto)) != bytes.mid(2))
+                return QStringLiteral("a UTF-16 text did not encode back to its bytes");
+            break;
+        }
+        case Codificacao_Dados::Desconhecida:
+            // Refused whole: nothing of it is read.
+            if (!texto.isEmpty())
+                return QStringLiteral("a refused text gave characters");
+            break;
+    }
 
     Linhas_Dados linhas(texto);
     QString linha;
@@ -92,6 +121,9 @@ QString Confere_Dados(const QByteArray& entrada) {
         if (linha.contains(QLatin1Char('\n')) || linha.contains(QLatin1Char('\r')))
             return QStringLiteral("a line kept a line break");
         caracteres += linha.size();
+        // A line is blank when nothing but blanks stays once its NULs are gone.
+        if (Linha_Em_Branco(linha) != QString(linha).remove(QChar()).trimmed().isEmpty())
+            return QStringLiteral("a line judged blank or not with its NULs in");
         const QStringList colunas = Separa_Colunas(linha, separador);
         if (colunas.isEmpty())
             return QStringLiteral("a line gave no column");
