@@ -144,10 +144,10 @@ Intervalo Janela(double D, double folga, Borda borda, int multiplo, double desvi
 // Limiar * s, and too wide to read from Unidades * e + 1 >= Maximo * s. Code 39 has nine
 // elements a character, three of them wide; Interleaved 2 of 5 ten a pair of digits, four wide.
 struct Partilha {
-    int Elementos = 0;
+    int Elementos = 0, Largos = 0;
     int Unidades = 0, Limiar = 0, Maximo = 0;
 };
-constexpr Partilha Partilhas[] = {{9, 144, 17, 41}, {10, 90, 8, 18}};
+constexpr Partilha Partilhas[] = {{9, 3, 144, 17, 41}, {10, 4, 90, 8, 18}};
 
 // Whether the widths of a character (narrow or wide each) read as such by that rule.
 bool Partilha_Lida(const Partilha& p, const int* larguras, const bool* largos, int n) {
@@ -234,7 +234,7 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             for (qsizetype j = de; j <= i; ++j)
                 largos += elementos[j].Largo ? 1 : 0;
             for (const Partilha& p : Partilhas)
-                if (i + 1 - de == p.Elementos && largos == (p.Elementos == 9 ? 3 : 4))
+                if (i + 1 - de == p.Elementos && largos == p.Largos)
                     partilha[static_cast<size_t>(i)] = &p;
         }
     }

@@ -49,7 +49,7 @@ Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade);
 // Where a card lies on its page: its top-left corner in points from the page's top-left
 // corner, points per card-picture pixel, and the page's height in points as the file gives it
 // (renderers that count their rows of pixels from the page's bottom have their lines there;
-// 0: none minded).
+// with 0 they are taken to have them where those that count from the top do).
 struct Posicao_Cartao_Pagina {
     double X = 0;
     double Y = 0;
