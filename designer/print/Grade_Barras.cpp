@@ -127,12 +127,39 @@ enum class Borda { Inicio, Fim, Livre };
 
 // Where an edge rendered on line R (at distance D from its own place) may lie, as its distance
 // from its own place, within `folga` of the line: on either side of it, or, where renderers that
-// paint every touched pixel are minded, inside its bar or (`fora`) outside it.
-Intervalo Janela(double D, double folga, Borda borda, bool toque, bool fora) {
-    if (!toque || borda == Borda::Livre)
-        return {D - folga, D + folga};
-    const bool depois = (borda == Borda::Inicio) != fora;  // after the line along the code
-    return depois ? Intervalo{D + Margem_Toque, D + folga} : Intervalo{D - folga, D - Margem_Toque};
+// paint every touched pixel are minded (at `multiplo` times the grid's resolution, their line of R
+// `desvio` steps off it), inside its bar or (`fora`) outside it, clear of their lines.
+Intervalo Janela(double D, double folga, Borda borda, int multiplo, double desvio, bool fora) {
+    const Intervalo perto{D - folga, D + folga};
+    if (multiplo == 0 || borda == Borda::Livre)
+        return perto;
+    const bool depois = (borda == Borda::Inicio) != fora;  // after their line along the code
+    const double linha = D + desvio, pixel = 1.0 / multiplo;
+    return Comum(perto, depois ? Intervalo{linha + Margem_Toque, linha + pixel - Margem_Toque}
+                               : Intervalo{linha - pixel + Margem_Toque, linha - Margem_Toque});
+}
+
+// How a reader that judges each element of a character by its share of the character's width
+// splits narrow from wide: an element e of a character s wide is wide from Unidades * e + 1 >=
+// Limiar * s, and too wide to read from Unidades * e + 1 >= Maximo * s. Code 39 has nine
+// elements a character, three of them wide; Interleaved 2 of 5 ten a pair of digits, four wide.
+struct Partilha {
+    int Elementos = 0, Largos = 0;
+    int Unidades = 0, Limiar = 0, Maximo = 0;
+};
+constexpr Partilha Partilhas[] = {{9, 3, 144, 17, 41}, {10, 4, 90, 8, 18}};
+
+// Whether the widths of a character (narrow or wide each) read as such by that rule.
+bool Partilha_Lida(const Partilha& p, const int* larguras, const bool* largos, int n) {
+    long s = 0;
+    for (int j = 0; j < n; ++j)
+        s += larguras[j];
+    for (int j = 0; j < n; ++j) {
+        const long e = long(p.Unidades) * larguras[j] + 1;
+        if (larguras[j] < 1 || e >= p.Maximo * s || (largos[j] ? e < p.Limiar * s : e >= p.Limiar * s))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -146,6 +173,9 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
     const double L = limites.Deriva;
     const int multiplo = std::max(0, limites.Multiplo_Toque);
     const bool toque = multiplo > 0;
+    // The touching renderer's line of each grid line R: R + desvio, the nearest of its lines.
+    const double desvio =
+        toque ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo) / multiplo : 0.0;
     std::vector<double> W(static_cast<size_t>(n) + 1);
     W[0] = inicio;
     for (qsizetype i = 0; i < n; ++i) {
@@ -189,6 +219,26 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
         limiar = ambos ? static_cast<int>(std::floor(multiplo * (estreito + largo) / 2)) : 1 << 20;
         limiarGrade = ambos ? static_cast<int>(std::floor((estreito + largo) / 2)) : 1 << 20;
     }
+    // For each element, the first element of its character (the gap before a Code 39 character
+    // left out) and the rule of readers that judge elements by their share of a whole character.
+    std::vector<qsizetype> inicioCaractere(static_cast<size_t>(n));
+    std::vector<const Partilha*> partilha(static_cast<size_t>(n), nullptr);
+    for (qsizetype i = 0, de = 0; i < n; ++i) {
+        if (i == 0 || elementos[i].Caractere != elementos[i - 1].Caractere)
+            de = i;
+        if (elementos[i].Intervalo && de == i)
+            de = i + 1;
+        inicioCaractere[static_cast<size_t>(i)] = de;
+        if (i + 1 == n || elementos[i + 1].Caractere != elementos[i].Caractere) {
+            qsizetype largos = 0;
+            for (qsizetype j = de; j <= i; ++j)
+                largos += elementos[j].Largo ? 1 : 0;
+            for (const Partilha& p : Partilhas)
+                if (i + 1 - de == p.Elementos && largos == p.Largos)
+                    partilha[static_cast<size_t>(i)] = &p;
+        }
+    }
+
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both
@@ -214,7 +264,7 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             for (const bool fora : {false, true}) {
                 if (fora && (!toque || b0 == Borda::Livre))
                     continue;
-                const Intervalo g = Comum(Janela(D, Folga_Externa, b0, toque, fora), deriva(0));
+                const Intervalo g = Comum(Janela(D, Folga_Externa, b0, multiplo, desvio, fora), deriva(0));
                 if (!g.Vazio())
                     c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, false, fora),
                                fora ? Custo_Borda_Fora : 0, g, R, -1});
@@ -242,6 +292,20 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             const unsigned bitsEspacos = (no.Chave >> 12) & 255u;
             const int foraAnterior = (no.Chave >> 21) & 1u;
             const Intervalo alcancavel{no.Alcance.De - tol, no.Alcance.Ate + tol};
+            // At the end of a whole character: the lines of its edges so far and which lie outside
+            // their bars, back along the path.
+            const Partilha* regra = partilha[static_cast<size_t>(i)];
+            const qsizetype de = inicioCaractere[static_cast<size_t>(i)];
+            int linhas[12], foras[12];
+            if (regra) {
+                const No* p = &no;
+                for (qsizetype j = i; j >= de; --j) {
+                    linhas[j - de] = p->R;
+                    foras[j - de] = static_cast<int>((p->Chave >> 21) & 1u);
+                    if (j > de)
+                        p = &camadas.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
+                }
+            }
             for (int r = baixo; r <= alto; ++r) {
                 const int R = no.R + r;
                 const double D = R - Wn;
@@ -259,10 +323,30 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                             continue;
                         custoToque = std::abs(pintado - multiplo * w) / multiplo * Custo_Largura_Toque;
                     }
+                    if (regra) {
+                        // The character as both kinds of renderer paint it, judged by shares.
+                        const int m = static_cast<int>(i + 1 - de);
+                        linhas[m] = R;
+                        foras[m] = fora ? 1 : 0;
+                        int centros[12], tocados[12];
+                        bool largos[12];
+                        for (int j = 0; j < m; ++j) {
+                            const Elemento_Grade& ej = elementos[de + j];
+                            centros[j] = linhas[j + 1] - linhas[j];
+                            tocados[j] =
+                                multiplo * centros[j] + (ej.Barra ? 1 : -1) * (foras[j] + foras[j + 1]);
+                            largos[j] = ej.Largo;
+                        }
+                        if (!Partilha_Lida(*regra, centros, largos, m))
+                            custoToque += Custo_Caractere_Ambiguo;
+                        if (toque && !Partilha_Lida(*regra, tocados, largos, m))
+                            custoToque += Custo_Caractere_Ambiguo;
+                    }
                     for (const bool interna : {true, false}) {
                         const double folga = interna ? Folga_Interna : Folga_Externa;
-                        const Intervalo g = Comum(Comum(alcancavel, Janela(D, folga, bn, toque, fora)),
-                                                  deriva(static_cast<size_t>(i) + 1));
+                        const Intervalo g =
+                            Comum(Comum(alcancavel, Janela(D, folga, bn, multiplo, desvio, fora)),
+                                  deriva(static_cast<size_t>(i) + 1));
                         if (g.Vazio())
                             continue;
                         double custo = no.Custo + std::abs(r - w) * 0.1 + custoToque +
@@ -323,7 +407,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
             g = Comum(g, {t - tol, t + tol});
         const Borda b = borda(k);
         const bool depois = (b == Borda::Inicio) != (((no.Chave >> 21) & 1u) != 0);
-        const double alvo = !toque || b == Borda::Livre ? 0 : depois ? Alvo_Toque : -Alvo_Toque;
+        // On the line, clear of the touching renderer's line by Alvo_Toque on its side.
+        const double alvo = !toque || b == Borda::Livre ? 0
+                            : depois                    ? std::max(0.0, desvio + Alvo_Toque)
+                                                        : std::min(0.0, desvio - Alvo_Toque);
         const double D = no.R - W[static_cast<size_t>(k)] + alvo;
         t = std::clamp(D, g.De, std::max(g.De, g.Ate));
         bordas[k] = W[static_cast<size_t>(k)] + t;

@@ -40,11 +40,18 @@ struct Limites_Grade {
     // Where renderers that paint every pixel an element touches are minded: the multiple of the
     // grid's resolution (1 or 2) at which they must see narrow and wide apart; 0, not minded.
     int Multiplo_Toque = 0;
+    // A line of their pixel grid, in grid steps: their lines lie a fraction of a step off the
+    // grid's own where they count pixels from another edge of the page (the page's bottom for a
+    // code that runs up or down it, the page being no whole number of steps high).
+    double Linha_Toque = 0;
 };
 
 // The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps
 // (grid lines at whole numbers). Each element's width stays within Tolerancia of its own and
 // each edge within Deriva of its own place and inside the room. Empty when no such layout exists.
+// In a whole character (nine elements of Code 39, ten of a pair of Interleaved 2 of 5 digits)
+// each narrow element renders below, and each wide one from, the share of the character's
+// rendered width at which readers that judge an element by that share split them (where they can).
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites);
 

@@ -134,17 +134,22 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     const QByteArray nome = "Ca" + QByteArray::number(++cartoesPagina_);
     recursos_ += "/" + nome + " " + QByteArray::number(forma) + " 0 R ";
     const QRectF util = pagina_.paintRect(QPageLayout::Millimeter);
-    const double alturaPagina = pagina_.fullRect(QPageLayout::Millimeter).height();
+    // The page's height as the file gives it (its size in whole points: an A4 page is 842
+    // points high, not the 841.89 of 297 mm), from which the card's place is counted up.
+    const double alturaPagina = Altura_Pontos();
     const double x = (util.x() + mm.x()) * Pontos_Por_Mm;
-    const double y = (alturaPagina - util.y() - mm.y() - mm.height()) * Pontos_Por_Mm;
-    conteudo_ += "q " + QByteArray::number(mm.width() * Pontos_Por_Mm / copia.width(), 'f', 7) + " 0 0 " +
-                 QByteArray::number(mm.height() * Pontos_Por_Mm / copia.height(), 'f', 7) + " " + Numero(x) +
-                 " " + Numero(y) + " cm /" + nome + " Do Q\n";
+    const double y = alturaPagina - (util.y() + mm.y() + mm.height()) * Pontos_Por_Mm;
+    const QByteArray escalaX = QByteArray::number(mm.width() * Pontos_Por_Mm / copia.width(), 'f', 7);
+    const QByteArray escalaY = QByteArray::number(mm.height() * Pontos_Por_Mm / copia.height(), 'f', 7);
+    conteudo_ +=
+        "q " + escalaX + " 0 0 " + escalaY + " " + Numero(x) + " " + Numero(y) + " cm /" + nome + " Do Q\n";
+    // The card's place as written (the bars are laid on the page's pixels from it).
     Posicao_Cartao_Pagina posicao;
-    posicao.X = (util.x() + mm.x()) * Pontos_Por_Mm;
-    posicao.Y = (util.y() + mm.y()) * Pontos_Por_Mm;
-    posicao.Escala_X = mm.width() * Pontos_Por_Mm / copia.width();
-    posicao.Escala_Y = mm.height() * Pontos_Por_Mm / copia.height();
+    posicao.Escala_X = escalaX.toDouble();
+    posicao.Escala_Y = escalaY.toDouble();
+    posicao.X = Numero(x).toDouble();
+    posicao.Y = alturaPagina - Numero(y).toDouble() - posicao.Escala_Y * copia.height();
+    posicao.Altura_Pagina = alturaPagina;
     std::atomic<int>* proximo = &proximoObjeto_;
     Enfileira([forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
         return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
@@ -169,6 +174,10 @@ void Saida_Pdf::Escreve_Pendente(Pendente& trabalho) {
         Escreve_Objeto(o.Numero, o.Dicionario, o.Fluxo);
 }
 
+double Saida_Pdf::Altura_Pontos() const {
+    return Numero(pagina_.fullRect(QPageLayout::Point).height()).toDouble();
+}
+
 void Saida_Pdf::Fecha_Pagina() {
     if (paginas_.isEmpty())
         return;
@@ -176,7 +185,7 @@ void Saida_Pdf::Fecha_Pagina() {
     const int conteudo = Novo_Objeto();
     Escreve_Objeto(conteudo, "<< /Length " + QByteArray::number(conteudo_.size()) + " >>", conteudo_);
     Escreve_Objeto(paginas_.last(), "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Numero(folha.width()) +
-                                        " " + Numero(folha.height()) + "] /Resources << /XObject << " +
+                                        " " + Numero(Altura_Pontos()) + "] /Resources << /XObject << " +
                                         recursos_ + ">> >> /Contents " + QByteArray::number(conteudo) +
                                         " 0 R >>");
     conteudo_.clear();

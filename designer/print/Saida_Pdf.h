@@ -58,6 +58,7 @@ private:
     void Escreve_Pendente(Pendente& trabalho);
     void Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundo);
     void Fecha_Pagina();
+    double Altura_Pontos() const;  // the page's height written in the file
     void Escreve(const QByteArray& bytes);
 
     QSaveFile arquivo_;

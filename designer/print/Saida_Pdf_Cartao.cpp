@@ -306,6 +306,10 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
     Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
                           a0, a0 + b.Comprimento * porPixel};
+    // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
+    // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
+    // lines lie apart by what the page's height leaves over a whole number of steps.
+    limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
     // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
     // elements apart at the grid's resolution, or else at twice it; where the widths leave no
     // such layout, only for renderers that sample pixel centres. At the grid's resolution that

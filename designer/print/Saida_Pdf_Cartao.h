@@ -47,12 +47,15 @@ Objeto_Pdf Imagem_Rgb_Sem_Perda(int numero, const QByteArray& rgb, int largura, 
 Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade);
 
 // Where a card lies on its page: its top-left corner in points from the page's top-left
-// corner, and points per card-picture pixel.
+// corner, points per card-picture pixel, and the page's height in points as the file gives it
+// (renderers that count their rows of pixels from the page's bottom have their lines there;
+// with 0 they are taken to have them where those that count from the top do).
 struct Posicao_Cartao_Pagina {
     double X = 0;
     double Y = 0;
     double Escala_X = 1;
     double Escala_Y = 1;
+    double Altura_Pagina = 0;
 };
 
 // The page's pixel grid at 150 dpi, in points (and so at 300 and 600 dpi, its halves and
