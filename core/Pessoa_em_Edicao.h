@@ -11,11 +11,10 @@
 //   e.Nova(Pessoa_Nova(Padroes_Pessoa), false, {});
 //   e.Define_Texto(QStringLiteral("nome"), QStringLiteral("ANA"));
 //   if (e.Verifica(Db_Atual, {}) == Falha_Edicao::Nenhuma)
-//       e.Salva(Db_Atual, &Rs_Clientes, Pasta_Fotos);
+//       e.Salva(Db_Atual, Pasta_Fotos);   // then the window's selection takes her in (Entra_Pessoa)
 
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
 
 #include <QList>
 #include <QString>
@@ -109,15 +108,16 @@ public:
     Falha_Edicao Verifica(const db::Conexao& banco, const Regras_Edicao& regras, bool nomeAceito = false);
     // Saves the person (Verifica first). A new person gets her number, her row and her
     // memberships; a saved one her row only, unless another program changed or deleted her
-    // since she was read (then nothing is written). An empty phone is stored as "0". A new row
-    // joins `selecao` when given (its bookmark then stands on it). `pastaFotos`: the register's
-    // photo folder, where photos left for the number a new person gets are cleared first.
-    Resultado_Gravacao Salva(const db::Conexao& banco, db::Recordset* selecao, const QString& pastaFotos);
+    // since she was read (then nothing is written). An empty phone is stored as "0". `pastaFotos`:
+    // the register's photo folder, where photos left for the number a new person gets are cleared
+    // first. The selection the window shows is not touched: the window tells it a new person
+    // joined (Selecao::Entra_Pessoa).
+    Resultado_Gravacao Salva(const db::Conexao& banco, const QString& pastaFotos);
 
     // Deletes the saved person (memberships, occurrences, row, then her photo files in
-    // `pastaFotos`; through `selecao` when it stands on her row); then nobody is shown. Returns
-    // the photo files removed.
-    int Exclui(const db::Conexao& banco, const QString& pastaFotos, db::Recordset* selecao);
+    // `pastaFotos`); then nobody is shown. Returns the photo files removed. The window's
+    // selection is told she left (Selecao::Sai_Atual).
+    int Exclui(const db::Conexao& banco, const QString& pastaFotos);
 
     // ---- memberships and mark ----
     // Enters the group (false when she already is in it, or when a saved person no longer
