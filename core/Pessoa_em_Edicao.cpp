@@ -1,6 +1,7 @@
 #include "core/Pessoa_em_Edicao.h"
 
 #include "core/Procedimentos.h"
+#include "core/Selecao.h"
 
 #include <QRegularExpression>
 
@@ -238,11 +239,11 @@ Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, const QStri
     return r;
 }
 
-int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos) {
+int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao) {
     const std::optional<qint32> n = Numero();
     if (!n)
         return 0;
-    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos);
+    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos, selecao ? selecao->Linha_Da_Pessoa(*n) : nullptr);
     Esquece();
     return fotos;
 }

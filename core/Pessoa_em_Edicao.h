@@ -22,6 +22,8 @@
 
 namespace vestrel {
 
+class Selecao;
+
 // What stops a Save, in the order Verifica looks.
 enum class Falha_Edicao {
     Nenhuma,
@@ -115,9 +117,10 @@ public:
     Resultado_Gravacao Salva(const db::Conexao& banco, const QString& pastaFotos);
 
     // Deletes the saved person (memberships, occurrences, row, then her photo files in
-    // `pastaFotos`); then nobody is shown. Returns the photo files removed. The window's
-    // selection is told she left (Selecao::Sai_Atual).
-    int Exclui(const db::Conexao& banco, const QString& pastaFotos);
+    // `pastaFotos`); then nobody is shown. Returns the photo files removed. When `selecao` (the
+    // selection the window shows) has her under its cursor, her row is deleted through it, by
+    // its row number, and she leaves it (a hole its moves skip).
+    int Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao = nullptr);
 
     // ---- memberships and mark ----
     // Enters the group (false when she already is in it, or when a saved person no longer

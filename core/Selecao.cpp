@@ -107,22 +107,24 @@ bool Selecao::Procura(const Criterio_Busca& criterio, bool desdeInicio) {
 void Selecao::Entra_Pessoa(qint32 numero) {
     if (!rs_.Aberto() || !rs_.Atualizavel())
         return;
-    const QVariant rowid =
-        banco_.Valor(QStringLiteral("SELECT rowid FROM %1 WHERE numero = ?").arg(rs_.TabelaBase()), {numero});
+    // A row just added is the last one of the table: found by its row number, not by a search
+    // of the whole table (numero has no index); any other is searched for.
+    const QString tabela = rs_.TabelaBase();
+    QVariant rowid = banco_.Valor(
+        QStringLiteral("SELECT rowid FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1) AND numero = ?")
+            .arg(tabela),
+        {numero});
+    if (!rowid.isValid() || rowid.isNull())
+        rowid = banco_.Valor(QStringLiteral("SELECT rowid FROM %1 WHERE numero = ?").arg(tabela), {numero});
     if (!rowid.isValid() || rowid.isNull())
         return;
     rs_.AcrescentaLinha(rowid.toLongLong());
 }
 
-void Selecao::Sai_Atual() {
-    const qint64 rowid = rs_.RowidAtual();
-    if (rowid < 0)
-        return;
-    const QVariant ainda =
-        banco_.Valor(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(rs_.TabelaBase()), {rowid});
-    if (ainda.isValid() && !ainda.isNull())
-        return;
-    rs_.EsqueceAtual();
+db::Recordset* Selecao::Linha_Da_Pessoa(qint32 numero) {
+    if (!Tem_Atual() || !rs_.Atualizavel() || Numero_Atual() != numero)
+        return nullptr;
+    return &rs_;
 }
 
 Selecao::Contagem Selecao::Conta() {

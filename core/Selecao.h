@@ -9,9 +9,9 @@
 //   s.Vai_Para_Numero(42);                      // the person numbered 42, when she is in it
 //
 // The rows are taken once when the selection is made (the query's keyset); the moves and the
-// count read no more of them: a person saved or deleted here joins or leaves it by Entra_Pessoa
-// and Sai_Atual, and Reconsulta runs the query again. A person changed elsewhere is read as she is
-// now when the cursor comes to her.
+// count read no more of them: a person saved here joins it by Entra_Pessoa, one deleted here
+// leaves it (Pessoa_em_Edicao::Exclui), and Reconsulta runs the query again. A person changed elsewhere is
+// read as she is now when the cursor comes to her.
 
 #include "core/Busca_Pessoas.h"
 #include "core/Pessoa.h"
@@ -91,11 +91,9 @@ public:
 
     // A person just saved as new joins the selection, after its last row, whatever its query
     // (as the old engine's dynaset took a row added through it), and is put under the cursor.
-    // Nothing when the selection is closed or she is not stored.
+    // Nothing when the selection is closed or she is not stored. (A person deleted leaves it
+    // through Pessoa_em_Edicao::Exclui, which deletes her row through it.)
     void Entra_Pessoa(qint32 numero);
-    // The person under the cursor, deleted, leaves the selection: the cursor stays on her hole
-    // (no person under it) until it moves. Nothing when her row is still stored.
-    void Sai_Atual();
 
     // The count of the main window's banner, as the register always took it: the place of the
     // person under the cursor (1 before the first one or on a deleted one), the total, and the
@@ -120,6 +118,12 @@ public:
     const db::Conexao& Conexao() const { return banco_; }
 
 private:
+    // Deletes the person under the cursor through her row when she is the one numbered `numero`,
+    // so that she leaves the selection as a hole the moves skip (the cursor stays on it until it
+    // moves); false, nothing done, when another one is under the cursor.
+    friend class Pessoa_em_Edicao;
+    db::Recordset* Linha_Da_Pessoa(qint32 numero);
+
     db::Conexao banco_;
     db::Recordset rs_;
     Origem origem_ = Origem::Nenhuma;

@@ -312,9 +312,7 @@ void frmEntrada::cmdExcluir_Click() {
             Botoes::SimNao, Icone::Pergunta, QStringLiteral("    ") + Nome_Programa) != Resposta::Sim)
         return;
     try {
-        const int fotos = pessoa_.Exclui(Db_Atual, Pasta_Fotos);
-        selecao.Sai_Atual();
-        if (fotos > 0)
+        if (pessoa_.Exclui(Db_Atual, Pasta_Fotos, &selecao) > 0)
             picFoto->DefinirImagem(QImage());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao excluir os dados - ") + Descricao(e));

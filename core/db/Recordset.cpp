@@ -580,15 +580,6 @@ void Recordset::AcrescentaLinha(qint64 rowid) {
     posicao_ = dados_->Tamanho() - 1;
 }
 
-void Recordset::EsqueceAtual() {
-    if (!dados_ || dados_->tipo != Tipo::Dynaset || !dados_->Valida(posicao_))
-        return;
-    modo_ = ModoEdicao::Nenhum;
-    dados_->chaves[posicao_] = kApagado;
-    ++dados_->buracos;
-    cacheRowid_ = -1;
-}
-
 qint64 Recordset::RowidAtual() const {
     if (!dados_ || dados_->tipo != Tipo::Dynaset || !dados_->Valida(posicao_))
         return -1;

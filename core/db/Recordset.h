@@ -133,9 +133,6 @@ public:
     // A row of the base table added by other means than this recordset (a plain INSERT) joins
     // the keyset after its last row and becomes the current row (dynaset only).
     void AcrescentaLinha(qint64 rowid);
-    // The current row, deleted by other means, leaves the keyset as Delete leaves it: a hole
-    // the moves skip, current (reading it throws) until a move. Nothing without a current row.
-    void EsqueceAtual();
 
     // The rowid of the current row of a dynaset (-1 without one).
     qint64 RowidAtual() const;

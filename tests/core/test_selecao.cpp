@@ -4,6 +4,7 @@
 
 #include "core/Filtro_Pessoas.h"
 #include "core/Pessoa.h"
+#include "core/Pessoa_em_Edicao.h"
 #include "core/Selecao.h"
 #include "test_banco_apoio.h"
 
@@ -24,7 +25,7 @@ enum class Acao {
     Procura,          // the name search from the first person, for `texto`
     Procura_Proxima,  // the same from the person after the cursor
     Nova,             // a new person named `texto` saved, then Entra_Pessoa
-    Exclui,           // the person under the cursor deleted, then Sai_Atual
+    Exclui,           // the person under the cursor deleted as the main window deletes her
     Outro_Grava,      // another program stores person `arg` named `texto`: the selection is not told
     Conta,            // the banner's count: `contado` is the place it gives
     Conta_Mantendo,   // the same, the person kept
@@ -105,8 +106,7 @@ protected:
                     break;
                 }
                 case Acao::Exclui:
-                    Exclui_Pessoa(con_, *s.Numero_Atual(), QString());
-                    s.Sai_Atual();
+                    Exclui_Pelo_Cadastro(s);
                     break;
                 case Acao::Outro_Grava: {
                     db::Conexao outro = db::Conexao::Abrir(con_.Caminho(), kSenhaTeste);
@@ -136,6 +136,13 @@ protected:
                 EXPECT_EQ(s.Pessoa_Atual().numero, s.Numero_Atual());
             }
         }
+    }
+
+    // The person under the cursor shown and deleted, the selection given.
+    void Exclui_Pelo_Cadastro(Selecao& s) {
+        Pessoa_em_Edicao e;
+        e.Mostra(s.Pessoa_Atual(), {});
+        e.Exclui(con_, QString(), &s);
     }
 
     db::Conexao con_;
@@ -238,18 +245,31 @@ TEST_F(SelecaoTeste, FechadaOuVaziaNaoAnda) {
     EXPECT_TRUE(vazia.Colunas().contains(QStringLiteral("nome")));
 }
 
-TEST_F(SelecaoTeste, SaiAtualSoQuandoAPessoaFoiExcluida) {
+TEST_F(SelecaoTeste, ExcluidaSoSaiDaSelecaoQueAMostra) {
     Selecao s = Selecao::Todas(con_);
+    db::Recordset lista = s.Registros().Clone();  // as the name chooser keeps it
     ASSERT_TRUE(s.Vai_Para_Numero(2));
-    s.Sai_Atual();  // still stored: nothing leaves
+    // Another person than the one under the cursor: deleted, the selection keeps its rows.
+    {
+        Pessoa_em_Edicao outra;
+        outra.Mostra(*Le_Pessoa(con_, 4), {});
+        outra.Exclui(con_, QString(), &s);
+    }
+    EXPECT_FALSE(Le_Pessoa(con_, 4));
     EXPECT_EQ(s.Numero_Atual(), 2);
     EXPECT_EQ(s.Total(), 5);
-    // A clone kept by a list of names sees the same rows.
-    db::Recordset lista = s.Registros().Clone();
-    Exclui_Pessoa(con_, 2, QString());
-    s.Sai_Atual();
+    // The one under the cursor: she leaves it, and the lists over it.
+    Exclui_Pelo_Cadastro(s);
+    EXPECT_FALSE(Le_Pessoa(con_, 2));
+    EXPECT_FALSE(s.Tem_Atual());
     EXPECT_EQ(s.Total(), 4);
     EXPECT_EQ(lista.RecordCount(), 4);
+    // Deleted with no selection given: stored no more, the selection not told.
+    Pessoa_em_Edicao terceira;
+    terceira.Mostra(*Le_Pessoa(con_, 5), {});
+    terceira.Exclui(con_, QString());
+    EXPECT_FALSE(Le_Pessoa(con_, 5));
+    EXPECT_EQ(s.Total(), 4);
 }
 
 }  // namespace
