@@ -39,7 +39,10 @@ void Selecao::Fecha() {
 }
 
 bool Selecao::Tem_Atual() const {
-    return rs_.AbsolutePosition() >= 0;
+    // Without counting the rows before it: a row deleted here has no row number any more.
+    if (!rs_.Aberto() || rs_.Bof() || rs_.Eof())
+        return false;
+    return rs_.TipoRecordset() == db::Recordset::Tipo::Snapshot || rs_.RowidAtual() >= 0;
 }
 
 Pessoa Selecao::Pessoa_Atual() const {

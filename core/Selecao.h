@@ -118,9 +118,9 @@ public:
     const db::Conexao& Conexao() const { return banco_; }
 
 private:
-    // Deletes the person under the cursor through her row when she is the one numbered `numero`,
-    // so that she leaves the selection as a hole the moves skip (the cursor stays on it until it
-    // moves); false, nothing done, when another one is under the cursor.
+    // The rows to delete the person numbered `numero` through (Exclui_Pessoa), when she is the
+    // one under the cursor: she then leaves the selection as a hole the moves skip, the cursor
+    // on it until it moves. Null when another one, or nobody, is under the cursor.
     friend class Pessoa_em_Edicao;
     db::Recordset* Linha_Da_Pessoa(qint32 numero);
 
