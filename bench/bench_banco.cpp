@@ -192,7 +192,7 @@ void BM_AbreBanco_PrimeiraPessoa(benchmark::State& state) {
     const QString banco = Amb().banco;
     for (auto _ : state) {
         Abre_Banco(banco);
-        benchmark::DoNotOptimize(Rs_Clientes.Campo(QStringLiteral("nome")));
+        benchmark::DoNotOptimize(Rs_Clientes.Registros().Campo(QStringLiteral("nome")));
         Fecha_Banco();
     }
 }
@@ -209,7 +209,7 @@ BENCHMARK(BM_Cli_AbrePrimeiraPessoa)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_RecordCount(benchmark::State& state) {
     Abre_Banco(Amb().banco);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Rs_Clientes.RecordCount());
+        benchmark::DoNotOptimize(Rs_Clientes.Registros().RecordCount());
     Fecha_Banco();
 }
 BENCHMARK(BM_RecordCount)->UseRealTime();
@@ -224,7 +224,7 @@ BENCHMARK(BM_Cli_Count)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FindFirst_PrefixoDoNome(benchmark::State& state) {
     Abre_Banco(Amb().banco);
-    db::Recordset rs = Rs_Clientes.Clone();
+    db::Recordset rs = Rs_Clientes.Registros().Clone();
     rs.MoveLast();
     const QString ultimo = rs.Campo(QStringLiteral("nome_sem_acento")).toString();
     for (auto _ : state) {
@@ -268,7 +268,7 @@ BENCHMARK(BM_Cli_BuscaPrefixo)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Clone(benchmark::State& state) {
     Abre_Banco(Amb().banco);
     for (auto _ : state) {
-        db::Recordset c = Rs_Clientes.Clone();
+        db::Recordset c = Rs_Clientes.Registros().Clone();
         benchmark::DoNotOptimize(c.RecordCount());
     }
     Fecha_Banco();

@@ -141,9 +141,10 @@ void BM_Primeira_Busca_Sem_Indice(benchmark::State& state) {
         Fecha_Banco();
         Abre_Banco(caminho);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            Rs_Clientes.FindFirst(QStringLiteral("substr(nome_sem_acento, 1, ?) = ? COLLATE TEXTO"),
-                                  {9, QStringLiteral("lucia mag")}));
+        Criterio_Busca criterio;
+        criterio.condicao = QStringLiteral("substr(nome_sem_acento, 1, ?) = ? COLLATE TEXTO");
+        criterio.valores = {9, QStringLiteral("lucia mag")};
+        benchmark::DoNotOptimize(Rs_Clientes.Procura(criterio, true));
     }
 }
 BENCHMARK(BM_Primeira_Busca_Sem_Indice)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -202,7 +203,7 @@ void BM_Filtrar_Marcados(benchmark::State& state) {
         QStringLiteral("update CLIENTES set sel = case when numero % 10 = 0 then 'S' else 'N' end"));
     for (auto _ : state)
         j.Executa_Comando(ComandoTecla::FiltrarMarcados);
-    state.counters["pessoas"] = Rs_Clientes.RecordCount();
+    state.counters["pessoas"] = Rs_Clientes.Registros().RecordCount();
 }
 BENCHMARK(BM_Filtrar_Marcados)->Unit(benchmark::kMillisecond);
 

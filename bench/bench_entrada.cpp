@@ -74,7 +74,7 @@ void BM_AbreEMostraPrimeira(benchmark::State& estado) {
         a.janela->Mostra_Campos(false);
         if (!Abre_Banco(a.banco))
             estado.SkipWithError("Abre_Banco falhou");
-        Rs_Clientes.MoveFirst();
+        Rs_Clientes.Vai_Para_Primeira();
         a.janela->Mostra_Pessoa();
     }
 }
@@ -125,9 +125,9 @@ void BM_ExcluirPessoa(benchmark::State& estado) {
         Abre_Banco(a.banco);
     for (auto _ : estado) {
         estado.PauseTiming();
-        Rs_Clientes.MoveLast();
+        Rs_Clientes.Ultima();
         for (int i = 0; i < 1000; ++i)
-            Rs_Clientes.MovePrevious();
+            Rs_Clientes.Anterior();
         a.janela->Mostra_Pessoa();
         estado.ResumeTiming();
         a.janela->Executa_Comando(ComandoTecla::Excluir);

@@ -131,9 +131,10 @@ void BM_Filtro_Janela(benchmark::State& state) {
         frmFiltrar f(Principal() ? Principal()->Janela() : nullptr);
         Marca_Na_Janela(f);
         f.cmdEscolher_Click();
-        benchmark::DoNotOptimize(Rs_Clientes.RecordCount());
+        benchmark::DoNotOptimize(Rs_Clientes.Registros().RecordCount());
     }
-    state.counters["pessoas"] = Principal() ? Principal()->Total_Registros() : Rs_Clientes.RecordCount();
+    state.counters["pessoas"] =
+        Principal() ? Principal()->Total_Registros() : Rs_Clientes.Registros().RecordCount();
 }
 BENCHMARK(BM_Filtro_Janela)->Unit(benchmark::kMillisecond)->UseRealTime();
 

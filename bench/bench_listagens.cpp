@@ -85,7 +85,7 @@ void BM_Ficha_Pdf(benchmark::State& state) {
                                     QPageLayout::Millimeter));
         Motor_Listagem m(w, QStringLiteral("Clube Azul"), QDate(2026, 12, 14));
         m.Prepara_Impressao();
-        Imp_Ficha(m, Rs_Clientes, Db_Atual, dados, Fonte_Padrao_Impressora(), {});
+        Imp_Ficha(m, Rs_Clientes, dados, Fonte_Padrao_Impressora(), {});
         m.Termina_Impressao();
         paginas = m.Num_Pagina();
     }

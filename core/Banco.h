@@ -3,9 +3,9 @@
 // file up to date, repairing it, and making a new one (the schema lives in BancoEsquema.cpp).
 // Database errors are thrown as vestrel::db::ErroBanco; see each procedure.
 
+#include "core/Selecao.h"
 #include "core/db/Conexao.h"
 #include "core/db/ErroBanco.h"
-#include "core/db/Recordset.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +14,12 @@
 
 namespace vestrel {
 
-// The open person database and the current selection of people. (Caminho_Banco,
-// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) Written only by
-// Usa_Cadastro (both) and Substitui_Selecao (the selection); see core/Cadastro.h.
+// The open person database and the current selection of people (core/Selecao.h). (Caminho_Banco,
+// Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) Replaced only by
+// Usa_Cadastro (both) and Substitui_Selecao (the selection); see core/Cadastro.h. The windows
+// move the selection by its own verbs.
 inline db::Conexao Db_Atual;
-inline db::Recordset Rs_Clientes;
+inline Selecao Rs_Clientes;
 
 // The main window implements this; Abre_Banco calls it after a file is opened, to load the
 // lookup lists, labels, defaults, field catalogue and photo folder of that database.

@@ -69,8 +69,7 @@ void Recarregar_Dados(JanelaBanco& janela) {
     // The same query again: a filter or the marked-only selection stays, and rows changed or
     // added by another program appear.
     try {
-        if (Rs_Clientes.Aberto())
-            Rs_Clientes.Requery();
+        Rs_Clientes.Reconsulta();
     } catch (const db::ErroBanco& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + e.Descricao());
     }
@@ -184,7 +183,8 @@ void Reparar_Banco(JanelaBanco& janela) {
         janela.Desabilita_Tudo(true);
     // Every person in stored order, whether or not the repair ran.
     try {
-        Substitui_Selecao(db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES")));
+        Substitui_Selecao(Selecao::De(Db_Atual, db::Recordset::Tabela(Db_Atual, QStringLiteral("CLIENTES")),
+                                      Selecao::Origem::Registro));
     } catch (const db::ErroBanco& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + e.Descricao());
         return;

@@ -4,7 +4,8 @@
 // people by name and of the marked people. No widget; errors are thrown as db::ErroBanco.
 //
 //   const Criterio_Busca c = Monta_Criterio_Busca(Campo_Busca::Nome, "lucia mag", false);
-//   if (Procura_Pessoa(Rs_Clientes, c, true)) ...   // Rs_Clientes is on the first match
+//   if (Procura_Pessoa(rs, c, true)) ...   // rs is on the first match
+// (The main window searches its selection through Selecao::Procura, core/Selecao.h.)
 
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"

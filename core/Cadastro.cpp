@@ -55,11 +55,13 @@ Cadastro Cadastro_do_Programa() {
 
 void Usa_Cadastro(Cadastro cadastro) {
     const bool outro = cadastro.Aberto() && cadastro.Conexao.Estado() != Db_Atual.Estado();
-    db::Recordset todos;
+    Selecao todos;
     if (outro)
-        todos = db::Recordset::Tabela(cadastro.Conexao, QStringLiteral("CLIENTES"));
+        todos =
+            Selecao::De(cadastro.Conexao, db::Recordset::Tabela(cadastro.Conexao, QStringLiteral("CLIENTES")),
+                        Selecao::Origem::Registro);
     if (outro || !cadastro.Aberto()) {
-        Rs_Clientes.Fechar();
+        Rs_Clientes.Fecha();
         // A copy of the open connection handed back closed is the open one: closing it closes Db_Atual.
         if (Db_Atual.Aberta() && Db_Atual.Estado() != cadastro.Conexao.Estado())
             Db_Atual.Fechar();
@@ -78,7 +80,7 @@ void Usa_Cadastro(Cadastro cadastro) {
     }
 }
 
-void Substitui_Selecao(db::Recordset selecao) {
+void Substitui_Selecao(Selecao selecao) {
     Rs_Clientes = std::move(selecao);
     Recarregar_Nomes = true;
 }

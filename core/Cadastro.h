@@ -18,9 +18,9 @@
 //   if (etapa == Etapa_Abertura::Aberto)
 //       Usa_Cadastro(std::move(c));                // now Db_Atual, Pasta_Fotos, ... are c's
 
+#include "core/Selecao.h"
 #include "core/Tabela_Campos.h"
 #include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
 
 #include <QString>
 
@@ -70,10 +70,10 @@ Cadastro Cadastro_do_Programa();
 //   path, photo folder, catalogue and defaults are kept as given.
 void Usa_Cadastro(Cadastro cadastro);
 
-// Makes `selecao` (an updatable recordset over CLIENTES of the open register, Db_Atual) the
-// current selection Rs_Clientes; the one before is closed. The name chooser builds its list again
+// Makes `selecao` (a selection of the open register, Db_Atual) the current selection
+// Rs_Clientes; the one before is closed. The name chooser builds its list again
 // (Recarregar_Nomes). Never throws.
-void Substitui_Selecao(db::Recordset selecao);
+void Substitui_Selecao(Selecao selecao);
 
 // The new-person defaults of the program's register replaced by `padroes` (the settings window).
 void Define_Padroes_Cadastro(const Padroes_Novo& padroes);

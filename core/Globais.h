@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide values shared by the windows of both programs.
-// (The open database and the current selection live with the database layer.)
+// (The open database Db_Atual and the current selection Rs_Clientes, a core/Selecao.h value, are
+// in core/Banco.h.)
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "core/Lista_Selecao.h"
 
 #include "core/ProcedimentosData.h"
+#include "core/Selecao.h"
 #include "core/db/Recordset.h"
 
 #include <QHash>
@@ -88,6 +89,14 @@ void Lista_Selecao::Carrega(const db::Conexao& conexao, const db::Recordset& sel
     chaves_ = std::move(chaves);
     linhas_.assign(chaves_.size(), Linha{});
     endResetModel();
+}
+
+void Lista_Selecao::Carrega(const Selecao& selecao) {
+    if (!selecao.Aberta()) {
+        Limpa();
+        return;
+    }
+    Carrega(selecao.Conexao(), selecao.Registros());
 }
 
 void Lista_Selecao::Limpa() {

@@ -22,6 +22,7 @@ namespace vestrel {
 namespace db {
 class Recordset;
 }
+class Selecao;
 
 class Lista_Selecao : public QAbstractListModel {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     // Takes the rows of `selecao` (an open dynaset over CLIENTES on `conexao`); its position is
     // not moved. Throws db::ErroBanco.
     void Carrega(const db::Conexao& conexao, const db::Recordset& selecao);
+    // The same for a selection (nothing but Limpa when it is closed).
+    void Carrega(const Selecao& selecao);
     void Limpa();
 
     int rowCount(const QModelIndex& pai = {}) const override;

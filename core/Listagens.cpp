@@ -2,6 +2,7 @@
 
 #include "core/Globais.h"
 #include "core/ProcedimentosData.h"
+#include "core/Selecao.h"
 #include "core/Servicos.h"
 
 namespace vestrel {
@@ -136,6 +137,16 @@ Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const db::Recordset& selecao,
         rs.MoveNext();
     }
     return Fim_Listagem::Completa;
+}
+
+Fim_Listagem Imp_Ficha(Motor_Listagem& motor, const Selecao& selecao, const Dados_Ficha& dados,
+                       const Fonte_Listagem& escolhida, const std::function<void()>& eventos) {
+    return Imp_Ficha(motor, selecao.Registros(), selecao.Conexao(), dados, escolhida, eventos);
+}
+
+Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const Selecao& selecao,
+                         const std::function<void()>& eventos) {
+    return Imp_Colunas(motor, selecao.Registros(), eventos);
 }
 
 }  // namespace vestrel

@@ -18,6 +18,8 @@
 
 namespace vestrel {
 
+class Selecao;
+
 // What the full record takes from the main window at print time.
 struct Dados_Ficha {
     // Captions of the free-field labels 1 to 12 as the main window shows them (index 0 unused).
@@ -54,5 +56,10 @@ Fim_Listagem Imp_Ficha(Motor_Listagem& motor, const db::Recordset& selecao, cons
 // the header and two empty lines once.
 Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const db::Recordset& selecao,
                          const std::function<void()>& eventos);
+
+// The same over the people of a selection, on the register it comes from.
+Fim_Listagem Imp_Ficha(Motor_Listagem& motor, const Selecao& selecao, const Dados_Ficha& dados,
+                       const Fonte_Listagem& escolhida, const std::function<void()>& eventos);
+Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const Selecao& selecao, const std::function<void()>& eventos);
 
 }  // namespace vestrel

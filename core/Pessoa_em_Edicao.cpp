@@ -1,6 +1,7 @@
 #include "core/Pessoa_em_Edicao.h"
 
 #include "core/Procedimentos.h"
+#include "core/Selecao.h"
 
 #include <QRegularExpression>
 
@@ -212,27 +213,17 @@ Falha_Edicao Pessoa_em_Edicao::Verifica(const db::Conexao& banco, const Regras_E
     return Falha_Edicao::Nenhuma;
 }
 
-Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, db::Recordset* selecao,
-                                           const QString& pastaFotos) {
+Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, const QString& pastaFotos) {
     if (editada_.telefone1.isEmpty())
         Define_Texto(QStringLiteral("telefone1"), QStringLiteral("0"));
     Pessoa p = editada_;
     Resultado_Gravacao r = Resultado_Gravacao::Gravada;
-    try {
-        if (nova_) {
-            p.numero.reset();
-            Grava_Pessoa(banco, p, grupos_, pastaFotos, nullptr,
-                         selecao && selecao->Aberto() ? selecao : nullptr);
-            if (selecao && selecao->Aberto())
-                selecao->DefinirBookmark(selecao->LastModified());
-        } else {
-            // A saved person's memberships were written as they changed: her row alone.
-            r = Grava_Pessoa(banco, p, {}, pastaFotos, lida_ ? &*lida_ : nullptr);
-        }
-    } catch (...) {
-        if (selecao && selecao->Aberto() && selecao->EditMode() != db::Recordset::ModoEdicao::Nenhum)
-            selecao->CancelUpdate();
-        throw;
+    if (nova_) {
+        p.numero.reset();
+        Grava_Pessoa(banco, p, grupos_, pastaFotos);
+    } else {
+        // A saved person's memberships were written as they changed: her row alone.
+        r = Grava_Pessoa(banco, p, {}, pastaFotos, lida_ ? &*lida_ : nullptr);
     }
     alterouNome_ = false;
     alterouMatricula_ = false;
@@ -248,11 +239,11 @@ Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, db::Records
     return r;
 }
 
-int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos, db::Recordset* selecao) {
+int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao) {
     const std::optional<qint32> n = Numero();
     if (!n)
         return 0;
-    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos, selecao);
+    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos, selecao ? selecao->Linha_Da_Pessoa(*n) : nullptr);
     Esquece();
     return fotos;
 }

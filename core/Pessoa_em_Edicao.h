@@ -11,17 +11,18 @@
 //   e.Nova(Pessoa_Nova(Padroes_Pessoa), false, {});
 //   e.Define_Texto(QStringLiteral("nome"), QStringLiteral("ANA"));
 //   if (e.Verifica(Db_Atual, {}) == Falha_Edicao::Nenhuma)
-//       e.Salva(Db_Atual, &Rs_Clientes, Pasta_Fotos);
+//       e.Salva(Db_Atual, Pasta_Fotos);   // then the window's selection takes her in (Entra_Pessoa)
 
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace vestrel {
+
+class Selecao;
 
 // What stops a Save, in the order Verifica looks.
 enum class Falha_Edicao {
@@ -109,15 +110,17 @@ public:
     Falha_Edicao Verifica(const db::Conexao& banco, const Regras_Edicao& regras, bool nomeAceito = false);
     // Saves the person (Verifica first). A new person gets her number, her row and her
     // memberships; a saved one her row only, unless another program changed or deleted her
-    // since she was read (then nothing is written). An empty phone is stored as "0". A new row
-    // joins `selecao` when given (its bookmark then stands on it). `pastaFotos`: the register's
-    // photo folder, where photos left for the number a new person gets are cleared first.
-    Resultado_Gravacao Salva(const db::Conexao& banco, db::Recordset* selecao, const QString& pastaFotos);
+    // since she was read (then nothing is written). An empty phone is stored as "0". `pastaFotos`:
+    // the register's photo folder, where photos left for the number a new person gets are cleared
+    // first. The selection the window shows is not touched: the window tells it a new person
+    // joined (Selecao::Entra_Pessoa).
+    Resultado_Gravacao Salva(const db::Conexao& banco, const QString& pastaFotos);
 
     // Deletes the saved person (memberships, occurrences, row, then her photo files in
-    // `pastaFotos`; through `selecao` when it stands on her row); then nobody is shown. Returns
-    // the photo files removed.
-    int Exclui(const db::Conexao& banco, const QString& pastaFotos, db::Recordset* selecao);
+    // `pastaFotos`); then nobody is shown. Returns the photo files removed. When `selecao` (the
+    // selection the window shows) has her under its cursor, her row is deleted through it, by
+    // its row number, and she leaves it (a hole its moves skip).
+    int Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao = nullptr);
 
     // ---- memberships and mark ----
     // Enters the group (false when she already is in it, or when a saved person no longer

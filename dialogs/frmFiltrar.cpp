@@ -281,9 +281,8 @@ Criterios_Filtro frmFiltrar::Criterios() const {
                    ? cmbCamposClassificacao2->currentData().toString()
                    : QString();
     c.opcao_grupo = Option3_Grupo->isChecked();
-    if (Rs_Clientes.Aberto())
-        for (const db::InfoCampo& campo : Rs_Clientes.Campos())
-            c.colunas << campo.nome;
+    const Selecao& selecao = Rs_Clientes;
+    c.colunas << selecao.Colunas();
     return c;
 }
 
@@ -326,25 +325,25 @@ void frmFiltrar::cmdEscolher_Click() {
     Ampulheta ampulheta;
     const Filtro_Montado filtro = Monta_Filtro(Criterios());
     Janela_Principal* principal = Principal();
-    auto troca = [principal](db::Recordset rs, bool filtrando) {
+    auto troca = [principal](Selecao selecao) {
         if (principal) {
-            principal->Troca_Selecao(std::move(rs), filtrando);
+            principal->Troca_Selecao(std::move(selecao));
         } else {
-            Substitui_Selecao(std::move(rs));
+            Substitui_Selecao(std::move(selecao));
         }
     };
 
-    db::Recordset resultado;
+    Selecao resultado;
     try {
-        resultado = Selecao_Filtrada(Db_Atual, filtro);
+        resultado = Selecao::Do_Filtro(Db_Atual, filtro);
     } catch (const db::ErroBanco& e) {
         ampulheta.Restaura();
         MsgBox(QStringLiteral("Erro ao filtrar as pessoas - ") + e.Descricao(), Icone::Critico);
         return;
     }
 
-    if (resultado.RecordCount() > 0) {
-        troca(std::move(resultado), filtro.filtrando);
+    if (!resultado.Vazia()) {
+        troca(std::move(resultado));
         ampulheta.Restaura();
         accept();
         return;
@@ -352,7 +351,8 @@ void frmFiltrar::cmdEscolher_Click() {
 
     // Empty: the empty result is the selection while the user tries other criteria, and the
     // main window shows it as empty, so nothing acts on a person who is no longer in it.
-    troca(std::move(resultado), false);
+    resultado.Define_Filtrada(false);
+    troca(std::move(resultado));
     ampulheta.Restaura();
     const Resposta r =
         Svc().Mensagem(QStringLiteral("Não resultou em dados, deseja tentar outra filtragem ?"),
@@ -360,7 +360,7 @@ void frmFiltrar::cmdEscolher_Click() {
     if (r == Resposta::Sim)
         return;
     try {
-        troca(Selecao_Registro(Db_Atual), false);
+        troca(Selecao::Do_Registro(Db_Atual));
     } catch (const db::ErroBanco& e) {
         MsgBox(QStringLiteral("Erro ao filtrar as pessoas - ") + e.Descricao(), Icone::Critico);
     }

@@ -238,7 +238,7 @@ void frmListagens::cmdImprimir_Click() {
             if (opt1[1]->isChecked())
                 Imp_Colunas(motor, Rs_Clientes, eventos);
             else
-                Imp_Ficha(motor, Rs_Clientes, Db_Atual, Dados_Da_Principal(), Fonte_Escolhida_, eventos);
+                Imp_Ficha(motor, Rs_Clientes, Dados_Da_Principal(), Fonte_Escolhida_, eventos);
             motor.Termina_Impressao();
         } catch (const std::exception& erro) {
             // What was printed stays in the document, which is ended here.

@@ -197,13 +197,13 @@ QStringList Linhas_Lista_Arquivos(Tipo_Lista tipo, const QStringList& arquivos) 
     return l;
 }
 
-QStringList Linhas_Campos(const db::Recordset& selecao) {
+QStringList Linhas_Campos(const Selecao& selecao) {
     QStringList l;
     const QString separador = QStringLiteral("  |  ");
-    const QList<db::InfoCampo>& colunas = selecao.Campos();
+    const QStringList colunas = selecao.Colunas();
     for (int i = 0; i < colunas.size() && i + 1 <= Tabela_Campos.Qtd_Campos(); ++i) {
         const Entrada_Catalogo& entrada = Tabela_Campos[i + 1];
-        l << entrada.Rotulo + separador + entrada.Campo + separador + colunas.at(i).nome;
+        l << entrada.Rotulo + separador + entrada.Campo + separador + colunas.at(i);
     }
     return l;
 }
@@ -321,9 +321,10 @@ void Lista_Arquivos(Tipo_Lista tipo) {
 }
 
 void Lista_Campos() {
-    if (!Rs_Clientes.Aberto())
+    const Selecao& selecao = Rs_Clientes;
+    if (!selecao.Aberta())
         return;
-    Abre_Pagina(QStringLiteral("Campos.txt"), Linhas_Campos(Rs_Clientes));
+    Abre_Pagina(QStringLiteral("Campos.txt"), Linhas_Campos(selecao));
 }
 
 void Pagina_Atalhos(const QString& tela) {

@@ -10,9 +10,7 @@
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
+class Selecao;
 
 // Every file under `pasta` whose name ends in "." followed by `extensao`: the files of a
 // folder first, then those of each sub-folder, depth first. Symbolic links and hidden
@@ -25,7 +23,7 @@ enum class Tipo_Lista { Cartoes, Modelos };
 QStringList Linhas_Lista_Arquivos(Tipo_Lista tipo, const QStringList& arquivos);
 // The lines of the field list: for each column of `selecao`, the catalogue entry at the same
 // position ("label  |  key  |  column").
-QStringList Linhas_Campos(const db::Recordset& selecao);
+QStringList Linhas_Campos(const Selecao& selecao);
 // The lines of the shortcut page.
 QStringList Linhas_Atalhos();
 

@@ -3,14 +3,18 @@
 // the movable panels, the toolbar and the menus. Other windows reach it only through the
 // main-window contract (core/ui/Janela_Principal.h), which it implements and registers; only the
 // register library and the program's start include this header. The controls are private;
-// each has the object name the program gives it, by which the register's tests reach it.
+// each has the object name the program gives it, by which the register's tests reach it. The
+// person shown is a value (Pessoa_em_Edicao, core/Pessoa_em_Edicao.h) and so is the selection it
+// steps through (Selecao, core/Selecao.h): the window asks them and shows what they hold.
 //
 // Split over several files: Tela_Entrada.cpp (the controls), frmEntrada.cpp (construction),
-// frmEntrada_Carga.cpp (loading, database parameters, closing), frmEntrada_Exibe.cpp (showing a person),
-// frmEntrada_Edita.cpp (editing, Save, New, Delete), frmEntrada_Paineis.cpp (panels and
-// label layout); the commands live in frmEntrada_Comandos*.cpp, frmEntrada_Navegacao*.cpp
-// and frmEntrada_Grupos*.cpp. The photo panel and the webcam are Fotos_Entrada's
-// (Fotos_Entrada.h), the database menu Menu_Banco_Entrada's (Menu_Banco_Entrada.h).
+// frmEntrada_Carga.cpp (loading, database parameters, the count, closing), frmEntrada_Exibe.cpp
+// (showing a person), frmEntrada_Edita.cpp (editing, Save, New, Delete), frmEntrada_Paineis.cpp
+// (panels and label layout), frmEntrada_Contrato.cpp (what the main-window contract gives the
+// other windows); the commands live in frmEntrada_Comandos.cpp, frmEntrada_Barra.cpp,
+// frmEntrada_Navegacao.cpp (moves, search, marking, the selections), frmEntrada_Grupos.cpp and
+// frmEntrada_Paginas.cpp. The photo panel and the webcam are Fotos_Entrada's (Fotos_Entrada.h),
+// the database menu Menu_Banco_Entrada's (Menu_Banco_Entrada.h).
 
 #include "core/Banco.h"
 #include "core/BancoMenu.h"
@@ -81,7 +85,7 @@ public:
     void Carrega_Logo() override;
     void Recarrega_Grupos() override;
     void Recarrega_Logradouros() override;
-    void Troca_Selecao(db::Recordset selecao, bool filtrada) override;
+    void Troca_Selecao(Selecao selecao) override;
     void Aplica_Configuracao() override;
     void Habilita(bool habilitar) override;
     void Traz_para_Frente() override;
@@ -92,8 +96,9 @@ public:
     // ---- the person on screen ----
     void Mostra_Pessoa() override;
     void Mostra_Campos(bool mostrar) override;
-    // Counts the selection into Total_Registros and the totals banner; leaves a non-empty
-    // selection on its first row. (Here because Save, Delete and the database load use it.)
+    // Counts the selection (Selecao::Conta) into Total_Registros and the totals banner, which
+    // leaves a non-empty selection on its first person. (Here because Save, Delete and the
+    // database load use it.)
     void Verif_tot_reg() override;
     // The totals banner: the given row number over Total_Registros.
     void Mostra_Total(int registro);

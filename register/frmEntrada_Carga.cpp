@@ -266,18 +266,10 @@ void frmEntrada::Recarrega_Logradouros() {
 }
 
 void frmEntrada::Verif_tot_reg() {
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Eof()) {
-        totalRegistros_ = 0;
-        Mostra_Total(0);
-        return;
-    }
-    const int p = rs.Bof() ? 0 : std::max(0, rs.AbsolutePosition());
-    rs.MoveLast();
-    rs.MoveFirst();
-    const int c = rs.RecordCount();
-    totalRegistros_ = c;
-    Mostra_Total(p + 1);
+    Selecao& selecao = Rs_Clientes;
+    const Selecao::Contagem contagem = selecao.Conta();
+    totalRegistros_ = contagem.total;
+    Mostra_Total(contagem.registro);
 }
 
 void frmEntrada::Mostra_Total(int registro) {

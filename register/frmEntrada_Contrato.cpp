@@ -45,11 +45,12 @@ std::optional<int> frmEntrada::Numero_Atual() const {
     return pessoa_.Numero();
 }
 
-void frmEntrada::Troca_Selecao(db::Recordset selecao, bool filtrada) {
-    imgFiltrando->setVisible(filtrada);
+void frmEntrada::Troca_Selecao(Selecao selecao) {
+    imgFiltrando->setVisible(selecao.Filtrada());
+    const bool vazia = selecao.Vazia();
     Substitui_Selecao(std::move(selecao));
     try {
-        if (!Rs_Clientes.Aberto() || Rs_Clientes.RecordCount() == 0) {
+        if (vazia) {
             Mostra_Campos(false);
             Verif_tot_reg();
         } else {

@@ -222,23 +222,26 @@ void frmEntrada::Mostra_Caixas_Mudadas() {
 }
 
 void frmEntrada::cmdGravar_Click() {
-    auto& rs = Rs_Clientes;
-    if (!pessoa_.Nova() && (!rs.Aberto() || rs.Bof() || rs.Eof() || !pessoa_.Numero()))
+    Selecao& selecao = Rs_Clientes;
+    if (!pessoa_.Nova() && (selecao.No_Inicio() || selecao.No_Fim() || !pessoa_.Numero()))
         return;
     Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
         if (!Verifica_Dados_Salvar())
             return;
-        resultado = pessoa_.Salva(Db_Atual, rs.Aberto() ? &rs : nullptr, Pasta_Fotos);
+        const bool nova = pessoa_.Nova();
+        resultado = pessoa_.Salva(Db_Atual, Pasta_Fotos);
+        // A new person joins the selection shown, under its cursor.
+        if (nova && resultado == Resultado_Gravacao::Gravada && pessoa_.Numero())
+            selecao.Entra_Pessoa(*pessoa_.Numero());
         Mostra_Caixas_Mudadas();
         if (resultado == Resultado_Gravacao::Gravada) {
             Mostra_Numero();
             sexoExibido_ = cmbSexo->currentIndex();
             logrExibido_ = cmbLogr->currentIndex();
-            const db::Marcador atual = rs.Bookmark();
-            Verif_tot_reg();
-            rs.DefinirBookmark(atual);
-            Mostra_Total(rs.AbsolutePosition() + 1);
+            const Selecao::Contagem contagem = selecao.Conta_Mantendo();
+            totalRegistros_ = contagem.total;
+            Mostra_Total(contagem.registro);
         }
     } catch (const std::exception& e) {
         Mostra_Caixas_Mudadas();
@@ -301,15 +304,15 @@ void frmEntrada::cmdNovo_Click() {
 }
 
 void frmEntrada::cmdExcluir_Click() {
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.Bof() || rs.Eof() || !pessoa_.Numero())
+    Selecao& selecao = Rs_Clientes;
+    if (selecao.No_Inicio() || selecao.No_Fim() || !pessoa_.Numero())
         return;
     if (Svc().Mensagem(
             QStringLiteral("Tem certeza que quer excluir  ") + txtNome->text() + QStringLiteral("  ?"),
             Botoes::SimNao, Icone::Pergunta, QStringLiteral("    ") + Nome_Programa) != Resposta::Sim)
         return;
     try {
-        if (pessoa_.Exclui(Db_Atual, Pasta_Fotos, &rs) > 0)
+        if (pessoa_.Exclui(Db_Atual, Pasta_Fotos, &selecao) > 0)
             picFoto->DefinirImagem(QImage());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao excluir os dados - ") + Descricao(e));

@@ -93,15 +93,15 @@ void frmEntrada::Mostra_Pessoa() {
 }
 
 void frmEntrada::Mostra_Linha_Atual(bool deNovo) {
-    auto& rs = Rs_Clientes;
-    const Pessoa p = Pessoa_do_Registro(rs);
+    const Selecao& selecao = Rs_Clientes;
+    const Pessoa p = selecao.Pessoa_Atual();
     // 1. The same person already on screen: nothing changes.
     if (!deNovo && pessoa_.Mostrada() && !p.nome.isNull() && p.numero && pessoa_.Editada().nome == p.nome &&
         pessoa_.Numero() == p.numero)
         return;
 
     // 2. Totals banner.
-    Mostra_Total(rs.AbsolutePosition() + 1);
+    Mostra_Total(selecao.Posicao());
     Mostra_Campos(true);
 
     // 5. and 6. The row and the person's groups, in the order the database gives them.

@@ -46,34 +46,29 @@ void frmEntrada::CmdNavegUlt_Click() {
     Passo_Selecao(Passo::Ultimo);
 }
 
-// One step through the selection: the guard, nothing when the selection is empty or already
-// past the end the step goes to, the move (Previous and Next stop at the ends), the person shown.
+// One step through the selection: the guard, the step (nothing when the selection is empty or
+// already past the end the step goes to), the person shown.
 void frmEntrada::Passo_Selecao(Passo passo) {
     if (!Verifica_Alteracoes())
         return;
-    auto& rs = Rs_Clientes;
-    const bool paraTras = passo == Passo::Primeiro || passo == Passo::Anterior;
-    if (!rs.Aberto() || (paraTras ? rs.Bof() : rs.Eof()) || rs.RecordCount() == 0)
-        return;
+    Selecao& selecao = Rs_Clientes;
+    bool andou = false;
     switch (passo) {
         case Passo::Primeiro:
-            rs.MoveFirst();
+            andou = selecao.Primeira();
             break;
         case Passo::Anterior:
-            rs.MovePrevious();
-            if (rs.Bof())
-                rs.MoveFirst();
+            andou = selecao.Anterior();
             break;
         case Passo::Proximo:
-            rs.MoveNext();
-            if (rs.Eof())
-                rs.MoveLast();
+            andou = selecao.Proxima();
             break;
         case Passo::Ultimo:
-            rs.MoveLast();
+            andou = selecao.Ultima();
             break;
     }
-    Mostra_Pessoa();
+    if (andou)
+        Mostra_Pessoa();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -100,7 +95,8 @@ void frmEntrada::cmdBuscar_Click() {
     Criterio = Monta_Criterio_Busca(static_cast<Campo_Busca>(campo), digitado, optProcurar[1]->isChecked());
     bool achou = false;
     try {
-        achou = Procura_Pessoa(Rs_Clientes, Criterio, true);
+        Selecao& selecao = Rs_Clientes;
+        achou = selecao.Procura(Criterio, true);
     } catch (const std::exception& e) {
         // A search that could not be made is not a name that does not exist.
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao procurar"), e));
@@ -118,7 +114,8 @@ void frmEntrada::cmdBuscar_Click() {
 void frmEntrada::cmdProcurarProximo_Click() {
     bool achou = false;
     try {
-        achou = Procura_Pessoa(Rs_Clientes, Criterio, false);
+        Selecao& selecao = Rs_Clientes;
+        achou = selecao.Procura(Criterio, false);
     } catch (const std::exception& e) {
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao procurar"), e));
         return;
@@ -157,10 +154,10 @@ void frmEntrada::Marca_Todos(bool marcar) {
             e);
         return;
     }
-    auto& rs = Rs_Clientes;
-    if (!rs.Aberto() || rs.RecordCount() == 0)
+    Selecao& selecao = Rs_Clientes;
+    if (selecao.Vazia())
         return;
-    rs.MoveFirst();
+    selecao.Vai_Para_Primeira();
     Mostra_Pessoa();
     // Mostra_Pessoa leaves a person already on screen as it was: bring the mark box up to date.
     Atualiza_Marca_e_Grupos();
@@ -191,14 +188,14 @@ void frmEntrada::mnu_opc_marcar_individual_Click() {
 void frmEntrada::Troca_Selecao_Nomes(bool marcadas) {
     if (!Verifica_Alteracoes())
         return;
-    db::Recordset nova;
+    Selecao nova;
     try {
-        nova = marcadas ? Selecao_Marcadas(Db_Atual) : Selecao_Todas(Db_Atual);
+        nova = marcadas ? Selecao::Marcadas(Db_Atual) : Selecao::Todas(Db_Atual);
     } catch (const db::ErroBanco& e) {
         Erro_Banco(QStringLiteral("Erro ao selecionar as pessoas - "), e);
         return;
     }
-    Troca_Selecao(std::move(nova), marcadas);
+    Troca_Selecao(std::move(nova));
 }
 
 void frmEntrada::Filtrar_Marcados() {

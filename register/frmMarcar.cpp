@@ -59,9 +59,9 @@ frmMarcar::frmMarcar(QWidget* pai) : QDialog(pai) {
     Monta_Tela();
 
     // 2, 3. The copy of the selection: its rows, read as they are shown.
-    if (Banco_Aberto && Rs_Clientes.Aberto()) {
+    if (Banco_Aberto) {
         try {
-            lista_->Carrega(Db_Atual, Rs_Clientes);
+            lista_->Carrega(Rs_Clientes);
         } catch (const db::ErroBanco& e) {
             MsgBox(QStringLiteral("Erro ao ler as pessoas - ") + e.Descricao());
         }

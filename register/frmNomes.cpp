@@ -128,8 +128,8 @@ void frmNomes::Ativa() {
         return;  // the list keeps its rows and its chosen row
     Ampulheta ampulheta;
     try {
-        if (Banco_Aberto && Rs_Clientes.Aberto())
-            lista_->Carrega(Db_Atual, Rs_Clientes);
+        if (Banco_Aberto)
+            lista_->Carrega(Rs_Clientes);
         else
             lista_->Limpa();
     } catch (const db::ErroBanco& e) {
@@ -159,7 +159,8 @@ void frmNomes::cmdEscolher_Click() {
     if (Guarda && !Guarda())
         return;
     try {
-        if (!Rs_Clientes.Aberto() || !Rs_Clientes.FindFirst(QStringLiteral("numero = ?"), {numero}))
+        Selecao& selecao = Rs_Clientes;
+        if (!selecao.Vai_Para_Numero(numero))
             return;
     } catch (const db::ErroBanco&) {
         return;

@@ -570,6 +570,16 @@ void Recordset::Requery() {
     posicao_ = dados_->Tamanho() > 0 ? 0 : -1;
 }
 
+void Recordset::AcrescentaLinha(qint64 rowid) {
+    Exigir();
+    if (dados_->tipo != Tipo::Dynaset)
+        throw ErroBanco(kSomenteLeitura);
+    dados_->chaves.push_back(rowid);
+    modo_ = ModoEdicao::Nenhum;
+    cacheRowid_ = -1;
+    posicao_ = dados_->Tamanho() - 1;
+}
+
 qint64 Recordset::RowidAtual() const {
     if (!dados_ || dados_->tipo != Tipo::Dynaset || !dados_->Valida(posicao_))
         return -1;

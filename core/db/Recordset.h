@@ -130,6 +130,10 @@ public:
     // Runs the query again (a fresh keyset) and moves to the first row.
     void Requery();
 
+    // A row of the base table added by other means than this recordset (a plain INSERT) joins
+    // the keyset after its last row and becomes the current row (dynaset only).
+    void AcrescentaLinha(qint64 rowid);
+
     // The rowid of the current row of a dynaset (-1 without one).
     qint64 RowidAtual() const;
     // The rowids of the live rows of a dynaset, in order (what the moves visit); empty for a

@@ -5,6 +5,7 @@
 // the main window's own header. Tests register a fake.
 
 #include "core/Pessoa.h"
+#include "core/Selecao.h"
 #include "core/Tabela_Campos.h"
 
 #include <QImage>
@@ -16,10 +17,6 @@
 class QWidget;
 
 namespace vestrel {
-
-namespace db {
-class Recordset;
-}
 
 class Janela_Principal {
 public:
@@ -59,10 +56,10 @@ public:
     virtual void Recarrega_Logradouros() = 0;
 
     // ---- the current selection ----
-    // Makes `selecao` (an updatable recordset over CLIENTES) the current selection, shows or
-    // hides the filter icon, recounts, and shows its first person or hides the person boxes
-    // when it is empty. Asks the name chooser to reload its list.
-    virtual void Troca_Selecao(db::Recordset selecao, bool filtrada) = 0;
+    // Makes `selecao` (a selection of the open register) the current selection, shows the
+    // filter icon when it is filtered, recounts, and shows its first person or hides the person
+    // boxes when it is empty. Asks the name chooser to reload its list.
+    virtual void Troca_Selecao(Selecao selecao) = 0;
     // Shows the current row of the selection.
     virtual void Mostra_Pessoa() = 0;
 

@@ -4,18 +4,20 @@
 // file commands open, save, create and delete card files through the card library.
 //
 // There is one designer in the program (Carregado()). The main window shows it for designing,
-// through the designer's opener; only the designer's own print keys print with it. Every unload
-// that the pending-changes guard lets through enables the main window again.
+// through the designer's opener; its own print keys open the print-options window, which runs the
+// card it holds (Desenho_Impressao::Imprime). Every unload that the pending-changes guard lets
+// through enables the main window again.
 //
 // The window is split over several files: frmDesenho.cpp (load, layout, colours, keys, paint,
 // closing, the changed flag), frmDesenho_Paineis.cpp (the toolbars, the popup menu and the card
 // panel, Painel_Cartao), frmDesenho_Propriedades.cpp (the object panel, Painel_Objeto, showing the
 // selected object and its edits written into the card), frmDesenho_Superficie.cpp (the design
 // surface, rulers and scroll bars), frmDesenho_Objetos.cpp (creating, selecting and moving
-// objects), frmDesenho_Imagens.cpp (test photos, image-editor trips, the background) and
-// frmDesenho_Arquivo.cpp (the file commands, which run the procedures of Arquivo_Desenho.h, and the
-// dispatch of the toolbar and menu). Its controls are its own: tests and other windows reach them
-// by object name.
+// objects), frmDesenho_Imagens.cpp (test photos, image-editor trips, the background),
+// frmDesenho_Modelo.cpp (the card's paper model), frmDesenho_Impressao.cpp (the print and preview
+// commands and the run of its card) and frmDesenho_Arquivo.cpp (the file commands, which run the
+// procedures of Arquivo_Desenho.h, and the dispatch of the toolbar and menu). Its controls are its own: tests
+// and other windows reach them by object name.
 
 #include "designer/editor/Arquivo_Desenho.h"
 #include "designer/editor/Painel_Cartao.h"
@@ -141,18 +143,18 @@ public:
     // The print and preview commands: the print-options window over the disabled designer.
     void tb_Imprimir();
     void tb_Visualizar();
-    // Runs the card loaded here for the request: for `recImp`, or for the request's person alone
-    // when it asks for the current person. The labels lblCopias, lblPosicao and lblPessoas show
+    // Runs the card loaded here for the request: for the people of `pessoas`, or with none for
+    // the request's person alone. The labels lblCopias, lblPosicao and lblPessoas show
     // the request's numbers. The outcome is also left in Status_Impressao; the card is left
     // untouched (a request for the front alone does not change its print flags).
-    Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp);
+    Resultado_Impressao Pre_Impressao(const Pedido_Impressao& pedido, const Selecao* pessoas);
     // Shows the request's copies, start cell and number of people in the print labels.
     void Mostra_Pedido(const Pedido_Impressao& pedido);
     // The program's print service as this window keeps it (the printer, the progress and preview
     // windows).
     Impressao& Impressao_Cartoes() override;
     // What the print windows use (Desenho_Impressao).
-    Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) override {
+    Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const Selecao* pessoas) override {
         return Pre_Impressao(pedido, pessoas);
     }
 

@@ -33,14 +33,14 @@ void frmDesenho::Mostra_Pedido(const Pedido_Impressao& pedido) {
     lblPessoas->setText(QString::number(pedido.Pessoas));
 }
 
-Resultado_Impressao frmDesenho::Pre_Impressao(const Pedido_Impressao& pedido, const db::Recordset& recImp) {
+Resultado_Impressao frmDesenho::Pre_Impressao(const Pedido_Impressao& pedido, const Selecao* pessoas) {
     Impressao& impressao = Impressao_Cartoes();
     if (impressao.Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});
     }
     Mostra_Pedido(pedido);
-    return impressao.Imprime_Desenho(cartao_, this, listaCampos_, pedido, recImp);
+    return impressao.Imprime_Desenho(cartao_, this, listaCampos_, pedido, pessoas);
 }
 
 }  // namespace vestrel

@@ -33,14 +33,13 @@ void frmDesenho::cmdModeloPapel_Click() {
 }
 
 void frmDesenho::cmdModeloPapelEditar_Click() {
-    Modelo_Escolhido.clear();
-    comandos_.Modelos_Papel(this, cartao_.Modelo_Papel);
-    if (Modelo_Escolhido.isEmpty())
+    const QString escolhido = comandos_.Modelos_Papel(this, cartao_.Modelo_Papel);
+    if (escolhido.isEmpty())
         return;
-    if (Modelo_Escolhido != cartao_.Modelo_Papel)
+    if (escolhido != cartao_.Modelo_Papel)
         Alterou_Cartao(true);
-    Mostra_Modelo_Papel(Modelo_Escolhido);
-    Verifica_Compatibilidade_Modelo_Cartao(cartao_.Largura_Cartao, cartao_.Altura_Cartao, Modelo_Escolhido);
+    Mostra_Modelo_Papel(escolhido);
+    Verifica_Compatibilidade_Modelo_Cartao(cartao_.Largura_Cartao, cartao_.Altura_Cartao, escolhido);
 }
 
 }  // namespace vestrel

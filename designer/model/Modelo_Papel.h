@@ -21,10 +21,6 @@ struct Modelo_Papel {
 
 inline constexpr int Tamanho_Arquivo_Modelo = 51;
 
-// The model the paper-model window held when it was left; the designer clears it before
-// showing that window and takes it as the card's paper model afterwards (empty: none).
-inline QString Modelo_Escolhido;
-
 enum class Leitura_Modelo {
     Lido,     // all nine values read
     Ausente,  // no ordinary file at the path: the model keeps the caller's values

@@ -14,6 +14,7 @@ Comandos_Desenho Comandos_Impressao() {
         if (!modelo.isEmpty())
             janela.Procura_Modelo(modelo);
         janela.exec();
+        return janela.Modelo_Escolhido();
     };
     c.Nova_Impressao = [](QWidget* desenho) { return Impressao::Do_Programa(desenho); };
     return c;

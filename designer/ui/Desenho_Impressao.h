@@ -16,18 +16,16 @@ class QWidget;
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
-
 class Impressao;
+class Selecao;
 
 class Desenho_Impressao {
 public:
     virtual ~Desenho_Impressao() = default;
 
-    // Runs the card it holds for the request (for `pessoas`, or the request's person alone).
-    virtual Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const db::Recordset& pessoas) = 0;
+    // Runs the card it holds for the request (for `pessoas`, or with none the request's person
+    // alone).
+    virtual Resultado_Impressao Imprime(const Pedido_Impressao& pedido, const Selecao* pessoas) = 0;
     // Its print service: printer, progress and preview windows, the run under way.
     virtual Impressao& Impressao_Cartoes() = 0;
     // Shows it for designing (maximised, in front).
@@ -39,9 +37,9 @@ public:
 struct Comandos_Desenho {
     // Opens the print-options window over the designer `dono` for a print or a preview.
     std::function<void(Origem_Impressao origem, QWidget* dono)> Opcoes_Cartoes;
-    // Runs the paper-model window over `pai`, on the model file `modelo` when there is one; the
-    // model chosen is left in Modelo_Escolhido.
-    std::function<void(QWidget* pai, const QString& modelo)> Modelos_Papel;
+    // Runs the paper-model window over `pai`, on the model file `modelo` when there is one, and
+    // returns the model chosen there (empty: none).
+    std::function<QString(QWidget* pai, const QString& modelo)> Modelos_Papel;
     // The print service of the designer window `desenho`.
     std::function<std::shared_ptr<Impressao>(QWidget* desenho)> Nova_Impressao;
 };

@@ -1,5 +1,6 @@
 #include "designer/ui/Impressao.h"
 
+#include "core/Banco.h"
 #include "core/Cadastro.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -60,6 +61,12 @@ Registro_Impressao Registro_Da_Impressao() {
     return r;
 }
 
+const Selecao* Selecao_Do_Pedido(const Pedido_Impressao& pedido) {
+    if (pedido.Quem == Quem_Imprimir::Atual && pedido.Atual)
+        return nullptr;
+    return &Rs_Clientes;
+}
+
 std::shared_ptr<Impressao> Impressao::Do_Programa(QWidget* desenho) {
     std::shared_ptr<Impressao> servico = emUso.lock();
     if (!servico) {
@@ -83,14 +90,14 @@ namespace {
 std::unique_ptr<Execucao_Impressao> Monta_Execucao(Montador_Impressao& montador,
                                                    const QStringList& listaCampos,
                                                    const Registro_Impressao& registro,
-                                                   const Pedido_Impressao& pedido,
-                                                   const db::Recordset& pessoas, Resultado_Impressao& falha) {
-    return montador.Campos(listaCampos, registro.Catalogo)
+                                                   const Pedido_Impressao& pedido, const Selecao* pessoas,
+                                                   Resultado_Impressao& falha) {
+    montador.Campos(listaCampos, registro.Catalogo)
         .Pasta_Fotos(registro.Pasta_Fotos)
-        .Modo_Impressao(registro.Modo_Impressao)
-        .Pessoas(pessoas)
-        .Pedido(pedido)
-        .Monta(falha);
+        .Modo_Impressao(registro.Modo_Impressao);
+    if (pessoas)
+        montador.Pessoas(pessoas->Registros());
+    return montador.Pedido(pedido).Monta(falha);
 }
 
 }  // namespace
@@ -98,7 +105,7 @@ std::unique_ptr<Execucao_Impressao> Monta_Execucao(Montador_Impressao& montador,
 std::unique_ptr<Execucao_Impressao> Impressao::Execucao_Do_Arquivo(const QString& arquivo,
                                                                    const Registro_Impressao& registro,
                                                                    const Pedido_Impressao& pedido,
-                                                                   const db::Recordset& pessoas,
+                                                                   const Selecao* pessoas,
                                                                    Resultado_Impressao& falha) {
     Montador_Impressao montador;
     montador.Cartao_Do_Arquivo(arquivo);
@@ -107,7 +114,7 @@ std::unique_ptr<Execucao_Impressao> Impressao::Execucao_Do_Arquivo(const QString
 
 std::unique_ptr<Execucao_Impressao> Impressao::Execucao_Do_Desenho(
     Cartao& cartao, Eventos_Leitura_Cartao* eventos, const QStringList& listaCampos,
-    const Registro_Impressao& registro, const Pedido_Impressao& pedido, const db::Recordset& pessoas,
+    const Registro_Impressao& registro, const Pedido_Impressao& pedido, const Selecao* pessoas,
     Resultado_Impressao& falha) {
     Montador_Impressao montador;
     montador.Cartao_Do_Desenho(cartao, eventos);
@@ -124,7 +131,7 @@ std::optional<Resultado_Impressao> Impressao::Falha_Montagem(const Resultado_Imp
 }
 
 Impressao_Arquivo Impressao::Imprime_Arquivo(const QString& arquivo, const Pedido_Impressao& pedido,
-                                             const db::Recordset& pessoas) {
+                                             const Selecao* pessoas) {
     Impressao_Arquivo saida;
     if (Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
@@ -153,7 +160,7 @@ Impressao_Arquivo Impressao::Imprime_Arquivo(const QString& arquivo, const Pedid
 
 Resultado_Impressao Impressao::Imprime_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos,
                                                const QStringList& listaCampos, const Pedido_Impressao& pedido,
-                                               const db::Recordset& pessoas) {
+                                               const Selecao* pessoas) {
     if (Em_Execucao()) {
         MsgBox(Msg_Impressao_Em_Andamento, Icone::Exclamacao);
         return Resultado_Impressao::Recusado({Msg_Impressao_Em_Andamento, Icone::Exclamacao});

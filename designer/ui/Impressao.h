@@ -25,10 +25,7 @@ class QWidget;
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
-
+class Selecao;
 class frmImpressao;
 class frmPreview;
 
@@ -41,6 +38,10 @@ struct Registro_Impressao {
     int16_t Modo_Impressao = 0;
 };
 Registro_Impressao Registro_Da_Impressao();
+
+// The people a request reads: the current selection for a run of more than the shown person;
+// none for a request of the shown person alone (the run prints the value the request holds).
+const Selecao* Selecao_Do_Pedido(const Pedido_Impressao& pedido);
 
 // A card file printed: the outcome, and the back file still to print.
 struct Impressao_Arquivo {
@@ -68,28 +69,29 @@ public:
 
     // Assembling a run, widget-free: from a card file (the side stored in it), or from the
     // designer's card with its own field list. The register's field catalogue, photo folder
-    // and print quality come from `registro`. Null when it cannot be assembled, `falha` telling
-    // why (as Montador_Impressao::Monta).
+    // and print quality come from `registro`. The people are those of `pessoas`, or, with none,
+    // the request's person alone. Null when it cannot be assembled, `falha` telling why (as
+    // Montador_Impressao::Monta).
     static std::unique_ptr<Execucao_Impressao> Execucao_Do_Arquivo(const QString& arquivo,
                                                                    const Registro_Impressao& registro,
                                                                    const Pedido_Impressao& pedido,
-                                                                   const db::Recordset& pessoas,
+                                                                   const Selecao* pessoas,
                                                                    Resultado_Impressao& falha);
     static std::unique_ptr<Execucao_Impressao> Execucao_Do_Desenho(
         Cartao& cartao, Eventos_Leitura_Cartao* eventos, const QStringList& listaCampos,
-        const Registro_Impressao& registro, const Pedido_Impressao& pedido, const db::Recordset& pessoas,
+        const Registro_Impressao& registro, const Pedido_Impressao& pedido, const Selecao* pessoas,
         Resultado_Impressao& falha);
 
-    // Prints the card file for the request (`pessoas`, or the request's person alone), reading
+    // Prints the card file for the request (`pessoas`, or with none the request's person alone), reading
     // the card for this run only; the card file is never changed. The file goes to the top of
     // the designer's recent list, as opening it there does.
     Impressao_Arquivo Imprime_Arquivo(const QString& arquivo, const Pedido_Impressao& pedido,
-                                      const db::Recordset& pessoas);
+                                      const Selecao* pessoas);
     // Runs the designer's card for the request; `eventos` lets the designer hide the controls of
     // the back appended for the run.
     Resultado_Impressao Imprime_Desenho(Cartao& cartao, Eventos_Leitura_Cartao* eventos,
                                         const QStringList& listaCampos, const Pedido_Impressao& pedido,
-                                        const db::Recordset& pessoas);
+                                        const Selecao* pessoas);
 
     // The printer of the runs. The printer dialog changes this object only: the system's
     // default printer is never changed.

@@ -24,10 +24,11 @@ Pessoa_Mostrada Pessoa_Da_Principal() {
         return p;
     }
     try {
-        if (Rs_Clientes.Aberto()) {
-            p.Total = Rs_Clientes.RecordCount();
-            if (!Rs_Clientes.Eof() && !Rs_Clientes.Bof()) {
-                p.Dados = Pessoa_do_Registro(Rs_Clientes);
+        const Selecao& selecao = Rs_Clientes;
+        if (selecao.Aberta()) {
+            p.Total = selecao.Total();
+            if (!selecao.No_Fim() && !selecao.No_Inicio()) {
+                p.Dados = selecao.Pessoa_Atual();
                 p.Numero = p.Dados->numero;
                 p.Nome = p.Dados->nome;
             }
@@ -78,7 +79,8 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
     pedido.So_Frente = true;
 
     Habilita_Principal(janela, false);
-    const Impressao_Arquivo r = Impressao::Do_Programa()->Imprime_Arquivo(cartao, pedido, Rs_Clientes);
+    const Impressao_Arquivo r =
+        Impressao::Do_Programa()->Imprime_Arquivo(cartao, pedido, Selecao_Do_Pedido(pedido));
     // Whatever the run came to, the main window works again.
     Habilita_Principal(janela, true);
     if (!r.Resultado)

@@ -15,7 +15,7 @@ namespace vestrel {
 
 // The person shown in the main window, as the print windows need it: through the main-window
 // contract when a main window is registered, otherwise from the current row of the current
-// selection Rs_Clientes.
+// selection (Rs_Clientes).
 struct Pessoa_Mostrada {
     std::optional<int> Numero;
     // The person's data as the main window holds it; none when it cannot be had.

@@ -465,7 +465,7 @@ void frmModelos::cmdPag_Click() {
 }
 
 void frmModelos::cmdVoltar_Click() {
-    Modelo_Escolhido = modelo_;
+    escolhido_ = modelo_;
     close();
 }
 

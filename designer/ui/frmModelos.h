@@ -1,6 +1,6 @@
 #pragma once
 // The paper-model window: creates, opens, edits, saves and deletes paper-model files, and
-// hands the model it holds back to the designer in Modelo_Escolhido when it is left.
+// hands the model it holds back to the designer (Modelo_Escolhido) when it is left.
 
 #include <QDialog>
 #include <QStringList>
@@ -26,6 +26,9 @@ public:
     void Atualiza_Recentes(const QString& arq);
 
     QString Caminho_Modelo() const { return modelo_; }
+    // The model the window held when it was left by Voltar, which the designer takes as the
+    // card's paper model; empty before that, or when it held none.
+    QString Modelo_Escolhido() const { return escolhido_; }
     bool Alterado() const { return alterado_; }
 
     QLabel* lblTitulo = nullptr;
@@ -85,6 +88,7 @@ private:
     QList<QLineEdit*> Caixas() const;
 
     QString modelo_;
+    QString escolhido_;
     bool alterado_ = false;
     bool fechando_ = false;
 };

@@ -423,7 +423,8 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     // it itself), or the shown person alone, printed from the value the window holds.
     if (!principalRoad) {
         if (Desenho_Impressao* desenho = Desenho()) {
-            desenho->Imprime(Pedido(), Rs_Clientes);
+            const Pedido_Impressao pedido = Pedido();
+            desenho->Imprime(pedido, Selecao_Do_Pedido(pedido));
             close();
             QApplication::restoreOverrideCursor();
         }
@@ -433,7 +434,8 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
     // The main window's road: the card file read for this run alone.
     if (!impressao_)
         impressao_ = Impressao::Do_Programa();
-    const Impressao_Arquivo feito = impressao_->Imprime_Arquivo(cartao_, Pedido(), Rs_Clientes);
+    const Pedido_Impressao pedido = Pedido();
+    const Impressao_Arquivo feito = impressao_->Imprime_Arquivo(cartao_, pedido, Selecao_Do_Pedido(pedido));
     if (!feito.Resultado)
         return;  // the card file was refused; its reader has said why and the window stays
     const Resultado_Impressao& r = *feito.Resultado;

@@ -15,7 +15,8 @@ namespace {
 #define BIBLIOTECA_CARTAO "designer/model", "designer/render", "designer/print"
 
 const std::vector<Camada> tabela = {
-    // core: no widgets; core/db is the database layer under it, the only one that speaks SQL.
+    // core: no widgets; core/db is the database layer under it, the only one that talks to the
+    // engine (the SQLCipher C API). Core's rules hand it their statements.
     {"core/db", "the database layer", {}, {"QtCore"}, true},
     // Its platform services and its camera interface take the window or the printer a dialog or a
     // preview needs as an opaque handle; core/ui and the main window implement them.
@@ -38,24 +39,45 @@ const std::vector<Camada> tabela = {
     // The import/export rules (no widgets) rest on core only.
     {"dataport", "the import/export rules, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
     // The windows, from here up, reach the register through core's rules, never through the
-    // database layer. First the widgets every window shares, and the main-window contract other
-    // windows reach it by.
-    {"core/ui", "the core's widgets", {"core"}, {QT_JANELAS}},
-    // The windows: dialogs and the designer's windows side by side, over the card library.
-    {"dialogs",
-     "the auxiliary windows",
+    // database layer: none includes a header of core/db, and none names a type of it in its code
+    // (the last field, checked token by token) but the error it catches, db::ErroBanco. The
+    // people a window steps through, lists or prints are the current selection, a value of core
+    // (core/Selecao.h) moved by its own verbs; a window hands it, and the open connection, to
+    // core's rules as they are, without reading a row or a column of the layer itself. First the
+    // widgets every window shares, and the main-window contract other windows reach it by.
+    {"core/ui", "the core's widgets", {"core"}, {QT_JANELAS}, false, {}, true},
+    // The windows: the auxiliary windows over core's rules alone (dialogs/CMakeLists.txt links
+    // core/ui and core, nothing of the card library), and the designer's windows over the card
+    // library.
+    {"dialogs", "the auxiliary windows", {"core/ui", "core"}, {QT_JANELAS, "QtMultimedia"}, false, {}, true},
+    {"designer/ui",
+     "the designer's print windows",
      {BIBLIOTECA_CARTAO, "core/ui", "core"},
-     {QT_JANELAS, "QtMultimedia"}},
-    {"designer/ui", "the designer's print windows", {BIBLIOTECA_CARTAO, "core/ui", "core"}, {QT_JANELAS}},
+     {QT_JANELAS},
+     false,
+     {},
+     true},
     {"designer/editor",
      "the designer's editing windows",
      {"designer/ui", BIBLIOTECA_CARTAO, "core/ui", "core"},
-     {QT_JANELAS}},
+     {QT_JANELAS},
+     false,
+     {},
+     true},
     {"register",
      "the person register's windows",
      {"dialogs", "designer/editor", "designer/ui", BIBLIOTECA_CARTAO, "core/ui", "core"},
-     {QT_JANELAS, "QtMultimedia", "QtMultimediaWidgets"}},
-    {"dataport/ui", "the import/export windows", {"dataport", "core/ui", "core"}, {QT_JANELAS}},
+     {QT_JANELAS, "QtMultimedia", "QtMultimediaWidgets"},
+     false,
+     {},
+     true},
+    {"dataport/ui",
+     "the import/export windows",
+     {"dataport", "core/ui", "core"},
+     {QT_JANELAS},
+     false,
+     {},
+     true},
     // The two programs.
     {"app",
      "the programs' entry points",

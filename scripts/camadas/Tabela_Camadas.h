@@ -17,6 +17,10 @@ struct Camada {
     // Qt modules whose classes it may name without including them (`class QWidget;`), as opaque
     // handles passed through an interface that a library above implements.
     std::vector<std::string_view> declara = {};
+    // A window: it names no type of the database layer (`db::...`) in its code but the error the
+    // layer throws, db::ErroBanco, which it catches to report. It reaches the register through
+    // core's rules and the current selection (core/Selecao.h), whatever core's headers bring in.
+    bool so_erro_do_banco = false;
 };
 
 // Every folder of the product; a source file anywhere else below the tree's top folders that are

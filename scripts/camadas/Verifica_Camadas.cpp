@@ -1,6 +1,7 @@
 #include "Verifica_Camadas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -120,6 +121,77 @@ bool Permitido(const std::vector<std::string_view>& permitidos, const std::vecto
     return std::any_of(modulos.begin(), modulos.end(), [&](const std::string& m) {
         return std::find(permitidos.begin(), permitidos.end(), m) != permitidos.end();
     });
+}
+
+// The code of a source with its comments and its text and character literals blanked out (line
+// ends kept, so lines still count), as the compiler reads it.
+std::string Codigo_Sem_Texto(std::string_view fonte) {
+    std::string r(fonte);
+    size_t i = 0;
+    const size_t n = fonte.size();
+    auto apaga = [&](size_t de, size_t ate) {
+        for (size_t k = de; k < ate && k < n; ++k)
+            if (r[k] != '\n')
+                r[k] = ' ';
+    };
+    auto identificador = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (i < n) {
+        const char c = fonte[i];
+        if (c == '/' && i + 1 < n && fonte[i + 1] == '/') {
+            size_t fim = fonte.find('\n', i);
+            fim = fim == std::string_view::npos ? n : fim;
+            apaga(i, fim);
+            i = fim;
+        } else if (c == '/' && i + 1 < n && fonte[i + 1] == '*') {
+            size_t fim = fonte.find("*/", i + 2);
+            fim = fim == std::string_view::npos ? n : fim + 2;
+            apaga(i, fim);
+            i = fim;
+        } else if (c == 'R' && i + 1 < n && fonte[i + 1] == '"' && (i == 0 || !identificador(fonte[i - 1]))) {
+            const size_t abre = fonte.find('(', i + 2);
+            if (abre == std::string_view::npos) {
+                ++i;
+                continue;
+            }
+            const std::string fecho = ")" + std::string(fonte.substr(i + 2, abre - i - 2)) + "\"";
+            size_t fim = fonte.find(fecho, abre);
+            fim = fim == std::string_view::npos ? n : fim + fecho.size();
+            apaga(i, fim);
+            i = fim;
+        } else if (c == '"' ||
+                   (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(fonte[i - 1]))))) {
+            // A text or character literal (a digit separator, as in 1'000, is not one).
+            size_t k = i + 1;
+            while (k < n && fonte[k] != c && fonte[k] != '\n')
+                k += fonte[k] == '\\' ? 2 : 1;
+            apaga(i, k + 1);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
+// The types of the database layer a window's code names (`db::Recordset`, `vestrel::db::Conexao`),
+// the error type aside: the line and the name of each.
+std::vector<std::pair<int, std::string>> Tipos_Do_Banco(std::string_view fonte) {
+    std::vector<std::pair<int, std::string>> r;
+    const std::string codigo = Codigo_Sem_Texto(fonte);
+    auto identificador = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t i = codigo.find("db::"); i != std::string::npos; i = codigo.find("db::", i + 4)) {
+        if (i > 0 && identificador(codigo[i - 1]))
+            continue;  // another name ending in "db"
+        size_t fim = i + 4;
+        while (fim < codigo.size() && identificador(codigo[fim]))
+            ++fim;
+        const std::string nome = codigo.substr(i + 4, fim - i - 4);
+        if (nome == "ErroBanco")
+            continue;
+        const int linha = static_cast<int>(std::count(codigo.begin(), codigo.begin() + i, '\n')) + 1;
+        r.emplace_back(linha, "db::" + nome);
+    }
+    return r;
 }
 
 bool Sqlite(const std::string& nome) {
@@ -252,6 +324,14 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
         std::stringstream conteudo;
         conteudo << entrada.rdbuf();
         const Fonte_Lida lida = Le_Fonte(conteudo.str());
+        if (camada->so_erro_do_banco) {
+            for (const auto& [linha, tipo] : Tipos_Do_Banco(conteudo.str()))
+                r.quebras.push_back({nome, linha, tipo,
+                                     Descreve(*camada) + " may not name the database layer's " + tipo +
+                                         ": a window reaches the register through core's rules and the "
+                                         "current selection (core/Selecao.h); of core/db it names only "
+                                         "the error it catches, db::ErroBanco"});
+        }
         for (const Declaracao& d : lida.declaracoes) {
             const std::vector<std::string> modulos = qt.De(d.classe);
             if (!modulos.empty() && !Permitido(camada->qt, modulos) && !Permitido(camada->declara, modulos))

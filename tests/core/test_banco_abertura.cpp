@@ -20,7 +20,7 @@ public:
     int pessoas = -1;
     void Carrega_Paremetros_do_DB() override {
         ++chamadas;
-        pessoas = Rs_Clientes.RecordCount();
+        pessoas = Rs_Clientes.Registros().RecordCount();
     }
 };
 
@@ -125,12 +125,12 @@ TEST_F(AberturaTest, OpenSetsTheStateAndCallsTheMainWindowLoader) {
     EXPECT_EQ(Caminho_Banco, arquivo);
     EXPECT_EQ(carregador_.chamadas, 1);
     EXPECT_EQ(carregador_.pessoas, 2);
-    EXPECT_EQ(Rs_Clientes.Campo("nome").toString(), "Ana");
+    EXPECT_EQ(Rs_Clientes.Registros().Campo("nome").toString(), "Ana");
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     Fecha_Banco();
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(Db_Atual.Aberta());
-    EXPECT_FALSE(Rs_Clientes.Aberto());
+    EXPECT_FALSE(Rs_Clientes.Registros().Aberto());
     Fecha_Banco();  // closing twice is harmless
 }
 
@@ -169,7 +169,7 @@ TEST_F(AberturaTest, EngineErrorReachesTheCallerAndChangesNothing) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, bom);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 0);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
     EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
 }
 
@@ -190,7 +190,7 @@ TEST_F(AberturaTest, OlderFileIsUpgradedOnceAndEveryPersonFilled) {
     EXPECT_EQ(Db_Atual.Linhas("SELECT numero, nome_sem_acento, dominio FROM CLIENTES ORDER BY numero"),
               (QList<QVariantList>{
                   {1, "Jose Avila", "exemplo.com.br"}, {2, "", ""}, {3, Tira_Acentos("Zoë D'Arc"), ""}}));
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
 
     Fecha_Banco();
     ASSERT_TRUE(Abre_Banco(arquivo));
@@ -206,7 +206,7 @@ TEST_F(AberturaTest, FailedUpgradeIsReportedUndoneAndTheOpenGoesOn) {
         << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(svc_.UltimaMensagem().contains("CLIENTES.nome_sem_acento"));
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
     // One transaction: nothing half-done, so the next open tries again.
     EXPECT_FALSE(Existe_Campo("CLIENTES", "status", Db_Atual));
     EXPECT_FALSE(Existe_Campo("CLIENTES", "nome_sem_acento", Db_Atual));
@@ -250,7 +250,7 @@ TEST_F(AberturaTest, RepairKeepsBothWorkFilesAndReopens) {
         Repara_Banco();
         EXPECT_EQ(svc_.UltimaMensagem(), "Reparar-Terminado");
         EXPECT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.RecordCount(), 10);
+        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 10);
         EXPECT_EQ(Db_Atual.Valor("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(Db_Atual.Valor("SELECT nome FROM GRUPOS WHERE numero = 3").toString(), "FUNCIONÁRIOS");
         EXPECT_EQ(Ler(arquivo), Ler(Pasta_Dados + "bk_2.dbk"));
@@ -302,7 +302,7 @@ TEST_F(AberturaTest, RepairOfAFileTheUserMayNotWriteSaysItIsReadOnly) {
             fprintf(stderr, "%s\n", qPrintable(svc_.UltimaMensagem()));
             return 2;
         }
-        if (!Banco_Aberto || Caminho_Banco != arquivo || Rs_Clientes.RecordCount() != 0)
+        if (!Banco_Aberto || Caminho_Banco != arquivo || Rs_Clientes.Registros().RecordCount() != 0)
             return 3;
         return QDir(pasta.Caminho()).entryList(QDir::Files) == QStringList{QStringLiteral("teste.dbk")} ? 0
                                                                                                         : 4;
@@ -385,5 +385,5 @@ TEST_F(AberturaTest, FileWithoutPeopleTableIsReportedAndLeftClosed) {
     EXPECT_THROW(Abre_Banco(arquivo), db::ErroBanco);
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(Db_Atual.Aberta());
-    EXPECT_FALSE(Rs_Clientes.Aberto());
+    EXPECT_FALSE(Rs_Clientes.Registros().Aberto());
 }

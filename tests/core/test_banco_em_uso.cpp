@@ -181,7 +181,7 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk_2.dbk")));
         ASSERT_TRUE(Banco_Aberto);
         EXPECT_EQ(Caminho_Banco, banco_);
-        EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
 
         if (processo)
             EXPECT_TRUE(outro->Grava());
@@ -199,7 +199,7 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         Repara_Banco();
         EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
         EXPECT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
         Fecha_Banco();
         QFile::remove(Pasta_Dados + QStringLiteral("bk.bak"));
         QFile::remove(Pasta_Dados + QStringLiteral("bk_2.dbk"));

@@ -96,7 +96,7 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     std::set_difference(todos.begin(), todos.end(), pessoasPerdidas.begin(), pessoasPerdidas.end(),
                         std::inserter(esperadas, esperadas.end()));
     EXPECT_EQ(Numeros(Db_Atual, QStringLiteral("SELECT numero FROM CLIENTES")), esperadas);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), static_cast<int>(esperadas.size()));
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), static_cast<int>(esperadas.size()));
     const qint64 meio = *esperadas.lower_bound(kPessoas / 2 + 200);
     const QVariantList linha =
         Db_Atual
@@ -123,7 +123,7 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
     EXPECT_EQ(Conteudo(copia), danificado);
     EXPECT_EQ(Conteudo(Pasta_Dados + QStringLiteral("bk-002.bak")), reparado);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), static_cast<int>(esperadas.size()));
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), static_cast<int>(esperadas.size()));
 }
 
 // Without a readable index nothing tells exactly how many rows a damaged page held: the
@@ -172,7 +172,7 @@ TEST_F(ReparoDanificado, SemIndiceLegivelGuardaOQueLeEDizOsLimites) {
                 .arg(c.perdidos, Pasta_Dados + QStringLiteral("bk.bak"))
                 .toStdString());
         ASSERT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.RecordCount(), kPessoas);
+        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), kPessoas);
         std::set<qint64> esperados;
         for (const Pagina_Tabela& p : membros)
             for (qint64 r : p.rowids)

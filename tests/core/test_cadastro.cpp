@@ -46,7 +46,7 @@ TEST_F(CadastroTeste, AbrirNaoMudaOProgramaAteSerUsado) {
     EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/a"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Natal"));
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
     EXPECT_FALSE(Recarregar_Nomes);
 
     Usa_Cadastro(std::move(cadastro));
@@ -56,7 +56,7 @@ TEST_F(CadastroTeste, AbrirNaoMudaOProgramaAteSerUsado) {
     EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/b"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Turma"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Recife"));
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_FALSE(conexaoA.Aberta());  // the register it replaced is closed
 }
@@ -81,16 +81,18 @@ TEST_F(CadastroTeste, ArquivosRecusadosDizemAteOndeForam) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, bom);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 1);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 1);
 }
 
 // New parameters of the open register (the settings window) keep its selection where it is.
 TEST_F(CadastroTeste, ParametrosNovosGuardamASelecao) {
     const QString a = Registro(QStringLiteral("a.dbk"), 3, QStringLiteral("Setor"), QStringLiteral("Natal"));
     ASSERT_TRUE(Abre_Banco(a));
-    Rs_Clientes =
-        db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2"));
-    Rs_Clientes.MoveLast();
+    Rs_Clientes = Selecao::De(
+        Db_Atual,
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2")),
+        Selecao::Origem::Filtro);
+    Rs_Clientes.Ultima();
     Recarregar_Nomes = false;
 
     Padroes_Novo padroes = Cadastro_do_Programa().Padroes;
@@ -106,8 +108,8 @@ TEST_F(CadastroTeste, ParametrosNovosGuardamASelecao) {
 
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, a);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 3);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 3);
     EXPECT_FALSE(Recarregar_Nomes);
 }
 
@@ -119,10 +121,12 @@ TEST_F(CadastroTeste, SubstituirASelecaoTrocaSoElaEPedeNovaListaDeNomes) {
     const auto conexao = Db_Atual.Estado();
     Recarregar_Nomes = false;
 
-    Substitui_Selecao(
-        db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2")));
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 2);
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 2);
+    Substitui_Selecao(Selecao::De(
+        Db_Atual,
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2")),
+        Selecao::Origem::Filtro));
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 2);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Db_Atual.Estado(), conexao);

@@ -90,7 +90,7 @@ protected:
     QString Ficha(const std::function<void()>& eventos = {}) {
         return Imprime([&](Motor_Listagem& m) {
             m.Define_Fonte(escolhida_);
-            Imp_Ficha(m, Rs_Clientes, Db_Atual, dados_, escolhida_, eventos);
+            Imp_Ficha(m, Rs_Clientes, dados_, escolhida_, eventos);
         });
     }
 
@@ -289,7 +289,7 @@ TEST_F(ListagemTeste, CancelarNoMeioGuardaOQueSaiu) {
         Motor_Listagem m(w, QStringLiteral("Clube"), Hoje);
         m.Define_Fonte(antes);
         m.Prepara_Impressao();
-        const Fim_Listagem fim = Imp_Ficha(m, Rs_Clientes, Db_Atual, dados_, escolhida_, [&] {
+        const Fim_Listagem fim = Imp_Ficha(m, Rs_Clientes, dados_, escolhida_, [&] {
             if (++pessoas == 3)
                 Cancela_Impressao = true;
         });
@@ -306,7 +306,7 @@ TEST_F(ListagemTeste, CancelarNoMeioGuardaOQueSaiu) {
     // A cancelled record leaves the header's font in force.
     EXPECT_EQ(depois.Tam_Fonte, 8);
     // The selection's current row did not move.
-    EXPECT_TRUE(Rs_Clientes.Bof() || Rs_Clientes.AbsolutePosition() <= 0);
+    EXPECT_TRUE(Rs_Clientes.Registros().Bof() || Rs_Clientes.Registros().AbsolutePosition() <= 0);
 }
 
 TEST_F(ListagemTeste, FichaDevolveAFonteDeAntes) {
@@ -317,7 +317,7 @@ TEST_F(ListagemTeste, FichaDevolveAFonteDeAntes) {
     const Fonte_Listagem antes{QStringLiteral("Courier New"), 11, false, 0, false};
     Imprime([&](Motor_Listagem& m) {
         m.Define_Fonte(antes);
-        EXPECT_EQ(Imp_Ficha(m, Rs_Clientes, Db_Atual, dados_, escolhida_, {}), Fim_Listagem::Completa);
+        EXPECT_EQ(Imp_Ficha(m, Rs_Clientes, dados_, escolhida_, {}), Fim_Listagem::Completa);
         depois = m.Fonte();
     });
     EXPECT_EQ(depois, antes);
@@ -333,7 +333,7 @@ TEST_F(ListagemTeste, SemImpressoraNadaSai) {
 
 TEST_F(ListagemTeste, ListagemDeNomesNumaSoPagina) {
     Abre_Com_Pessoas(80);
-    Rs_Clientes.MoveLast();
+    Rs_Clientes.Ultima();
     const QString t = Imprime([](Motor_Listagem& m) {
         EXPECT_EQ(Imp_Colunas(m, Rs_Clientes, {}), Fim_Listagem::Completa);
         EXPECT_EQ(m.Num_Pagina(), 1);
@@ -353,7 +353,7 @@ TEST_F(ListagemTeste, ListagemDeNomesNumaSoPagina) {
     EXPECT_TRUE(linhas[i + 2].trimmed().isEmpty());
     EXPECT_TRUE(linhas[i + 3].trimmed().isEmpty());
     EXPECT_EQ(linhas[i + 4].trimmed(), QStringLiteral("---FIM---"));
-    EXPECT_EQ(Rs_Clientes.AbsolutePosition(), 79);  // the selection stays where it was
+    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 79);  // the selection stays where it was
 }
 
 }  // namespace vestrel::teste

@@ -180,7 +180,7 @@ TEST_F(PessoaEdicao, SalvarPessoaNovaGravaNumeroLinhaGruposETelefoneZero) {
     e.Define_Escolha(QStringLiteral("sexo"), QStringLiteral("F"));
     EXPECT_TRUE(e.Entra_Grupo(con_, 1));
     ASSERT_EQ(e.Verifica(con_, {}), Falha_Edicao::Nenhuma);
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
 
     EXPECT_EQ(e.Numero(), 3);
     EXPECT_FALSE(e.Nova());
@@ -204,14 +204,14 @@ TEST_F(PessoaEdicao, SalvarPessoaNovaGravaNumeroLinhaGruposETelefoneZero) {
 TEST_F(PessoaEdicao, SalvarRecusadoDeixaAPessoaComoEstava) {
     Pessoa_em_Edicao e = Nova(QString(61, QLatin1Char('x')));
     e.Entra_Grupo(con_, 1);
-    EXPECT_THROW(e.Salva(con_, nullptr, QString()), db::ErroBanco);
+    EXPECT_THROW(e.Salva(con_, QString()), db::ErroBanco);
     EXPECT_TRUE(e.Nova());
     EXPECT_TRUE(e.Alterada());
     EXPECT_FALSE(e.Numero());
     EXPECT_EQ(e.Grupos(), QList<int>{1});
     EXPECT_EQ(Total_Pessoas(con_), 2);
     e.Define_Texto(QStringLiteral("nome"), QStringLiteral("CARLA"));
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
     EXPECT_EQ(Grupos(3), QList<int>{1});
 }
 
@@ -229,7 +229,7 @@ TEST_F(PessoaEdicao, SalvarPessoaGuardadaNaoReescreveGrupos) {
             QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 1)"));
     }
     e.Define_Texto(QStringLiteral("telefone1"), QStringLiteral("3333"));
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
     EXPECT_EQ(Le_Pessoa(con_, 1)->telefone1, QStringLiteral("3333"));
     QList<int> grupos = Grupos(1);
     std::sort(grupos.begin(), grupos.end());
@@ -257,7 +257,7 @@ TEST_F(PessoaEdicao, SalvarConfereAlteracaoDeOutroPrograma) {
             outro.Executar(QString::fromLatin1(c.outro));
         }
         e.Define_Texto(QStringLiteral("cidade"), QStringLiteral("OLINDA"));
-        EXPECT_EQ(e.Salva(con_, nullptr, QString()), c.resultado);
+        EXPECT_EQ(e.Salva(con_, QString()), c.resultado);
         EXPECT_FALSE(e.Alterada());
         EXPECT_EQ(con_.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE cidade = 'OLINDA'")).toInt(),
                   0);
@@ -274,7 +274,7 @@ TEST_F(PessoaEdicao, ValoresQueAsCaixasNaoMostramSaoMantidos) {
     e.Define_Cep(Pessoa_em_Edicao::Cep_Vazio);
     e.Define_Texto(QStringLiteral("cidade"), QStringLiteral("Recife"));
     ASSERT_EQ(e.Verifica(con_, {}), Falha_Edicao::Nenhuma);
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
     EXPECT_EQ(
         con_.Valor(QStringLiteral("SELECT logradouro || sexo || cep || cidade || telefone1 FROM CLIENTES "
                                   "WHERE numero = 2"))
@@ -284,7 +284,7 @@ TEST_F(PessoaEdicao, ValoresQueAsCaixasNaoMostramSaoMantidos) {
     e.Define_Escolha(QStringLiteral("sexo"), QStringLiteral("F"));
     e.Define_Escolha(QStringLiteral("logradouro"), QStringLiteral("Av."));
     e.Define_Cep(QStringLiteral("50000-123"));
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
     EXPECT_EQ(con_.Valor(QStringLiteral("SELECT logradouro || sexo || cep FROM CLIENTES WHERE numero = 2"))
                   .toString(),
               QStringLiteral("Av.F50000-123"));
@@ -365,7 +365,7 @@ TEST_F(PessoaEdicao, GrupoExcluidoSaiDaListaDaPessoaNova) {
     con_.Executar(QStringLiteral("DELETE FROM GRUPOS WHERE numero = 3"));
     e.Confere_Grupos(con_);
     EXPECT_EQ(e.Grupos(), QList<int>{1});
-    ASSERT_EQ(e.Salva(con_, nullptr, QString()), Resultado_Gravacao::Gravada);
+    ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
     EXPECT_EQ(Grupos(3), QList<int>{1});
 }
 

@@ -180,14 +180,16 @@ protected:
         if (frmDesenho* d = frmDesenho::Carregado())
             delete d;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Rs_Clientes = db::Recordset();
+        Rs_Clientes = Selecao();
         Db_Atual = db::Conexao();
         DesenhoTeste::TearDown();
     }
 
     static void Abre_Clientes() {
-        Rs_Clientes =
-            db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero"));
+        Rs_Clientes = Selecao::De(
+            Db_Atual,
+            db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by numero")),
+            Selecao::Origem::Filtro);
     }
     // The PDF file the print runs of the test write.
     QString Pdf() const { return Caminho(QStringLiteral("cartoes.pdf")); }

@@ -41,6 +41,9 @@ protected:
                       100);
         }
         pessoas = db::Recordset::Dynaset(con, QStringLiteral("select * from CLIENTES order by numero"));
+        selecao = Selecao::De(
+            con, db::Recordset::Dynaset(con, QStringLiteral("select * from CLIENTES order by numero")),
+            Selecao::Origem::Filtro);
 
         // The front: one photo over the whole card. The back file holds only a background.
         cartao.Lado = QStringLiteral("F");
@@ -101,6 +104,7 @@ protected:
     Pasta_Trabalho trabalho{dir.path()};  // the card keeps 100 characters of its paper model
     db::Conexao con;
     db::Recordset pessoas;
+    Selecao selecao;  // the same people, as the print service takes them
     Cartao cartao;
     Modelo_Papel modelo;
     Resultado_Impressao resultado;
@@ -212,7 +216,7 @@ TEST_F(ImpressaoBanco, ServicoMontaDoArquivoComORegistroAberto) {
     pedido.Posicao = 3;
     pedido.So_Frente = true;
     Resultado_Impressao falha;
-    auto execucao = Impressao::Execucao_Do_Arquivo(cartao.Arquivo_Cartao, registro, pedido, pessoas, falha);
+    auto execucao = Impressao::Execucao_Do_Arquivo(cartao.Arquivo_Cartao, registro, pedido, &selecao, falha);
     ASSERT_TRUE(execucao);
     const Renderizador_Cartao& r = execucao->Renderizador();
     EXPECT_EQ(r.Lista_Campos, registro.Lista_Campos);
@@ -264,8 +268,8 @@ TEST_F(ImpressaoBanco, ServicoImprimeOArquivoEDizOVersoQueFalta) {
         pedido.Quem = Quem_Imprimir::Varias;
         pedido.Atual = Le_Pessoa(con, 2);
         pedido.Pessoas = 2;
-        const Impressao_Arquivo feito =
-            servico.Imprime_Arquivo(c.verso ? cartao.ArqCartaoVerso : cartao.Arquivo_Cartao, pedido, pessoas);
+        const Impressao_Arquivo feito = servico.Imprime_Arquivo(
+            c.verso ? cartao.ArqCartaoVerso : cartao.Arquivo_Cartao, pedido, &selecao);
         ASSERT_TRUE(feito.Resultado);
         EXPECT_TRUE(feito.Resultado->Feita());
         EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(pdf), modelo).join(' '), c.celulas);
@@ -282,7 +286,7 @@ TEST_F(ImpressaoBanco, ServicoNaoMontaDeArquivoRecusadoPeloLeitor) {
     f.close();
     Pedido_Impressao pedido;
     Resultado_Impressao falha;
-    EXPECT_FALSE(Impressao::Execucao_Do_Arquivo(ruim, Registro_Da_Impressao(), pedido, pessoas, falha));
+    EXPECT_FALSE(Impressao::Execucao_Do_Arquivo(ruim, Registro_Da_Impressao(), pedido, &selecao, falha));
     EXPECT_EQ(falha.Estado, Estado_Impressao::Erro);
     EXPECT_TRUE(falha.Descricao_Erro.isEmpty());
     EXPECT_EQ(svc.mensagens.size(), 1);  // the reader's own message
@@ -290,7 +294,7 @@ TEST_F(ImpressaoBanco, ServicoNaoMontaDeArquivoRecusadoPeloLeitor) {
     // Through the service: no run, nothing more shown, the last outcome kept.
     Status_Impressao = 4;
     Impressao servico;
-    EXPECT_FALSE(servico.Imprime_Arquivo(ruim, pedido, pessoas).Resultado);
+    EXPECT_FALSE(servico.Imprime_Arquivo(ruim, pedido, &selecao).Resultado);
     EXPECT_EQ(svc.mensagens.size(), 2);
     EXPECT_EQ(Status_Impressao, 4);
     EXPECT_EQ(servico.Janela_Progresso(), nullptr);
@@ -319,7 +323,7 @@ TEST_F(ImpressaoBanco, LadoInvalidoDoArquivoDitoPelaJanelaQueImprime) {
 
     Resultado_Impressao falha;
     const auto execucao = Impressao::Execucao_Do_Arquivo(cartao.Arquivo_Cartao, Registro_Da_Impressao(),
-                                                         pedido, pessoas, falha);
+                                                         pedido, &selecao, falha);
     ASSERT_TRUE(execucao);
     EXPECT_TRUE(svc.mensagens.isEmpty());
     ASSERT_TRUE(execucao->Aviso);
@@ -332,7 +336,7 @@ TEST_F(ImpressaoBanco, LadoInvalidoDoArquivoDitoPelaJanelaQueImprime) {
     p.setOutputFileName(pdf);
     p.setPageSize(QPageSize(QPageSize::A4));
     p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    const Impressao_Arquivo feito = servico.Imprime_Arquivo(cartao.Arquivo_Cartao, pedido, pessoas);
+    const Impressao_Arquivo feito = servico.Imprime_Arquivo(cartao.Arquivo_Cartao, pedido, &selecao);
     ASSERT_TRUE(feito.Resultado);
     EXPECT_TRUE(feito.Resultado->Feita());
     EXPECT_EQ(Celulas_Impressas(Le_Paginas_Pdf(pdf), modelo).join(' '), QStringLiteral("p1 1,1=F2"));

@@ -45,7 +45,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         existente = dir.filePath(QStringLiteral("a4.vpm"));
         ASSERT_TRUE(Gravar_Arquivo(existente, "0000500002000,00025,40085,00054,00012,50010,0000001"));
-        Modelo_Escolhido = QStringLiteral("antes");
         janela = std::make_unique<frmModelos>();
         janela->show();
     }
@@ -110,7 +109,7 @@ TEST_F(JanelaModelos, AbreOModeloEMostraSeusValores) {
 
     // Voltar hands the model back, without a question.
     janela->cmdVoltar->click();
-    EXPECT_EQ(Modelo_Escolhido, existente);
+    EXPECT_EQ(janela->Modelo_Escolhido(), existente);
     EXPECT_EQ(Perguntas(), 0);
 }
 
@@ -139,7 +138,7 @@ TEST_F(JanelaModelos, DigitoSemModeloAbertoMarcaMasNadaGrava) {
     janela->cmdVoltar->click();
     EXPECT_EQ(Perguntas(), 1);
     EXPECT_EQ(svc.mensagens.last().titulo, QStringLiteral("    Vestrel"));
-    EXPECT_TRUE(Modelo_Escolhido.isEmpty());
+    EXPECT_TRUE(janela->Modelo_Escolhido().isEmpty());
     EXPECT_FALSE(janela->isVisible());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // only a4.vpm
 }
@@ -163,8 +162,8 @@ TEST_F(JanelaModelos, NovoPerguntaAntesDeSobrescreverENadaGravaAteSalvar) {
     EXPECT_FALSE(QFile::exists(janela->Caminho_Modelo()));
 
     janela->cmdVoltar->click();
-    EXPECT_EQ(Modelo_Escolhido, novo + QStringLiteral(".vpm"));
-    EXPECT_FALSE(QFile::exists(Modelo_Escolhido));
+    EXPECT_EQ(janela->Modelo_Escolhido(), novo + QStringLiteral(".vpm"));
+    EXPECT_FALSE(QFile::exists(janela->Modelo_Escolhido()));
 }
 
 TEST_F(JanelaModelos, GravacaoRecusadaMantemOsValoresEAPerguntaVolta) {
@@ -187,7 +186,7 @@ TEST_F(JanelaModelos, GravacaoRecusadaMantemOsValoresEAPerguntaVolta) {
     svc.respostas.enqueue(Resposta::Nao);
     janela->cmdVoltar->click();
     EXPECT_EQ(Perguntas(), 2);
-    EXPECT_EQ(Modelo_Escolhido, existente);
+    EXPECT_EQ(janela->Modelo_Escolhido(), existente);
 }
 
 TEST_F(JanelaModelos, AbrirArquivoSumidoOuCancelarEsvaziaAsCaixas) {

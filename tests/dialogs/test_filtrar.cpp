@@ -39,10 +39,11 @@ protected:
         }
         Db_Atual.Executar("update GRUPOS set situacao='d' where numero=3");
     }
-    static QList<int> Numeros(db::Recordset& rs) {
+    static QList<int> Numeros(const Selecao& selecao) {
         QList<int> r;
-        if (!rs.Aberto())
+        if (!selecao.Aberta())
             return r;
+        db::Recordset rs = selecao.Registros().Clone();
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             r << rs.Campo("numero").toInt();
         return r;
@@ -97,7 +98,7 @@ TEST_F(Filtrar, MarcadasMulheresNoIntervaloNosDoisGruposPorNome) {
     EXPECT_EQ(fechou, 1);
 
     // The main window edits through the new selection: the change reaches the right person.
-    db::Recordset& rs = principal_.selecao;
+    db::Recordset rs = principal_.selecao.Registros().Clone();
     rs.MoveFirst();
     rs.MoveNext();
     rs.Edit();

@@ -87,7 +87,7 @@ TEST_F(JanelaListagens, SemOpcaoOuComDialogoCanceladoNadaSai) {
 }
 
 TEST_F(JanelaListagens, FichaCompletaComRotulosEGruposDaJanelaPrincipal) {
-    Rs_Clientes.MoveLast();
+    Rs_Clientes.Ultima();
     janela_->opt1[0]->setChecked(true);
     janela_->cmdImprimir->click();
     const QString t = Pdf_Texto(pdf_);
@@ -98,7 +98,7 @@ TEST_F(JanelaListagens, FichaCompletaComRotulosEGruposDaJanelaPrincipal) {
     EXPECT_TRUE(t.contains(QStringLiteral("Grupos: A / B")));
     EXPECT_TRUE(t.contains(QStringLiteral("Time:")));
     EXPECT_TRUE(t.contains(QStringLiteral("---FIM---")));
-    EXPECT_EQ(Rs_Clientes.AbsolutePosition(), 7);  // the person shown does not move
+    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 7);  // the person shown does not move
     Espera_Ociosa();
     EXPECT_TRUE(janela_->isVisible() || !janela_->result());  // the window stays open
 }

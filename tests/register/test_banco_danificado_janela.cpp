@@ -259,7 +259,7 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco);
     const int pessoas = 10000 - static_cast<int>(meio.rowids.size());
-    EXPECT_EQ(Rs_Clientes.RecordCount(), pessoas);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), pessoas);
     // The register's commands are back, nothing waits to be saved, and the people can be browsed.
     EXPECT_TRUE(Controle<QAction>(w, "mnu_arquivo_SalvarComo")->isEnabled());
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());

@@ -144,7 +144,7 @@ TEST_F(BuscaTeste, GuardRefusedStopsNavigationSearchAndMarking) {
     J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 6);
 }
 
 TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
@@ -170,7 +170,7 @@ TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
 
 TEST_F(BuscaTeste, MarkAllAndUnmarkAllReachPeopleOutsideTheSelection) {
     J().Executa_Comando(ComandoTecla::FiltrarMarcados);
-    ASSERT_EQ(Rs_Clientes.RecordCount(), 2);
+    ASSERT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
     J().Executa_Comando(ComandoTecla::MarcarTodos);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 6);
     EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
@@ -190,7 +190,7 @@ TEST_F(BuscaTeste, MarkedAndEveryoneSelectionsByName) {
 
     J().Executa_Comando(ComandoTecla::Desfiltrar);
     EXPECT_FALSE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 6);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 6);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));  // " Ana Lima" sorts first
     J().Executa_Comando(ComandoTecla::NavegProx);
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));

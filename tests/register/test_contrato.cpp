@@ -26,7 +26,7 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_EQ(p->Total_Registros(), 2);
 
     // A filter's selection replaces the current one: icon, count, first person shown.
-    p->Troca_Selecao(Selecao_Marcadas(Db_Atual), true);
+    p->Troca_Selecao(Selecao::Marcadas(Db_Atual));
     EXPECT_TRUE(Controle<QLabel>(*janela_, "imgFiltrando")->isVisibleTo(janela_.get()));
     EXPECT_EQ(p->Total_Registros(), 1);
     EXPECT_EQ(p->Numero_Atual(), 7);

@@ -81,9 +81,9 @@ protected:
 
     // Shows the person of the selection at the given 0-based position.
     void Mostra(int posicao) {
-        Rs_Clientes.MoveFirst();
+        Rs_Clientes.Vai_Para_Primeira();
         for (int i = 0; i < posicao; ++i)
-            Rs_Clientes.MoveNext();
+            Rs_Clientes.Proxima();
         janela_->Mostra_Pessoa();
     }
 

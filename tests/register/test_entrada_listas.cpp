@@ -197,7 +197,7 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
             Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"),
                               {numero});
             Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
-            Rs_Clientes.Requery();
+            Rs_Clientes.Reconsulta();
         }
     }
 }

@@ -199,7 +199,7 @@ TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     EXPECT_EQ(linha[6].toString(), QStringLiteral("Ana Julia"));
     EXPECT_EQ(linha[7].toDate(), QDate(2020, 1, 15));  // never rewritten
     // Still on the same person; the banner shows its place.
-    EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 1);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo("numero").toInt(), 1);
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 3"));
 }
 
@@ -332,7 +332,7 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("51"));
     EXPECT_EQ(Controle<QLabel>(w, "lblDtCadastro")->text(), QStringLiteral("14/12/2026"));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
-    EXPECT_EQ(Rs_Clientes.Campo("numero").toInt(), 51);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo("numero").toInt(), 51);
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         4 / 4"));
     const auto linha =
         Db_Atual

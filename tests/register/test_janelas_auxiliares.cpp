@@ -147,7 +147,7 @@ TEST_F(JanelasAuxiliares, FiltroVazioSimMostraASelecaoVaziaENaoVoltaATodos) {
                      });
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), "         0 / 0");
     EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 0);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
     EXPECT_TRUE(Recarregar_Nomes);
     // Person commands on the empty selection do nothing.
     J().Form_KeyDown(Qt::Key_F9, Qt::NoModifier, nullptr);

@@ -67,7 +67,7 @@ TEST_F(JanelaMarcar, ListaASelecaoComOSinalDeMarca) {
     EXPECT_EQ(j.lblTotal->text(), QStringLiteral("Linhas: 4"));
     EXPECT_EQ(j.lblFormCaption->text(), QStringLiteral("Vestrel - MARCAR"));
     EXPECT_TRUE(j.chkTeclado->isChecked());
-    EXPECT_EQ(Rs_Clientes.AbsolutePosition(), 0);  // the main window's row is not moved
+    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 0);  // the main window's row is not moved
 }
 
 TEST_F(JanelaMarcar, ModoTecladoEnterAlternaExatamenteAsLinhasSelecionadas) {
@@ -150,8 +150,10 @@ TEST_F(JanelaMarcar, BotoesEmMassaAgemNoSeuAlcance) {
 
 TEST_F(JanelaMarcar, MarcacaoSoAlcancaASelecao) {
     Prepara(5, {2});
-    Rs_Clientes =
-        db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero >= 3"));
+    Rs_Clientes = Selecao::De(
+        Db_Atual,
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero >= 3")),
+        Selecao::Origem::Filtro);
     frmMarcar j;
     ASSERT_EQ(j.Lista()->Linhas(), 3);
     j.optAplicar[1]->setChecked(true);
@@ -205,7 +207,9 @@ TEST_F(JanelaMarcar, IrParaLinhaSoRolaParaUmNumeroDeLinha) {
 
 TEST_F(JanelaMarcar, SelecaoVaziaDaListaVaziaEBotoesInertes) {
     Prepara(2);
-    Rs_Clientes = db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero > 9"));
+    Rs_Clientes = Selecao::De(
+        Db_Atual, db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES where numero > 9")),
+        Selecao::Origem::Filtro);
     frmMarcar j;
     EXPECT_EQ(j.lblTotal->text(), QStringLiteral("Linhas: 0"));
     j.optAplicar[1]->setChecked(true);

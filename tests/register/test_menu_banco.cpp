@@ -51,7 +51,7 @@ TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     j.Executa_Comando(ComandoTecla::FiltrarMarcados);
     Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
     Controle<QAction>(j, "mnu_arquivo_Recarregar")->trigger();
-    EXPECT_EQ(Rs_Clientes.RecordCount(), 3);
+    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
     EXPECT_FALSE(Controle<QLabel>(j, "imgFiltrando")->isHidden());
     EXPECT_FALSE(Controle<QLineEdit>(j, "txtNome")->isHidden());
     EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("ANA"));

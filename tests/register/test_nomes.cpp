@@ -64,9 +64,11 @@ TEST_F(JanelaNomes, ListaSoEMontadaQuandoASelecaoFoiTrocada) {
 
     // A replaced selection (as the filter, reload or another database do) is read again.
     j.hide();
-    Rs_Clientes = db::Recordset::Dynaset(
+    Rs_Clientes = Selecao::De(
         Db_Atual,
-        QStringLiteral("select * from CLIENTES order by nome COLLATE %1").arg(QLatin1String(db::kColacao)));
+        db::Recordset::Dynaset(Db_Atual, QStringLiteral("select * from CLIENTES order by nome COLLATE %1")
+                                             .arg(QLatin1String(db::kColacao))),
+        Selecao::Origem::Todas);
     Recarregar_Nomes = true;
     j.show();
     EXPECT_EQ(j.Montagens(), 2);
@@ -81,14 +83,14 @@ TEST_F(JanelaNomes, EscolherPassaPelaGuardaEMostraAPessoa) {
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(principal_.chamadas,
               (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Pessoa")}));
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 3);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 3);
 
     // The person without a name can be chosen too, by a double click.
     principal_.chamadas.clear();
     j.show();
     Escolhe(j, 1);
     emit j.List1->doubleClicked(j.Lista()->index(1));
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 2);
     EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
 }
 
@@ -100,7 +102,7 @@ TEST_F(JanelaNomes, GuardaRecusadaMantemAPessoaEAJanela) {
     j.cmdEscolher->click();
     EXPECT_TRUE(j.isVisible());
     EXPECT_EQ(principal_.chamadas, QStringList{QStringLiteral("Verifica_Alteracoes")});
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
 TEST_F(JanelaNomes, NadaEscolhidoOuPessoaSumidaNaoFazNada) {
@@ -115,7 +117,7 @@ TEST_F(JanelaNomes, NadaEscolhidoOuPessoaSumidaNaoFazNada) {
     j.cmdEscolher->click();
     EXPECT_TRUE(j.isVisible());
     EXPECT_FALSE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
-    EXPECT_EQ(Rs_Clientes.Campo(QStringLiteral("numero")).toInt(), 1);
+    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
 TEST_F(JanelaNomes, F12SaiDaLista) {

@@ -43,7 +43,7 @@ public:
     // What was asked of it, one name per call ("Recarrega_Grupos", "Habilita(0)", ...).
     QStringList chamadas;
     // The last selection handed over and whether it was a filter's.
-    db::Recordset selecao;
+    Selecao selecao;
     bool filtrada = false;
     bool habilitada = true;
     bool camposVisiveis = true;
@@ -59,11 +59,11 @@ public:
     void Carrega_Logo() override { chamadas << QStringLiteral("Carrega_Logo"); }
     void Recarrega_Grupos() override { chamadas << QStringLiteral("Recarrega_Grupos"); }
     void Recarrega_Logradouros() override { chamadas << QStringLiteral("Recarrega_Logradouros"); }
-    void Troca_Selecao(db::Recordset s, bool f) override {
+    void Troca_Selecao(Selecao s) override {
         selecao = std::move(s);
-        filtrada = f;
-        total = selecao.Aberto() ? selecao.RecordCount() : 0;
-        chamadas << QStringLiteral("Troca_Selecao(%1)").arg(f ? 1 : 0);
+        filtrada = selecao.Filtrada();
+        total = selecao.Total();
+        chamadas << QStringLiteral("Troca_Selecao(%1)").arg(filtrada ? 1 : 0);
     }
     void Mostra_Pessoa() override { chamadas << QStringLiteral("Mostra_Pessoa"); }
     bool Verifica_Alteracoes() override {
