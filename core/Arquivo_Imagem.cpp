@@ -12,8 +12,7 @@
 
 namespace vestrel {
 
-Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
-    bytes.clear();
+Falha_Imagem Abre_Arquivo_Imagem(const QString& caminho, QFile& arquivo) {
     if (caminho.isEmpty())
         return Falha_Imagem::Ausente;
     const QFileInfo info(caminho);
@@ -30,11 +29,19 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
         return Falha_Imagem::Nao_E_Imagem;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile arquivo;
     if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Falha_Imagem::Ilegivel;
     }
+    return Falha_Imagem::Nenhuma;
+}
+
+Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
+    bytes.clear();
+    QFile arquivo;
+    const Falha_Imagem falha = Abre_Arquivo_Imagem(caminho, arquivo);
+    if (falha != Falha_Imagem::Nenhuma)
+        return falha;
     QByteArray lidos = arquivo.read(Maior_Arquivo_Imagem + 1);
     if (arquivo.error() != QFileDevice::NoError)
         return Falha_Imagem::Ilegivel;

@@ -14,6 +14,7 @@
 //   if (lida.falha != Falha_Imagem::Nenhuma)  mostrar a mensagem da janela;
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -36,6 +37,11 @@ struct Imagem_Arquivo {
     Falha_Imagem falha = Falha_Imagem::Nao_E_Imagem;
     bool Lida() const { return falha == Falha_Imagem::Nenhuma; }
 };
+
+// Opens the file for reading under the checks above, for a reader that streams it (a copy);
+// `arquivo` is open only when Nenhuma is returned. Whoever reads it stops past
+// Maior_Arquivo_Imagem bytes, should the file grow meanwhile.
+Falha_Imagem Abre_Arquivo_Imagem(const QString& caminho, QFile& arquivo);
 
 // Reads the file's bytes under the checks above; `bytes` is left empty unless Nenhuma is returned.
 Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes);
