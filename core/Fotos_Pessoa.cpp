@@ -1,16 +1,12 @@
 #include "core/Fotos_Pessoa.h"
 
 #include "core/ArquivoSeguro.h"
+#include "core/Arquivo_Imagem.h"
 #include "core/Imagens.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vestrel {
 namespace {
@@ -33,72 +29,29 @@ QString Falha_Gravacao(const QString& caminho, const QString& motivo) {
     return QStringLiteral("Não foi possível gravar a foto %1.\n%2").arg(caminho, motivo);
 }
 
-enum class Leitura { Lida, Nao_E_Foto, Falhou };
-
-// Reads a picture file the user chose. Only a regular file of at most Maior_Arquivo_Foto bytes
-// is read: a FIFO would hold the window until another program opened it, and a device such as
-// /dev/zero never ends. The file is opened without waiting and checked again on what was
-// opened, so a file swapped for a FIFO after the first look is refused all the same.
-Leitura Le_Arquivo_Escolhido(const QString& caminho, QByteArray& bytes) {
-    const QFileInfo info(caminho);
-    if (!info.exists())
-        return Leitura::Falhou;
-    if (!info.isFile() || info.size() > Maior_Arquivo_Foto)
-        return Leitura::Nao_E_Foto;
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return Leitura::Falhou;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Maior_Arquivo_Foto) {
-        ::close(fd);
-        return Leitura::Nao_E_Foto;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile arquivo;
-    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Leitura::Falhou;
-    }
-    bytes = arquivo.read(Maior_Arquivo_Foto + 1);
-    if (arquivo.error() != QFileDevice::NoError)
-        return Leitura::Falhou;
-    return bytes.size() > Maior_Arquivo_Foto ? Leitura::Nao_E_Foto : Leitura::Lida;  // grew meanwhile
-}
-
 }  // namespace
 
 QImage Le_Foto(const QString& caminho) {
-    if (!QFileInfo(caminho).isFile())
-        return QImage();
-    QImageReader leitor(caminho);
-    leitor.setDecideFormatFromContent(true);
-    return leitor.read();
+    return Le_Arquivo_Imagem(caminho).imagem;
 }
 
 Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto,
                                const Corte_Arquivo& corte) {
     const QString naoEImagem =
         QStringLiteral("O arquivo %1 não é uma imagem que o programa consiga ler.").arg(escolhido);
-    QByteArray bytes;
-    switch (Le_Arquivo_Escolhido(escolhido, bytes)) {
-        case Leitura::Lida:
+    const Imagem_Arquivo lida = Le_Arquivo_Imagem(escolhido);
+    switch (lida.falha) {
+        case Falha_Imagem::Nenhuma:
             break;
-        case Leitura::Nao_E_Foto:
+        case Falha_Imagem::Nao_E_Imagem:
             return Falha(naoEImagem);
-        case Leitura::Falhou:
+        case Falha_Imagem::Ausente:
+        case Falha_Imagem::Ilegivel:
             return Falha(QStringLiteral("Não foi possível ler o arquivo %1.").arg(escolhido));
     }
-    QImage imagem;
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader leitor(&buffer);
-        leitor.setDecideFormatFromContent(true);
-        imagem = leitor.read();
-    }
-    if (imagem.isNull())
-        return Falha(naoEImagem);
+    // Shown, and cut, the way the file says it is to be shown.
+    const QImage& imagem = lida.imagem;
+    const QByteArray& bytes = lida.bytes;
 
     // The photo itself was chosen: it stays as it is.
     const QString canonicoEscolhido = QFileInfo(escolhido).canonicalFilePath();

@@ -8,6 +8,8 @@
 //   const Resultado_Foto r = Foto_de_Arquivo(escolhido, Caminho_Foto(Pasta_Fotos, 7, 3), corte);
 //   if (r.estado == Resultado_Foto::Estado::Gravada)  mostrar(r.imagem);
 
+#include "core/Arquivo_Imagem.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -36,15 +38,15 @@ struct Corte_Arquivo {
     int altura = 0;
 };
 
-// The largest picture file taken as a photo, 100 MiB: a camera's JPEG is a few megabytes and
-// an uncompressed BMP of a large photo some tens.
-inline constexpr qint64 Maior_Arquivo_Foto = 100LL * 1024 * 1024;
+// The largest picture file taken as a photo.
+inline constexpr qint64 Maior_Arquivo_Foto = Maior_Arquivo_Imagem;
 
-// A photo from a picture file (JPEG, BMP or GIF, recognised by its content). Only a regular file
-// of at most Maior_Arquivo_Foto bytes is read; anything else (a FIFO, a device, a folder) is "not
-// a picture", and so is a file too large. Without the crop
-// the file's own bytes become the photo; with it, the cut part is stored as JPEG. Choosing the
-// photo's own file (same canonical path) changes nothing.
+// A photo from a picture file (JPEG, BMP or GIF, recognised by its content), read by
+// Le_Arquivo_Imagem: anything but a regular file of at most Maior_Arquivo_Foto bytes (a FIFO, a
+// device, a folder) is "not a picture". Without the crop the file's own bytes become the photo,
+// byte for byte; with it, the part cut from the picture as it is shown (a phone's EXIF
+// orientation applied) is stored as JPEG. Choosing the photo's own file (same canonical path)
+// changes nothing.
 Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoFoto,
                                const Corte_Arquivo& corte);
 
@@ -64,7 +66,7 @@ Resultado_Foto Foto_da_WebCam(const QImage& quadro, const QString& arquivoQuadro
 // no such file, or with the reason when it could not be deleted.
 bool Exclui_Foto(const QString& caminhoFoto, QString* erro = nullptr);
 
-// Reads a picture by its content, whatever the file's extension says; a null picture when the
+// The picture of a photo file, as it is to be shown (Le_Arquivo_Imagem); a null picture when the
 // file is missing or is not a picture this program reads.
 QImage Le_Foto(const QString& caminho);
 

@@ -1,5 +1,6 @@
 #include "core/Fotos_Sem_Pessoa.h"
 
+#include "core/Arquivo_Imagem.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Pessoa.h"
 #include "core/db/Uso_Exclusivo.h"
@@ -144,6 +145,34 @@ Fotos_Importadas::~Fotos_Importadas() {
     Desfaz();
 }
 
+namespace {
+
+// Copies a picture file byte for byte, opened by the picture reader's rules: a FIFO, a device or
+// a file past the size limit is not copied (nor waited on).
+bool Copia_Arquivo_Imagem(const QString& origem, const QString& destino) {
+    QFile entrada;
+    if (Abre_Arquivo_Imagem(origem, entrada) != Falha_Imagem::Nenhuma)
+        return false;
+    QFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray bloco(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = entrada.read(bloco.data(), bloco.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        total += n;
+        if (total > Maior_Arquivo_Imagem || saida.write(bloco.constData(), n) != n)
+            return false;
+    }
+    return saida.flush();
+}
+
+}  // namespace
+
 bool Fotos_Importadas::Copia(const QString& origem, qint64 numero, int foto, QString* erro) {
     const QString nome = Arquivo_Foto(numero, foto);
     const QString copia = trabalho_ + QLatin1Char('/') + nome;
@@ -156,7 +185,7 @@ bool Fotos_Importadas::Copia(const QString& origem, qint64 numero, int foto, QSt
     if (trabalho_.isEmpty())
         return falha();    // no photo folder
     QFile::remove(copia);  // the same photo twice in one line: the last one stands
-    if (!QDir().mkpath(trabalho_) || !QFile::copy(origem, copia)) {
+    if (!QDir().mkpath(trabalho_) || !Copia_Arquivo_Imagem(origem, copia)) {
         QFile::remove(copia);
         return falha();
     }

@@ -1,6 +1,7 @@
 #include "core/Informacao.h"
 
 #include "core/ArquivoSeguro.h"
+#include "core/Arquivo_Imagem.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
@@ -144,10 +145,10 @@ bool Imagem_Valida_Dados(const QByteArray& dados) {
 }
 
 bool Imagem_Valida() {
-    QFile arquivo(Pasta_Dados + Arquivo_Info_Foto);
-    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (Le_Bytes_Imagem(Pasta_Dados + Arquivo_Info_Foto, bytes) != Falha_Imagem::Nenhuma)
         return false;
-    return Imagem_Valida_Dados(arquivo.readAll());
+    return Imagem_Valida_Dados(bytes);
 }
 
 bool Visualizou_hoje() {

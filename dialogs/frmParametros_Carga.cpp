@@ -3,6 +3,7 @@
 
 #include "dialogs/frmParametros.h"
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Banco.h"
 #include "core/Cadastro.h"
 #include "core/Configuracao.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -252,7 +252,7 @@ void frmParametros::Carga() {
     Largura_Logo = picPLogo->width();
     Altura_Logo = picPLogo->height();
     if (!c.arquivo_logo.isEmpty() && QFileInfo::exists(c.arquivo_logo))
-        Mostra_Logo(QImage(c.arquivo_logo));
+        Mostra_Logo(Le_Arquivo_Imagem(c.arquivo_logo).imagem);
 
     txtEmpresa->setText(c.Nome_Empresa);
     txtEditorExterno->setText(c.editor_externo);
@@ -320,8 +320,7 @@ void frmParametros::cmdLogo_Click() {
                  Pasta_Especial(5), Resultado::Caminho, caminho))
         return;
     picPLogo->setFixedSize(Largura_Logo, Altura_Logo);
-    QImageReader leitor(caminho);
-    const QImage imagem = leitor.read();
+    const QImage imagem = Le_Arquivo_Imagem(caminho).imagem;
     if (imagem.isNull()) {
         MsgBox(QStringLiteral("Imagem inválida"));
         return;

@@ -3,6 +3,7 @@
 
 #include "register/frmEntrada.h"
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Banco.h"
 #include "core/BancoMenu.h"
 #include "core/Configuracao.h"
@@ -128,7 +129,7 @@ void frmEntrada::Carrega_Logo() {
     const QString logo = Config().arquivo_logo;
     if (logo.isEmpty() || !QFileInfo(logo).isFile())
         return;
-    QImage imagem(logo);
+    const QImage imagem = Le_Arquivo_Imagem(logo).imagem;
     if (imagem.isNull())
         return;
     QSize alvo = picLogo->size();

@@ -1,6 +1,7 @@
 #include "core/ui/Form1.h"
 
 #include "core/ArquivoSeguro.h"
+#include "core/Arquivo_Imagem.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Informacao.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -120,8 +120,7 @@ Form1::Resultado Form1::Carregar(bool iniciarPrograma) {
         return Resultado::Entregue;
     }
 
-    QImageReader leitor(caminho);
-    const QImage foto = leitor.read();
+    const QImage foto = Le_Arquivo_Imagem(caminho).imagem;
     if (!foto.isNull())
         Picture1->setPixmap(QPixmap::fromImage(foto));
     Mostrar_e_Aguardar();

@@ -1,11 +1,11 @@
 #include "designer/model/Imagens_Cartao.h"
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Pastas.h"
 #include "core/Servicos.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QUrl>
@@ -37,14 +37,8 @@ QImage Imagem_Para_Cartao(const QImage& imagem) {
 QImage Le_Imagem_Arquivo(const QString& caminho) {
     if (caminho.isEmpty())
         return {};
-    QImageReader leitor(caminho);
-    // An editor may save another format under the work file's name.
-    leitor.setDecideFormatFromContent(true);
-    leitor.setAllocationLimit(Limite_Imagem_MB);
-    const QImage lida = leitor.read();
-    if (lida.isNull() || lida.width() < 1 || lida.height() < 1)
-        return {};
-    return Imagem_Para_Cartao(lida);
+    // By content: an editor may save another format under the work file's name.
+    return Imagem_Para_Cartao(Le_Arquivo_Imagem(caminho, Limite_Imagem_MB).imagem);
 }
 
 QString Mensagem_Imagem_Ilegivel(const QString& caminho) {

@@ -15,9 +15,10 @@
 
 namespace vestrel {
 
-// A picture file, decoded (any format the picture library reads, the format told by the content)
-// and put in the form a card keeps it in: 32-bit opaque pixels, transparent parts on white.
-// Pictures larger than the card library accepts are refused. Null when the file cannot be read.
+// A picture file, read by Le_Arquivo_Imagem (only a regular file, the format told by the content,
+// upright as the file says it is to be shown) and put in the form a card keeps it in: 32-bit
+// opaque pixels, transparent parts on white. Pictures larger than the card library accepts are
+// refused. Null when the file cannot be read.
 QImage Le_Imagem_Arquivo(const QString& caminho);
 // The form a card keeps a picture in (see above); null stays null.
 QImage Imagem_Para_Cartao(const QImage& imagem);

@@ -1,5 +1,6 @@
 // The card file reader: versions 1 to 6, refusing damaged files whole.
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 #include "designer/model/Arquivo_Cartao.h"
@@ -321,9 +322,7 @@ bool Le_dados_Cartao_Bytes(const QByteArray& dados, const QString& caminho, QStr
             MsgBox(QStringLiteral("Erro no tipo de objeto."));
         }
         if (o.Tipo == Tipo_Objeto::LOGO && !logo.isEmpty() && QFileInfo(logo).isFile()) {
-            QImageReader leitor(logo);
-            leitor.setAllocationLimit(Limite_Imagem_MB);
-            o.Imagem = leitor.read();
+            o.Imagem = Le_Arquivo_Imagem(logo, Limite_Imagem_MB).imagem;
         }
         if (!So_Verso) {
             cartao.Objeto_Atual = static_cast<int16_t>(i);

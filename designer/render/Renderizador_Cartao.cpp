@@ -1,5 +1,6 @@
 #include "designer/render/Renderizador_Cartao.h"
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/ProcedimentosData.h"
@@ -12,7 +13,6 @@
 #include "designer/render/Tipos_Barras.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -390,12 +390,11 @@ void Renderizador_Cartao::Desenha_Foto(QImage& cartao, const Objeto_Cartao& obj,
     const QString arquivo = Arquivo_Foto(obj, pessoa);
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
         return;
-    // A file that is not a readable picture draws nothing, like a missing one.
-    QImageReader leitor(arquivo);
-    leitor.setAutoTransform(false);
+    // A file that is not a readable picture draws nothing, like a missing one; the photo is
+    // printed the way its file says it is to be shown (a phone's portrait upright).
     // The photo lives only while its card is drawn: a renderer of each drawing thread keeping
     // its last one would hold a decoded photo a thread through the whole run.
-    const QImage foto = leitor.read();
+    const QImage foto = Le_Arquivo_Imagem(arquivo).imagem;
     if (foto.isNull())
         return;
 

@@ -8,6 +8,7 @@
 #include "core/ui/Form1.h"
 #include "core/ui/ServicosQt.h"
 #include "support/FakeServicos.h"
+#include "support/Imagens_Ruins.h"
 #include "support/ServicosRepassados.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 using namespace vestrel;
@@ -303,6 +305,33 @@ TEST_F(Form1Teste, ServerDownWithoutPictureShowsTheMessageThenWaits) {
     janela.txtOk_Click();
     janela.txtOk_Click();  // a second click does not hand over twice
     EXPECT_EQ(entregas, 1);
+}
+
+// The window's picture file is a FIFO, a symlink to one, /dev/zero, a folder or a file past
+// the size limit, and the server is down: the window is not held, shows no picture and waits.
+TEST_F(Form1Teste, PictureFileThatIsNoPictureDoesNotHoldTheWindow) {
+    {
+        QTcpServer fechado;
+        fechado.listen(QHostAddress::LocalHost, 0);
+        Config_Gravar(QStringLiteral("config"), QStringLiteral("endereco_fabricante"),
+                      QStringLiteral("http://127.0.0.1:%1/").arg(fechado.serverPort()));
+    }
+    QTemporaryDir pasta;
+    const teste::Caminhos_Ruins ruins(pasta.path());
+    ASSERT_TRUE(ruins.ok);
+    ServicosRedeReal rede(fake);
+    for (const auto& [caso, caminho] : ruins.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        QFile::remove(Foto());
+        ASSERT_TRUE(QFile::link(caminho, Foto()));
+        QFile::remove(Marca());
+        teste::Guarda_Fifo guarda(ruins.fifo);
+        Form1 janela([&] { ++entregas; });
+        EXPECT_EQ(Carregar(janela), Form1::Resultado::AguardaOk);
+        EXPECT_FALSE(guarda.Preso());
+        EXPECT_TRUE(janela.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().isNull());
+    }
+    EXPECT_EQ(entregas, 0);
 }
 
 TEST_F(Form1Teste, MarkerOfTodayStillShowsAPictureThatHadToBeDownloaded) {

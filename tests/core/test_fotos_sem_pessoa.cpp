@@ -3,11 +3,13 @@
 
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
+#include "support/Imagens_Ruins.h"
 #include "test_banco_apoio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -162,6 +164,43 @@ TEST_F(FotosSemPessoa, NaAberturaSoConcluiAsFotosDePessoasGravadas) {
     EXPECT_EQ(Le(QStringLiteral("00005P01.jpg")), "posta depois");
     EXPECT_EQ(Le(QStringLiteral("00009P01.jpg")), "<ausente>");
     EXPECT_EQ(QDir(Pasta_Fotos_Importando(fotos_)).entryList(QDir::Files), QStringList{"00009P01.jpg"});
+}
+
+}  // namespace
+
+namespace {
+
+// An import's photo is copied byte for byte when it is a picture file, and neither copied nor
+// waited on when its name is a FIFO, a symlink to one, /dev/zero, a folder or a file past the size
+// limit: the copy says it failed at once and leaves nothing in the work folder.
+TEST(FotosImportadas, CopiaSoArquivoDeImagemSemEsperar) {
+    QTemporaryDir pasta;
+    const QString fotos = pasta.filePath(QStringLiteral("fotos"));
+    ASSERT_TRUE(QDir().mkpath(fotos));
+    const Caminhos_Ruins ruins(pasta.path());
+    ASSERT_TRUE(ruins.ok);
+    const QString boa = pasta.filePath(QStringLiteral("boa.jpg"));
+    {
+        QFile f(boa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Jpeg_Orientado(6));
+    }
+    Fotos_Importadas importadas(fotos);
+    for (const auto& [caso, caminho] : ruins.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        Guarda_Fifo guarda(ruins.fifo);
+        QString erro;
+        EXPECT_FALSE(importadas.Copia(caminho, 3, 1, &erro));
+        EXPECT_FALSE(guarda.Preso());
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível copiar a foto "))) << erro.toStdString();
+        EXPECT_TRUE(QDir(Pasta_Fotos_Importando(fotos)).entryList(QDir::Files).isEmpty());
+    }
+    QString erro;
+    ASSERT_TRUE(importadas.Copia(boa, 3, 1, &erro)) << erro.toStdString();
+    EXPECT_TRUE(importadas.Conclui().isEmpty());
+    QFile copiada(Caminho_Foto(fotos, 3, 1));
+    ASSERT_TRUE(copiada.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copiada.readAll(), Jpeg_Orientado(6));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Picture procedures: JPEG save, crop, fit, gradient, 3-D border, colour channels, printer.
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Imagens.h"
 #include "core/ui/Borda3D.h"
+#include "support/Arquivos_Teste.h"
 #include "support/FakeServicos.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -31,9 +32,8 @@ TEST(GravaJpeg, WritesJpegAndRefusesAnExistingTarget) {
     const QImage foto = Quadriculado(60, 40);
     QString erro;
     ASSERT_TRUE(Grava_Jpeg(foto, alvo, &erro)) << erro.toStdString();
-    QImageReader leitor(alvo);
-    EXPECT_EQ(leitor.format(), "jpeg");
-    const QImage lida = leitor.read();
+    EXPECT_EQ(teste::Formato(alvo), "jpeg");
+    const QImage lida = Le_Arquivo_Imagem(alvo).imagem;
     EXPECT_EQ(lida.size(), foto.size());
     EXPECT_LT(qAbs(qRed(lida.pixel(5, 5)) - 255), 40);  // still red where it was red
     // Nothing but the JPEG is left in the folder.
@@ -53,7 +53,7 @@ TEST(GravaJpeg, WritesJpegAndRefusesAnExistingTarget) {
 
     // Asked to, it replaces the file only with a complete new one.
     ASSERT_TRUE(Grava_Jpeg(Quadriculado(10, 10), alvo, &erro, true));
-    EXPECT_EQ(QImageReader(alvo).size(), QSize(10, 10));
+    EXPECT_EQ(Le_Arquivo_Imagem(alvo).imagem.size(), QSize(10, 10));
 }
 
 TEST(GravaJpeg, FailuresAreReported) {

@@ -2,6 +2,7 @@
 // and of an IMAGEM object to an outside image editor (a stub editor script that records how it
 // was started), and choosing and deleting the background.
 
+#include "core/Arquivo_Imagem.h"
 #include "core/Numeros.h"
 #include "core/Pastas.h"
 #include "core/Pessoa.h"
@@ -9,6 +10,8 @@
 #include "core/ui/ServicosQt.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Imagens_Cartao.h"
+#include "support/Arquivos_Teste.h"
+#include "support/Imagens_Ruins.h"
 #include "support/ServicosRepassados.h"
 #include "test_desenho_apoio.h"
 
@@ -16,11 +19,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
+#include <QToolBar>
+#include <functional>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -303,6 +308,116 @@ TEST_F(ImagensDesenho, FundoIlegivelNaoMudaNada) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Picture files that are no picture, and phone portraits, through the shown window
+
+class ImagensArquivoDesenho : public ImagensDesenho {
+protected:
+    void SetUp() override {
+        ImagensDesenho::SetUp();
+        J().show();
+        J().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&J()));
+    }
+    // A click on the key of the objects' toolbar, as the user gives it.
+    void Tecla(const char* chave) {
+        QAction* acao = J().Botao_Objeto(QLatin1String(chave));
+        ASSERT_NE(acao, nullptr);
+        QWidget* botao = Filho<QToolBar>(J(), "tlb1")->widgetForAction(acao);
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isVisible());
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+    const Objeto_Cartao& Atual() { return J().Cartao_Atual().Objetos[J().Cartao_Atual().Objeto_Atual]; }
+};
+
+// Every place of the designer that reads a picture file the user names, given a FIFO, a symlink
+// to one, /dev/zero, a folder or a file past the size limit: the window answers at once, takes
+// no picture and says what it says of a picture it cannot read (the logo's path that is no file
+// at all is passed over quietly, as a missing logo file is).
+TEST_F(ImagensArquivoDesenho, CaminhoQueNaoEArquivoDeImagemNaoPrendeAJanela) {
+    const Caminhos_Ruins ruins(dir_.path());
+    ASSERT_TRUE(ruins.ok);
+    principal_.logo = Cheia(20, 20, Qt::blue);
+    struct Lugar {
+        const char* nome;
+        std::function<void(const QString&)> escolhe;  // names the path and gives the command
+        std::function<bool()> semImagem;
+        bool calaSeNaoForArquivo;
+    };
+    const Lugar lugares[] = {
+        {"IMAGEM",
+         [&](const QString& c) {
+             svc_.caminhos.enqueue(c);
+             Tecla("IMAGEM");
+         },
+         [&] { return Atual().Tipo == Tipo_Objeto::IMAGEM && Atual().Imagem.isNull(); }, false},
+        {"IMAGEM DE FUNDO",
+         [&](const QString& c) {
+             svc_.caminhos.enqueue(c);
+             Tecla("IMAGEMFUNDO");
+         },
+         [&] { return J().Cartao_Atual().Fundo.isNull() && J().Cartao_Atual().Arquivo_Fundo.isEmpty(); },
+         false},
+        {"LOGO",
+         [&](const QString& c) {
+             Config().arquivo_logo = c;
+             Tecla("LOGO");
+         },
+         [&] { return Atual().Tipo == Tipo_Objeto::LOGO && Atual().Imagem.isNull(); }, true},
+        {"foto de teste de um arquivo",
+         [&](const QString& c) {
+             Tecla("FOTO");
+             svc_.caminhos.enqueue(c);
+             QTest::mouseClick(Filho<QPushButton>(J(), "cmdFotoRealTeste"), Qt::LeftButton);
+         },
+         [&] { return J().Foto_Teste().isNull(); }, false},
+    };
+    for (const Lugar& lugar : lugares) {
+        for (const auto& [caso, caminho] : ruins.Casos()) {
+            SCOPED_TRACE(std::string(lugar.nome) + " / " + caso.toStdString());
+            svc_.mensagens.clear();
+            Guarda_Fifo guarda(ruins.fifo);
+            lugar.escolhe(caminho);
+            EXPECT_FALSE(guarda.Preso());
+            EXPECT_TRUE(lugar.semImagem());
+            if (lugar.calaSeNaoForArquivo && caminho != ruins.grande)
+                EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+            else
+                EXPECT_EQ(svc_.UltimaMensagem(), Mensagem_Imagem_Ilegivel(caminho));
+        }
+    }
+}
+
+// A phone's portrait (EXIF orientation 1, 3, 6 or 8) comes upright into an IMAGEM object, whose
+// box takes the portrait's proportions, and as the test photo of a FOTO object.
+TEST_F(ImagensArquivoDesenho, RetratoDoCelularEntraEmPe) {
+    Config().imagem_prop = true;
+    for (int orientacao : Orientacoes_Exif) {
+        SCOPED_TRACE(orientacao);
+        const QString arquivo = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Jpeg_Orientado(orientacao));
+        }
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(arquivo);
+        Tecla("IMAGEM");
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+        EXPECT_EQ(Atual().Imagem.size(), QSize(30, 40));
+        EXPECT_EQ(Canto_Vermelho(Atual().Imagem), 0);
+        EXPECT_GT(Atual().Altura, Atual().Largura);
+        EXPECT_EQ(Canto_Vermelho(J().Superficie()->Imagem_Objeto(J().Cartao_Atual().Objeto_Atual)), 0);
+
+        Tecla("FOTO");
+        svc_.caminhos.enqueue(arquivo);
+        QTest::mouseClick(Filho<QPushButton>(J(), "cmdFotoRealTeste"), Qt::LeftButton);
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+        EXPECT_EQ(Canto_Vermelho(J().Foto_Teste()), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Trips to the editor
 
 // The desktop's program for the file when no editor is configured: the work file is a bitmap in
@@ -314,9 +429,8 @@ TEST_F(ImagensDesenho, SemEditorConfiguradoAbreComOProgramaAssociado) {
     EXPECT_TRUE(svc_.programasIniciados.isEmpty());
     const QString trabalho = svc_.abertos[0].toLocalFile();
     EXPECT_EQ(QFileInfo(trabalho).absolutePath() + QLatin1Char('/'), Pasta_Temp_Privada());
-    QImageReader leitor(trabalho);
-    EXPECT_EQ(leitor.format(), QByteArray("bmp"));
-    const QImage enviado = leitor.read();
+    EXPECT_EQ(Formato(trabalho), QByteArray("bmp"));
+    const QImage enviado = Le_Arquivo_Imagem(trabalho).imagem;
     EXPECT_EQ(enviado.size(), J().Superficie()->size() * 2);
     EXPECT_EQ(enviado.pixelColor(3, 3), QColor(Qt::white));
     EXPECT_FALSE(Filho<QPushButton>(J(), "cmdEditarAtualizar")->isHidden());

@@ -174,6 +174,19 @@ inline QStringList Lidos_ZXing(const QStringList& opcoes, const QStringList& arq
     return lidos;
 }
 
+// A rendered page's PNG file, whatever its size; the file is removed.
+inline QImage Le_Png_Pagina(const QString& png) {
+    QFile arquivo(png);
+    QImage imagem;
+    if (arquivo.open(QIODevice::ReadOnly)) {
+        QImageReader leitor(&arquivo);
+        leitor.setAllocationLimit(0);
+        imagem = leitor.read();
+    }
+    arquivo.remove();
+    return imagem;
+}
+
 // Page `pagina` of a PDF rendered by pdftoppm at `dpi` into `pasta`, in colour or in grey (an
 // A4 page at 600 dpi is large).
 inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QString& pasta,
@@ -185,10 +198,7 @@ inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QS
     if (cinza)
         argumentos << QStringLiteral("-gray");
     Roda(QStringLiteral("pdftoppm"), argumentos << QStringLiteral("-png") << pdf << base);
-    QImageReader leitor(base + QStringLiteral(".png"));
-    leitor.setAllocationLimit(0);
-    const QImage imagem = leitor.read();
-    QFile::remove(base + QStringLiteral(".png"));
+    const QImage imagem = Le_Png_Pagina(base + QStringLiteral(".png"));
     return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
@@ -212,10 +222,7 @@ inline QImage Renderiza_Pagina_Cinza(Rasterizador rasterizador, const QString& p
           QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r%1").arg(dpi),
           QStringLiteral("-dFirstPage=%1").arg(pagina), QStringLiteral("-dLastPage=%1").arg(pagina),
           QStringLiteral("-sOutputFile=") + arquivo, pdf});
-    QImageReader leitor(arquivo);
-    leitor.setAllocationLimit(0);
-    const QImage imagem = leitor.read();
-    QFile::remove(arquivo);
+    const QImage imagem = Le_Png_Pagina(arquivo);
     return imagem.convertToFormat(QImage::Format_Grayscale8);
 }
 

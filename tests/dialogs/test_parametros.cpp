@@ -2,14 +2,17 @@
 
 #include "tests/core/test_banco_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
+#include "tests/support/Imagens_Ruins.h"
 
 #include "core/Opcoes.h"
 #include "core/ui/Cores.h"
 #include "dialogs/frmParametros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
+#include <functional>
 
 namespace vestrel::teste {
 
@@ -325,6 +330,75 @@ TEST_F(JanelaParametros, AbasPastasELogotipo) {
         EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Carrega_Logo")));
     });
     EXPECT_EQ(Guardado(QStringLiteral("arquivo_logo")), QString());
+}
+
+// The logo, read where the window reads it: the button's choice and the logo the window shows
+// as it opens. A path that is a FIFO, a symlink to one, /dev/zero, a folder or a file past the
+// size limit is answered at once, the button's with "Imagem inválida", and the logo stays as it
+// was; a phone's portrait (EXIF orientation 1, 3, 6 or 8) shows upright.
+TEST_F(JanelaParametros, LogoQueNaoEArquivoDeImagemOuRetratoDoCelular) {
+    Abre_Banco_Novo();
+    ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("ruins"))));
+    const Caminhos_Ruins criados(Caminho(QStringLiteral("ruins")));
+    ASSERT_TRUE(criados.ok);
+    const QString bom = Caminho(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(Retrato_Teste().save(bom, "BMP"));
+    // Opens the window shown and active, on the logo's page with its button focused, and gives
+    // `faz` the window.
+    const auto na_janela = [&](const std::function<void(frmParametros&)>& faz) {
+        frmParametros j;
+        j.show();
+        QApplication::setActiveWindow(&j);
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        int aba = 0;
+        while (aba < 3 && !j.fraTab[aba]->isAncestorOf(j.cmdLogo))
+            ++aba;
+        QTest::mouseClick(j.cmdAba[aba], Qt::LeftButton);
+        j.cmdLogo->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return j.cmdLogo->hasFocus(); }));
+        faz(j);
+        j.cmdVoltar->click();
+    };
+    for (const auto& [caso, caminho] : criados.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        Config().arquivo_logo = bom;
+        svc_.mensagens.clear();
+        na_janela([&](frmParametros& j) {
+            Guarda_Fifo guarda(criados.fifo);
+            svc_.caminhos.enqueue(caminho);
+            QTest::keyClick(j.cmdLogo, Qt::Key_Space);
+            EXPECT_FALSE(guarda.Preso());
+            EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Imagem inválida"));
+            EXPECT_EQ(Config().arquivo_logo, bom);
+            EXPECT_FALSE(j.picPLogo->pixmap().isNull());
+        });
+        // The window opening over a logo setting that names such a path.
+        Config().arquivo_logo = caminho;
+        svc_.mensagens.clear();
+        Guarda_Fifo guarda(criados.fifo);
+        na_janela([&](frmParametros& j) { EXPECT_TRUE(j.picPLogo->pixmap().isNull()); });
+        EXPECT_FALSE(guarda.Preso());
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    }
+    for (int orientacao : Orientacoes_Exif) {
+        SCOPED_TRACE(orientacao);
+        const QString celular = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
+        {
+            QFile f(celular);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Jpeg_Orientado(orientacao));
+        }
+        svc_.mensagens.clear();
+        na_janela([&](frmParametros& j) {
+            svc_.caminhos.enqueue(celular);
+            QTest::keyClick(j.cmdLogo, Qt::Key_Space);
+            EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+            EXPECT_EQ(Config().arquivo_logo, celular);
+            EXPECT_EQ(Canto_Vermelho(j.picPLogo->pixmap().toImage()), 0);
+        });
+        na_janela([&](frmParametros& j) { EXPECT_EQ(Canto_Vermelho(j.picPLogo->pixmap().toImage()), 0); });
+    }
 }
 
 TEST(Opcoes, Tira2p) {

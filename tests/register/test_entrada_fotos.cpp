@@ -9,6 +9,7 @@
 #include "register/PainelMovel.h"
 #include "tests/support/Arquivos_Teste.h"
 #include "tests/support/FakeCaptura.h"
+#include "tests/support/Imagens_Ruins.h"
 #include "tests/support/LimiteArquivo.h"
 
 #include <fcntl.h>
@@ -410,40 +411,108 @@ TEST_F(FotosJanelaTeste, FotoDeFifoOuDispositivoNaoPrendeAJanela) {
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
     const QByteArray antes = Bytes(foto);
-    const QString fifo = Caminho("fila.jpg");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString grande = Caminho("enorme.jpg");
-    {
-        QFile f(grande);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(Maior_Arquivo_Foto + 1));  // sparse: takes no room
-    }
+    const Caminhos_Ruins ruins(pasta_->path());
+    ASSERT_TRUE(ruins.ok);
     auto* nome = Controle<QLineEdit>(w, "txtNome");
-    for (const QString& caminho : {fifo, QStringLiteral("/dev/zero"), grande, pasta_->path()}) {
-        SCOPED_TRACE(caminho.toStdString());
-        // Should the window wait on the FIFO, a writer opened after a while lets it go, and the
-        // test fails instead of hanging.
-        std::promise<void> feito;
-        std::future<void> terminou = feito.get_future();
-        std::atomic<bool> preso{false};
-        std::thread guarda([&] {
-            if (terminou.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
-                return;
-            preso = true;
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        });
+    for (const auto& [caso, caminho] : ruins.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        Guarda_Fifo guarda(ruins.fifo);
         svc_.mensagens.clear();
         svc_.caminhos.enqueue(caminho);
         nome->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
         QTest::keyClick(nome, Qt::Key_I, Qt::AltModifier);
-        feito.set_value();
-        guarda.join();
-        EXPECT_FALSE(preso);
+        EXPECT_FALSE(guarda.Preso());
         EXPECT_TRUE(svc_.Mostrou("não é uma imagem")) << svc_.UltimaMensagem().toStdString();
         EXPECT_EQ(Bytes(foto), antes);
+    }
+}
+
+// The same paths where the window reads a picture by itself: a person's photo file that is one
+// of them shows an empty box as the person is shown, a logo that is one shows no logo; nothing
+// is said and the window keeps answering.
+TEST_F(FotosJanelaTeste, FotoGuardadaOuLogoQueNaoEArquivoDeImagemNaoPrendeAJanela) {
+    CarregaComPessoas();
+    frmEntrada& w = *janela_;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const Caminhos_Ruins ruins(pasta_->path());
+    ASSERT_TRUE(ruins.ok);
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    const QString logoBom = Caminho("logo.bmp");
+    ASSERT_TRUE(Quadro_Teste(40, 30).save(logoBom, "BMP"));
+    for (const auto& [caso, caminho] : ruins.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        svc_.mensagens.clear();
+        QFile::remove(foto);
+        ASSERT_TRUE(QFile::link(caminho, foto));
+        {
+            Guarda_Fifo guarda(ruins.fifo);
+            QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegPri"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegUlt"), Qt::LeftButton);
+            EXPECT_FALSE(guarda.Preso());
+        }
+        ASSERT_EQ(Controle<QLineEdit>(w, "txtNome")->text(), "Bruno");
+        EXPECT_TRUE(Controle<PainelMovel>(w, "picFoto")->Imagem().isNull());
+        EXPECT_TRUE(w.Fotos().Imagem_pic2.isNull());
+
+        Config().arquivo_logo = logoBom;
+        w.Carrega_Logo();
+        ASSERT_FALSE(w.Logo().isNull());
+        Config().arquivo_logo = caminho;
+        {
+            Guarda_Fifo guarda(ruins.fifo);
+            w.Carrega_Logo();
+            EXPECT_FALSE(guarda.Preso());
+        }
+        EXPECT_TRUE(w.Logo().isNull());
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    }
+}
+
+// A phone's portrait (EXIF orientation 1, 3, 6 or 8) stands upright in the photo box when it is
+// chosen and when it is shown again, while the photo file keeps the chosen file's bytes; the
+// logo stands upright too.
+TEST_F(FotosJanelaTeste, RetratoDoCelularApareceEmPe) {
+    CarregaComPessoas();
+    frmEntrada& w = *janela_;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    auto* nome = Controle<QLineEdit>(w, "txtNome");
+    auto* caixa = Controle<PainelMovel>(w, "picFoto");
+    for (int orientacao : Orientacoes_Exif) {
+        SCOPED_TRACE(orientacao);
+        const QString escolhido = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
+        {
+            QFile f(escolhido);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Jpeg_Orientado(orientacao));
+        }
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(escolhido);
+        nome->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+        QTest::keyClick(nome, Qt::Key_I, Qt::AltModifier);
+        EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+        EXPECT_EQ(Bytes(foto), Bytes(escolhido));
+        EXPECT_EQ(caixa->size(), QSize(121, 161));  // 30 x 40 fitted into 137 x 161
+        EXPECT_EQ(Canto_Vermelho(caixa->Imagem()), 0);
+
+        QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegPri"), Qt::LeftButton);
+        QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegUlt"), Qt::LeftButton);
+        ASSERT_EQ(nome->text(), "Bruno");
+        EXPECT_EQ(caixa->size(), QSize(121, 161));
+        EXPECT_EQ(Canto_Vermelho(caixa->Imagem()), 0);
+
+        Config().arquivo_logo = escolhido;
+        w.Carrega_Logo();
+        EXPECT_GT(w.Logo().height(), w.Logo().width());
+        EXPECT_EQ(Canto_Vermelho(w.Logo()), 0);
     }
 }
 

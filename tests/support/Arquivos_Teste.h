@@ -19,7 +19,10 @@ inline QByteArray Bytes(const QString& caminho) {
 
 // The picture format of a file by its content ("jpeg", "bmp"...), whatever its name says.
 inline QByteArray Formato(const QString& caminho) {
-    QImageReader r(caminho);
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader r(&f);
     r.setDecideFormatFromContent(true);
     return r.format();
 }

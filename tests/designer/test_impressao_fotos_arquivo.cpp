@@ -1,0 +1,112 @@
+// The person's photo on a printed card, as the print reads it from the photo folder: upright
+// the way a phone's file says it is to be shown, and nothing at all (without waiting) when the
+// photo's name is no picture file.
+
+#include "core/Pessoa.h"
+#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Geometria_Impressao.h"
+#include "designer/print/Motor_Impressao.h"
+#include "designer/print/Saida_Pdf.h"
+#include "designer/render/Registro.h"
+#include "designer/render/Renderizador_Cartao.h"
+#include "support/FakeServicos.h"
+#include "support/Imagens_Ruins.h"
+#include "test_impressao_apoio.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vestrel;
+
+namespace {
+
+Objeto_Cartao Foto_90x120() {
+    Objeto_Cartao foto;
+    foto.Tipo = Tipo_Objeto::FOTO;
+    foto.Foto_Num = 1;
+    foto.X = 10;
+    foto.Y = 10;
+    foto.Largura = 90;
+    foto.Altura = 120;
+    return foto;
+}
+
+}  // namespace
+
+// People numbered 1, 3, 6 and 8, each with the phone portrait of that EXIF orientation: on the
+// printed sheet every photo fills its 3 x 4 box upright, red at its top left.
+TEST(ImpressaoFotos, RetratoDoCelularSaiEmPe) {
+    teste::FakeServicos svc;
+    QTemporaryDir dir;
+    for (int orientacao : teste::Orientacoes_Exif) {
+        QFile f(Caminho_Foto(dir.path(), orientacao, 1));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(teste::Jpeg_Orientado(orientacao));
+    }
+    const Modelo_Papel modelo = teste::Modelo_Crachas();
+    Cartao cartao;
+    cartao.Lado = QStringLiteral("F");
+    cartao.Modelo_Papel = teste::Grava_Modelo(dir.path(), modelo);
+    cartao.Acrescenta_Objeto(Foto_90x120());
+
+    const QString pdf = dir.filePath(QStringLiteral("retratos.pdf"));
+    {
+        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        Renderizador_Cartao renderizador;
+        renderizador.Pasta_Fotos = dir.path();
+        Cartao_Renderizado fonte(cartao, renderizador);
+        Motor_Impressao motor;
+        Parametros_Impressao par;
+        par.Modelo_Papel = cartao.Modelo_Papel;
+        teste::Pessoas_Teste pessoas(teste::Orientacoes_Exif);
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
+        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+        ASSERT_EQ(r.Celulas, 4);
+        saida.Encerra();
+    }
+    QTemporaryDir render;
+    constexpr int dpi = 100;
+    const QImage pagina = teste::Renderiza_Pagina(pdf, 1, dpi, render.path());
+    ASSERT_FALSE(pagina.isNull());
+    const double mmPorDesenho = 85.0 / Pixels_Tela(85);
+    const auto px = [&](double mm) { return qRound(mm * dpi / 25.4); };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(teste::Orientacoes_Exif[k]);
+        const QPointF canto = Posicao_Celula(modelo, {k / 2 + 1, k % 2 + 1}, false);
+        const QRect caixa(px(canto.x() + 10 * mmPorDesenho), px(canto.y() + 10 * mmPorDesenho),
+                          px(90 * mmPorDesenho), px(120 * mmPorDesenho));
+        EXPECT_EQ(teste::Canto_Vermelho(pagina.copy(caixa)), 0);
+    }
+}
+
+// A photo file that is a FIFO, a symlink to one, /dev/zero, a folder or a file past the size
+// limit is drawn as a missing photo is: not at all, and at once.
+TEST(ImpressaoFotos, FotoQueNaoEArquivoDeImagemNaoDesenhaNadaNemEspera) {
+    teste::FakeServicos svc;
+    QTemporaryDir dir;
+    const teste::Caminhos_Ruins ruins(dir.path());
+    ASSERT_TRUE(ruins.ok);
+    const QString fotos = dir.filePath(QStringLiteral("fotos"));
+    ASSERT_TRUE(QDir().mkpath(fotos));
+    Renderizador_Cartao r;
+    r.Pasta_Fotos = fotos;
+    r.Inicio_Execucao(1);
+    const Objeto_Cartao o = Foto_90x120();
+    QImage branco(200, 200, QImage::Format_RGB32);
+    branco.fill(Qt::white);
+    for (const auto& [caso, caminho] : ruins.Casos()) {
+        SCOPED_TRACE(caso.toStdString());
+        const QString foto = Caminho_Foto(fotos, 5, 1);
+        QFile::remove(foto);
+        ASSERT_TRUE(QFile::link(caminho, foto));
+        QImage cartao = branco;
+        teste::Guarda_Fifo guarda(ruins.fifo);
+        r.Desenha_Objeto(cartao, o, Registro_Mapa({{QStringLiteral("numero"), 5}}));
+        EXPECT_FALSE(guarda.Preso());
+        EXPECT_EQ(cartao, branco);
+    }
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+}
