@@ -23,7 +23,8 @@ constexpr double Custo_Folga_Externa = 0.3;
 // of it; where an edge inside its bar goes when it may; the cost of an edge outside its bar
 // (that renderer paints one pixel more of the bar there); and, in what that renderer paints, the
 // cost of each grid step an element renders away from its own width and the most it may (in
-// its pixels: a narrow element painted half as wide again no longer reads as narrow).
+// its pixels: a narrow element painted half as wide again no longer reads as narrow; a wide one
+// may be let wider by Pixels_A_Mais_Largo).
 constexpr double Margem_Toque = 0.03;
 constexpr double Alvo_Toque = 0.08;
 constexpr double Custo_Borda_Fora = 0.2;
@@ -318,10 +319,12 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                         // the space beside it.
                         const int foras = foraAnterior + (fora ? 1 : 0);
                         const int pintado = multiplo * r + (e.Barra ? foras : -foras);
+                        const double alem = pintado - multiplo * w;
+                        const double maisLargo = e.Largo ? limites.Pixels_A_Mais_Largo : 0;
                         if (pintado < 1 || (e.Largo ? pintado <= limiar : pintado > limiar) ||
-                            std::abs(pintado - multiplo * w) > Desvio_Toque)
+                            alem < -Desvio_Toque || alem > Desvio_Toque + maisLargo)
                             continue;
-                        custoToque = std::abs(pintado - multiplo * w) / multiplo * Custo_Largura_Toque;
+                        custoToque = std::abs(alem) / multiplo * Custo_Largura_Toque;
                     }
                     if (regra) {
                         // The character as both kinds of renderer paint it, judged by shares.

@@ -40,6 +40,10 @@ struct Limites_Grade {
     // Where renderers that paint every pixel an element touches are minded: the multiple of the
     // grid's resolution (1 or 2) at which they must see narrow and wide apart; 0, not minded.
     int Multiplo_Toque = 0;
+    // How many of their pixels more than any other element a wide one may render wider than its
+    // own width there (a wide element painted wider still reads as wide, where a narrow one would
+    // not).
+    int Pixels_A_Mais_Largo = 0;
     // A line of their pixel grid, in grid steps: their lines lie a fraction of a step off the
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).

@@ -315,12 +315,24 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // such layout, only for renderers that sample pixel centres. At the grid's resolution that
     // takes narrow elements of two steps at least: a narrower space between two bars, its edges
     // clear of the grid lines, renders one pixel at most there.
+    // There such a renderer paints a narrow bar of 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide
+    // and the narrow space after it 2 (more would read as wide, and a space of less than 3 steps
+    // leaves no more untouched), so a run of narrow elements falls behind its place by a third of
+    // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
+    // the wide bars, which still read as wide, render a pixel wider to catch up.
     const double inicio = a0 + elementos.first().X * porPixel;
+    struct Tentativa {
+        int Multiplo;
+        bool Folgada;
+    };
     QList<double> bordas;
-    for (const int multiplo : {1, 2, 0}) {
-        if (multiplo == 1 && menor * porPixel < 2)
+    for (const Tentativa t :
+         {Tentativa{1, false}, Tentativa{1, true}, Tentativa{2, false}, Tentativa{0, false}}) {
+        if (t.Multiplo == 1 && menor * porPixel < 2)
             continue;
-        limites.Multiplo_Toque = multiplo;
+        limites.Multiplo_Toque = t.Multiplo;
+        limites.Deriva = (t.Folgada ? Deriva_Folgada_Barras_Mm : Deriva_Barras_Mm) * pontosPorMm / passo;
+        limites.Pixels_A_Mais_Largo = t.Folgada ? 1 : 0;
         bordas = Bordas_Na_Grade(grade, inicio, limites);
         if (!bordas.isEmpty())
             break;

@@ -512,15 +512,10 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
         ASSERT_FALSE(pagina.isNull());
         const double px = dpi / 25.4;
         QStringList arquivos, esperados;
-        QList<bool> pelaZbar;  // whether zbarimg must read it too
         for (qsizetype k = 0; k < casos.size(); ++k) {
             const Codigo& c = casos[k].codigo;
             if (c.fina < Menor_Fina(rasterizador, dpi) - 1e-4f)
                 continue;
-            // Not yet met: 0,45/0,9 mm codes as Ghostscript paints them at 150 dpi (narrow elements
-            // of 2.66 pixels) are read by ZXingReader but not by zbarimg.
-            pelaZbar << !(rasterizador == Rasterizador::Ghostscript && dpi == 150 &&
-                          qAbs(c.fina - 0.45f) < 1e-4f);
             const QRectF caixaMm(10 + c.caixa.x() * mmPorDesenho, 10 + c.caixa.y() * mmPorDesenho,
                                  c.caixa.width() * mmPorDesenho, c.caixa.height() * mmPorDesenho);
             // The code with 4 mm of quiet zone on each side.
@@ -541,10 +536,8 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
             EXPECT_EQ(zxing[i], esperados[i])
                 << "ZXingReader " << QFileInfo(arquivos[i]).fileName().toStdString();
         for (int i = 0; i < arquivos.size(); ++i)
-            if (pelaZbar[i]) {
-                EXPECT_EQ(Lidos_Zbar({arquivos[i]}), QStringList{esperados[i]})
-                    << "zbarimg " << QFileInfo(arquivos[i]).fileName().toStdString();
-            }
+            EXPECT_EQ(Lidos_Zbar({arquivos[i]}), QStringList{esperados[i]})
+                << "zbarimg " << QFileInfo(arquivos[i]).fileName().toStdString();
     }
 }
 
