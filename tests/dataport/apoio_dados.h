@@ -1,6 +1,7 @@
 #pragma once
 // Shared ground of the import/export program's tests: a fresh data folder (and all-users data
-// folder) per test, a test password, the program's state back to its start, and small helpers.
+// folder) per test, a test password, the program's state back to its start, and small helpers;
+// and the main window loaded with a new register, for the tests that go through it.
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
@@ -8,12 +9,16 @@
 #include "core/Texto1252.h"
 #include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
+#include "dataport/ui/Form1.h"
 #include "tests/support/FakeServicos.h"
 #include "tests/support/Pasta_Trabalho.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -84,6 +89,44 @@ protected:
     std::unique_ptr<QTemporaryDir> pasta_;
     std::optional<Pasta_Trabalho> trabalho_;
     QByteArray dadosAnterior_;
+};
+
+// The main window with a new register "Cadastro.dbk" loaded, its controls by name, and what the
+// register holds after an import.
+class JanelaDadosTeste : public DadosTeste {
+protected:
+    void SetUp() override {
+        DadosTeste::SetUp();
+        banco_ = NovoBanco(QStringLiteral("Cadastro.dbk"));
+        ASSERT_TRUE(janela_.Carregar({banco_}, QStringLiteral("1.0")));
+        svc_.mensagens.clear();
+    }
+    // Shows the window and makes it the active one, as the user meets it.
+    void Mostra_Ativa() {
+        janela_.show();
+        janela_.activateWindow();
+        QApplication::setActiveWindow(&janela_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela_));
+    }
+    template <typename T>
+    T* C(const char* nome) {
+        T* w = janela_.findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QList<QVariantList> Pessoas(const QString& colunas) {
+        return janela_.Cadastro_em_Uso().Conexao.Linhas(
+            QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
+    }
+    qint64 Conta(const QString& tabela) {
+        return janela_.Cadastro_em_Uso()
+            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
+            .toLongLong();
+    }
+    QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
+
+    QString banco_;
+    impexp::Form1 janela_;
 };
 
 }  // namespace vestrel::teste

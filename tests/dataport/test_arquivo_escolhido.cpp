@@ -20,24 +20,13 @@ namespace {
 
 using namespace vestrel::impexp;
 
-class ArquivoEscolhido : public DadosTeste {
+class ArquivoEscolhido : public JanelaDadosTeste {
 protected:
     void SetUp() override {
-        DadosTeste::SetUp();
-        banco_ = NovoBanco(QStringLiteral("Cadastro.dbk"));
-        ASSERT_TRUE(janela_.Carregar({banco_}, QStringLiteral("1.0")));
-        janela_.show();
-        janela_.activateWindow();
-        QApplication::setActiveWindow(&janela_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela_));
+        JanelaDadosTeste::SetUp();
+        Mostra_Ativa();
         Caixa()->setFocus();
         svc_.mensagens.clear();
-    }
-    template <typename T>
-    T* C(const char* nome) {
-        T* w = janela_.findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
     }
     QLineEdit* Caixa() { return C<QLineEdit>("txtArquivo"); }
     // A folder deep enough that a file in it has a path of more than 150 characters.
@@ -52,9 +41,6 @@ protected:
         svc_.caminhos.enqueue(caminho);
         QTest::mouseClick(C<QToolButton>("cmdProcurar2"), Qt::LeftButton);
     }
-
-    QString banco_;
-    Form1 janela_;
 };
 
 TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {

@@ -27,7 +27,7 @@ namespace {
 
 using namespace vestrel::impexp;
 
-class ImportacaoTeste : public DadosTeste {
+class ImportacaoTeste : public JanelaDadosTeste {
 protected:
     // A child process imports `opcoes` and is killed by SIGKILL once `pessoas` people are stored,
     // without any chance to clean up. True when it died so.
@@ -48,18 +48,6 @@ protected:
         return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFSIGNALED(estado) &&
                WTERMSIG(estado) == SIGKILL;
     }
-    void SetUp() override {
-        DadosTeste::SetUp();
-        banco_ = NovoBanco(QStringLiteral("Cadastro.dbk"));
-        ASSERT_TRUE(janela_.Carregar({banco_}, QStringLiteral("1.0")));
-        svc_.mensagens.clear();
-    }
-    template <typename T>
-    T* C(const char* nome) {
-        T* w = janela_.findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
     // Marks the fields, in this order, as the columns of the data file (as the positions
     // window leaves them when it closes); the e-mail switches off.
     void Posicoes(const QStringList& campos, bool nomeemailjuntos = false, bool NomeEmailiguais = false) {
@@ -74,20 +62,7 @@ protected:
         C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
         janela_.cmdIniciar_Click();
     }
-    QList<QVariantList> Pessoas(const QString& colunas) {
-        return janela_.Cadastro_em_Uso().Conexao.Linhas(
-            QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
-    }
-    qint64 Conta(const QString& tabela) {
-        return janela_.Cadastro_em_Uso()
-            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
-            .toLongLong();
-    }
-    QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
-
-    QString banco_;
     Mapa_Colunas mapa_;
-    Form1 janela_;
 };
 
 const QString kTres = QStringLiteral(

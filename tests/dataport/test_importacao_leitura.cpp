@@ -6,12 +6,10 @@
 
 #include "dataport/ui/Form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QTest>
 #include <QToolButton>
@@ -21,23 +19,12 @@ namespace {
 
 using namespace vestrel::impexp;
 
-class ImportacaoLeitura : public DadosTeste {
+class ImportacaoLeitura : public JanelaDadosTeste {
 protected:
     void SetUp() override {
-        DadosTeste::SetUp();
-        banco_ = NovoBanco(QStringLiteral("Cadastro.dbk"));
-        ASSERT_TRUE(janela_.Carregar({banco_}, QStringLiteral("1.0")));
-        janela_.show();
-        janela_.activateWindow();
-        QApplication::setActiveWindow(&janela_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela_));
+        JanelaDadosTeste::SetUp();
+        Mostra_Ativa();
         svc_.mensagens.clear();
-    }
-    template <typename T>
-    T* C(const char* nome) {
-        T* w = janela_.findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
     }
     // The fields the columns feed, as the positions window leaves them.
     void Posicoes(const QStringList& campos) {
@@ -53,19 +40,6 @@ protected:
         caixa->setText(Digitado(arquivo));
         QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
     }
-    QList<QVariantList> Pessoas(const QString& colunas) {
-        return janela_.Cadastro_em_Uso().Conexao.Linhas(
-            QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
-    }
-    qint64 Conta(const QString& tabela) {
-        return janela_.Cadastro_em_Uso()
-            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
-            .toLongLong();
-    }
-    QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
-
-    QString banco_;
-    Form1 janela_;
 };
 
 // Lines of NULs are blank lines; a "Unicode text" file (UTF-16 after its mark) imports its people;

@@ -395,11 +395,7 @@ TEST_F(ImagensArquivoDesenho, RetratoDoCelularEntraEmPe) {
     for (int orientacao : Orientacoes_Exif) {
         SCOPED_TRACE(orientacao);
         const QString arquivo = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
-        {
-            QFile f(arquivo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(Jpeg_Orientado(orientacao));
-        }
+        ASSERT_TRUE(Grava_Jpeg_Orientado(arquivo, orientacao));
         svc_.mensagens.clear();
         svc_.caminhos.enqueue(arquivo);
         Tecla("IMAGEM");

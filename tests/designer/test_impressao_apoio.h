@@ -4,8 +4,13 @@
 // the outside tools (pdftoppm, Ghostscript, zbarimg, ZXingReader) that read printed sheets.
 
 #include "designer/model/Modelo_Papel.h"
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/print/Interfaces_Impressao.h"
+#include "designer/print/Motor_Impressao.h"
+#include "designer/print/Saida_Pdf.h"
+#include "designer/render/Renderizador_Cartao.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -128,6 +133,46 @@ inline Modelo_Papel Modelo_Crachas() {
     m.Margem_Esquerda = 12;
     m.Margem_Superior = 8;
     return m;
+}
+
+// A FOTO object of the person's first photo, in a 90 x 120 box at (10, 10).
+inline Objeto_Cartao Foto_90x120() {
+    Objeto_Cartao foto;
+    foto.Tipo = Tipo_Objeto::FOTO;
+    foto.Foto_Num = 1;
+    foto.X = 10;
+    foto.Y = 10;
+    foto.Largura = 90;
+    foto.Altura = 120;
+    return foto;
+}
+
+// A front on the badge sheet (its paper model written into `pasta`) with Foto_90x120 alone.
+inline Cartao Cartao_Foto_Cracha(const QString& pasta) {
+    Cartao cartao;
+    cartao.Lado = QStringLiteral("F");
+    cartao.Modelo_Papel = Grava_Modelo(pasta, Modelo_Crachas());
+    cartao.Acrescenta_Objeto(Foto_90x120());
+    return cartao;
+}
+
+// Prints `cartao` for the people numbered `numeros`, `copias` times, their photos read from
+// `pasta_fotos`, into the PDF file `pdf` of A4 portrait pages without margins.
+inline Resultado_Impressao Imprime_Pdf_A4(Cartao& cartao, const QList<int>& numeros,
+                                          const QString& pasta_fotos, const QString& pdf, int copias = 1) {
+    Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    Renderizador_Cartao renderizador;
+    renderizador.Pasta_Fotos = pasta_fotos;
+    Cartao_Renderizado fonte(cartao, renderizador);
+    Motor_Impressao motor;
+    Parametros_Impressao par;
+    par.Modelo_Papel = cartao.Modelo_Papel;
+    par.Copias = copias;
+    Pessoas_Teste pessoas(numeros);
+    const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
+    saida.Encerra();
+    return r;
 }
 
 // The path of an outside program; empty when it is not installed.

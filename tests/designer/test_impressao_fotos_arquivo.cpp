@@ -3,10 +3,7 @@
 // photo's name is no picture file.
 
 #include "core/Pessoa.h"
-#include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Geometria_Impressao.h"
-#include "designer/print/Motor_Impressao.h"
-#include "designer/print/Saida_Pdf.h"
 #include "designer/render/Registro.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
@@ -20,53 +17,20 @@
 
 using namespace vestrel;
 
-namespace {
-
-Objeto_Cartao Foto_90x120() {
-    Objeto_Cartao foto;
-    foto.Tipo = Tipo_Objeto::FOTO;
-    foto.Foto_Num = 1;
-    foto.X = 10;
-    foto.Y = 10;
-    foto.Largura = 90;
-    foto.Altura = 120;
-    return foto;
-}
-
-}  // namespace
-
 // People numbered 1, 3, 6 and 8, each with the phone portrait of that EXIF orientation: on the
 // printed sheet every photo fills its 3 x 4 box upright, red at its top left.
 TEST(ImpressaoFotos, RetratoDoCelularSaiEmPe) {
     teste::FakeServicos svc;
     QTemporaryDir dir;
-    for (int orientacao : teste::Orientacoes_Exif) {
-        QFile f(Caminho_Foto(dir.path(), orientacao, 1));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(teste::Jpeg_Orientado(orientacao));
-    }
+    for (int orientacao : teste::Orientacoes_Exif)
+        ASSERT_TRUE(teste::Grava_Jpeg_Orientado(Caminho_Foto(dir.path(), orientacao, 1), orientacao));
     const Modelo_Papel modelo = teste::Modelo_Crachas();
-    Cartao cartao;
-    cartao.Lado = QStringLiteral("F");
-    cartao.Modelo_Papel = teste::Grava_Modelo(dir.path(), modelo);
-    cartao.Acrescenta_Objeto(Foto_90x120());
+    Cartao cartao = teste::Cartao_Foto_Cracha(dir.path());
 
     const QString pdf = dir.filePath(QStringLiteral("retratos.pdf"));
-    {
-        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        Renderizador_Cartao renderizador;
-        renderizador.Pasta_Fotos = dir.path();
-        Cartao_Renderizado fonte(cartao, renderizador);
-        Motor_Impressao motor;
-        Parametros_Impressao par;
-        par.Modelo_Papel = cartao.Modelo_Papel;
-        teste::Pessoas_Teste pessoas(teste::Orientacoes_Exif);
-        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
-        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
-        ASSERT_EQ(r.Celulas, 4);
-        saida.Encerra();
-    }
+    const Resultado_Impressao r = teste::Imprime_Pdf_A4(cartao, teste::Orientacoes_Exif, dir.path(), pdf);
+    ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+    ASSERT_EQ(r.Celulas, 4);
     QTemporaryDir render;
     constexpr int dpi = 100;
     const QImage pagina = teste::Renderiza_Pagina(pdf, 1, dpi, render.path());
@@ -94,7 +58,7 @@ TEST(ImpressaoFotos, FotoQueNaoEArquivoDeImagemNaoDesenhaNadaNemEspera) {
     Renderizador_Cartao r;
     r.Pasta_Fotos = fotos;
     r.Inicio_Execucao(1);
-    const Objeto_Cartao o = Foto_90x120();
+    const Objeto_Cartao o = teste::Foto_90x120();
     QImage branco(200, 200, QImage::Format_RGB32);
     branco.fill(Qt::white);
     for (const auto& [caso, caminho] : ruins.Casos()) {

@@ -3,12 +3,9 @@
 // lines of the page's pixel grid, whichever way it runs.
 
 #include "core/Pessoa.h"
-#include "designer/print/Cartao_Renderizado.h"
-#include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/print/Saida_Pdf_Cartao.h"
 #include "designer/render/DesenhoBarras.h"
-#include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
 
@@ -184,35 +181,12 @@ TEST(SaidaPdf, CadaFotoDistintaGuardadaUmaVez) {
         ASSERT_TRUE(foto.save(Caminho_Foto(dir.path(), n, 1), "JPG", 95));
     }
     const Modelo_Papel modelo = teste::Modelo_Crachas();
-    Cartao cartao;
-    cartao.Lado = QStringLiteral("F");
-    cartao.Modelo_Papel = teste::Grava_Modelo(dir.path(), modelo);
-    Objeto_Cartao foto;
-    foto.Tipo = Tipo_Objeto::FOTO;
-    foto.Foto_Num = 1;
-    foto.X = 10;
-    foto.Y = 10;
-    foto.Largura = 90;
-    foto.Altura = 120;
-    cartao.Acrescenta_Objeto(foto);
+    Cartao cartao = teste::Cartao_Foto_Cracha(dir.path());
 
     const QString pdf = dir.filePath(QStringLiteral("fotos.pdf"));
-    {
-        Saida_Pdf saida(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        Renderizador_Cartao renderizador;
-        renderizador.Pasta_Fotos = dir.path();
-        Cartao_Renderizado fonte(cartao, renderizador);
-        Motor_Impressao motor;
-        Parametros_Impressao par;
-        par.Modelo_Papel = cartao.Modelo_Papel;
-        par.Copias = 2;
-        teste::Pessoas_Teste pessoas({1, 2, 3});
-        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
-        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
-        ASSERT_EQ(r.Celulas, 6);
-        saida.Encerra();
-    }
+    const Resultado_Impressao r = teste::Imprime_Pdf_A4(cartao, {1, 2, 3}, dir.path(), pdf, 2);
+    ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+    ASSERT_EQ(r.Celulas, 6);
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("/DCTDecode"), 2);

@@ -384,11 +384,7 @@ TEST_F(JanelaParametros, LogoQueNaoEArquivoDeImagemOuRetratoDoCelular) {
     for (int orientacao : Orientacoes_Exif) {
         SCOPED_TRACE(orientacao);
         const QString celular = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
-        {
-            QFile f(celular);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(Jpeg_Orientado(orientacao));
-        }
+        ASSERT_TRUE(Grava_Jpeg_Orientado(celular, orientacao));
         svc_.mensagens.clear();
         na_janela([&](frmParametros& j) {
             svc_.caminhos.enqueue(celular);

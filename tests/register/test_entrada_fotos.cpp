@@ -54,6 +54,22 @@ protected:
         Mostra(1);
         return w;
     }
+    // CarregaComPessoas, with the window shown and active as a user meets it.
+    void MostraComPessoas() {
+        frmEntrada& w = CarregaComPessoas();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // A new register with people 1 (Ana) and 2 (Bruno), not loaded; its path.
+    QString BancoAnaEBruno() {
+        const QString banco = NovoBanco();
+        auto con = Conecta(banco);
+        InserePessoa(con, 1, QStringLiteral("Ana"));
+        InserePessoa(con, 2, QStringLiteral("Bruno"));
+        return banco;
+    }
     QString Arquivo_Gif() {
         const QString c = Caminho("origem.gif");
         QFile f(c);
@@ -257,11 +273,8 @@ TEST_F(FotosJanelaTeste, CapturaCortadaOuInteiraSubstituiAFoto) {
 
 TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte) {
     camera_.estado.disponivel = false;
-    auto& w = CarregaComPessoas();
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(MostraComPessoas());
+    frmEntrada& w = *janela_;
     auto* janela = Controle<QPushButton>(w, "cmdFotoJanela");
     auto* moldura = Controle<QFrame>(w, "picMolduraCaptura");
     auto* video = Controle<QLabel>(w, "ezVidCap1");
@@ -298,12 +311,7 @@ TEST_F(FotosJanelaTeste, SemCameraAJanelaDeCapturaDizENaoOfereceCapturarNemFonte
 // A delete killed between its commit and the removal of the photos leaves them behind. The next
 // person given that number starts without them: none on disk, none on screen.
 TEST_F(FotosJanelaTeste, NovaPessoaNaoHerdaFotoDeExclusaoInterrompida) {
-    const QString banco = NovoBanco();
-    {
-        auto con = Conecta(banco);
-        InserePessoa(con, 1, QStringLiteral("Ana"));
-        InserePessoa(con, 2, QStringLiteral("Bruno"));
-    }
+    const QString banco = BancoAnaEBruno();
     const QString fotos = Pasta_Fotos_Banco(banco);
     ASSERT_TRUE(QDir().mkpath(fotos));
     for (const char* nome : {"00001P01.jpg", "00002P01.jpg", "00002P02.jpg"})
@@ -350,12 +358,7 @@ TEST_F(FotosJanelaTeste, NovaPessoaNaoHerdaFotoDeExclusaoInterrompida) {
 // open, the open gives only the committed one its name, and a new person's save takes away only
 // what stands at her own number; the next open with the register alone finishes the rest.
 TEST_F(FotosJanelaTeste, ImportacaoMortaConcluidaNaAberturaENaoNoSalvar) {
-    const QString banco = NovoBanco();
-    {
-        auto con = Conecta(banco);
-        InserePessoa(con, 1, QStringLiteral("Ana"));
-        InserePessoa(con, 2, QStringLiteral("Bruno"));
-    }
+    const QString banco = BancoAnaEBruno();
     const QString fotos = Pasta_Fotos_Banco(banco);
     const QString trabalho = Pasta_Fotos_Importando(fotos);
     ASSERT_TRUE(QDir().mkpath(trabalho));
@@ -402,12 +405,8 @@ TEST_F(FotosJanelaTeste, ImportacaoMortaConcluidaNaAberturaENaoNoSalvar) {
 // Alt+I with a path that is no regular file, or a file too large to be a photo: said at once,
 // the window keeps answering and the photo stays as it was.
 TEST_F(FotosJanelaTeste, FotoDeFifoOuDispositivoNaoPrendeAJanela) {
-    CarregaComPessoas();
+    ASSERT_NO_FATAL_FAILURE(MostraComPessoas());
     frmEntrada& w = *janela_;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
     const QByteArray antes = Bytes(foto);
@@ -432,12 +431,8 @@ TEST_F(FotosJanelaTeste, FotoDeFifoOuDispositivoNaoPrendeAJanela) {
 // of them shows an empty box as the person is shown, a logo that is one shows no logo; nothing
 // is said and the window keeps answering.
 TEST_F(FotosJanelaTeste, FotoGuardadaOuLogoQueNaoEArquivoDeImagemNaoPrendeAJanela) {
-    CarregaComPessoas();
+    ASSERT_NO_FATAL_FAILURE(MostraComPessoas());
     frmEntrada& w = *janela_;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const Caminhos_Ruins ruins(pasta_->path());
     ASSERT_TRUE(ruins.ok);
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
@@ -476,23 +471,15 @@ TEST_F(FotosJanelaTeste, FotoGuardadaOuLogoQueNaoEArquivoDeImagemNaoPrendeAJanel
 // chosen and when it is shown again, while the photo file keeps the chosen file's bytes; the
 // logo stands upright too.
 TEST_F(FotosJanelaTeste, RetratoDoCelularApareceEmPe) {
-    CarregaComPessoas();
+    ASSERT_NO_FATAL_FAILURE(MostraComPessoas());
     frmEntrada& w = *janela_;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const QString foto = Pasta_Fotos + "/00007P01.jpg";
     auto* nome = Controle<QLineEdit>(w, "txtNome");
     auto* caixa = Controle<PainelMovel>(w, "picFoto");
     for (int orientacao : Orientacoes_Exif) {
         SCOPED_TRACE(orientacao);
         const QString escolhido = Caminho(QStringLiteral("celular%1.jpg").arg(orientacao));
-        {
-            QFile f(escolhido);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(Jpeg_Orientado(orientacao));
-        }
+        ASSERT_TRUE(Grava_Jpeg_Orientado(escolhido, orientacao));
         svc_.mensagens.clear();
         svc_.caminhos.enqueue(escolhido);
         nome->setFocus();

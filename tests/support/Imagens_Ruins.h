@@ -129,6 +129,13 @@ inline QByteArray Jpeg_Orientado(int orientacao) {
     return jpeg;
 }
 
+// Writes Jpeg_Orientado(orientacao) into the file `caminho`; false when it cannot.
+inline bool Grava_Jpeg_Orientado(const QString& caminho, int orientacao) {
+    const QByteArray jpeg = Jpeg_Orientado(orientacao);
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size();
+}
+
 // Where the red quarter of a shown or printed portrait lies: 0 top-left, 1 top-right,
 // 2 bottom-left, 3 bottom-right; -1 when no quarter, or more than one, is red.
 inline int Canto_Vermelho(const QImage& imagem) {
