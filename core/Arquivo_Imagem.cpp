@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 
 namespace vestrel {
@@ -42,11 +43,25 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
     const Falha_Imagem falha = Abre_Arquivo_Imagem(caminho, arquivo);
     if (falha != Falha_Imagem::Nenhuma)
         return falha;
-    QByteArray lidos = arquivo.read(Maior_Arquivo_Imagem + 1);
-    if (arquivo.error() != QFileDevice::NoError)
-        return Falha_Imagem::Ilegivel;
-    if (lidos.size() > Maior_Arquivo_Imagem)
-        return Falha_Imagem::Nao_E_Imagem;  // grew meanwhile
+    // Room for the file as it is now and one byte more, grown should it grow meanwhile: asking
+    // for the whole bound at once would take (and give back) 100 MiB for every photo read.
+    QByteArray lidos(qsizetype(std::clamp<qint64>(arquivo.size(), 0, Maior_Arquivo_Imagem) + 1),
+                     Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        if (total == lidos.size()) {
+            if (total > Maior_Arquivo_Imagem)
+                return Falha_Imagem::Nao_E_Imagem;  // grew meanwhile
+            lidos.resize(qsizetype(std::min<qint64>(Maior_Arquivo_Imagem + 1, qint64(total) * 2)));
+        }
+        const qint64 n = arquivo.read(lidos.data() + total, lidos.size() - total);
+        if (n < 0 || arquivo.error() != QFileDevice::NoError)
+            return Falha_Imagem::Ilegivel;
+        if (n == 0)
+            break;
+        total += qsizetype(n);
+    }
+    lidos.truncate(total);
     bytes = std::move(lidos);
     return Falha_Imagem::Nenhuma;
 }

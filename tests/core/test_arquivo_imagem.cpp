@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace vestrel {
@@ -66,6 +67,20 @@ TEST_F(ArquivoImagem, OrientacaoExifDeixaARetratoEmPe) {
         EXPECT_EQ(Canto_Vermelho(lida.imagem), 0);
         EXPECT_EQ(lida.bytes, jpeg);
     }
+}
+
+// The bytes are read to the file's end whatever size the file gave when opened: a regular file
+// that says it is empty (the kernel's own files do) still hands back all it holds.
+TEST_F(ArquivoImagem, BytesLidosAteOFimMesmoComTamanhoErrado) {
+    const QString caminho = QStringLiteral("/proc/self/cmdline");
+    QFile f(caminho);
+    if (QFileInfo(caminho).size() != 0 || !f.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "sem arquivo que diga estar vazio";
+    const QByteArray esperado = f.readAll();
+    ASSERT_GT(esperado.size(), 2);
+    QByteArray bytes;
+    ASSERT_EQ(Le_Bytes_Imagem(caminho, bytes), Falha_Imagem::Nenhuma);
+    EXPECT_EQ(bytes, esperado);
 }
 
 // A photo from a phone's file: stored byte for byte without the crop; with it, the cut is taken
