@@ -95,6 +95,10 @@ int Exportar_Arquivo(const db::Conexao& banco, const Catalogo_Campos& catalogo, 
         nomes << db::Identificador(catalogo.Coluna(n));
     if (nomes.isEmpty())
         throw Erro_Dados(QStringLiteral("Nenhum banco de dados aberto."));
+    // The separator stands in every person's line: a character the file cannot hold is its fault,
+    // said before anything is written.
+    if (!CabeEmWin1252(separador))
+        throw Fora_do_1252(QStringLiteral("O separador \"") + separador + QLatin1Char('"'));
 
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))

@@ -5,7 +5,6 @@
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Tabelas_Auxiliares.h"
-#include "core/Texto1252.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
@@ -54,11 +53,13 @@ QString Sem_Copia(QStringView trecho) {
     return QString::fromRawData(trecho.data(), trecho.size());
 }
 
+// The group of the import; `criado` tells whether the import made it.
 int16_t Escolhe_Grupo(const db::Conexao& banco, const Opcoes_Importacao& opcoes,
-                      const Avisos_Importacao& avisos) {
+                      const Avisos_Importacao& avisos, bool& criado) {
     if (!opcoes.criarGrupo)
         return opcoes.grupo;
     const Grupo_Achado grupo = Grupo_do_Nome(banco, opcoes.nomeGrupo);
+    criado = grupo.criado;
     if (grupo.criado && avisos.log)
         avisos.log(QStringLiteral("GRUPO: ") + opcoes.nomeGrupo +
                    QStringLiteral(" foi incluido no banco de dados."));
@@ -135,11 +136,13 @@ Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, con
 // `v` receives the value being handled, which an error names.
 class Leitor_Colunas {
 public:
+    // `unicode`: the file's text may hold characters the register cannot (UTF-8, UTF-16).
     Leitor_Colunas(const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos, bool textoComNulo,
-                   Fotos_Importadas& fotos)
+                   bool unicode, Fotos_Importadas& fotos)
         : opcoes_(opcoes),
           avisos_(avisos),
           textoComNulo_(textoComNulo),
+          unicode_(unicode),
           pastaDados_(QFileInfo(opcoes.arquivo).absolutePath()),
           fotos_(fotos) {}
 
@@ -161,10 +164,12 @@ public:
             Log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
     }
 
-    // A field column: converted, cut or refused when too long, and set in the row by the
-    // person rules; the name part of an e-mail column goes to `nomeDoEmail`.
-    void Campo(const Coluna_Marcada& m, QStringView coluna, int linha, Linha_Pessoa& valores, QString& v,
-               QString& nomeDoEmail) const {
+    // A field column: converted, cut or refused when too long or when the register cannot hold
+    // its characters, and set in the row by the person rules; the name part of an e-mail column
+    // goes to `nomeDoEmail`. `linha` is the person's (the stored count plus one), `linhaArquivo`
+    // the file's line.
+    void Campo(const Coluna_Marcada& m, QStringView coluna, int linha, int linhaArquivo,
+               Linha_Pessoa& valores, QString& v, QString& nomeDoEmail) const {
         using Papel = Coluna_Marcada::Papel;
         const bool tipoTexto = m.info.tipo != db::TipoCampo::Date && m.info.tipo != db::TipoCampo::Integer &&
                                m.info.tipo != db::TipoCampo::Long;
@@ -197,6 +202,16 @@ public:
         }
         if (m.papel == Papel::Numero)
             return;  // people always get new numbers
+        // A text the register stores (sex and mark keep one letter of theirs, or none) in
+        // characters it holds, or the import stops on the line.
+        if (unicode_ && tipoTexto && m.papel != Papel::Sexo && m.papel != Papel::Sel) {
+            const QString fora = Caracteres_Fora_Do_1252(v);
+            if (!fora.isEmpty())
+                throw Erro_Importacao::Recusa_Valor(
+                    Recusa_Fora_Do_1252(linhaArquivo, m.campo, v, fora) + QLatin1Char('\n') +
+                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
+                    m.campo, v, linhaArquivo);
+        }
         if (m.papel == Papel::Sexo) {
             valores.Define_Sexo(m.posicao, v);
         } else if (m.papel == Papel::Sel) {
@@ -229,6 +244,7 @@ private:
     const Opcoes_Importacao& opcoes_;
     const Avisos_Importacao& avisos_;
     const bool textoComNulo_;
+    const bool unicode_;
     const QString pastaDados_;
     Fotos_Importadas& fotos_;
 };
@@ -236,12 +252,19 @@ private:
 }  // namespace
 
 QString Erro_Importacao::Mensagem() const {
-    if (arquivo_)
+    if (propria_)
         return descricao_;
     return QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo ") + campo_ +
            QLatin1Char('\n') + QStringLiteral("Linha do arquivo: %1 - erro: ").arg(linha_) + descricao_ +
            QLatin1Char('\n') + QStringLiteral("Conteúdo:") + valor_ + QLatin1Char('\n') +
            QStringLiteral("Verifique as posições e tamanhos dos campos e tente de novo.");
+}
+
+QString Aviso_Nada_Gravado(const QString* grupoNovo) {
+    QString aviso = QStringLiteral("Nada foi gravado no banco de dados: a importação foi cancelada");
+    if (grupoNovo)
+        aviso += QStringLiteral(" e o grupo ") + *grupoNovo + QStringLiteral(" não foi criado");
+    return aviso + QLatin1Char('.');
 }
 
 bool Vai_Importar_Foto(const Mapa_Colunas& mapa) {
@@ -262,12 +285,16 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
     QString campoAtual, valorAtual;
     // The photos wait in a work folder and take their names once the people are committed.
     Fotos_Importadas fotos(opcoes.pastaFotos);
+    // A group made by this import, which the log names when the import stores nothing.
+    bool grupoCriado = false;
+    auto nadaGravado = [&] { log(Aviso_Nada_Gravado(grupoCriado ? &opcoes.nomeGrupo : nullptr)); };
     try {
         db::Transacao transacao(banco, true);
-        const int16_t grupo = Escolhe_Grupo(banco, opcoes, avisos);
+        const int16_t grupo = Escolhe_Grupo(banco, opcoes, avisos, grupoCriado);
 
         if (!QFileInfo(opcoes.arquivo).isFile()) {
             log(QStringLiteral("Arquivo CSV não encotrado."));
+            nadaGravado();
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
         }
         QString texto, erroLeitura;
@@ -298,7 +325,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const QString hoje = Data_Gravada(opcoes.hoje);
 
         using Papel = Coluna_Marcada::Papel;
-        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, fotos);
+        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, unicode, fotos);
         Linhas_Dados linhas(texto);
         QStringView linha;
         QList<QStringView> colunas;
@@ -315,11 +342,9 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 // Blank once its NULs are gone (a line of NULs is no person).
                 if (Linha_Em_Branco(linha))
                     continue;
-                if (unicode && !CabeEmWin1252(linha.toString()))
-                    throw Erro_Dados(
-                        QStringLiteral(
-                            "A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
-                            .arg(linhas.Numero()));
+                // A fault names what this line was doing, never the last field of the line before.
+                campoCorrente = &semCampo;
+                v.clear();
                 if (numero >= std::numeric_limits<qint32>::max())
                     throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
                 ++numero;
@@ -340,7 +365,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                     if (m.foto > 0)
                         leitor.Foto(m, colunas[m.coluna], numero, gravados + 1, v);
                     else
-                        leitor.Campo(m, colunas[m.coluna], gravados + 1, valores, v, nomeDoEmail);
+                        leitor.Campo(m, colunas[m.coluna], gravados + 1, linhas.Numero(), valores, v,
+                                     nomeDoEmail);
                 }
 
                 // A person without a name takes it from the e-mail column when the options say so.
@@ -379,9 +405,11 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         return Fim_Importacao::Concluida;
     } catch (const Erro_Importacao&) {
         fotos.Desfaz();
+        nadaGravado();
         throw;
     } catch (const std::exception& e) {
         fotos.Desfaz();
+        nadaGravado();
         throw Erro_Importacao(Descricao_Erro(e), campoAtual, valorAtual, gravados + 1);
     }
 }

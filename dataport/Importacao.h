@@ -35,7 +35,8 @@ struct Avisos_Importacao {
 };
 
 // A fault that stops the import; everything it did is undone. `campo` and `valor` are the
-// field and value handled last, `linha` the person being read (the stored count plus one).
+// field and value handled last in the line being read (empty before its first field), `linha`
+// the person being read (the stored count plus one; the file's line for a refused value).
 class Erro_Importacao : public std::runtime_error {
 public:
     Erro_Importacao(const QString& descricao, const QString& campo, const QString& valor, int linha)
@@ -48,20 +49,28 @@ public:
     // does not read): its message is the description alone.
     static Erro_Importacao Recusa_Arquivo(const QString& descricao) {
         Erro_Importacao erro(descricao, QString(), QString(), 0);
-        erro.arquivo_ = true;
+        erro.propria_ = true;
+        return erro;
+    }
+    // A refusal of a value whose description says all (the line of the file, the field, what is
+    // wrong with it and that nothing was stored): its message is the description alone.
+    static Erro_Importacao Recusa_Valor(const QString& descricao, const QString& campo, const QString& valor,
+                                        int linha) {
+        Erro_Importacao erro(descricao, campo, valor, linha);
+        erro.propria_ = true;
         return erro;
     }
     const QString& Descricao() const { return descricao_; }
     const QString& Campo() const { return campo_; }
     const QString& Valor() const { return valor_; }
     int Linha() const { return linha_; }
-    // The four-line message of the import's error box (the description alone for a refused file).
+    // The four-line message of the import's error box (the description alone for a refusal).
     QString Mensagem() const;
 
 private:
     QString descricao_, campo_, valor_;
     int linha_;
-    bool arquivo_ = false;
+    bool propria_ = false;
 };
 
 enum class Fim_Importacao {
@@ -71,10 +80,15 @@ enum class Fim_Importacao {
 
 // Runs the import on `banco` with the column map chosen in the positions window.
 // Returns how it ended and the number of people stored in `gravados`; throws Erro_Importacao
-// after undoing everything (rows, group and copied photos).
+// after undoing everything (rows, group and copied photos). An import that stores nothing
+// (refused or undone) ends its log with Aviso_Nada_Gravado.
 Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa,
                                 const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos,
                                 int& gravados);
+
+// The last line of the log of an import that stored nothing: that nothing was stored, and, when
+// `grupoNovo` names the group the import had made, that the group was not created.
+QString Aviso_Nada_Gravado(const QString* grupoNovo = nullptr);
 
 // True when a column of the map feeds a photo.
 bool Vai_Importar_Foto(const Mapa_Colunas& mapa);

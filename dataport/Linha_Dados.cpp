@@ -78,18 +78,65 @@ QStringView Sem_Hora(QStringView t) {
     return Inicio_Hora(t) < 0 ? t : QStringView();
 }
 
-// UTF-16 written without a byte-order mark: a NUL byte in at least half of the byte pairs, beside
-// a byte that is not one and always on the same side (the high byte of Latin text).
-bool Parece_Utf16(const QByteArray& bytes) {
-    const qsizetype pares = bytes.size() / 2;
-    const char* d = bytes.constData();
+// True for a byte that ordinary text never holds: NUL or a control character other than tab,
+// LF and CR (DEL included). In UTF-8 as in Windows-1252 these bytes are those characters.
+// Written without branches: the first look at a file runs it on every byte.
+inline bool Byte_De_Controle(uchar c) {
+    const unsigned baixo = c < 0x20, tab = c == '\t', lf = c == '\n', cr = c == '\r', del = c == 0x7f;
+    return ((baixo & ~(tab | lf | cr)) | del) != 0;
+}
+
+// Bytes that are not text, looked at only when a NUL or control byte is there (never in an
+// ordinary file). UTF-16 written without its byte-order mark shows its pairing in one of two
+// ways: in at least half of the byte pairs, always on the same side, the high byte of a letter of
+// the scripts below U+2000 (Latin, Greek, Cyrillic, Hebrew, Arabic, Thai...) beside a byte that
+// is not NUL; or its line ends, every CR and LF byte on the low side of a pair whose high byte is
+// NUL (any script, CJK too). Any other text is not text when control characters stand in most of
+// its lines that are not blank and make up one character in sixteen or more (a binary file
+// renamed): a stray one here and there, in a value or at the end of the file, is read.
+bool Nao_E_Texto(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    const uchar* d = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype pares = n / 2;
     qsizetype le = 0, be = 0;
     for (qsizetype i = 0; i < pares; ++i) {
-        const bool primeiro = d[2 * i] == 0, segundo = d[2 * i + 1] == 0;
-        le += segundo && !primeiro;
-        be += primeiro && !segundo;
+        const uchar primeiro = d[2 * i], segundo = d[2 * i + 1];
+        le += Byte_De_Controle(segundo) && primeiro != 0;
+        be += Byte_De_Controle(primeiro) && segundo != 0;
     }
-    return pares > 0 && 2 * std::max(le, be) >= pares;
+    if (pares > 0 && 2 * std::max(le, be) >= pares)
+        return true;
+
+    qsizetype fins = 0, finsLe = 0, finsBe = 0, controles = 0, naoNulos = 0;
+    qsizetype linhas = 0, linhasComControle = 0;
+    bool escrita = false, controle = false;  // of the line being read
+    for (qsizetype i = 0; i <= n; ++i) {
+        const uchar c = i < n ? d[i] : '\n';
+        if (c == '\n' || c == '\r') {
+            if (i < n) {
+                ++fins;
+                if (i % 2 == 0 && i + 1 < n && d[i + 1] == 0)
+                    ++finsLe;
+                else if (i % 2 == 1 && d[i - 1] == 0)
+                    ++finsBe;
+            }
+            linhas += escrita;
+            linhasComControle += controle;
+            escrita = controle = false;
+            continue;
+        }
+        if (c == 0)
+            continue;
+        ++naoNulos;
+        escrita = escrita || (c != ' ' && c != '\t');
+        if (Byte_De_Controle(c)) {
+            ++controles;
+            controle = true;
+        }
+    }
+    if (fins >= 2 && (finsLe == fins || finsBe == fins))
+        return true;
+    return 2 * linhasComControle > linhas && 16 * controles >= naoNulos;
 }
 
 QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
@@ -113,17 +160,20 @@ QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
         codificacao = Codificacao_Dados::Utf16;
         return texto;
     }
-    if (bytes.contains('\0') && Parece_Utf16(bytes)) {
+    // One look at every byte: one beyond ASCII (UTF-8 is tried), and one that ordinary text never
+    // holds (the file is looked at again, as above). Written without an early exit or a branch,
+    // so that the compiler takes the bytes many at a time.
+    uchar alto = 0, controle = 0;
+    for (char b : bytes) {
+        const uchar c = static_cast<uchar>(b);
+        alto |= c & 0x80;
+        controle |= static_cast<uchar>(Byte_De_Controle(c));
+    }
+    if (controle && Nao_E_Texto(bytes)) {
         codificacao = Codificacao_Dados::Desconhecida;
         return {};
     }
-    bool ascii = true;
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (!ascii) {
+    if (alto) {
         QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString texto = decodificador.decode(bytes);
         if (!decodificador.hasError()) {
@@ -152,6 +202,36 @@ QString Recusa_Codificacao(const QString& caminho) {
                "O arquivo \"%1\" não está numa codificação de texto que o programa lê "
                "(UTF-8, Windows-1252 ou UTF-16 com BOM).")
         .arg(QFileInfo(caminho).fileName());
+}
+
+QString Caracteres_Fora_Do_1252(QStringView texto) {
+    QList<char32_t> fora;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        // ASCII and U+00A0 to U+00FF are Windows-1252's own; the rest is asked of the code page.
+        if (c < 0x80 || (c >= 0xa0 && c <= 0xff))
+            continue;
+        char32_t ponto = c;
+        QString letra(QChar{c});
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            ponto = QChar::surrogateToUcs4(c, texto[i + 1].unicode());
+            letra += texto[++i];
+        }
+        if (!fora.contains(ponto) && !CabeEmWin1252(letra))
+            fora << ponto;
+    }
+    QStringList nomes;
+    for (char32_t ponto : fora)
+        nomes << QStringLiteral("\"%1\" (U+%2)")
+                     .arg(QString::fromUcs4(&ponto, 1),
+                          QString::number(static_cast<uint>(ponto), 16).toUpper().rightJustified(4, u'0'));
+    return nomes.join(QStringLiteral(", "));
+}
+
+QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valor, const QString& fora) {
+    return QStringLiteral("A linha %1 do arquivo tem no campo ").arg(linha) + campo +
+           QStringLiteral(" caracteres que o cadastro não comporta (Windows-1252): ") + fora +
+           QStringLiteral(".\nConteúdo: ") + valor;
 }
 
 bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& codificacao, QString* erro,

@@ -1,9 +1,9 @@
 #pragma once
 // Reading a separated text file as the import and the preview read it: the file's text (UTF-16
 // when it begins with a UTF-16 byte-order mark, UTF-8 when it is valid UTF-8 and not plain
-// ASCII, otherwise Windows-1252; UTF-16 without the mark is refused), its lines (ended by LF,
-// CR LF or CR), the columns of a line, and the conversion of a column's text to the value of a
-// CLIENTES field.
+// ASCII, otherwise Windows-1252; bytes that are not text, UTF-16 without the mark among them, are
+// refused), its lines (ended by LF, CR LF or CR), the columns of a line, and the conversion of a
+// column's text to the value of a CLIENTES field.
 
 #include "core/db/Conexao.h"
 
@@ -17,7 +17,7 @@ enum class Codificacao_Dados {
     Win1252,      // one character a byte
     Utf8,         // valid UTF-8 with a byte beyond ASCII
     Utf16,        // after a UTF-16 byte-order mark (spreadsheets' "Unicode text")
-    Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16: not read
+    Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16, bytes that are not text: not read
 };
 
 // The text of a data file, decoded; false with `erro` when it cannot be read (with `codificacao`
@@ -34,6 +34,14 @@ inline bool Decodificado_Unicode(Codificacao_Dados c) {
 }
 // The refusal of a file whose text encoding the program does not read.
 QString Recusa_Codificacao(const QString& caminho);
+
+// The characters of a text that Windows-1252 (the register's text) cannot hold, each once in the
+// order they come, as the messages name them: "Ł" (U+0141), "ř" (U+0159). Empty when it holds
+// them all.
+QString Caracteres_Fora_Do_1252(QStringView texto);
+// The refusal of a value of a UTF-8 or UTF-16 file that the register cannot take: the line of the
+// file (from 1), the field, those characters (`fora`, as above) and the value.
+QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valor, const QString& fora);
 
 // The lines of a text, one after the other, without their ends.
 class Linhas_Dados {

@@ -1,7 +1,6 @@
 #include "dataport/Previa_Dados.h"
 
 #include "core/ProcedimentosTexto.h"
-#include "core/Texto1252.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
@@ -20,6 +19,13 @@ db::TipoCampo Tipo_Coluna(const QString& nome) {
     return c ? c->tipo : db::TipoCampo::Text;
 }
 
+// A CLIENTES text column the import stores as read (sex and mark keep one letter of theirs).
+bool Texto_Gravado(const QString& nome) {
+    const Coluna_Cliente* c = Coluna_Clientes(nome);
+    return c && c->tipo == db::TipoCampo::Text && nome != QLatin1String("sexo") &&
+           nome != QLatin1String("sel");
+}
+
 }  // namespace
 
 Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo) {
@@ -33,19 +39,13 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
         return previa;
     }
 
+    const bool unicode = Decodificado_Unicode(codificacao);
     Linhas_Dados linhas(texto);
     QString linha;
     while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(linha)) {
         if (Linha_Em_Branco(linha))
             continue;
         Pessoa_Previa pessoa;
-        if (Decodificado_Unicode(codificacao) && !CabeEmWin1252(linha)) {
-            previa.erro =
-                QStringLiteral("A linha %1 do arquivo tem caracteres que o Windows-1252 não comporta.")
-                    .arg(linhas.Numero());
-            previa.pessoas << pessoa;
-            return previa;
-        }
         const QStringList colunas = Separa_Colunas(linha, separador);
         QString nome, email, nomeDoEmail;
         bool temNome = false;
@@ -64,6 +64,15 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
                 if (campo == QLatin1String("nome") && maiusculo)
                     valor = valor.toUpper();
                 valor = valor.trimmed();
+                // The import stops on a text it would store in characters the register lacks.
+                if (unicode && Texto_Gravado(campo)) {
+                    const QString fora = Caracteres_Fora_Do_1252(valor);
+                    if (!fora.isEmpty()) {
+                        previa.recusa = Recusa_Fora_Do_1252(linhas.Numero(), campo, valor, fora);
+                        previa.pessoas << pessoa;
+                        return previa;
+                    }
+                }
                 if (campo == QLatin1String("email")) {
                     Separa_Nome_Email(valor, nomeDoEmail);
                     email = valor;

@@ -6,12 +6,18 @@
 
 #include "dataport/ui/Form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -40,13 +46,37 @@ protected:
         caixa->setText(Digitado(arquivo));
         QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
     }
+    // Ticks "Criar novo grupo" and types the group's name.
+    void Grupo_Novo(const QString& nome) {
+        QTest::mouseClick(C<QCheckBox>("chkCriarGrupo"), Qt::LeftButton);
+        ASSERT_TRUE(C<QCheckBox>("chkCriarGrupo")->isChecked());
+        QLineEdit* grupo = C<QLineEdit>("txtGrupo");
+        grupo->setFocus();
+        QTest::keyClicks(grupo, nome);
+    }
+    // Pastes `texto` over the whole of a text box, as the user does with Ctrl+V.
+    void Cola(QLineEdit* caixa, const QString& texto) {
+        QApplication::clipboard()->setText(texto);
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Removes the people and the group `grupo`, as before any import.
+    void Limpa(const QString& grupo) {
+        janela_.Cadastro_em_Uso().Conexao.Executar(
+            QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS"));
+        janela_.Cadastro_em_Uso().Conexao.Executar(QStringLiteral("DELETE FROM GRUPOS WHERE nome = ?"),
+                                                   {grupo});
+    }
 };
 
-// Lines of NULs are blank lines; a "Unicode text" file (UTF-16 after its mark) imports its people;
-// UTF-16 without the mark is refused in one sentence before anything, a new group included, is
-// stored. Each file once with one column and once with two.
+// Lines of NULs are blank lines; a "Unicode text" file (UTF-16 after its mark) and UTF-8 import
+// their people; UTF-16 without the mark, in any script, is refused in one sentence before
+// anything, a new group included, is stored, and the log ends saying so. Each file once with one
+// column and once with two.
 TEST_F(ImportacaoLeitura, LinhasDeNulosEArquivosUtf16) {
     const QString texto = QStringLiteral("José;j@a.com\r\nAna;a@a.com\r\nCris;c@a.com\r\n");
+    const QString grego = QStringLiteral("Αλέξης;a@a.gr\r\nΜαρία;m@a.gr\r\nΕλένη;e@a.gr\r\n");
     QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
     const QString nulos = QString::fromUtf8(
         QByteArrayLiteral("José;j@a.com\r\n\0\0\0\r\nAna;a@a.com\r\n \0\t\0\nCris;c@a.com\r\n\0"));
@@ -61,8 +91,13 @@ TEST_F(ImportacaoLeitura, LinhasDeNulosEArquivosUtf16) {
         {"Windows-1252 com linhas de nulos", ParaWin1252(nulos), false},
         {"UTF-16LE com marca", QByteArray("\xff\xfe") + le.encode(texto), false},
         {"UTF-16BE com marca", QByteArray("\xfe\xff") + be.encode(texto), false},
+        {"UTF-8", texto.toUtf8(), false},
         {"UTF-16LE sem marca", le.encode(texto), true},
         {"UTF-16BE sem marca", be.encode(texto), true},
+        {"UTF-16LE sem marca, grego", le.encode(grego), true},
+        {"UTF-16BE sem marca, grego", be.encode(grego), true},
+        {"UTF-16LE sem marca, um nome grego sem fim de linha", le.encode(QStringLiteral("Αλέξης")), true},
+        {"UTF-16LE sem marca, chinês", le.encode(QStringLiteral("王小明;w@a.cn\r\n李华;l@a.cn\r\n")), true},
     };
     const QString arquivo = Caminho(QStringLiteral("pessoas.txt"));
     for (const auto& c : casos) {
@@ -84,6 +119,10 @@ TEST_F(ImportacaoLeitura, LinhasDeNulosEArquivosUtf16) {
                 EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
                 EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
                 EXPECT_FALSE(Log().contains(QStringLiteral("Total importado")));
+                EXPECT_TRUE(
+                    Log().endsWith(QStringLiteral("-Nada foi gravado no banco de dados: a importação foi "
+                                                  "cancelada e o grupo Planilha não foi criado.\n")))
+                    << Log().toStdString();
                 continue;
             }
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
@@ -138,6 +177,155 @@ TEST_F(ImportacaoLeitura, NuloNaFotoEDatasQueNaoSaoLidasNoLog) {
             "-Data não reconhecida, campo ficou vazio: Linha: 3, Campo: dtnascimento, Valor: 12.05.1980x",
             "-Data não reconhecida, campo ficou vazio: Linha: 5, Campo: dtnascimento, Valor: 31/02/1990"}));
     EXPECT_TRUE(log.contains(QStringLiteral("-Total importado  5\n")));
+}
+
+// A value the register cannot hold stops the import on its line: the message names the file's
+// line, the field, the characters and the value (never the field of the line before), and says
+// that nothing of the file was stored; the preview says the same. A column no field reads may
+// hold anything.
+TEST_F(ImportacaoLeitura, ValorQueOCadastroNaoComportaNomeiaLinhaCampoECaracteres) {
+    QStringEncoder le(QStringEncoder::Utf16LE);
+    const QString cancelada =
+        QStringLiteral("\nA importação foi cancelada: nenhuma pessoa do arquivo foi gravada.");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QStringList campos;
+        QString recusa;  // the preview's sentence; empty when the file is imported
+    } casos[] = {
+        {"nome, em UTF-16 com marca, depois de uma foto vazia",
+         QByteArray("\xff\xfe") +
+             le.encode(QStringLiteral("Ana Souza;ana@x.com;\r\n\r\nBeto Lima;beto@x.com;\r\n"
+                                      "Łukasz Dvořák;lukasz@x.pl;\r\nCris;c@x.com;\r\n")),
+         {"nome", "email", "FOTO1"},
+         QStringLiteral("A linha 4 do arquivo tem no campo nome caracteres que o cadastro não comporta "
+                        "(Windows-1252): \"Ł\" (U+0141), \"ř\" (U+0159).\nConteúdo: Łukasz Dvořák")},
+        {"e-mail, em UTF-8",
+         QStringLiteral("Ana;ana@x.com\r\nJosé;jośe@x.pl\r\n").toUtf8(),
+         {"nome", "email"},
+         QStringLiteral("A linha 2 do arquivo tem no campo email caracteres que o cadastro não comporta "
+                        "(Windows-1252): \"ś\" (U+015B).\nConteúdo: jośe@x.pl")},
+        {"coluna que nenhum campo lê", QStringLiteral("Ana;Łódź\r\n").toUtf8(), {"nome"}, QString()},
+    };
+    const QString arquivo = Caminho(QStringLiteral("rh.txt"));
+    bool primeiro = true;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa(QStringLiteral("RH"));
+        Grava(arquivo, c.bytes);
+        Posicoes(c.campos);
+        if (primeiro)
+            Grupo_Novo(QStringLiteral("RH"));
+        primeiro = false;
+        const qint64 grupos = Conta(QStringLiteral("GRUPOS"));
+        const QString contagem = C<QLabel>("lblIncluidos")->text();
+        svc_.mensagens.clear();
+        Importa(arquivo);
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+            EXPECT_EQ(Pessoas(QStringLiteral("nome")), (QList<QVariantList>{{"Ana"}}));
+            continue;
+        }
+        ASSERT_EQ(svc_.mensagens.size(), 1);
+        EXPECT_EQ(svc_.UltimaMensagem(), c.recusa + cancelada);
+        EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
+        EXPECT_EQ(Conta(QStringLiteral("CLIENTES_GRUPOS")), 0);
+        EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
+        EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), contagem);
+        EXPECT_TRUE(
+            Log().endsWith(QStringLiteral("-Nada foi gravado no banco de dados: a importação foi "
+                                          "cancelada e o grupo RH não foi criado.\n")))
+            << Log().toStdString();
+
+        // The preview shows the people before that line and says the same of it.
+        svc_.mensagens.clear();
+        QTimer::singleShot(0, [] {
+            if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                janela->reject();
+        });
+        QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+        ASSERT_EQ(svc_.mensagens.size(), 1);
+        EXPECT_EQ(svc_.UltimaMensagem(), c.recusa);
+    }
+}
+
+// An import that stores nothing ends its log saying so, and that the group it had made was not
+// created; a group that existed before is not named. An import that stores its people says
+// neither.
+TEST_F(ImportacaoLeitura, ImportacaoQueNaoGravaTerminaOLogSemOGrupo) {
+    const QString nada = QStringLiteral("-Nada foi gravado no banco de dados: a importação foi cancelada");
+    const struct {
+        const char* nome;
+        QByteArray bytes;  // empty: no file
+        QString grupo;
+        QString fim;  // how the log ends; empty: the import stores its people
+    } casos[] = {
+        {"linha com colunas de menos, grupo novo", "Ana;a@x.com\r\nBeto\r\n", "Novos",
+         nada + QStringLiteral(" e o grupo Novos não foi criado.\n")},
+        {"linha com colunas de menos, grupo que já existe", "Ana;a@x.com\r\nBeto\r\n", "alunos",
+         nada + QStringLiteral(".\n")},
+        {"arquivo ausente, grupo novo",
+         {},
+         "Novos",
+         QStringLiteral("-Arquivo CSV não encotrado.\n") + nada +
+             QStringLiteral(" e o grupo Novos não foi criado.\n")},
+        {"arquivo bom, grupo novo", "Ana;a@x.com\r\n", "Novos", QString()},
+    };
+    const QString arquivo = Caminho(QStringLiteral("grupo.csv"));
+    Posicoes({"nome", "email"});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        if (!c.bytes.isEmpty())
+            Grava(arquivo, c.bytes);
+        if (C<QCheckBox>("chkCriarGrupo")->isChecked())
+            QTest::mouseClick(C<QCheckBox>("chkCriarGrupo"), Qt::LeftButton);  // empties the name
+        Grupo_Novo(c.grupo);
+        const qint64 grupos = Conta(QStringLiteral("GRUPOS"));
+        svc_.mensagens.clear();
+        Importa(arquivo);
+        const QString log = Log();
+        if (c.fim.isEmpty()) {
+            EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("-GRUPO: Novos foi incluido no banco de dados.\n")));
+            EXPECT_FALSE(log.contains(nada)) << log.toStdString();
+            EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos + 1);
+            EXPECT_EQ(Conta(QStringLiteral("CLIENTES_GRUPOS")), 1);
+            continue;
+        }
+        EXPECT_EQ(svc_.mensagens.size(), 1);
+        EXPECT_TRUE(log.endsWith(c.fim)) << log.toStdString();
+        EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
+        EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
+    }
+}
+
+// The separators as the user gives them: a tab pasted into the import's box cuts the columns at
+// tabs; an export separator the file cannot hold is named as the fault, and no file is written.
+TEST_F(ImportacaoLeitura, SeparadorTabColadoESeparadorDeExportacaoQueOArquivoNaoComporta) {
+    auto* separador = C<QLineEdit>("txtCarctere2");
+    Cola(separador, QStringLiteral("\t"));
+    EXPECT_EQ(separador->text(), QStringLiteral("\t"));
+    const QString arquivo = Caminho(QStringLiteral("tabulado.txt"));
+    Grava(arquivo, "Ana Lima\tana@x.com\r\nBeto;Souza\tbeto@x.com\r\n");
+    Posicoes({"nome", "email"});
+    Importa(arquivo);
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(Pessoas(QStringLiteral("nome, email")),
+              (QList<QVariantList>{{"Ana Lima", "ana@x.com"}, {"Beto;Souza", "beto@x.com"}}));
+
+    QTest::mouseClick(C<QRadioButton>("optExpImp_1"), Qt::LeftButton);
+    ASSERT_FALSE(janela_.Modo_Importar());
+    Cola(C<QLineEdit>("txtCaractere"), QStringLiteral("→"));
+    const QString saida = Caminho(QStringLiteral("exportado.csv"));
+    svc_.mensagens.clear();
+    Importa(saida);
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(
+        svc_.UltimaMensagem(),
+        QStringLiteral("Erro na tentativa de importar dados. Erro: O separador \"→\" tem caracteres que "
+                       "o arquivo (Windows-1252) não comporta."));
+    EXPECT_FALSE(QFileInfo::exists(saida));
 }
 
 }  // namespace

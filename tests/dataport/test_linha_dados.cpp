@@ -44,12 +44,19 @@ TEST(LinhaDados, Utf8SoQuandoValidoENaoAscii) {
 }
 
 // What spreadsheets save as "Unicode text" (UTF-16 after its mark) is read; UTF-16 without the
-// mark (a NUL beside every other byte) is refused whole rather than read as text full of NULs.
+// mark is refused whole rather than read as text full of NULs or control characters, whatever its
+// script, and so are bytes that are not text. Ordinary files, a stray control character in them
+// included, are read as before.
 TEST(LinhaDados, Utf16ComMarcaLidoSemMarcaRecusado) {
     using C = Codificacao_Dados;
     const QString texto = QStringLiteral("José;a@a.com\r\nAna\r\n");
     QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE), utf32(QStringEncoder::Utf32LE);
     const QByteArray semMarcaLe = le.encode(texto), semMarcaBe = be.encode(texto);
+    const QString grego = QStringLiteral("Αλέξης Παπαδόπουλος\r\nΜαρία Οικονόμου\r\n");
+    QByteArray binario;
+    for (int i = 0; i < 512; ++i)
+        binario += static_cast<char>(i * 37 % 251);
+    const QString comControle = QStringLiteral("Ana;Rua A\r\nBeto;Rua\fB\r\nCarla;Rua C\r\n\x1a");
     const struct {
         const char* nome;
         QByteArray bytes;
@@ -69,6 +76,27 @@ TEST(LinhaDados, Utf16ComMarcaLidoSemMarcaRecusado) {
         // NULs here and there in Windows-1252 text stay a Windows-1252 text.
         {"nulos soltos", QByteArray("Ana\0;\0\0\0\r\nBeto;x\r\n", 18), C::Win1252,
          QString::fromLatin1("Ana\0;\0\0\0\r\nBeto;x\r\n", 18)},
+        // Without the mark in other scripts: no NUL beside most letters, but a control byte (the
+        // high byte of Greek and Cyrillic letters) or line ends paired with NULs (CJK).
+        {"grego UTF-16LE sem marca", le.encode(grego), C::Desconhecida, QString()},
+        {"grego UTF-16BE sem marca", be.encode(grego), C::Desconhecida, QString()},
+        {"uma linha grega sem marca nem fim de linha", le.encode(QStringLiteral("Αλέξης")), C::Desconhecida,
+         QString()},
+        {"cirílico UTF-16LE sem marca", le.encode(QStringLiteral("Иван Петров;Мария\r\n")), C::Desconhecida,
+         QString()},
+        {"chinês UTF-16LE sem marca", le.encode(QStringLiteral("王小明\r\n李华\r\n张伟\r\n")),
+         C::Desconhecida, QString()},
+        {"coreano UTF-16BE sem marca", be.encode(QStringLiteral("김민준\n이서연\n")), C::Desconhecida,
+         QString()},
+        {"bytes que não são texto", binario, C::Desconhecida, QString()},
+        // Ordinary files are read as before: a form feed in a value and a DOS end mark included.
+        {"Windows-1252 com acentos", ParaWin1252(QStringLiteral("João;Conceição\r\nLetícia;Ç\r\n")),
+         C::Win1252, QStringLiteral("João;Conceição\r\nLetícia;Ç\r\n")},
+        {"UTF-8 com acentos", QStringLiteral("João;Conceição\r\n").toUtf8(), C::Utf8,
+         QStringLiteral("João;Conceição\r\n")},
+        {"controles soltos", comControle.toLatin1(), C::Win1252, comControle},
+        {"controle solto em UTF-8", QStringLiteral("Sebastião;Rua\x1b A\r\nJoão;Rua B\r\n").toUtf8(), C::Utf8,
+         QStringLiteral("Sebastião;Rua\x1b A\r\nJoão;Rua B\r\n")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -97,6 +125,22 @@ TEST(LinhaDados, Utf16ComMarcaLidoSemMarcaRecusado) {
     EXPECT_TRUE(Le_Texto_Dados(arquivo, lido, lida, &erro, &nulo));
     EXPECT_EQ(lido, QStringLiteral("Ana") + QChar());
     EXPECT_TRUE(nulo);
+}
+
+// The characters a message names: each once, as it is seen and by its code, a pair of surrogates
+// as one character; those Windows-1252 holds are not named.
+TEST(LinhaDados, CaracteresQueOCadastroNaoComporta) {
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("Łukasz Dvořák"), QStringLiteral("\"Ł\" (U+0141), \"ř\" (U+0159)")},
+        {QStringLiteral("Ωmega Ω ω"), QStringLiteral("\"Ω\" (U+03A9), \"ω\" (U+03C9)")},
+        {QStringLiteral("Ana 😀 e 😀"), QStringLiteral("\"😀\" (U+1F600)")},
+        {QStringLiteral("José € Œuvre “aspas” ÿ"), QString()},
+        {QStringLiteral("a") + QChar(0x81) + QChar(0x80),
+         QStringLiteral("\"") + QChar(0x80) + QStringLiteral("\" (U+0080)")},
+        {QString(), QString()},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(Caracteres_Fora_Do_1252(texto), esperado) << texto.toStdString();
 }
 
 TEST(LinhaDados, LinhaEmBrancoSemContarOsNulos) {
