@@ -76,7 +76,8 @@ protected:
 // column and once with two.
 TEST_F(ImportacaoLeitura, LinhasDeNulosEArquivosUtf16) {
     const QString texto = QStringLiteral("José;j@a.com\r\nAna;a@a.com\r\nCris;c@a.com\r\n");
-    const QString grego = QStringLiteral("Αλέξης;a@a.gr\r\nΜαρία;m@a.gr\r\nΕλένη;e@a.gr\r\n");
+    const QString grego =
+        QStringLiteral("Αλέξης Παπαδόπουλος;Αθήνα\r\nΜαρία Οικονόμου;Πάτρα\r\nΕλένη Γεωργίου;Βόλος\r\n");
     QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
     const QString nulos = QString::fromUtf8(
         QByteArrayLiteral("José;j@a.com\r\n\0\0\0\r\nAna;a@a.com\r\n \0\t\0\nCris;c@a.com\r\n\0"));

@@ -113,6 +113,37 @@ QString Confere_Dados(const QByteArray& entrada) {
                 return QStringLiteral("a refused text gave characters");
             break;
     }
+    // Bytes of ordinary text (no NUL, no control character but tab, LF and CR, no UTF-16 mark)
+    // are always read.
+    if (codificacao == Codificacao_Dados::Desconhecida && !bytes.startsWith("\xff\xfe") &&
+        !bytes.startsWith("\xfe\xff")) {
+        bool comum = true;
+        for (char b : bytes) {
+            const uchar c = static_cast<uchar>(b);
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+                comum = false;
+        }
+        if (comum)
+            return QStringLiteral("an ordinary text was refused");
+    }
+    // The text's letters made Greek (its line ends kept), written as UTF-16 without the mark,
+    // are refused; with the mark they read back.
+    if (!texto.isEmpty()) {
+        QString grego = texto;
+        for (QChar& c : grego)
+            if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                c = QChar(0x0391 + c.unicode() % 0x38);
+        for (const auto forma : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+            QStringEncoder codificador(forma);
+            const QByteArray semMarca = codificador.encode(grego);
+            Codificacao_Dados lida = Codificacao_Dados::Win1252;
+            if (!Decodifica_Dados(semMarca, &lida).isEmpty() || lida != Codificacao_Dados::Desconhecida)
+                return QStringLiteral("UTF-16 without its mark was read");
+            const QByteArray marca = forma == QStringEncoder::Utf16LE ? "\xff\xfe" : "\xfe\xff";
+            if (Decodifica_Dados(marca + semMarca, &lida) != grego || lida != Codificacao_Dados::Utf16)
+                return QStringLiteral("UTF-16 after its mark did not read back");
+        }
+    }
 
     Linhas_Dados linhas(texto);
     QString linha;
