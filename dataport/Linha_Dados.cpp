@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace vestrel::impexp {
 namespace {
@@ -80,10 +81,41 @@ QStringView Sem_Hora(QStringView t) {
 
 // True for a byte that ordinary text never holds: NUL or a control character other than tab,
 // LF and CR (DEL included). In UTF-8 as in Windows-1252 these bytes are those characters.
-// Written without branches: the first look at a file runs it on every byte.
 inline bool Byte_De_Controle(uchar c) {
-    const unsigned baixo = c < 0x20, tab = c == '\t', lf = c == '\n', cr = c == '\r', del = c == 0x7f;
-    return ((baixo & ~(tab | lf | cr)) | del) != 0;
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
+}
+
+// What one look at every byte of a file tells: a byte beyond ASCII (UTF-8 is tried), and a byte
+// ordinary text never holds (Byte_De_Controle; the file is looked at again).
+struct Bytes_Vistos {
+    bool alto = false;
+    bool controle = false;
+};
+
+// Eight bytes at a time: the import reads files of many megabytes, and every line has its CR or
+// LF below 0x20, so only a word with such a byte is looked at byte by byte.
+Bytes_Vistos Olha_Bytes(QByteArrayView bytes) {
+    constexpr quint64 um = 0x0101010101010101ull, altos = 0x8080808080808080ull;
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    quint64 alto = 0;
+    bool controle = false;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, d + i, 8);
+        alto |= x;
+        // Some byte below 0x20, or some byte 0x7F (exact as a yes or no for the whole word).
+        const quint64 del = x ^ (um * 0x7f);
+        if (!controle && (((x - um * 0x20) & ~x & altos) | ((del - um) & ~del & altos)))
+            for (int k = 0; k < 8; ++k)
+                controle = controle || Byte_De_Controle(static_cast<uchar>(d[i + k]));
+    }
+    for (; i < n; ++i) {
+        alto |= static_cast<uchar>(d[i]);
+        controle = controle || Byte_De_Controle(static_cast<uchar>(d[i]));
+    }
+    return {(alto & altos) != 0, controle};
 }
 
 // Bytes that are not text, looked at only when a NUL or control byte is there (never in an
@@ -139,7 +171,10 @@ bool Nao_E_Texto(const QByteArray& bytes) {
     return 2 * linhasComControle > linhas && 16 * controles >= naoNulos;
 }
 
-QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
+// `controle`: the bytes hold a NUL or another control character but tab, LF and CR (not set for
+// UTF-16 after its mark).
+QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool& controle) {
+    controle = false;
     // UTF-32 begins with the UTF-16 little-endian mark and a zero pair: not read.
     if (bytes.startsWith(QByteArrayLiteral("\xff\xfe\0\0")) ||
         bytes.startsWith(QByteArrayLiteral("\0\0\xfe\xff"))) {
@@ -160,20 +195,13 @@ QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
         codificacao = Codificacao_Dados::Utf16;
         return texto;
     }
-    // One look at every byte: one beyond ASCII (UTF-8 is tried), and one that ordinary text never
-    // holds (the file is looked at again, as above). Written without an early exit or a branch,
-    // so that the compiler takes the bytes many at a time.
-    uchar alto = 0, controle = 0;
-    for (char b : bytes) {
-        const uchar c = static_cast<uchar>(b);
-        alto |= c & 0x80;
-        controle |= static_cast<uchar>(Byte_De_Controle(c));
-    }
-    if (controle && Nao_E_Texto(bytes)) {
+    const Bytes_Vistos vistos = Olha_Bytes(bytes);
+    controle = vistos.controle;
+    if (vistos.controle && Nao_E_Texto(bytes)) {
         codificacao = Codificacao_Dados::Desconhecida;
         return {};
     }
-    if (alto) {
+    if (vistos.alto) {
         QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString texto = decodificador.decode(bytes);
         if (!decodificador.hasError()) {
@@ -191,7 +219,8 @@ QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao) {
 
 QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao) {
     Codificacao_Dados lida = Codificacao_Dados::Win1252;
-    QString texto = Decodifica(bytes, lida);
+    bool controle = false;
+    QString texto = Decodifica(bytes, lida, controle);
     if (codificacao)
         *codificacao = lida;
     return texto;
@@ -253,16 +282,17 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& c
             *erro = arquivo.errorString();
         return false;
     }
-    texto = Decodifica_Dados(bytes, &codificacao);
+    bool controle = false;
+    texto = Decodifica(bytes, codificacao, controle);
     if (codificacao == Codificacao_Dados::Desconhecida) {
         if (erro)
             *erro = Recusa_Codificacao(caminho);
         return false;
     }
-    // UTF-8 and Windows-1252 write a NUL character as a zero byte and only so: one fast search of
-    // the bytes.
+    // UTF-8 and Windows-1252 write a NUL character as a zero byte and only so: searched for only
+    // when the first look saw a control byte.
     if (nulo)
-        *nulo = codificacao == Codificacao_Dados::Utf16 ? Tem_Nulo(texto) : bytes.contains('\0');
+        *nulo = codificacao == Codificacao_Dados::Utf16 ? Tem_Nulo(texto) : controle && bytes.contains('\0');
     return true;
 }
 
