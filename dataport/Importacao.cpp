@@ -191,6 +191,16 @@ public:
                 Log(QStringLiteral("Data não reconhecida, campo ficou vazio: Linha: %1, Campo: ").arg(linha) +
                     m.campo + QStringLiteral(", Valor: ") + lido);
         }
+        // A text the register stores (sex and mark keep one letter of theirs, or none) in
+        // characters it holds, or the import stops on the line (the value as read, before any cut).
+        if (unicode_ && tipoTexto && m.papel != Papel::Sexo && m.papel != Papel::Sel) {
+            const QString fora = Caracteres_Fora_Do_1252(v);
+            if (!fora.isEmpty())
+                throw Erro_Importacao::Recusa_Valor(
+                    Recusa_Fora_Do_1252(linhaArquivo, m.campo, v, fora) + QLatin1Char('\n') +
+                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
+                    m.campo, v, linhaArquivo);
+        }
         if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes_.truncar &&
             m.papel != Papel::Sexo && m.papel != Papel::Sel)
             throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
@@ -202,16 +212,6 @@ public:
         }
         if (m.papel == Papel::Numero)
             return;  // people always get new numbers
-        // A text the register stores (sex and mark keep one letter of theirs, or none) in
-        // characters it holds, or the import stops on the line.
-        if (unicode_ && tipoTexto && m.papel != Papel::Sexo && m.papel != Papel::Sel) {
-            const QString fora = Caracteres_Fora_Do_1252(v);
-            if (!fora.isEmpty())
-                throw Erro_Importacao::Recusa_Valor(
-                    Recusa_Fora_Do_1252(linhaArquivo, m.campo, v, fora) + QLatin1Char('\n') +
-                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
-                    m.campo, v, linhaArquivo);
-        }
         if (m.papel == Papel::Sexo) {
             valores.Define_Sexo(m.posicao, v);
         } else if (m.papel == Papel::Sel) {
