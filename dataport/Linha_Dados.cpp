@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstring>
 
 namespace vestrel::impexp {
 namespace {
@@ -85,41 +84,21 @@ inline bool Byte_De_Controle(uchar c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
 }
 
-// What one look at every byte of a file tells: a byte beyond ASCII (UTF-8 is tried), and a byte
-// ordinary text never holds (Byte_De_Controle; the file is looked at again).
-struct Bytes_Vistos {
-    bool alto = false;
-    bool controle = false;
-};
-
-// Eight bytes at a time: the import reads files of many megabytes, and every line has its CR or
-// LF below 0x20, so only a word with such a byte is looked at byte by byte.
-Bytes_Vistos Olha_Bytes(QByteArrayView bytes) {
-    constexpr quint64 um = 0x0101010101010101ull, altos = 0x8080808080808080ull;
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    quint64 alto = 0;
-    bool controle = false;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, d + i, 8);
-        alto |= x;
-        // Some byte below 0x20, or some byte 0x7F (exact as a yes or no for the whole word).
-        const quint64 del = x ^ (um * 0x7f);
-        if (!controle && (((x - um * 0x20) & ~x & altos) | ((del - um) & ~del & altos)))
-            for (int k = 0; k < 8; ++k)
-                controle = controle || Byte_De_Controle(static_cast<uchar>(d[i + k]));
+// True when the first part of a file (64 KiB) holds a control byte other than NUL: the sign of a
+// file that may not be text (UTF-16 without its mark, a binary file) that a search for NULs
+// misses. Ordinary files are not read a second time for it.
+bool Controle_No_Comeco(const QByteArray& bytes) {
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 64 * 1024);
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = static_cast<uchar>(bytes[i]);
+        if (c != 0 && Byte_De_Controle(c))
+            return true;
     }
-    for (; i < n; ++i) {
-        alto |= static_cast<uchar>(d[i]);
-        controle = controle || Byte_De_Controle(static_cast<uchar>(d[i]));
-    }
-    return {(alto & altos) != 0, controle};
+    return false;
 }
 
-// Bytes that are not text, looked at only when a NUL or control byte is there (never in an
-// ordinary file). UTF-16 written without its byte-order mark shows its pairing in one of two
+// Bytes that are not text, looked at only when a NUL or a control byte near the start is there
+// (never in an ordinary file). UTF-16 written without its byte-order mark shows its pairing in one of two
 // ways: in at least half of the byte pairs, always on the same side, the high byte of a letter of
 // the scripts below U+2000 (Latin, Greek, Cyrillic, Hebrew, Arabic, Thai...) beside a byte that
 // is not NUL; or its line ends, every CR and LF byte on the low side of a pair whose high byte is
@@ -171,10 +150,9 @@ bool Nao_E_Texto(const QByteArray& bytes) {
     return 2 * linhasComControle > linhas && 16 * controles >= naoNulos;
 }
 
-// `controle`: the bytes hold a NUL or another control character but tab, LF and CR (not set for
-// UTF-16 after its mark).
-QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool& controle) {
-    controle = false;
+// `nulo`: the bytes hold a NUL (not set for UTF-16 after its mark).
+QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool& nulo) {
+    nulo = false;
     // UTF-32 begins with the UTF-16 little-endian mark and a zero pair: not read.
     if (bytes.startsWith(QByteArrayLiteral("\xff\xfe\0\0")) ||
         bytes.startsWith(QByteArrayLiteral("\0\0\xfe\xff"))) {
@@ -195,13 +173,20 @@ QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool
         codificacao = Codificacao_Dados::Utf16;
         return texto;
     }
-    const Bytes_Vistos vistos = Olha_Bytes(bytes);
-    controle = vistos.controle;
-    if (vistos.controle && Nao_E_Texto(bytes)) {
+    // A file that may not be text (a NUL anywhere, or a control byte near its start) is looked
+    // at whole.
+    nulo = bytes.contains('\0');
+    if ((nulo || Controle_No_Comeco(bytes)) && Nao_E_Texto(bytes)) {
         codificacao = Codificacao_Dados::Desconhecida;
         return {};
     }
-    if (vistos.alto) {
+    bool ascii = true;
+    for (char c : bytes)
+        if (static_cast<uchar>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii) {
         QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString texto = decodificador.decode(bytes);
         if (!decodificador.hasError()) {
@@ -219,8 +204,8 @@ QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool
 
 QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao) {
     Codificacao_Dados lida = Codificacao_Dados::Win1252;
-    bool controle = false;
-    QString texto = Decodifica(bytes, lida, controle);
+    bool nulo = false;
+    QString texto = Decodifica(bytes, lida, nulo);
     if (codificacao)
         *codificacao = lida;
     return texto;
@@ -282,17 +267,16 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& c
             *erro = arquivo.errorString();
         return false;
     }
-    bool controle = false;
-    texto = Decodifica(bytes, codificacao, controle);
+    bool nuloNosBytes = false;
+    texto = Decodifica(bytes, codificacao, nuloNosBytes);
     if (codificacao == Codificacao_Dados::Desconhecida) {
         if (erro)
             *erro = Recusa_Codificacao(caminho);
         return false;
     }
-    // UTF-8 and Windows-1252 write a NUL character as a zero byte and only so: searched for only
-    // when the first look saw a control byte.
+    // UTF-8 and Windows-1252 write a NUL character as a zero byte and only so.
     if (nulo)
-        *nulo = codificacao == Codificacao_Dados::Utf16 ? Tem_Nulo(texto) : controle && bytes.contains('\0');
+        *nulo = codificacao == Codificacao_Dados::Utf16 ? Tem_Nulo(texto) : nuloNosBytes;
     return true;
 }
 
