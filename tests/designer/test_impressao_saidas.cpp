@@ -13,6 +13,7 @@
 #include "designer/print/Motor_Impressao.h"
 #include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
+#include "designer/render/Camadas_Cartao.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
@@ -466,5 +467,95 @@ INSTANTIATE_TEST_SUITE_P(Saidas, SaidasImpressao, ::testing::ValuesIn(Saidas), [
             return std::string("ImpressoraPdf600");
     }
 });
+
+}  // namespace
+
+namespace {
+
+// A transparent text box, the text in black at 16 points.
+Objeto_Cartao Texto_Transparente(QRect caixa, const QString& texto) {
+    Objeto_Cartao o = Texto_Numero(caixa, true);
+    o.Tipo = Tipo_Objeto::TEXTO;
+    o.Texto = texto;
+    o.Tamanho_Fonte_Texto = 16;
+    return o;
+}
+
+// What an object drawn after a code takes of its bars is what it paints over the code's area,
+// not its box: the pixels of a serial number's letters over the bars (drawn once per card: the
+// serial goes up by one a card), the whole of an opaque white box even over white spaces, and
+// nothing of a transparent box whose letters lie outside the code.
+TEST(CamadasCartao, ObjetoDepoisDoCodigoCobreSoOQuePinta) {
+    FakeServicos svc;
+    const QRect caixaCodigo(20, 20, 160, 38);
+    Objeto_Cartao serial = Texto_Transparente(QRect(40, 20, 120, 38), QString());
+    serial.Funcao = Funcao_Texto::Serial;
+    serial.Cor = 100;  // start
+    serial.Texto_Ate = QStringLiteral("1");
+    serial.Tamanho_Fonte = 0;  // digits: as they come
+    Objeto_Cartao branca = Texto_Numero(QRect(20, 20, 120, 12), false);
+    branca.Tipo = Tipo_Objeto::TEXTO;
+    branca.Texto.clear();
+    struct Caso {
+        const char* nome;
+        Objeto_Cartao depois;
+        int cartoes;
+    };
+    const Caso casos[] = {
+        {"número serial sobre as barras", serial, 2},
+        {"caixa branca opaca", branca, 1},
+        // Its letters centred in the 60 pixels below the code's last 4.
+        {"caixa transparente que só encosta",
+         Texto_Transparente(QRect(20, 54, 160, 64), QStringLiteral("ABC")), 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Cartao lado;
+        lado.Acrescenta_Objeto(Codigo(Tipo_Barras::Code39, caixaCodigo));
+        lado.Acrescenta_Objeto(caso.depois);
+        Renderizador_Cartao r;
+        Camadas_Cartao camadas;
+        r.Camadas = &camadas;
+        r.Escala_X = r.Escala_Y = 2;
+        r.Inicio_Execucao(1);
+        const Registro_Mapa pessoa({{QStringLiteral("numero"), Numero}});
+        for (int k = 0; k < caso.cartoes; ++k) {
+            QImage cartao = Renderizador_Cartao::Nova_Imagem_Cartao(700, 450);
+            ASSERT_TRUE(r.Desenha_Lado(cartao, lado, false, true, pessoa));
+            const Camadas_Lado entrada = camadas.Retira(cartao);
+            ASSERT_EQ(entrada.Barras.size(), 1);  // the code is laid as bars
+            const Barras_Vetoriais& b = entrada.Barras.first();
+            const QRect area = Area_Barras(b);
+            EXPECT_EQ(area, QRect(40, 40, 320, 76));
+            // The card's pixels that are not white in the code's area (what was painted there),
+            // in runs along its rows.
+            QRegion pintado;
+            int escuros = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right();) {
+                    int fim = x;
+                    while (fim <= area.right() && (cartao.pixel(fim, y) & 0xFFFFFF) != 0xFFFFFF)
+                        ++fim;
+                    if (fim > x)
+                        pintado += QRect(x, y, fim - x, 1);
+                    escuros += fim - x;
+                    x = fim + 1;
+                }
+            if (caso.depois.Fundo_Transparente) {
+                EXPECT_TRUE(b.Coberto.xored(pintado).isEmpty());
+                if (caso.depois.Texto.isEmpty()) {  // the serial: its letters over the bars
+                    EXPECT_GT(escuros, 100);
+                    EXPECT_LT(escuros, area.width() * area.height() / 4);
+                }
+            } else {
+                EXPECT_TRUE(pintado.isEmpty());
+                EXPECT_TRUE(b.Coberto.xored(QRegion(QRect(40, 40, 240, 24))).isEmpty());
+            }
+        }
+        if (caso.cartoes == 2) {
+            EXPECT_EQ(r.Serial(), 102);  // 100 and 101 printed
+        }
+    }
+}
 
 }  // namespace
