@@ -4,7 +4,8 @@
 // the card picture that differ from those two (lossless, in bands of rows with a margin of
 // pixels equal to what lies under them, and no mask, so nothing hidden darkens what a reader
 // shows when it scales the page), and on top the barcodes' bars as filled vector boxes, each at
-// its own width.
+// its own width, left out of the pixels objects drawn after a code paint over it. A paged device
+// (Saida_Paginada.h) lays its cards the same way.
 
 #include "designer/render/Camadas_Cartao.h"
 
