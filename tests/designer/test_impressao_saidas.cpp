@@ -1,6 +1,6 @@
 // What a card puts on a page is the same whatever the output: printed to a PDF file and to a
 // paged device (the output a printer gets, over a PDF writer at 300 dpi and a printer writing PDF
-// at 600 dpi, on a page with a printer's margins), a code alone, a code with its number's text
+// at 600 dpi on a landscape page, with a printer's margins), a code alone, a code with its number's text
 // 1 mm under it, a code whose transparent text box reaches into its box, two turned codes 1 mm
 // apart and a code partly covered by an opaque box drawn after it are all laid as vector bars
 // (they read from the page with its pictures left out) and decode with both readers from both
@@ -133,17 +133,18 @@ bool Grava_Foto(const QString& arquivo) {
 }
 
 // The outputs: a PDF file, and the paged device of a printer over a PDF writer and over a
-// printer writing PDF.
+// printer writing PDF, whose page the run turns to landscape.
 enum class Tipo_Saida { Arquivo_Pdf, Escritor_Pdf, Impressora_Pdf };
 struct Saida_Teste {
     const char* nome;
     Tipo_Saida tipo;
     int dpi;
+    bool paisagem = false;
 };
 const Saida_Teste Saidas[] = {
     {"arquivo PDF", Tipo_Saida::Arquivo_Pdf, 0},
     {"QPdfWriter 300 dpi", Tipo_Saida::Escritor_Pdf, 300},
-    {"QPrinter PDF 600 dpi", Tipo_Saida::Impressora_Pdf, 600},
+    {"QPrinter PDF 600 dpi, paisagem", Tipo_Saida::Impressora_Pdf, 600, true},
 };
 
 // Prints the card for the person into `pdf` through the output; gives the corner of the
@@ -158,7 +159,9 @@ QPointF Imprime(const Saida_Teste& s, Cartao& cartao, const QString& fotos, cons
     Pessoas_Teste pessoas({Numero});
     const QPageLayout pagina = Pagina_Impressora();
     Resultado_Impressao r;
-    QPointF canto = pagina.paintRect(QPageLayout::Millimeter).topLeft();
+    QPageLayout folha = pagina;  // as the run turns it
+    folha.setOrientation(s.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPointF canto = folha.paintRect(QPageLayout::Millimeter).topLeft();
     if (s.tipo == Tipo_Saida::Arquivo_Pdf) {
         Saida_Pdf saida(pdf, pagina);
         r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
@@ -178,7 +181,7 @@ QPointF Imprime(const Saida_Teste& s, Cartao& cartao, const QString& fotos, cons
         }
         dispositivo->setPageLayout(pagina);
         // The device puts the printable area's corner on its whole pixels.
-        canto = QPointF(dispositivo->pageLayout().paintRectPixels(s.dpi).topLeft()) * 25.4 / s.dpi;
+        canto = QPointF(folha.paintRectPixels(s.dpi).topLeft()) * 25.4 / s.dpi;
         Saida_Paginada saida(*dispositivo);
         r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
         saida.Encerra();
@@ -335,6 +338,7 @@ TEST_P(SaidasImpressao, CodigosEmBarrasVetoriaisLidosEFotoAParte) {
     modelo.Altura = 90;
     modelo.Margem_Esquerda = 8;
     modelo.Margem_Superior = 12;
+    modelo.Paisagem = s.paisagem ? 1 : 0;
     Cartao cartao = Cartao_Das_Disposicoes(dir.path(), modelo);
     const QString pdf = dir.filePath(QStringLiteral("cartao.pdf"));
     const QPointF canto =
@@ -410,7 +414,7 @@ TEST_P(SaidasImpressao, CodigosEmBarrasVetoriaisLidosEFotoAParte) {
     // Along each code the bars' edges lie on the page's pixel grid at 150 dpi, where the narrow
     // elements take 1.77 pixels: within 0.45 of a pixel of its lines (clear of the pixels' centres,
     // for renderers that sample them), and at least 0.03 of a pixel off the lines of renderers
-    // that count their rows from the page's bottom (the file's page height, 842 points).
+    // that count their rows from the page's bottom (the page height the file gives, 842 or 595 points).
     {
         const Caixas_Pagina pagina = Caixas_Preenchidas(pdf);
         ASSERT_GT(pagina.altura, 0);
@@ -464,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Saidas, SaidasImpressao, ::testing::ValuesIn(Saidas), [
         case Tipo_Saida::Escritor_Pdf:
             return std::string("EscritorPdf300");
         default:
-            return std::string("ImpressoraPdf600");
+            return std::string("ImpressoraPdf600Paisagem");
     }
 });
 
