@@ -4,9 +4,10 @@
 // that are the same on every card, and the fields' boxes) stored once per run, the photos as
 // JPEG, the parts of the card picture that differ from those losslessly (no masks), and the
 // barcodes' bars as vector boxes on whole pixels of the resolutions readers
-// render at. Cards are encoded on the run's worker threads while the next ones are drawn (on the
-// calling thread without them), from the card pictures as given: none is copied. The file is
-// written through a temporary file and replaces an existing one only when the document ends.
+// render at (but where objects drawn after a code paint over it). Cards are encoded on the run's worker
+// threads while the next ones are drawn (on the calling thread without them), from the card pictures as
+// given: none is copied. The file is written through a temporary file and replaces an existing one only when
+// the document ends.
 
 #include "designer/print/Interfaces_Impressao.h"
 #include "designer/print/Saida_Pdf_Cartao.h"

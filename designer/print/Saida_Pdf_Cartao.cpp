@@ -288,12 +288,13 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
         g.Caractere = static_cast<int>(codigo39 ? i / 10 : (i < 4 ? 0 : 1 + (i - 4) / 10));
         g.Intervalo = codigo39 && i % 10 == 0;
     }
-    // The coarsest grid (150, 300 or 600 dpi) on which the narrowest element takes at least
-    // Passos_Minimos_Barras steps; none for finer codes, drawn then at their own widths.
+    // The coarsest grid (150, 300 or 600 dpi on a PDF page) on which the narrowest element takes
+    // at least Passos_Minimos_Barras steps; none for finer codes, drawn then at their own widths.
     const double menor = *std::min_element(std::begin(estreito), std::end(estreito),
                                            [](double a, double c) { return a > 0 && (c <= 0 || a < c); });
-    double passo = Passo_Grade_Pdf;
-    while (passo > Passo_Grade_Pdf / 4 + 1e-9 && menor * escala / passo < Passos_Minimos_Barras)
+    const double maisFino = posicao.Passo_Grade / (1 << std::clamp(posicao.Metades_Grade, 0, 8));
+    double passo = posicao.Passo_Grade;
+    while (passo > maisFino * (1 + 1e-9) && menor * escala / passo < Passos_Minimos_Barras)
         passo /= 2;
     const double porPixel = escala / passo;  // grid steps per buffer pixel
     if (!(menor * porPixel >= Passos_Minimos_Barras))
@@ -347,6 +348,50 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     return elementos;
 }
 
+QList<Barra_Pagina> Barras_Da_Pagina(const Barras_Vetoriais& b, const Posicao_Cartao_Pagina& posicao) {
+    QList<Barra_Pagina> caixas;
+    if (b.Elementos.isEmpty())
+        return caixas;
+    // Across the code, only the bars' ends lie on the grid (its coarsest lines), inside their height.
+    const double passo = posicao.Passo_Grade;
+    auto gradeX = [&](double x) { return (posicao.X + x * posicao.Escala_X) / passo; };
+    auto gradeY = [&](double y) { return (posicao.Y + y * posicao.Escala_Y) / passo; };
+    auto cartaoX = [&](double u) { return (u * passo - posicao.X) / posicao.Escala_X; };
+    auto cartaoY = [&](double u) { return (u * passo - posicao.Y) / posicao.Escala_Y; };
+    constexpr double Folga = 1e-6;
+    const bool horizontal = b.Orientacao == 0;
+    const int sentido = b.Orientacao == 1 ? -1 : 1;  // "Sobe" runs upwards
+    const double atraves = horizontal ? b.Origem.y() : b.Origem.x();
+    auto grade = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
+    auto paraCartao = [&](double u) { return horizontal ? cartaoY(u) : cartaoX(u); };
+    double atravesInicio = std::ceil(grade(atraves) - Folga);
+    double atravesFim = std::floor(grade(atraves + b.Altura) + Folga);
+    if (atravesFim > atravesInicio) {
+        atravesInicio = paraCartao(atravesInicio);
+        atravesFim = paraCartao(atravesFim);
+    } else {
+        atravesInicio = atraves;
+        atravesFim = atraves + b.Altura;
+    }
+    // Along the code, from the buffer's x = 0.
+    const double origem = horizontal ? b.Origem.x() : b.Origem.y();
+    for (const Elemento_Barras& e : Barras_Na_Pagina(b, posicao)) {
+        if (!e.Barra)
+            continue;
+        const double de = std::max(e.X, 0.0);
+        const double ate = std::min(e.X + e.Largura, b.Comprimento);
+        if (ate <= de)
+            continue;
+        const double p0 = origem + sentido * de, p1 = origem + sentido * ate;
+        const QRectF r =
+            horizontal
+                ? QRectF(QPointF(std::min(p0, p1), atravesInicio), QPointF(std::max(p0, p1), atravesFim))
+                : QRectF(QPointF(atravesInicio, std::min(p0, p1)), QPointF(atravesFim, std::max(p0, p1)));
+        caixas.append({r, e.Cor});
+    }
+    return caixas;
+}
+
 QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
                                   const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
                                   std::atomic<int>& proximo, const QList<Foto_Pdf>& fotos) {
@@ -396,57 +441,39 @@ QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const Q
         coloca(nome, QRectF(r));
     }
 
-    // The bars on top, each at its own width from its own unrounded position, as exact boxes
-    // (a reader or printer places their edges at its own resolution), cut where the code's room
-    // in the card ends, as the card picture's buffer cuts it. Only their ends lie on the page's
-    // grid (Passo_Grade_Pdf), inside the bars' height.
-    const double passo = Passo_Grade_Pdf;
-    auto gradeX = [&](double x) { return (posicao.X + x * posicao.Escala_X) / passo; };
-    auto gradeY = [&](double y) { return (posicao.Y + y * posicao.Escala_Y) / passo; };
-    auto cartaoX = [&](double u) { return (u * passo - posicao.X) / posicao.Escala_X; };
-    auto cartaoY = [&](double u) { return (u * passo - posicao.Y) / posicao.Escala_Y; };
-    constexpr double Folga = 1e-6;
+    // The bars on top, each at its own width from its own place, as exact boxes (a reader or
+    // printer places their edges at its own resolution), but where objects drawn after the code
+    // paint over it: the card's pixels show there (even-odd clip of the code's area with those
+    // pixels as holes).
     bool primeiraCor = true;
     uint32_t cor = 0;
     for (const Barras_Vetoriais& b : camadas.Barras) {
-        if (b.Elementos.isEmpty())
+        const QList<Barra_Pagina> barras = Barras_Da_Pagina(b, posicao);
+        if (barras.isEmpty())
             continue;
-        const bool horizontal = b.Orientacao == 0;
-        const int sentido = b.Orientacao == 1 ? -1 : 1;  // "Sobe" runs upwards
-        // Across the code: the grid lines inside the bars' height, in card-picture pixels.
-        const double atraves = horizontal ? b.Origem.y() : b.Origem.x();
-        auto grade = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
-        auto paraCartao = [&](double u) { return horizontal ? cartaoY(u) : cartaoX(u); };
-        double atravesInicio = std::ceil(grade(atraves) - Folga);
-        double atravesFim = std::floor(grade(atraves + b.Altura) + Folga);
-        if (atravesFim > atravesInicio) {
-            atravesInicio = paraCartao(atravesInicio);
-            atravesFim = paraCartao(atravesFim);
-        } else {
-            atravesInicio = atraves;
-            atravesFim = atraves + b.Altura;
+        const bool recorte = !b.Coberto.isEmpty();
+        if (recorte) {
+            const QRect area = Area_Barras(b).united(b.Coberto.boundingRect());
+            conteudo += "q " + Num(area.x()) + " " + Num(area.y()) + " " + Num(area.width()) + " " +
+                        Num(area.height()) + " re\n";
+            for (const QRect& r : b.Coberto)
+                conteudo +=
+                    Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re\n";
+            conteudo += "W* n\n";
         }
-        // Along the code, from the buffer's x = 0.
-        const double origem = horizontal ? b.Origem.x() : b.Origem.y();
-        for (const Elemento_Barras& e : Barras_Na_Pagina(b, posicao)) {
-            if (!e.Barra)
-                continue;
-            const double de = std::max(e.X, 0.0);
-            const double ate = std::min(e.X + e.Largura, b.Comprimento);
-            if (ate <= de)
-                continue;
-            const double p0 = origem + sentido * de, p1 = origem + sentido * ate;
-            const QRectF r =
-                horizontal
-                    ? QRectF(QPointF(std::min(p0, p1), atravesInicio), QPointF(std::max(p0, p1), atravesFim))
-                    : QRectF(QPointF(atravesInicio, std::min(p0, p1)), QPointF(atravesFim, std::max(p0, p1)));
-            if (primeiraCor || e.Cor != cor) {
-                conteudo += Cor_Pdf(e.Cor);
-                cor = e.Cor;
+        for (const Barra_Pagina& barra : barras) {
+            if (primeiraCor || barra.Cor != cor) {
+                conteudo += Cor_Pdf(barra.Cor);
+                cor = barra.Cor;
                 primeiraCor = false;
             }
+            const QRectF& r = barra.Caixa;
             conteudo +=
                 Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
+        }
+        if (recorte) {
+            conteudo += "Q\n";
+            primeiraCor = true;  // the colour went with the clip
         }
     }
 

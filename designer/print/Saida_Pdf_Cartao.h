@@ -4,7 +4,8 @@
 // the card picture that differ from those two (lossless, in bands of rows with a margin of
 // pixels equal to what lies under them, and no mask, so nothing hidden darkens what a reader
 // shows when it scales the page), and on top the barcodes' bars as filled vector boxes, each at
-// its own width.
+// its own width, left out of the pixels objects drawn after a code paint over it. A paged device
+// (Saida_Paginada.h) lays its cards the same way.
 
 #include "designer/render/Camadas_Cartao.h"
 
@@ -12,7 +13,9 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <atomic>
+#include <cstdint>
 
 namespace vestrel {
 
@@ -46,21 +49,27 @@ Objeto_Pdf Imagem_Rgb_Sem_Perda(int numero, const QByteArray& rgb, int largura, 
 // An image object of a picture stored as JPEG (quality 0-100).
 Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade);
 
+// The page's pixel grid at 150 dpi, in points (and so at 300 and 600 dpi, its halves and
+// quarters), at which readers render a PDF page: the ends of the bars lie on it, so that they
+// render sharp.
+inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
+
 // Where a card lies on its page: its top-left corner in points from the page's top-left
-// corner, points per card-picture pixel, and the page's height in points as the file gives it
-// (renderers that count their rows of pixels from the page's bottom have their lines there;
-// with 0 they are taken to have them where those that count from the top do).
+// corner, points per card-picture pixel, and the page's height in points as the page's
+// renderers take it (renderers that count their rows of pixels from the page's bottom have
+// their lines there; with 0 they are taken to have them where those that count from the top do).
+// The grid the bars are laid on: lines every Passo_Grade points from the page's top-left corner,
+// halved at most Metades_Grade times for finer codes (a PDF page: 150, 300 and 600 dpi; a
+// printer: its own pixels and their multiples).
 struct Posicao_Cartao_Pagina {
     double X = 0;
     double Y = 0;
     double Escala_X = 1;
     double Escala_Y = 1;
     double Altura_Pagina = 0;
+    double Passo_Grade = Passo_Grade_Pdf;
+    int Metades_Grade = 2;
 };
-
-// The page's pixel grid at 150 dpi, in points (and so at 300 and 600 dpi, its halves and
-// quarters): the ends of the bars lie on it, so that they render sharp.
-inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
 
 // How the bars of a code are laid along it. Each element keeps the width the card's drawing gives
 // it within Tolerancia_Barras_Mm, and each edge its place within Deriva_Barras_Mm, but its edges
@@ -79,6 +88,18 @@ inline constexpr double Passos_Minimos_Barras = 1.6;
 // The code's elements with the places and widths (in buffer pixels) its bars take on the page
 // where the card lies at `posicao`.
 QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& barras, const Posicao_Cartao_Pagina& posicao);
+
+// One bar of a code as an output fills it: a box in card-picture pixels, in its colour.
+struct Barra_Pagina {
+    QRectF Caixa;
+    uint32_t Cor = 0;
+};
+// The bars of a code where the card lies at `posicao`, as boxes in card-picture pixels: along
+// the code as Barras_Na_Pagina lays them, cut where the code's room in the card ends, as the
+// card picture's buffer cuts it; across it, their ends on the grid's lines inside the bars'
+// height. An output fills them over the card, leaving out the pixels Barras_Vetoriais::Coberto
+// says objects drawn later paint over.
+QList<Barra_Pagina> Barras_Da_Pagina(const Barras_Vetoriais& barras, const Posicao_Cartao_Pagina& posicao);
 
 // The card's form object `numeroForma` and the objects it draws. `fundo` is the number of the
 // image object stored for `referencia` (0: none, the page's white shows); `referencia` is what

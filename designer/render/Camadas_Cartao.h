@@ -1,8 +1,9 @@
 #pragma once
 // What an output may draw itself instead of taking it from the card picture: the bars of
-// barcodes at their own widths, and the photos as pictures of their own. A PDF file draws the bars as vector
-// boxes (each exactly as wide as designed, at any resolution a reader renders) and stores the photos lossy,
-// while the card picture keeps everything else losslessly.
+// barcodes at their own widths, and the photos as pictures of their own. A PDF file and a printer
+// draw the bars as vector boxes (each exactly as wide as designed, at any resolution a reader or
+// the printer renders) and store the photos lossy, while the card picture keeps everything else
+// losslessly.
 //
 // A renderer given a collector draws each barcode's box in the card picture as one even area
 // of its space colour (the bars come here), draws the photos as usual, and tags the card
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,7 +35,27 @@ struct Barras_Vetoriais {
     double Comprimento = 0;            // the buffer's length along the code: elements are cut there
     double Altura = 0;                 // across the code: the bars run from Origem over this height
     QList<Elemento_Barras> Elementos;  // bars and spaces in order; only the bars are drawn
+    // The pixels of the code's area that objects drawn after it paint over (what they paint,
+    // not their boxes): there the card picture shows them, and no bar is drawn, as the card
+    // picture of the preview shows it.
+    QRegion Coberto;
 };
+
+// The card-picture pixels the code's buffer covers (its box as the card picture gets it).
+inline QRect Area_Barras(const Barras_Vetoriais& b) {
+    const int x = static_cast<int>(b.Origem.x());
+    const int y = static_cast<int>(b.Origem.y());
+    const int comprimento = static_cast<int>(b.Comprimento);
+    const int altura = static_cast<int>(b.Altura);
+    switch (b.Orientacao) {
+        case 0:
+            return QRect(x, y, comprimento, altura);
+        case 1:  // the buffer's x = 0 at the bottom
+            return QRect(x, y - comprimento, altura, comprimento);
+        default:
+            return QRect(x, y, altura, comprimento);
+    }
+}
 
 // A photo as drawn into the card picture: its pixels at the size of `Alvo`, the box it covers
 // in card-picture pixels (it may reach past the picture's edges, which clip it).

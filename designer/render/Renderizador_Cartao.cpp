@@ -150,7 +150,7 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
                 const Objeto_Cartao& obj = lado.Objetos[i];
                 if (!Igual_Em_Todo_Cartao(obj) && obj.Tipo != Tipo_Objeto::CAMPO)
                     continue;
-                barrasVetoriais_ = !Coberto_Depois(lado, i, ultimo);
+                barrasVetoriais_ = true;
                 Desenha_Objeto(r, obj, emBranco);
                 barrasVetoriais_ = false;
             }
@@ -159,21 +159,57 @@ bool Renderizador_Cartao::Desenha_Lado(QImage& cartao, const Cartao& lado, bool 
         });
         Camadas->Atual().Referencia = referencia;
     }
+    // The codes of this card laid as bars so far: their entry in Camadas and their area.
+    struct Codigo_Desenhado {
+        qsizetype Barras;
+        QRect Area;
+    };
+    QList<Codigo_Desenhado> codigos;
     for (int i = primeiro; i <= ultimo; ++i) {
-        if (antesDoObjeto && !antesDoObjeto()) {
-            barrasVetoriais_ = false;
+        if (antesDoObjeto && !antesDoObjeto())
             return false;
-        }
         if (i < 0 || i >= lado.Objetos.size())
             continue;
         const Objeto_Cartao& obj = lado.Objetos[i];
         if (obj.Sequencia == -1)
             continue;
-        // Bars go to the output only when no later object is drawn over them (the output
-        // draws them over the whole card picture).
-        barrasVetoriais_ = Camadas != nullptr && !Coberto_Depois(lado, i, ultimo);
-        Desenha_Objeto(cartao, obj, pessoa);
+        if (!Camadas) {
+            Desenha_Objeto(cartao, obj, pessoa);
+            continue;
+        }
+        // The output draws the bars of every code over the card picture. Where an object drawn
+        // after a code meets it, what that object paints over the code's area is kept, so that
+        // the output leaves the bars out there, as the card picture shows it.
+        QRect alcance;
+        QList<qsizetype> tocados;
+        if (Objeto_Desenhavel(obj))
+            for (qsizetype k = 0; k < codigos.size(); ++k)
+                if (codigos[k].Area.intersects(Alcance_Objeto(obj).toAlignedRect())) {
+                    tocados.append(k);
+                    alcance |= codigos[k].Area;
+                }
+        alcance &= cartao.rect();
+        const bool codigo = obj.Tipo == Tipo_Objeto::CAMPO && Le_Campo(obj).E_Codigo_Barras();
+        const qsizetype barrasAntes = codigo ? Camadas->Atual().Barras.size() : 0;
+        barrasVetoriais_ = true;
+        if (alcance.isEmpty()) {
+            Desenha_Objeto(cartao, obj, pessoa);
+        } else {
+            const QRegion pintado = Desenha_Pintando(cartao, obj, pessoa, alcance);
+            if (!pintado.isEmpty()) {
+                QList<Barras_Vetoriais>& barras = Camadas->Atual().Barras;
+                for (const qsizetype k : std::as_const(tocados)) {
+                    Barras_Vetoriais& b = barras[codigos[k].Barras];
+                    b.Coberto = b.Coberto.united(pintado.intersected(codigos[k].Area));
+                }
+            }
+        }
         barrasVetoriais_ = false;
+        if (codigo) {
+            const QList<Barras_Vetoriais>& barras = Camadas->Atual().Barras;
+            if (barras.size() > barrasAntes)
+                codigos.append({barrasAntes, Area_Barras(barras[barrasAntes])});
+        }
     }
     if (Camadas)
         Camadas->Fecha_Cartao();
@@ -194,18 +230,76 @@ bool Renderizador_Cartao::Igual_Em_Todo_Cartao(const Objeto_Cartao& obj) {
     }
 }
 
-bool Renderizador_Cartao::Coberto_Depois(const Cartao& lado, int i, int ultimo) const {
-    auto caixa = [](const Objeto_Cartao& o) {
-        // A line's box from its start point and offsets; a margin for pens and rounding.
-        return QRectF(QPointF(o.X, o.Y), QSizeF(o.Largura, o.Altura)).normalized().adjusted(-3, -3, 3, 3);
-    };
-    const QRectF esta = caixa(lado.Objetos[i]);
-    for (int j = i + 1; j <= ultimo && j < lado.Objetos.size(); ++j) {
-        const Objeto_Cartao& o = lado.Objetos[j];
-        if (j >= 0 && o.Sequencia != -1 && caixa(o).intersects(esta))
-            return true;
+QRectF Renderizador_Cartao::Alcance_Objeto(const Objeto_Cartao& o) const {
+    // A line's box from its start point and offsets; a margin for pens, frames and rounding.
+    const double margem = 2.0 + std::max<int>(o.Espessura, 0);
+    const QRectF caixa = QRectF(QPointF(o.X, o.Y), QSizeF(o.Largura, o.Altura))
+                             .normalized()
+                             .adjusted(-margem, -margem, margem, margem);
+    return QRectF(caixa.x() * Escala_X, caixa.y() * Escala_Y, caixa.width() * Escala_X,
+                  caixa.height() * Escala_Y);
+}
+
+QRegion Renderizador_Cartao::Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj,
+                                              const Registro& pessoa, const QRect& alcance) {
+    const int w = alcance.width();
+    const int h = alcance.height();
+    // First into a copy of the card with the inverse of what lies in `alcance`, leaving the run as
+    // it was (counters, random numbers, what the output was given): a pixel the object paints
+    // comes out the same over both, whatever its colour (an opaque white box over white spaces
+    // too), and one it leaves alone keeps what lay under it.
+    QImage sobreInverso = cartao.copy();
+    for (int y = 0; y < h; ++y) {
+        QRgb* p = reinterpret_cast<QRgb*>(sobreInverso.scanLine(alcance.y() + y)) + alcance.x();
+        for (int x = 0; x < w; ++x)
+            p[x] ^= 0xFFFFFFu;
     }
-    return false;
+    {
+        const int64_t serial = serial_;
+        const std::mt19937 aleatorio = aleatorio_;
+        const std::optional<QStringList> textos = textosDados_;
+        const Camadas_Lado entrada = Camadas->Atual();
+        Desenha_Objeto(sobreInverso, obj, pessoa);
+        Camadas->Atual() = entrada;
+        textosDados_ = textos;
+        aleatorio_ = aleatorio;
+        serial_ = serial;
+    }
+    const QImage antes = cartao.copy(alcance);
+    Desenha_Objeto(cartao, obj, pessoa);
+
+    // The pixels the object changed or painted, as runs along the rows; rows with the same runs
+    // as the row above make one band.
+    QList<QRect> rects;
+    QList<QPair<int, int>> anteriores, atuais;
+    qsizetype inicioFaixa = 0;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(antes.constScanLine(y));
+        const QRgb* d = reinterpret_cast<const QRgb*>(cartao.constScanLine(alcance.y() + y)) + alcance.x();
+        const QRgb* s =
+            reinterpret_cast<const QRgb*>(sobreInverso.constScanLine(alcance.y() + y)) + alcance.x();
+        atuais.clear();
+        for (int x = 0; x < w; ++x) {
+            if (((d[x] ^ a[x]) & 0xFFFFFFu) == 0 && ((s[x] ^ a[x]) & 0xFFFFFFu) == 0xFFFFFFu)
+                continue;
+            if (!atuais.isEmpty() && atuais.last().second == x)
+                atuais.last().second = x + 1;
+            else
+                atuais.append({x, x + 1});
+        }
+        if (!atuais.isEmpty() && atuais == anteriores) {
+            for (qsizetype k = inicioFaixa; k < rects.size(); ++k)
+                rects[k].setBottom(alcance.y() + y);
+            continue;
+        }
+        inicioFaixa = rects.size();
+        for (const auto& [de, ate] : std::as_const(atuais))
+            rects.append(QRect(alcance.x() + de, alcance.y() + y, ate - de, 1));
+        std::swap(anteriores, atuais);
+    }
+    QRegion pintado;
+    pintado.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return pintado;
 }
 
 void Renderizador_Cartao::Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa) {

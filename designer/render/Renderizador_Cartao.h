@@ -24,6 +24,7 @@
 #include "designer/render/Registro.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -127,8 +128,13 @@ private:
     // True for an object that looks the same on every card of a run (no person, counter or
     // random number in it).
     static bool Igual_Em_Todo_Cartao(const Objeto_Cartao& obj);
-    // True when an object after object i (up to ultimo) may be drawn over its box.
-    bool Coberto_Depois(const Cartao& lado, int i, int ultimo) const;
+    // Where an object may paint, in card-picture pixels: its box with a margin for pens, frames
+    // and rounding. An object whose reach does not meet a code's area paints nothing over it.
+    QRectF Alcance_Objeto(const Objeto_Cartao& obj) const;
+    // Draws the object and gives the card-picture pixels of `alcance` it painted (changed, or
+    // painted in the colour already there).
+    QRegion Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
+                             const QRect& alcance);
 
     Buffer_Texto buffer_;
     int64_t serial_ = Serial_Indefinido;
