@@ -59,4 +59,18 @@ struct Limites_Grade {
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites);
 
+// The edges of a code, laid by Bordas_Na_Grade for both kinds of renderer where its widths allow
+// and else for renderers that sample pixel centres alone. Renderers that paint every touched pixel
+// are minded first at the grid's own resolution (where the narrowest element takes two steps at
+// least: a narrower space between two bars, its edges clear of the grid lines, renders one pixel
+// at most there); then so with the edges let drift `derivaFolgada` (in place of limites.Deriva)
+// and the wide elements render a pixel wider; then at twice the grid's resolution; then not.
+// The second try is for runs of narrow elements that such a renderer paints behind their places:
+// it paints a narrow bar of 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide and the narrow space
+// after it 2, so such a run falls behind by a third of a pixel a bar, and only a wider drift and
+// wide bars painted a pixel wider (which still read as wide) catch it up. Empty when no try lays
+// the code.
+QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
+                               double derivaFolgada);
+
 }  // namespace vestrel
