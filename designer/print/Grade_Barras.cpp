@@ -18,10 +18,12 @@ namespace {
 // zbarimg judges each element e of a character by its share of the character's width s (the
 // nine elements of a Code 39 character, the ten of a pair of Interleaved 2 of 5 digits):
 //     q = floor((2 N e + 1) / s),   N = 72 for Code 39, 45 for Interleaved 2 of 5,
-// and takes the element as wide from q = Largo_De and refuses the character from q =
-// Recusado_De (its code E = (q - 3) / 2 is wide above 6 and refused above 18 for Code 39; wide
-// above 2 and refused above 7 for Interleaved 2 of 5). A Code 39 character of 0.3/0.6 mm
-// elements has s = 3.6 mm: a narrow bar has q = 12, a wide one q = 24.
+// and takes the element as wide from q = Largo_De and refuses the character below q = 3 and from
+// q = Recusado_De (its code E = (q - 3) / 2 is wide above 6 and refused above 18 for Code 39;
+// wide above 2 and refused above 7 for Interleaved 2 of 5; below 3, q - 3 wraps round and is
+// refused too). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has
+// q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
+// has q = 2.
 struct Regra_Zbar {
     int Elementos;    // of a character
     int Largos;       // how many of them are wide
@@ -29,8 +31,9 @@ struct Regra_Zbar {
     int Largo_De;     // q from which an element is wide
     int Recusado_De;  // q from which the character is refused
 };
+constexpr int Zbar_Legivel_De = 3;  // q from which an element is read at all
 constexpr Regra_Zbar Zbar_Codigo39{9, 3, 144, 17, 41};
-constexpr Regra_Zbar Zbar_2de5{10, 4, 90, 8, 18};
+constexpr Regra_Zbar Zbar_2de5{10, 4, 90, 9, 19};
 
 // Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such.
 bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, int n) {
@@ -39,7 +42,7 @@ bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, i
         s += larguras[j];
     for (int j = 0; j < n; ++j) {
         const long e = long(regra.Unidades) * larguras[j] + 1;  // q >= k is e >= k s
-        if (larguras[j] < 1 || e >= regra.Recusado_De * s ||
+        if (larguras[j] < 1 || e < Zbar_Legivel_De * s || e >= regra.Recusado_De * s ||
             (largos[j] ? e < regra.Largo_De * s : e >= regra.Largo_De * s))
             return false;
     }
@@ -51,26 +54,27 @@ bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, i
 // narrow up to t, wide above it, the character refused when one is wider than 2 t.
 // The widths of one kind in a character come as bits, bit k for a width of base + k pixels, of
 // its narrow and of its wide elements.
+bool Zxing_Le(int menorEstreito, int maiorEstreito, int menorLargo, int maiorLargo) {
+    const int m = menorEstreito, M = maiorLargo;
+    const int limiar = std::max((m + M) / 2, m * 3 / 2);
+    return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
+}
+
 bool Zxing_Separa(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
     if (bitsEstreitos == 0 || bitsLargos == 0)
         return true;
     auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
     auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
-    const int m = menor(baseEstreito, bitsEstreitos);
-    const int maiorEstreito = maior(baseEstreito, bitsEstreitos);
-    const int menorLargo = menor(baseLargo, bitsLargos);
-    const int M = maior(baseLargo, bitsLargos);
-    const int limiar = std::max((m + M) / 2, m * 3 / 2);
-    return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
+    return Zxing_Le(menor(baseEstreito, bitsEstreitos), maior(baseEstreito, bitsEstreitos),
+                    menor(baseLargo, bitsLargos), maior(baseLargo, bitsLargos));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Where an edge may lie. Distances in grid steps.
 
-// How far an edge may lie from the grid line it is meant to render on: inside the half step at
-// which a renderer that samples pixel centres would round it to the next line. Edges within the
-// inner distance render on the same line at twice and four times the resolution too.
-constexpr double Folga_Externa = 0.45;
+// How far an edge may lie from the grid line it is meant to render on is Limites_Grade::Folga.
+// Edges within the inner distance render on the same line at twice and four times the
+// resolution too.
 constexpr double Folga_Interna = 0.12;
 // For renderers that paint every pixel an element touches: how far from their line an edge lies
 // at least (well above the rounding of the page's coordinates), so that it falls clearly on one
@@ -212,12 +216,11 @@ private:
     std::vector<size_t> usados_;
 };
 
-// A step of a path: the next edge rendered `r` grid steps after the last one, inside or outside
-// its bar, within the inner distance of its line or not.
-struct Escolha {
-    int r = 0;
-    bool Fora = false;
-    bool Interna = false;
+// What a step of a path costs: the path's cost with the next edge within the inner distance of
+// its line or not (Custo[1], Custo[0]), and the widths of the character so far.
+struct Custo_Passo_Caminho {
+    double Custo[2] = {0, 0};
+    unsigned Barras = 0, Espacos = 0;
 };
 
 // The edges of the character being closed by a step, back to its first: the grid line of each
@@ -233,7 +236,8 @@ public:
     Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites);
     bool Valida() const { return valida_; }
     bool Percorre();
-    QList<double> Bordas() const;
+    QList<double> Bordas() const;  // those of the cheapest layout
+    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const;
 
 private:
     void Mede_Larguras();
@@ -243,8 +247,8 @@ private:
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
-    bool Custo_Passo(qsizetype i, const No& no, const Escolha& escolha, Caractere_Aberto& caractere,
-                     double& custo, unsigned& bitsBarras, unsigned& bitsEspacos) const;
+    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
+                     Custo_Passo_Caminho& passo) const;
 
     const QList<Elemento_Grade>& elementos_;
     const Limites_Grade& limites_;
@@ -268,6 +272,10 @@ private:
     // left out), and at the last of a whole character zbarimg's rule for it.
     std::vector<qsizetype> inicioCaractere_;
     std::vector<const Regra_Zbar*> regra_;
+    std::vector<char> fimCaractere_;  // the last element of its character
+    // Whether what renderers that paint every touched pixel make of the element's width counts:
+    // not for the gap before a character nor for a space at the code's ends (white on white).
+    std::vector<char> contaToque_;
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both
@@ -323,6 +331,14 @@ void Busca::Mede_Larguras() {
 void Busca::Marca_Caracteres() {
     inicioCaractere_.assign(static_cast<size_t>(n_), 0);
     regra_.assign(static_cast<size_t>(n_), nullptr);
+    fimCaractere_.assign(static_cast<size_t>(n_), 0);
+    contaToque_.assign(static_cast<size_t>(n_), 0);
+    for (qsizetype i = 0; i < n_; ++i) {
+        fimCaractere_[static_cast<size_t>(i)] =
+            i + 1 == n_ || elementos_[i + 1].Caractere != elementos_[i].Caractere;
+        contaToque_[static_cast<size_t>(i)] = toque_ && !elementos_[i].Intervalo &&
+                                              Borda_De(i) != Borda::Livre && Borda_De(i + 1) != Borda::Livre;
+    }
     for (qsizetype i = 0, de = 0; i < n_; ++i) {
         if (i == 0 || elementos_[i].Caractere != elementos_[i - 1].Caractere)
             de = i;
@@ -364,7 +380,7 @@ void Busca::Primeira_Camada() {
         for (const bool fora : {false, true}) {
             if (fora && (!toque_ || b0 == Borda::Livre))
                 continue;
-            const Intervalo g = Comum(Janela(D, Folga_Externa, b0, multiplo_, desvio_, fora), Deriva(0));
+            const Intervalo g = Comum(Janela(D, limites_.Folga, b0, multiplo_, desvio_, fora), Deriva(0));
             if (!g.Vazio())
                 camadas_.Oferece(
                     {Chave({R, 0, 0, false, fora}, pisoBase), fora ? Custo_Borda_Fora : 0, g, R, -1});
@@ -386,20 +402,19 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
     return c;
 }
 
-// The cost of the path that reaches edge i + 1 from `no` (at edge i) by `escolha`, into `custo`,
-// with the widths of the character so far carried on (`bitsBarras`, `bitsEspacos`); false where
+// The cost of the path that reaches edge i + 1 from `no` (at edge i) with element i rendered `r`
+// grid steps wide and the new edge outside its bar or not (`fora`), into `passo`; false where
 // renderers that paint every touched pixel would render element i too far from its width or on
 // the wrong side of the threshold between narrow and wide.
-bool Busca::Custo_Passo(qsizetype i, const No& no, const Escolha& escolha, Caractere_Aberto& caractere,
-                        double& custo, unsigned& bitsBarras, unsigned& bitsEspacos) const {
+bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
+                        Custo_Passo_Caminho& passo) const {
     const Elemento_Grade& e = elementos_[i];
     const double w = e.Largura;
-    const int r = escolha.r;
     double custoToque = 0;
-    // Not for the gap before a character nor for a space at the code's ends (white on white).
-    if (toque_ && !e.Intervalo && Borda_De(i) != Borda::Livre && Borda_De(i + 1) != Borda::Livre) {
+
+    if (contaToque_[static_cast<size_t>(i)]) {
         // Each edge outside its bar adds a pixel to the bar and takes one from the space beside it.
-        const int foras = (Fora(no.Chave) ? 1 : 0) + (escolha.Fora ? 1 : 0);
+        const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
         const int pintado = multiplo_ * r + (e.Barra ? foras : -foras);
         const double alem = pintado - multiplo_ * w;
         const double maisLargo = e.Largo ? limites_.Pixels_A_Mais_Largo : 0;
@@ -413,7 +428,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, const Escolha& escolha, Carac
         const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
-        caractere.Foras[m] = escolha.Fora ? 1 : 0;
+        caractere.Foras[m] = fora ? 1 : 0;
         int centros[12], tocados[12];
         bool largos[12];
         for (int j = 0; j < m; ++j) {
@@ -428,26 +443,35 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, const Escolha& escolha, Carac
         if (toque_ && !Zbar_Le(*regra, tocados, largos, m))
             custoToque += Custo_Caractere_Ambiguo;
     }
-    custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
-            (escolha.Interna ? 0 : Custo_Folga_Externa) + (escolha.Fora ? Custo_Borda_Fora : 0);
+    double ambiguidade[4];  // what misread characters and elements add, in order
+    int ambiguidades = 0;
+    unsigned& bitsBarras = passo.Barras;
+    unsigned& bitsEspacos = passo.Espacos;
     bitsBarras = Bits_Barras(no.Chave);
     bitsEspacos = Bits_Espacos(no.Chave);
     if (!e.Intervalo && !porCaractere_) {
-        if (e.Largo ? r <= limiarGrade_ : r > limiarGrade_)
-            custo += Custo_Largura_Ambigua;
+        if (e.Largo ? r <= limiarGrade_ : r > limiarGrade_) {
+            ambiguidade[ambiguidades++] = Custo_Largura_Ambigua;
+        }
     } else if (!e.Intervalo) {
         const int base = base_[e.Barra][e.Largo];
         (e.Barra ? bitsBarras : bitsEspacos) |= 1u << (std::clamp(r - base, 0, 3) + (e.Largo ? 4 : 0));
     }
-    const bool fimCaractere = i + 1 == n_ || elementos_[i + 1].Caractere != e.Caractere;
-    if (fimCaractere && porCaractere_) {
+    if (fimCaractere_[static_cast<size_t>(i)] && porCaractere_) {
         // The character as renderers that sample pixel centres paint it, judged by ZXingReader's
         // rule.
         if (!Zxing_Separa(base_[0][0], bitsEspacos & 15u, base_[0][1], bitsEspacos >> 4))
-            custo += Custo_Caractere_Ambiguo;
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
         if (!Zxing_Separa(base_[1][0], bitsBarras & 15u, base_[1][1], bitsBarras >> 4))
-            custo += Custo_Caractere_Ambiguo;
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
         bitsBarras = bitsEspacos = 0;
+    }
+    for (const bool interna : {false, true}) {
+        double& custo = passo.Custo[interna];
+        custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
+                (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
+        for (int a = 0; a < ambiguidades; ++a)
+            custo += ambiguidade[a];
     }
     return true;
 }
@@ -460,19 +484,21 @@ bool Busca::Estende(qsizetype i) {
     const double w = e.Largura;
     // How far a rendered width may lie from the element's own: each edge lies within a fold of
     // its line, and the width within the tolerance.
-    const double alcanceLargura = tol_ + 2 * Folga_Externa;
+    const double alcanceLargura = tol_ + 2 * limites_.Folga;
     const int baixo = std::max(1, static_cast<int>(std::floor(toque_ ? w - alcanceLargura : w)));
     const int alto = static_cast<int>(std::ceil(toque_ ? w + alcanceLargura : w));
     const size_t k1 = static_cast<size_t>(i) + 1;
     const double Wn = W_[k1];
     const int pisoBase = static_cast<int>(std::floor(Wn));
     const Borda bn = Borda_De(i + 1);
+    const Intervalo deriva = Deriva(k1);
+    const double folgas[2] = {limites_.Folga, std::min(Folga_Interna, limites_.Folga)};  // outer, inner
     camadas_.Nova();
     const size_t atuais = camadas_.Tamanho(static_cast<size_t>(i));
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
         const Intervalo alcancavel{no.Alcance.De - tol_, no.Alcance.Ate + tol_};
-        Caractere_Aberto caractere{};
+        Caractere_Aberto caractere;
         if (regra_[static_cast<size_t>(i)])
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
@@ -480,19 +506,19 @@ bool Busca::Estende(qsizetype i) {
             for (const bool fora : {false, true}) {
                 if (fora && (!toque_ || bn == Borda::Livre))
                     continue;
-                for (const bool interna : {true, false}) {
-                    const double folga = interna ? Folga_Interna : Folga_Externa;
-                    const Intervalo g = Comum(
-                        Comum(alcancavel, Janela(R - Wn, folga, bn, multiplo_, desvio_, fora)), Deriva(k1));
-                    if (g.Vazio())
-                        continue;
-                    double custo = 0;
-                    unsigned bb = 0, be = 0;
-                    if (!Custo_Passo(i, no, {r, fora, interna}, caractere, custo, bb, be))
-                        break;  // the same for the other distance
-                    camadas_.Oferece(
-                        {Chave({R, bb, be, interna, fora}, pisoBase), custo, g, R, static_cast<int>(k)});
-                }
+                // Where the edge may lie within the inner distance of its line, and farther.
+                Intervalo g[2];
+                for (const bool interna : {true, false})
+                    g[interna] = Comum(
+                        Comum(alcancavel, Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora)),
+                        deriva);
+                Custo_Passo_Caminho passo;
+                if ((g[1].Vazio() && g[0].Vazio()) || !Custo_Passo(i, no, r, fora, caractere, passo))
+                    continue;
+                for (const bool interna : {true, false})
+                    if (!g[interna].Vazio())
+                        camadas_.Oferece({Chave({R, passo.Barras, passo.Espacos, interna, fora}, pisoBase),
+                                          passo.Custo[interna], g[interna], R, static_cast<int>(k)});
             }
         }
     }
@@ -522,6 +548,7 @@ QList<double> Busca::Bordas() const {
              std::abs(a.Alcance.De + a.Alcance.Ate) < std::abs(m.Alcance.De + m.Alcance.Ate)))
             melhor = k;
     }
+
     std::vector<const No*> caminho(static_cast<size_t>(n_) + 1);
     int indice = static_cast<int>(melhor);
     for (qsizetype k = n_; k >= 0; --k) {
@@ -547,6 +574,60 @@ QList<double> Busca::Bordas() const {
     return bordas;
 }
 
+// The renderings Leitura_Prevista foresees, each character judged by both readers' rules.
+// Renderers that paint every touched pixel are foreseen at the grid's own resolution from narrow
+// elements of Passos_Toque_Na_Grade steps (0.4 mm at 150 dpi): they paint a narrower bar up to
+// two pixels wider, half as wide again and more, which reads as wide.
+constexpr double Passos_Toque_Na_Grade = 2.3;
+
+int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
+    double menor = std::numeric_limits<double>::infinity();
+    for (const Elemento_Grade& e : elementos_)
+        menor = std::min(menor, e.Largura);
+    int falhas = 0;
+    std::vector<int> larguras(static_cast<size_t>(n_));
+    for (int m = 1; m <= std::max(1, multiplos); m *= 2)
+        for (const bool toca : {false, true}) {
+            if (toca && m == 1 && menor < Passos_Toque_Na_Grade)
+                continue;
+            // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
+            const double linha = toca ? limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m : 0;
+            for (qsizetype i = 0; i < n_; ++i) {
+                const double x0 = (bordas[i] - linha) * m, x1 = (bordas[i + 1] - linha) * m;
+                // A bar painted over every pixel it touches takes those from the spaces beside it.
+                const bool barra = elementos_[i].Barra;
+                const double de = !toca ? std::round(x0) : barra ? std::floor(x0) : std::ceil(x0);
+                const double ate = !toca ? std::round(x1) : barra ? std::ceil(x1) : std::floor(x1);
+                larguras[static_cast<size_t>(i)] = static_cast<int>(ate - de);
+            }
+            for (qsizetype i = 0; i < n_; ++i) {
+                const Regra_Zbar* regra = regra_[static_cast<size_t>(i)];
+                if (!regra)
+                    continue;
+                const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
+                const int n = static_cast<int>(i + 1 - de);
+                bool largos[12];
+                int menorEstreito[2] = {1 << 20, 1 << 20}, maiorEstreito[2] = {0, 0};
+                int menorLargo[2] = {1 << 20, 1 << 20}, maiorLargo[2] = {0, 0};
+                for (int j = 0; j < n; ++j) {
+                    const Elemento_Grade& e = elementos_[de + j];
+                    const int w = larguras[static_cast<size_t>(de + j)];
+                    largos[j] = e.Largo;
+                    int& menorDe = e.Largo ? menorLargo[e.Barra] : menorEstreito[e.Barra];
+                    int& maiorDe = e.Largo ? maiorLargo[e.Barra] : maiorEstreito[e.Barra];
+                    menorDe = std::min(menorDe, w);
+                    maiorDe = std::max(maiorDe, w);
+                }
+                bool lido = Zbar_Le(*regra, larguras.data() + de, largos, n);
+                for (int tipo = 0; tipo < 2; ++tipo)
+                    lido = lido && Zxing_Le(menorEstreito[tipo], maiorEstreito[tipo], menorLargo[tipo],
+                                            maiorLargo[tipo]);
+                falhas += lido ? 0 : 1;
+            }
+        }
+    return falhas;
+}
+
 }  // namespace
 
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
@@ -557,28 +638,50 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
     return busca.Bordas();
 }
 
+int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
+                     const Limites_Grade& limites, int multiplos) {
+    Busca busca(elementos, 0, limites);
+    if (!busca.Valida() || bordas.size() != elementos.size() + 1)
+        return 0;
+    return busca.Falhas_De_Leitura(bordas, multiplos);
+}
+
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
-                               double derivaFolgada) {
+                               double derivaFolgada, int multiplos) {
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos)
         menor = std::min(menor, e.Largura);
     const double deriva = limites.Deriva;
+    const double folga = limites.Folga;
     struct Tentativa {
         int Multiplo;
-        bool Folgada;
+        double Deriva;
+        bool Estreita;  // every edge within a quarter step of its line
     };
-    for (const Tentativa t :
-         {Tentativa{1, false}, Tentativa{1, true}, Tentativa{2, false}, Tentativa{0, false}}) {
+    const Tentativa tentativas[] = {
+        {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
+        {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
+    QList<double> melhores;
+    int menosFalhas = std::numeric_limits<int>::max();
+    for (const Tentativa t : tentativas) {
         if (t.Multiplo == 1 && menor < 2)
             continue;
         limites.Multiplo_Toque = t.Multiplo;
-        limites.Deriva = t.Folgada ? derivaFolgada : deriva;
-        limites.Pixels_A_Mais_Largo = t.Folgada ? 1 : 0;
+        limites.Deriva = t.Deriva;
+        limites.Pixels_A_Mais_Largo = t.Deriva > deriva ? 1 : 0;
+        limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
         QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
-        if (!bordas.isEmpty())
+        if (bordas.isEmpty())
+            continue;
+        const int falhas = Leitura_Prevista(elementos, bordas, limites, multiplos);
+        if (falhas == 0)
             return bordas;
+        if (falhas < menosFalhas) {
+            menosFalhas = falhas;
+            melhores = bordas;
+        }
     }
-    return {};
+    return melhores;
 }
 
 }  // namespace vestrel
