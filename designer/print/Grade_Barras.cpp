@@ -661,8 +661,7 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     const Tentativa tentativas[] = {
         {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
         {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
-    QList<double> melhores;
-    int menosFalhas = std::numeric_limits<int>::max();
+    QList<double> primeiras;
     for (const Tentativa t : tentativas) {
         if (t.Multiplo == 1 && menor < 2)
             continue;
@@ -673,15 +672,12 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
         if (bordas.isEmpty())
             continue;
-        const int falhas = Leitura_Prevista(elementos, bordas, limites, multiplos);
-        if (falhas == 0)
+        if (Leitura_Prevista(elementos, bordas, limites, multiplos) == 0)
             return bordas;
-        if (falhas < menosFalhas) {
-            menosFalhas = falhas;
-            melhores = bordas;
-        }
+        if (primeiras.isEmpty())
+            primeiras = bordas;
     }
-    return melhores;
+    return primeiras;
 }
 
 }  // namespace vestrel

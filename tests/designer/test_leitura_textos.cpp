@@ -20,13 +20,11 @@
 
 #include <gtest/gtest.h>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -188,20 +186,6 @@ std::string Larguras_Vistas(const QImage& recorte, const Codigo_Impresso& c) {
     };
     const auto direto = faixa(false), invertido = faixa(true);
     return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
-}
-
-// The one reading no layout gives: the Code 39 characters of five narrow bars and three wide
-// spaces ("$", "/", "+", "%") at 0,3/0,6 mm, rendered by Ghostscript at 300 dpi and read by
-// zbarimg. Ghostscript paints each bar over every pixel it touches, the narrow bars 4 or 5 pixels
-// wide for their 3.5, and takes those pixels from the spaces: the wide spaces come out 5 pixels
-// for their 7.1 where a bar beside them is laid outside its grid line, and zbarimg, which judges
-// each element by its share of the character (43 pixels: wide from 5.1), reads such a space as
-// narrow. Keeping both wide spaces' neighbours inside their lines at 300 dpi and every edge near
-// the 150 dpi lines that pdftoppm reads at 150 dpi leaves no layout within 0,045 mm of the
-// widths. Those readings are shown, not failed.
-bool Sem_Layout_Legivel(const Codigo_Impresso& c, const std::string& leitura, const char* leitor) {
-    return c.codigo39 && std::abs(c.fina - 0.3f) < 1e-4f && leitura == "gs 300 dpi" &&
-           std::string(leitor) == "zbarimg" && c.texto.contains(QRegularExpression(QStringLiteral("[$/+%]")));
 }
 
 TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
@@ -392,11 +376,7 @@ TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
     for (qsizetype i = 0; i < recortes.size(); ++i) {
         const Codigo_Impresso& c = codigos[recortes[i].codigo];
         for (const auto& [leitor, lido] : {std::pair{"ZXingReader", zxing[i]}, std::pair{"zbarimg", zbar[i]}})
-            if (lido != c.texto && Sem_Layout_Legivel(c, recortes[i].leitura, leitor))
-                std::cout << "Sem leitura possível: " << leitor << ", " << c.nome.toStdString() << ", "
-                          << recortes[i].leitura << "; " << Larguras_Vistas(QImage(recortes[i].arquivo), c)
-                          << '\n';
-            else if (lido != c.texto)
+            if (lido != c.texto)
                 ADD_FAILURE() << leitor << " leu \"" << lido.toStdString() << "\": " << c.nome.toStdString()
                               << ", " << recortes[i].leitura << "; "
                               << Larguras_Vistas(QImage(recortes[i].arquivo), c);
