@@ -11,30 +11,80 @@ namespace vestrel {
 
 namespace {
 
-// How far an edge may lie from the grid line it is meant to render on: inside the half step at
-// which a renderer that samples pixel centres would round it to the next line. Edges within the
-// inner distance render on the same line at twice and four times the resolution too; the others
-// cost a little.
-constexpr double Folga_Externa = 0.45;
+// ---------------------------------------------------------------------------------------------
+// How the two readers tell narrow from wide. Both were read from their sources and checked on
+// drawn codes whose elements were widened a pixel at a time (zbarimg 0.23, ZXingReader 1.4).
+
+// zbarimg judges each element e of a character by its share of the character's width s (the
+// nine elements of a Code 39 character, the ten of a pair of Interleaved 2 of 5 digits):
+//     q = floor((2 N e + 1) / s),   N = 72 for Code 39, 45 for Interleaved 2 of 5,
+// and takes the element as wide from q = Largo_De and refuses the character below q = 3 and from
+// q = Recusado_De (its code E = (q - 3) / 2 is wide above 6 and refused above 18 for Code 39;
+// wide above 2 and refused above 7 for Interleaved 2 of 5; below 3, q - 3 wraps round and is
+// refused too). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has
+// q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
+// has q = 2.
+struct Regra_Zbar {
+    int Elementos;    // of a character
+    int Largos;       // how many of them are wide
+    int Unidades;     // 2 N
+    int Largo_De;     // q from which an element is wide
+    int Recusado_De;  // q from which the character is refused
+};
+constexpr int Zbar_Legivel_De = 3;  // q from which an element is read at all
+constexpr Regra_Zbar Zbar_Codigo39{9, 3, 144, 17, 41};
+constexpr Regra_Zbar Zbar_2de5{10, 4, 90, 9, 19};
+
+// Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such.
+bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, int n) {
+    long s = 0;
+    for (int j = 0; j < n; ++j)
+        s += larguras[j];
+    for (int j = 0; j < n; ++j) {
+        const long e = long(regra.Unidades) * larguras[j] + 1;  // q >= k is e >= k s
+        if (larguras[j] < 1 || e < Zbar_Legivel_De * s || e >= regra.Recusado_De * s ||
+            (largos[j] ? e < regra.Largo_De * s : e >= regra.Largo_De * s))
+            return false;
+    }
+    return true;
+}
+
+// ZXingReader splits, within a character and for bars and spaces apart, narrow from wide at
+// t = max((m + M) / 2, 3 m / 2) in whole pixels (m the narrowest, M the widest of that kind):
+// narrow up to t, wide above it, the character refused when one is wider than 2 t.
+// The widths of one kind in a character come as bits, bit k for a width of base + k pixels, of
+// its narrow and of its wide elements.
+bool Zxing_Le(int menorEstreito, int maiorEstreito, int menorLargo, int maiorLargo) {
+    const int m = menorEstreito, M = maiorLargo;
+    const int limiar = std::max((m + M) / 2, m * 3 / 2);
+    return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
+}
+
+bool Zxing_Separa(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
+    if (bitsEstreitos == 0 || bitsLargos == 0)
+        return true;
+    auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
+    auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
+    return Zxing_Le(menor(baseEstreito, bitsEstreitos), maior(baseEstreito, bitsEstreitos),
+                    menor(baseLargo, bitsLargos), maior(baseLargo, bitsLargos));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where an edge may lie. Distances in grid steps.
+
+// How far an edge may lie from the grid line it is meant to render on is Limites_Grade::Folga.
+// Edges within the inner distance render on the same line at twice and four times the
+// resolution too.
 constexpr double Folga_Interna = 0.12;
-constexpr double Custo_Folga_Externa = 0.3;
-// For renderers that paint every pixel an element touches: how far from its line an edge lies at
-// least (well above the rounding of the page's coordinates), so that it falls clearly on one side
-// of it; where an edge inside its bar goes when it may; the cost of an edge outside its bar
-// (that renderer paints one pixel more of the bar there); and, in what that renderer paints, the
-// cost of each grid step an element renders away from its own width and the most it may (in
-// its pixels: a narrow element painted half as wide again no longer reads as narrow; a wide one
-// may be let wider by Pixels_A_Mais_Largo).
+// For renderers that paint every pixel an element touches: how far from their line an edge lies
+// at least (well above the rounding of the page's coordinates), so that it falls clearly on one
+// side of it, and where an edge goes on its side when it may.
 constexpr double Margem_Toque = 0.03;
 constexpr double Alvo_Toque = 0.08;
-constexpr double Custo_Borda_Fora = 0.2;
-constexpr double Custo_Largura_Toque = 0.3;
+// The most, in their pixels, that an element may render away from its own width there: a narrow
+// element painted half as wide again no longer reads as narrow (a wide one may be let wider by
+// Pixels_A_Mais_Largo).
 constexpr double Desvio_Toque = 1.2;
-// A character in which the narrow and wide elements of one kind could be mistaken for each other.
-constexpr double Custo_Caractere_Ambiguo = 20;
-// Where renderers that paint every touched pixel are minded, the same for each element on the
-// wrong side of the threshold between narrow and wide where pixel centres are sampled.
-constexpr double Custo_Largura_Ambigua = 5;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -45,21 +95,73 @@ Intervalo Comum(Intervalo a, Intervalo b) {
     return {std::max(a.De, b.De), std::min(a.Ate, b.Ate)};
 }
 
-// The rendered widths of one kind (bars or spaces) in a character: the bits of the narrow and
-// of the wide ones, bit k for a width of base + k pixels. False when a reader that splits narrow
-// from wide at the middle of the narrowest and widest (at least one and a half narrow) would take
-// a wide one for narrow or the other way round.
-bool Separaveis(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
-    if (bitsEstreitos == 0 || bitsLargos == 0)
-        return true;
-    auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
-    auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
-    const int m = menor(baseEstreito, bitsEstreitos);
-    const int maiorEstreito = maior(baseEstreito, bitsEstreitos);
-    const int menorLargo = menor(baseLargo, bitsLargos);
-    const int M = maior(baseLargo, bitsLargos);
-    const int limiar = std::max((m + M) / 2, m * 3 / 2);
-    return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
+// What an edge is to the bars: the start of a bar, the end of one, or neither (the ends of a code
+// that begins or ends with a space).
+enum class Borda { Inicio, Fim, Livre };
+
+// Where an edge rendered on line R (at distance D from its own place) may lie, as its distance
+// from its own place, within `folga` of the line: on either side of it, or, where renderers that
+// paint every touched pixel are minded (at `multiplo` times the grid's resolution, their line of R
+// `desvio` steps off it), inside its bar or (`fora`) outside it, clear of their lines.
+Intervalo Janela(double D, double folga, Borda borda, int multiplo, double desvio, bool fora) {
+    const Intervalo perto{D - folga, D + folga};
+    if (multiplo == 0 || borda == Borda::Livre)
+        return perto;
+    const bool depois = (borda == Borda::Inicio) != fora;  // after their line along the code
+    const double linha = D + desvio, pixel = 1.0 / multiplo;
+    return Comum(perto, depois ? Intervalo{linha + Margem_Toque, linha + pixel - Margem_Toque}
+                               : Intervalo{linha - pixel + Margem_Toque, linha - Margem_Toque});
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a layout costs, in the search below: the sum over its edges of these terms. A code that a
+// reader would misread costs more than any choice of lines within a character can save; inside
+// that, widths kept near their own come first, then edges that render alike at every resolution
+// and for both kinds of renderer.
+
+// Each grid step an element renders away from its own width where pixel centres are sampled.
+constexpr double Custo_Largura_Grade = 0.1;
+// An edge outside the inner distance of its line (it may render on another line at twice or four
+// times the resolution).
+constexpr double Custo_Folga_Externa = 0.3;
+// Where renderers that paint every touched pixel are minded: an edge outside its bar (that
+// renderer paints one pixel more of the bar there), and each grid step an element renders away
+// from its own width in what that renderer paints.
+constexpr double Custo_Borda_Fora = 0.2;
+constexpr double Custo_Largura_Toque = 0.3;
+// A character that one of the readers would misread; where each element is weighed alone, an
+// element on the wrong side of the threshold between narrow and wide.
+constexpr double Custo_Caractere_Ambiguo = 20;
+constexpr double Custo_Largura_Ambigua = 5;
+
+// ---------------------------------------------------------------------------------------------
+// The search: a layer of states for each edge, from the first to the last; a state is the grid
+// line the edge renders on and what the character so far needs to be judged at its end.
+
+// A state, packed into a key for merging the paths that reach it: the grid line the edge
+// renders on (as its offset from the line below the edge's own place), and, in the character so
+// far, the rendered widths of each kind (bars, spaces) as bits for Zxing_Separa, 4 for the narrow
+// ones and 4 for the wide ones; whether the edge lies within the inner distance of its line, and
+// whether it lies outside its bar.
+struct Estado {
+    int R = 0;
+    unsigned Barras = 0, Espacos = 0;
+    bool Interna = false, Fora = false;
+};
+
+uint32_t Chave(const Estado& e, int pisoBase) {
+    const int desvio = std::clamp(e.R - pisoBase + 4, 0, 15);
+    return static_cast<uint32_t>(desvio) | e.Barras << 4 | e.Espacos << 12 | (e.Interna ? 1u << 20 : 0u) |
+           (e.Fora ? 1u << 21 : 0u);
+}
+unsigned Bits_Barras(uint32_t chave) {
+    return (chave >> 4) & 255u;
+}
+unsigned Bits_Espacos(uint32_t chave) {
+    return (chave >> 12) & 255u;
+}
+bool Fora(uint32_t chave) {
+    return ((chave >> 21) & 1u) != 0;
 }
 
 struct No {
@@ -86,6 +188,8 @@ public:
         return (camada + 1 < Inicio.size() ? Inicio[camada + 1] : Nos.size()) - Inicio[camada];
     }
     const No& Em(size_t camada, size_t k) const { return Nos[Inicio[camada] + k]; }
+    // Keeps the node unless the layer holds a cheaper one of the same state (or one as cheap
+    // whose edge may lie in a wider range).
     void Oferece(const No& no) {
         size_t i = (no.Chave * 2654435761u) & (tabela_.size() - 1);
         const size_t base = Inicio.back();
@@ -112,313 +216,468 @@ private:
     std::vector<size_t> usados_;
 };
 
-// The state of a path at an edge: the grid line it renders on (near the edge's own place), and
-// in the character so far the rendered widths of each kind (bars, spaces), 4 bits for the narrow
-// ones and 4 for the wide ones; whether the edge lies within the inner distance of its line, and
-// whether it lies outside its bar.
-uint32_t Chave(int r, int pisoBase, unsigned bitsBarras, unsigned bitsEspacos, bool interna, bool fora) {
-    const int desvio = std::clamp(r - pisoBase + 4, 0, 15);
-    return static_cast<uint32_t>(desvio) | bitsBarras << 4 | bitsEspacos << 12 | (interna ? 1u << 20 : 0u) |
-           (fora ? 1u << 21 : 0u);
-}
-
-// What an edge is to the bars: the start of a bar, the end of one, or neither (the ends of a code
-// that begins or ends with a space).
-enum class Borda { Inicio, Fim, Livre };
-
-// Where an edge rendered on line R (at distance D from its own place) may lie, as its distance
-// from its own place, within `folga` of the line: on either side of it, or, where renderers that
-// paint every touched pixel are minded (at `multiplo` times the grid's resolution, their line of R
-// `desvio` steps off it), inside its bar or (`fora`) outside it, clear of their lines.
-Intervalo Janela(double D, double folga, Borda borda, int multiplo, double desvio, bool fora) {
-    const Intervalo perto{D - folga, D + folga};
-    if (multiplo == 0 || borda == Borda::Livre)
-        return perto;
-    const bool depois = (borda == Borda::Inicio) != fora;  // after their line along the code
-    const double linha = D + desvio, pixel = 1.0 / multiplo;
-    return Comum(perto, depois ? Intervalo{linha + Margem_Toque, linha + pixel - Margem_Toque}
-                               : Intervalo{linha - pixel + Margem_Toque, linha - Margem_Toque});
-}
-
-// How a reader that judges each element of a character by its share of the character's width
-// splits narrow from wide: an element e of a character s wide is wide from Unidades * e + 1 >=
-// Limiar * s, and too wide to read from Unidades * e + 1 >= Maximo * s. Code 39 has nine
-// elements a character, three of them wide; Interleaved 2 of 5 ten a pair of digits, four wide.
-struct Partilha {
-    int Elementos = 0, Largos = 0;
-    int Unidades = 0, Limiar = 0, Maximo = 0;
+// What a step of a path costs: the path's cost with the next edge within the inner distance of
+// its line or not (Custo[1], Custo[0]), and the widths of the character so far.
+struct Custo_Passo_Caminho {
+    double Custo[2] = {0, 0};
+    unsigned Barras = 0, Espacos = 0;
 };
-constexpr Partilha Partilhas[] = {{9, 3, 144, 17, 41}, {10, 4, 90, 8, 18}};
 
-// Whether the widths of a character (narrow or wide each) read as such by that rule.
-bool Partilha_Lida(const Partilha& p, const int* larguras, const bool* largos, int n) {
-    long s = 0;
-    for (int j = 0; j < n; ++j)
-        s += larguras[j];
-    for (int j = 0; j < n; ++j) {
-        const long e = long(p.Unidades) * larguras[j] + 1;
-        if (larguras[j] < 1 || e >= p.Maximo * s || (largos[j] ? e < p.Limiar * s : e >= p.Limiar * s))
+// The edges of the character being closed by a step, back to its first: the grid line of each
+// and whether it lies outside its bar (the step's own edge last).
+struct Caractere_Aberto {
+    int Linhas[12];
+    int Foras[12];
+    int Bordas = 0;
+};
+
+class Busca {
+public:
+    Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites);
+    bool Valida() const { return valida_; }
+    bool Percorre();
+    QList<double> Bordas() const;  // those of the cheapest layout
+    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const;
+
+private:
+    void Mede_Larguras();
+    void Marca_Caracteres();
+    Intervalo Deriva(size_t k) const;
+    Borda Borda_De(qsizetype k) const;
+    void Primeira_Camada();
+    bool Estende(qsizetype i);
+    Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
+    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
+                     Custo_Passo_Caminho& passo) const;
+
+    const QList<Elemento_Grade>& elementos_;
+    const Limites_Grade& limites_;
+    qsizetype n_ = 0;
+    bool valida_ = true;
+    double tol_ = 0;
+    int multiplo_ = 0;
+    bool toque_ = false;
+    // The touching renderer's line of each grid line R: R + desvio_, the nearest of its lines.
+    double desvio_ = 0;
+    std::vector<double> W_;  // each edge's own place
+    // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
+    // 0 (one pixel less than the narrowest of the class, rounded down).
+    int base_[2][2] = {{0, 0}, {0, 0}};
+    // Where every pixel touched is painted, at `multiplo_` times the grid's resolution: every
+    // narrow element of either kind renders at most `limiar_` pixels wide, every wide one more;
+    // where pixel centres are sampled, at the grid's resolution, `limiarGrade_` (a narrow element
+    // wider, or a wide one narrower, costs).
+    int limiar_ = 0, limiarGrade_ = 0;
+    // For each element, the first element of its character (the gap before a Code 39 character
+    // left out), and at the last of a whole character zbarimg's rule for it.
+    std::vector<qsizetype> inicioCaractere_;
+    std::vector<const Regra_Zbar*> regra_;
+    std::vector<char> fimCaractere_;  // the last element of its character
+    // Whether what renderers that paint every touched pixel make of the element's width counts:
+    // not for the gap before a character nor for a space at the code's ends (white on white).
+    std::vector<char> contaToque_;
+    // Where pixel centres are sampled, the rendered widths are weighed character by character
+    // (the widths of each class in a character carried along the path), except where renderers
+    // that paint every touched pixel see them apart at the grid's own resolution: there both
+    // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
+    bool porCaractere_ = true;
+    Camadas camadas_;
+};
+
+Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites)
+    : elementos_(elementos), limites_(limites), n_(elementos.size()) {
+    tol_ = limites.Tolerancia;
+    multiplo_ = std::max(0, limites.Multiplo_Toque);
+    toque_ = multiplo_ > 0;
+    desvio_ = toque_ ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo_) / multiplo_ : 0.0;
+    porCaractere_ = multiplo_ != 1;
+    W_.resize(static_cast<size_t>(n_) + 1);
+    W_[0] = inicio;
+    for (qsizetype i = 0; i < n_; ++i) {
+        if (!(elementos[i].Largura > 0))
+            valida_ = false;
+        W_[static_cast<size_t>(i) + 1] = W_[static_cast<size_t>(i)] + elementos[i].Largura;
+    }
+    if (n_ == 0)
+        valida_ = false;
+    if (!valida_)
+        return;
+    Mede_Larguras();
+    Marca_Caracteres();
+}
+
+void Busca::Mede_Larguras() {
+    double menor[2][2], maior[2][2];
+    for (int t = 0; t < 2; ++t)
+        for (int c = 0; c < 2; ++c) {
+            menor[t][c] = std::numeric_limits<double>::infinity();
+            maior[t][c] = 0;
+        }
+    for (const Elemento_Grade& e : elementos_)
+        if (!e.Intervalo) {
+            menor[e.Barra][e.Largo] = std::min(menor[e.Barra][e.Largo], e.Largura);
+            maior[e.Barra][e.Largo] = std::max(maior[e.Barra][e.Largo], e.Largura);
+        }
+    for (int t = 0; t < 2; ++t)
+        for (int c = 0; c < 2; ++c)
+            base_[t][c] = std::isfinite(menor[t][c]) ? static_cast<int>(std::floor(menor[t][c])) - 1 : 0;
+    const double estreito = std::max(maior[0][0], maior[1][0]);
+    const double largo = std::min(menor[0][1], menor[1][1]);
+    const bool ambos = std::isfinite(largo);
+    limiar_ = ambos ? static_cast<int>(std::floor(multiplo_ * (estreito + largo) / 2)) : 1 << 20;
+    limiarGrade_ = ambos ? static_cast<int>(std::floor((estreito + largo) / 2)) : 1 << 20;
+}
+
+void Busca::Marca_Caracteres() {
+    inicioCaractere_.assign(static_cast<size_t>(n_), 0);
+    regra_.assign(static_cast<size_t>(n_), nullptr);
+    fimCaractere_.assign(static_cast<size_t>(n_), 0);
+    contaToque_.assign(static_cast<size_t>(n_), 0);
+    for (qsizetype i = 0; i < n_; ++i) {
+        fimCaractere_[static_cast<size_t>(i)] =
+            i + 1 == n_ || elementos_[i + 1].Caractere != elementos_[i].Caractere;
+        contaToque_[static_cast<size_t>(i)] = toque_ && !elementos_[i].Intervalo &&
+                                              Borda_De(i) != Borda::Livre && Borda_De(i + 1) != Borda::Livre;
+    }
+    for (qsizetype i = 0, de = 0; i < n_; ++i) {
+        if (i == 0 || elementos_[i].Caractere != elementos_[i - 1].Caractere)
+            de = i;
+        if (elementos_[i].Intervalo && de == i)
+            de = i + 1;
+        inicioCaractere_[static_cast<size_t>(i)] = de;
+        if (i + 1 == n_ || elementos_[i + 1].Caractere != elementos_[i].Caractere) {
+            qsizetype largos = 0;
+            for (qsizetype j = de; j <= i; ++j)
+                largos += elementos_[j].Largo ? 1 : 0;
+            for (const Regra_Zbar* r : {&Zbar_Codigo39, &Zbar_2de5})
+                if (i + 1 - de == r->Elementos && largos == r->Largos)
+                    regra_[static_cast<size_t>(i)] = r;
+        }
+    }
+}
+
+// Where edge k may lie, as its distance from its own place: within the drift and the room.
+Intervalo Busca::Deriva(size_t k) const {
+    return Comum({-limites_.Deriva, limites_.Deriva},
+                 {std::min(limites_.De, W_[k]) - W_[k], std::max(limites_.Ate, W_[k]) - W_[k]});
+}
+
+Borda Busca::Borda_De(qsizetype k) const {
+    if (k < n_ && elementos_[k].Barra)
+        return Borda::Inicio;
+    if (k > 0 && elementos_[k - 1].Barra)
+        return Borda::Fim;
+    return Borda::Livre;
+}
+
+// The first edge on one of the lines round its own place, inside or outside its bar.
+void Busca::Primeira_Camada() {
+    camadas_.Nova();
+    const Borda b0 = Borda_De(0);
+    const int pisoBase = static_cast<int>(std::floor(W_[0]));
+    for (int R = pisoBase - 1; R <= static_cast<int>(std::ceil(W_[0])) + 1; ++R) {
+        const double D = R - W_[0];
+        for (const bool fora : {false, true}) {
+            if (fora && (!toque_ || b0 == Borda::Livre))
+                continue;
+            const Intervalo g = Comum(Janela(D, limites_.Folga, b0, multiplo_, desvio_, fora), Deriva(0));
+            if (!g.Vazio())
+                camadas_.Oferece(
+                    {Chave({R, 0, 0, false, fora}, pisoBase), fora ? Custo_Borda_Fora : 0, g, R, -1});
+        }
+    }
+}
+
+Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
+    Caractere_Aberto c;
+    const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
+    const No* p = &no;
+    for (qsizetype j = i; j >= de; --j) {
+        c.Linhas[j - de] = p->R;
+        c.Foras[j - de] = Fora(p->Chave) ? 1 : 0;
+        if (j > de)
+            p = &camadas_.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
+    }
+    c.Bordas = static_cast<int>(i + 1 - de);
+    return c;
+}
+
+// The cost of the path that reaches edge i + 1 from `no` (at edge i) with element i rendered `r`
+// grid steps wide and the new edge outside its bar or not (`fora`), into `passo`; false where
+// renderers that paint every touched pixel would render element i too far from its width or on
+// the wrong side of the threshold between narrow and wide.
+bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
+                        Custo_Passo_Caminho& passo) const {
+    const Elemento_Grade& e = elementos_[i];
+    const double w = e.Largura;
+    double custoToque = 0;
+
+    if (contaToque_[static_cast<size_t>(i)]) {
+        // Each edge outside its bar adds a pixel to the bar and takes one from the space beside it.
+        const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
+        const int pintado = multiplo_ * r + (e.Barra ? foras : -foras);
+        const double alem = pintado - multiplo_ * w;
+        const double maisLargo = e.Largo ? limites_.Pixels_A_Mais_Largo : 0;
+        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) || alem < -Desvio_Toque ||
+            alem > Desvio_Toque + maisLargo)
             return false;
+        custoToque = std::abs(alem) / multiplo_ * Custo_Largura_Toque;
+    }
+    if (const Regra_Zbar* regra = regra_[static_cast<size_t>(i)]) {
+        // A whole character ends: as both kinds of renderer paint it, judged by zbarimg's rule.
+        const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
+        const int m = caractere.Bordas;
+        caractere.Linhas[m] = no.R + r;
+        caractere.Foras[m] = fora ? 1 : 0;
+        int centros[12], tocados[12];
+        bool largos[12];
+        for (int j = 0; j < m; ++j) {
+            const Elemento_Grade& ej = elementos_[de + j];
+            centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
+            tocados[j] =
+                multiplo_ * centros[j] + (ej.Barra ? 1 : -1) * (caractere.Foras[j] + caractere.Foras[j + 1]);
+            largos[j] = ej.Largo;
+        }
+        if (!Zbar_Le(*regra, centros, largos, m))
+            custoToque += Custo_Caractere_Ambiguo;
+        if (toque_ && !Zbar_Le(*regra, tocados, largos, m))
+            custoToque += Custo_Caractere_Ambiguo;
+    }
+    double ambiguidade[4];  // what misread characters and elements add, in order
+    int ambiguidades = 0;
+    unsigned& bitsBarras = passo.Barras;
+    unsigned& bitsEspacos = passo.Espacos;
+    bitsBarras = Bits_Barras(no.Chave);
+    bitsEspacos = Bits_Espacos(no.Chave);
+    if (!e.Intervalo && !porCaractere_) {
+        if (e.Largo ? r <= limiarGrade_ : r > limiarGrade_) {
+            ambiguidade[ambiguidades++] = Custo_Largura_Ambigua;
+        }
+    } else if (!e.Intervalo) {
+        const int base = base_[e.Barra][e.Largo];
+        (e.Barra ? bitsBarras : bitsEspacos) |= 1u << (std::clamp(r - base, 0, 3) + (e.Largo ? 4 : 0));
+    }
+    if (fimCaractere_[static_cast<size_t>(i)] && porCaractere_) {
+        // The character as renderers that sample pixel centres paint it, judged by ZXingReader's
+        // rule.
+        if (!Zxing_Separa(base_[0][0], bitsEspacos & 15u, base_[0][1], bitsEspacos >> 4))
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        if (!Zxing_Separa(base_[1][0], bitsBarras & 15u, base_[1][1], bitsBarras >> 4))
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        bitsBarras = bitsEspacos = 0;
+    }
+    for (const bool interna : {false, true}) {
+        double& custo = passo.Custo[interna];
+        custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
+                (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
+        for (int a = 0; a < ambiguidades; ++a)
+            custo += ambiguidade[a];
     }
     return true;
+}
+
+// Every state of edge i + 1 reachable from those of edge i: each element rendered as its width
+// rounded down or up (or a little farther where renderers that paint every touched pixel are
+// minded), each edge inside or outside its bar, near its line or less so. False when none is.
+bool Busca::Estende(qsizetype i) {
+    const Elemento_Grade& e = elementos_[i];
+    const double w = e.Largura;
+    // How far a rendered width may lie from the element's own: each edge lies within a fold of
+    // its line, and the width within the tolerance.
+    const double alcanceLargura = tol_ + 2 * limites_.Folga;
+    const int baixo = std::max(1, static_cast<int>(std::floor(toque_ ? w - alcanceLargura : w)));
+    const int alto = static_cast<int>(std::ceil(toque_ ? w + alcanceLargura : w));
+    const size_t k1 = static_cast<size_t>(i) + 1;
+    const double Wn = W_[k1];
+    const int pisoBase = static_cast<int>(std::floor(Wn));
+    const Borda bn = Borda_De(i + 1);
+    const Intervalo deriva = Deriva(k1);
+    const double folgas[2] = {limites_.Folga, std::min(Folga_Interna, limites_.Folga)};  // outer, inner
+    camadas_.Nova();
+    const size_t atuais = camadas_.Tamanho(static_cast<size_t>(i));
+    for (size_t k = 0; k < atuais; ++k) {
+        const No no = camadas_.Em(static_cast<size_t>(i), k);
+        const Intervalo alcancavel{no.Alcance.De - tol_, no.Alcance.Ate + tol_};
+        Caractere_Aberto caractere;
+        if (regra_[static_cast<size_t>(i)])
+            caractere = Caractere_Ate(i, no);
+        for (int r = baixo; r <= alto; ++r) {
+            const int R = no.R + r;
+            for (const bool fora : {false, true}) {
+                if (fora && (!toque_ || bn == Borda::Livre))
+                    continue;
+                // Where the edge may lie within the inner distance of its line, and farther.
+                Intervalo g[2];
+                for (const bool interna : {true, false})
+                    g[interna] = Comum(
+                        Comum(alcancavel, Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora)),
+                        deriva);
+                Custo_Passo_Caminho passo;
+                if ((g[1].Vazio() && g[0].Vazio()) || !Custo_Passo(i, no, r, fora, caractere, passo))
+                    continue;
+                for (const bool interna : {true, false})
+                    if (!g[interna].Vazio())
+                        camadas_.Oferece({Chave({R, passo.Barras, passo.Espacos, interna, fora}, pisoBase),
+                                          passo.Custo[interna], g[interna], R, static_cast<int>(k)});
+            }
+        }
+    }
+    return camadas_.Tamanho(k1) > 0;
+}
+
+bool Busca::Percorre() {
+    camadas_.Nos.reserve(static_cast<size_t>(n_) * 48);
+    Primeira_Camada();
+    for (qsizetype i = 0; i < n_; ++i)
+        if (!Estende(i))
+            return false;
+    return true;
+}
+
+// The cheapest path to the last edge, then back along it: each edge as near its line (on the
+// line, or clear of the touching renderer's line by Alvo_Toque on its side) as its reachable
+// positions and the next edge allow.
+QList<double> Busca::Bordas() const {
+    const size_t ultima = static_cast<size_t>(n_);
+    size_t melhor = 0;
+    for (size_t k = 1; k < camadas_.Tamanho(ultima); ++k) {
+        const No& a = camadas_.Em(ultima, k);
+        const No& m = camadas_.Em(ultima, melhor);
+        if (a.Custo < m.Custo - 1e-9 ||
+            (std::abs(a.Custo - m.Custo) <= 1e-9 &&
+             std::abs(a.Alcance.De + a.Alcance.Ate) < std::abs(m.Alcance.De + m.Alcance.Ate)))
+            melhor = k;
+    }
+
+    std::vector<const No*> caminho(static_cast<size_t>(n_) + 1);
+    int indice = static_cast<int>(melhor);
+    for (qsizetype k = n_; k >= 0; --k) {
+        caminho[static_cast<size_t>(k)] = &camadas_.Em(static_cast<size_t>(k), static_cast<size_t>(indice));
+        indice = caminho[static_cast<size_t>(k)]->Anterior;
+    }
+    QList<double> bordas(n_ + 1);
+    double t = 0;
+    for (qsizetype k = n_; k >= 0; --k) {
+        const No& no = *caminho[static_cast<size_t>(k)];
+        Intervalo g = no.Alcance;
+        if (k < n_)
+            g = Comum(g, {t - tol_, t + tol_});
+        const Borda b = Borda_De(k);
+        const bool depois = (b == Borda::Inicio) != Fora(no.Chave);
+        const double alvo = !toque_ || b == Borda::Livre ? 0
+                            : depois                     ? std::max(0.0, desvio_ + Alvo_Toque)
+                                                         : std::min(0.0, desvio_ - Alvo_Toque);
+        const double D = no.R - W_[static_cast<size_t>(k)] + alvo;
+        t = std::clamp(D, g.De, std::max(g.De, g.Ate));
+        bordas[k] = W_[static_cast<size_t>(k)] + t;
+    }
+    return bordas;
+}
+
+// The renderings Leitura_Prevista foresees, each character judged by both readers' rules.
+// Renderers that paint every touched pixel are foreseen at the grid's own resolution from narrow
+// elements of Passos_Toque_Na_Grade steps (0.4 mm at 150 dpi): they paint a narrower bar up to
+// two pixels wider, half as wide again and more, which reads as wide.
+constexpr double Passos_Toque_Na_Grade = 2.3;
+
+int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
+    double menor = std::numeric_limits<double>::infinity();
+    for (const Elemento_Grade& e : elementos_)
+        menor = std::min(menor, e.Largura);
+    int falhas = 0;
+    std::vector<int> larguras(static_cast<size_t>(n_));
+    for (int m = 1; m <= std::max(1, multiplos); m *= 2)
+        for (const bool toca : {false, true}) {
+            if (toca && m == 1 && menor < Passos_Toque_Na_Grade)
+                continue;
+            // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
+            const double linha = toca ? limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m : 0;
+            for (qsizetype i = 0; i < n_; ++i) {
+                const double x0 = (bordas[i] - linha) * m, x1 = (bordas[i + 1] - linha) * m;
+                // A bar painted over every pixel it touches takes those from the spaces beside it.
+                const bool barra = elementos_[i].Barra;
+                const double de = !toca ? std::round(x0) : barra ? std::floor(x0) : std::ceil(x0);
+                const double ate = !toca ? std::round(x1) : barra ? std::ceil(x1) : std::floor(x1);
+                larguras[static_cast<size_t>(i)] = static_cast<int>(ate - de);
+            }
+            for (qsizetype i = 0; i < n_; ++i) {
+                const Regra_Zbar* regra = regra_[static_cast<size_t>(i)];
+                if (!regra)
+                    continue;
+                const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
+                const int n = static_cast<int>(i + 1 - de);
+                bool largos[12];
+                int menorEstreito[2] = {1 << 20, 1 << 20}, maiorEstreito[2] = {0, 0};
+                int menorLargo[2] = {1 << 20, 1 << 20}, maiorLargo[2] = {0, 0};
+                for (int j = 0; j < n; ++j) {
+                    const Elemento_Grade& e = elementos_[de + j];
+                    const int w = larguras[static_cast<size_t>(de + j)];
+                    largos[j] = e.Largo;
+                    int& menorDe = e.Largo ? menorLargo[e.Barra] : menorEstreito[e.Barra];
+                    int& maiorDe = e.Largo ? maiorLargo[e.Barra] : maiorEstreito[e.Barra];
+                    menorDe = std::min(menorDe, w);
+                    maiorDe = std::max(maiorDe, w);
+                }
+                bool lido = Zbar_Le(*regra, larguras.data() + de, largos, n);
+                for (int tipo = 0; tipo < 2; ++tipo)
+                    lido = lido && Zxing_Le(menorEstreito[tipo], maiorEstreito[tipo], menorLargo[tipo],
+                                            maiorLargo[tipo]);
+                falhas += lido ? 0 : 1;
+            }
+        }
+    return falhas;
 }
 
 }  // namespace
 
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites) {
-    const qsizetype n = elementos.size();
-    if (n == 0)
+    Busca busca(elementos, inicio, limites);
+    if (!busca.Valida() || !busca.Percorre())
         return {};
-    const double tol = limites.Tolerancia;
-    const double L = limites.Deriva;
-    const int multiplo = std::max(0, limites.Multiplo_Toque);
-    const bool toque = multiplo > 0;
-    // The touching renderer's line of each grid line R: R + desvio, the nearest of its lines.
-    const double desvio =
-        toque ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo) / multiplo : 0.0;
-    std::vector<double> W(static_cast<size_t>(n) + 1);
-    W[0] = inicio;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!(elementos[i].Largura > 0))
-            return {};
-        W[static_cast<size_t>(i) + 1] = W[static_cast<size_t>(i)] + elementos[i].Largura;
-    }
-    auto borda = [&](qsizetype k) {
-        if (k < n && elementos[k].Barra)
-            return Borda::Inicio;
-        if (k > 0 && elementos[k - 1].Barra)
-            return Borda::Fim;
-        return Borda::Livre;
+    return busca.Bordas();
+}
+
+int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
+                     const Limites_Grade& limites, int multiplos) {
+    Busca busca(elementos, 0, limites);
+    if (!busca.Valida() || bordas.size() != elementos.size() + 1)
+        return 0;
+    return busca.Falhas_De_Leitura(bordas, multiplos);
+}
+
+QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
+                               double derivaFolgada, int multiplos) {
+    double menor = std::numeric_limits<double>::infinity();
+    for (const Elemento_Grade& e : elementos)
+        menor = std::min(menor, e.Largura);
+    const double deriva = limites.Deriva;
+    const double folga = limites.Folga;
+    struct Tentativa {
+        int Multiplo;
+        double Deriva;
+        bool Estreita;  // every edge within a quarter step of its line
     };
-    // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
-    // 0 (one pixel less than the narrowest of the class, rounded down).
-    int base[2][2] = {{0, 0}, {0, 0}};
-    // Where every pixel touched is painted, at `multiplo` times the grid's resolution: every
-    // narrow element of either kind renders at most `limiar` pixels wide, every wide one more;
-    // where pixel centres are sampled, at the grid's resolution, `limiarGrade` (a narrow element
-    // wider, or a wide one narrower, costs).
-    int limiar = 0, limiarGrade = 0;
-    {
-        double menor[2][2], maior[2][2];
-        for (int t = 0; t < 2; ++t)
-            for (int c = 0; c < 2; ++c) {
-                menor[t][c] = std::numeric_limits<double>::infinity();
-                maior[t][c] = 0;
-            }
-        for (const Elemento_Grade& e : elementos)
-            if (!e.Intervalo) {
-                menor[e.Barra][e.Largo] = std::min(menor[e.Barra][e.Largo], e.Largura);
-                maior[e.Barra][e.Largo] = std::max(maior[e.Barra][e.Largo], e.Largura);
-            }
-        for (int t = 0; t < 2; ++t)
-            for (int c = 0; c < 2; ++c)
-                base[t][c] = std::isfinite(menor[t][c]) ? static_cast<int>(std::floor(menor[t][c])) - 1 : 0;
-        const double estreito = std::max(maior[0][0], maior[1][0]);
-        const double largo = std::min(menor[0][1], menor[1][1]);
-        const bool ambos = std::isfinite(largo);
-        limiar = ambos ? static_cast<int>(std::floor(multiplo * (estreito + largo) / 2)) : 1 << 20;
-        limiarGrade = ambos ? static_cast<int>(std::floor((estreito + largo) / 2)) : 1 << 20;
+    const Tentativa tentativas[] = {
+        {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
+        {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
+    QList<double> primeiras;
+    for (const Tentativa t : tentativas) {
+        if (t.Multiplo == 1 && menor < 2)
+            continue;
+        limites.Multiplo_Toque = t.Multiplo;
+        limites.Deriva = t.Deriva;
+        limites.Pixels_A_Mais_Largo = t.Deriva > deriva ? 1 : 0;
+        limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
+        QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
+        if (bordas.isEmpty())
+            continue;
+        if (Leitura_Prevista(elementos, bordas, limites, multiplos) == 0)
+            return bordas;
+        if (primeiras.isEmpty())
+            primeiras = bordas;
     }
-    // For each element, the first element of its character (the gap before a Code 39 character
-    // left out) and the rule of readers that judge elements by their share of a whole character.
-    std::vector<qsizetype> inicioCaractere(static_cast<size_t>(n));
-    std::vector<const Partilha*> partilha(static_cast<size_t>(n), nullptr);
-    for (qsizetype i = 0, de = 0; i < n; ++i) {
-        if (i == 0 || elementos[i].Caractere != elementos[i - 1].Caractere)
-            de = i;
-        if (elementos[i].Intervalo && de == i)
-            de = i + 1;
-        inicioCaractere[static_cast<size_t>(i)] = de;
-        if (i + 1 == n || elementos[i + 1].Caractere != elementos[i].Caractere) {
-            qsizetype largos = 0;
-            for (qsizetype j = de; j <= i; ++j)
-                largos += elementos[j].Largo ? 1 : 0;
-            for (const Partilha& p : Partilhas)
-                if (i + 1 - de == p.Elementos && largos == p.Largos)
-                    partilha[static_cast<size_t>(i)] = &p;
-        }
-    }
-
-    // Where pixel centres are sampled, the rendered widths are weighed character by character
-    // (the widths of each class in a character carried along the path), except where renderers
-    // that paint every touched pixel see them apart at the grid's own resolution: there both
-    // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
-    const bool porCaractere = multiplo != 1;
-    // How far a rendered width may lie from the element's own: each edge lies within a fold of
-    // its line, and the width within the tolerance.
-    const double alcanceLargura = tol + 2 * Folga_Externa;
-
-    Camadas camadas;
-    camadas.Nos.reserve(static_cast<size_t>(n) * 48);
-    // Where edge k may lie, as its distance from its own place: within the drift and the room.
-    auto deriva = [&](size_t k) {
-        return Comum({-L, L}, {std::min(limites.De, W[k]) - W[k], std::max(limites.Ate, W[k]) - W[k]});
-    };
-    {
-        Camadas& c = camadas;
-        c.Nova();
-        const Borda b0 = borda(0);
-        for (int R = static_cast<int>(std::floor(W[0])) - 1; R <= static_cast<int>(std::ceil(W[0])) + 1;
-             ++R) {
-            const double D = R - W[0];
-            for (const bool fora : {false, true}) {
-                if (fora && (!toque || b0 == Borda::Livre))
-                    continue;
-                const Intervalo g = Comum(Janela(D, Folga_Externa, b0, multiplo, desvio, fora), deriva(0));
-                if (!g.Vazio())
-                    c.Oferece({Chave(R, static_cast<int>(std::floor(W[0])), 0, 0, false, fora),
-                               fora ? Custo_Borda_Fora : 0, g, R, -1});
-            }
-        }
-    }
-    for (qsizetype i = 0; i < n; ++i) {
-        const Elemento_Grade& e = elementos[i];
-        const double w = e.Largura;
-        const int baixo = std::max(1, static_cast<int>(std::floor(toque ? w - alcanceLargura : w)));
-        const int alto = static_cast<int>(std::ceil(toque ? w + alcanceLargura : w));
-        const bool fimCaractere = i + 1 == n || elementos[i + 1].Caractere != e.Caractere;
-        const double Wn = W[static_cast<size_t>(i) + 1];
-        const int pisoBase = static_cast<int>(std::floor(Wn));
-        const Borda bn = borda(i + 1);
-        // Whether the width this element renders where every touched pixel is painted counts: not
-        // for the gap before a character nor for a space at the code's ends (white on white).
-        const bool contaToque = toque && !e.Intervalo && borda(i) != Borda::Livre && bn != Borda::Livre;
-        const int baseElemento = base[e.Barra][e.Largo];
-        camadas.Nova();
-        const size_t atuais = camadas.Tamanho(static_cast<size_t>(i));
-        for (size_t k = 0; k < atuais; ++k) {
-            const No no = camadas.Em(static_cast<size_t>(i), k);
-            const unsigned bitsBarras = (no.Chave >> 4) & 255u;
-            const unsigned bitsEspacos = (no.Chave >> 12) & 255u;
-            const int foraAnterior = (no.Chave >> 21) & 1u;
-            const Intervalo alcancavel{no.Alcance.De - tol, no.Alcance.Ate + tol};
-            // At the end of a whole character: the lines of its edges so far and which lie outside
-            // their bars, back along the path.
-            const Partilha* regra = partilha[static_cast<size_t>(i)];
-            const qsizetype de = inicioCaractere[static_cast<size_t>(i)];
-            int linhas[12], foras[12];
-            if (regra) {
-                const No* p = &no;
-                for (qsizetype j = i; j >= de; --j) {
-                    linhas[j - de] = p->R;
-                    foras[j - de] = static_cast<int>((p->Chave >> 21) & 1u);
-                    if (j > de)
-                        p = &camadas.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
-                }
-            }
-            for (int r = baixo; r <= alto; ++r) {
-                const int R = no.R + r;
-                const double D = R - Wn;
-                for (const bool fora : {false, true}) {
-                    if (fora && (!toque || bn == Borda::Livre))
-                        continue;
-                    double custoToque = 0;
-                    if (contaToque) {
-                        // Each edge outside its bar adds a pixel to the bar and takes one from
-                        // the space beside it.
-                        const int foras = foraAnterior + (fora ? 1 : 0);
-                        const int pintado = multiplo * r + (e.Barra ? foras : -foras);
-                        const double alem = pintado - multiplo * w;
-                        const double maisLargo = e.Largo ? limites.Pixels_A_Mais_Largo : 0;
-                        if (pintado < 1 || (e.Largo ? pintado <= limiar : pintado > limiar) ||
-                            alem < -Desvio_Toque || alem > Desvio_Toque + maisLargo)
-                            continue;
-                        custoToque = std::abs(alem) / multiplo * Custo_Largura_Toque;
-                    }
-                    if (regra) {
-                        // The character as both kinds of renderer paint it, judged by shares.
-                        const int m = static_cast<int>(i + 1 - de);
-                        linhas[m] = R;
-                        foras[m] = fora ? 1 : 0;
-                        int centros[12], tocados[12];
-                        bool largos[12];
-                        for (int j = 0; j < m; ++j) {
-                            const Elemento_Grade& ej = elementos[de + j];
-                            centros[j] = linhas[j + 1] - linhas[j];
-                            tocados[j] =
-                                multiplo * centros[j] + (ej.Barra ? 1 : -1) * (foras[j] + foras[j + 1]);
-                            largos[j] = ej.Largo;
-                        }
-                        if (!Partilha_Lida(*regra, centros, largos, m))
-                            custoToque += Custo_Caractere_Ambiguo;
-                        if (toque && !Partilha_Lida(*regra, tocados, largos, m))
-                            custoToque += Custo_Caractere_Ambiguo;
-                    }
-                    for (const bool interna : {true, false}) {
-                        const double folga = interna ? Folga_Interna : Folga_Externa;
-                        const Intervalo g =
-                            Comum(Comum(alcancavel, Janela(D, folga, bn, multiplo, desvio, fora)),
-                                  deriva(static_cast<size_t>(i) + 1));
-                        if (g.Vazio())
-                            continue;
-                        double custo = no.Custo + std::abs(r - w) * 0.1 + custoToque +
-                                       (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
-                        unsigned bb = bitsBarras, be = bitsEspacos;
-                        if (!porCaractere) {
-                            // Each element on its side of the threshold: no state to carry.
-                            if (!e.Intervalo && (e.Largo ? r <= limiarGrade : r > limiarGrade))
-                                custo += Custo_Largura_Ambigua;
-                        } else if (!e.Intervalo) {
-                            const unsigned bit = 1u
-                                                 << (std::clamp(r - baseElemento, 0, 3) + (e.Largo ? 4 : 0));
-                            (e.Barra ? bb : be) |= bit;
-                        }
-                        if (fimCaractere && porCaractere) {
-                            for (int tipo = 0; tipo < 2; ++tipo) {
-                                const unsigned bits = tipo ? bb : be;
-                                if (!Separaveis(base[tipo][0], bits & 15u, base[tipo][1], bits >> 4))
-                                    custo += Custo_Caractere_Ambiguo;
-                            }
-                            bb = be = 0;
-                        }
-                        camadas.Oferece(
-                            {Chave(R, pisoBase, bb, be, interna, fora), custo, g, R, static_cast<int>(k)});
-                    }
-                }
-            }
-        }
-        if (camadas.Tamanho(static_cast<size_t>(i) + 1) == 0)
-            return {};
-    }
-
-    // The cheapest end, then back along its path.
-    const size_t ultima = static_cast<size_t>(n);
-    size_t melhor = 0;
-    for (size_t k = 1; k < camadas.Tamanho(ultima); ++k) {
-        const No& a = camadas.Em(ultima, k);
-        const No& m = camadas.Em(ultima, melhor);
-        if (a.Custo < m.Custo - 1e-9 ||
-            (std::abs(a.Custo - m.Custo) <= 1e-9 &&
-             std::abs(a.Alcance.De + a.Alcance.Ate) < std::abs(m.Alcance.De + m.Alcance.Ate)))
-            melhor = k;
-    }
-    std::vector<const No*> caminho(static_cast<size_t>(n) + 1);
-    int indice = static_cast<int>(melhor);
-    for (qsizetype k = n; k >= 0; --k) {
-        caminho[static_cast<size_t>(k)] = &camadas.Em(static_cast<size_t>(k), static_cast<size_t>(indice));
-        indice = caminho[static_cast<size_t>(k)]->Anterior;
-    }
-    // Each edge as near its target by its grid line (on the line, or a little to its side) as its
-    // reachable positions and the next edge allow.
-    QList<double> bordas(n + 1);
-    double t = 0;
-    for (qsizetype k = n; k >= 0; --k) {
-        const No& no = *caminho[static_cast<size_t>(k)];
-        Intervalo g = no.Alcance;
-        if (k < n)
-            g = Comum(g, {t - tol, t + tol});
-        const Borda b = borda(k);
-        const bool depois = (b == Borda::Inicio) != (((no.Chave >> 21) & 1u) != 0);
-        // On the line, clear of the touching renderer's line by Alvo_Toque on its side.
-        const double alvo = !toque || b == Borda::Livre ? 0
-                            : depois                    ? std::max(0.0, desvio + Alvo_Toque)
-                                                        : std::min(0.0, desvio - Alvo_Toque);
-        const double D = no.R - W[static_cast<size_t>(k)] + alvo;
-        t = std::clamp(D, g.De, std::max(g.De, g.Ate));
-        bordas[k] = W[static_cast<size_t>(k)] + t;
-    }
-    return bordas;
+    return primeiras;
 }
 
 }  // namespace vestrel

@@ -48,6 +48,10 @@ struct Limites_Grade {
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
     double Linha_Toque = 0;
+    // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
+    // step at which a renderer that samples pixel centres rounds it to the next line; under a
+    // quarter step, it renders on the same line at twice the resolution too.
+    double Folga = 0.45;
 };
 
 // The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps
@@ -58,5 +62,35 @@ struct Limites_Grade {
 // rendered width at which readers that judge an element by that share split them (where they can).
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites);
+
+// The edges of a code, laid by Bordas_Na_Grade so that both readers read it from both kinds of
+// renderer at the grid's resolution and at its multiples up to `multiplos` times it (a code on
+// the 150 dpi grid is read at 150, 300 and 600 dpi: `multiplos` 4), as Leitura_Prevista
+// foresees. Renderers that paint every touched pixel are minded first at the grid's own
+// resolution (where the narrowest element takes two steps at least: a narrower space between two
+// bars, its edges clear of the grid lines, renders one pixel at most there); then so with the
+// edges let drift `derivaFolgada` (in place of limites.Deriva) and the wide elements render a
+// pixel wider; then at twice the grid's resolution; then not. The second try is for runs of
+// narrow elements that such a renderer paints behind their places: it paints a narrow bar of
+// 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide and the narrow space after it 2, so such a run
+// falls behind by a third of a pixel a bar, and only a wider drift and wide bars painted a pixel
+// wider (which still read as wide) catch it up. The first layout foreseen to read is taken; where
+// none is, the three tries that mind both renderers are made again with every edge within a
+// quarter step of its line (each rendering at twice the resolution then the double of the
+// grid's, which the search weighs), and the second once more with twice its drift (a narrow run
+// of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where none reads
+// still, the first layout found (the foresight counts the renderers' pixels more strictly than
+// the readers, which read many of those codes). Empty when no try lays the code.
+QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
+                               double derivaFolgada, int multiplos);
+
+// How many characters of a code laid at `bordas` (Bordas_Na_Grade) one of the readers would
+// misread in a rendering of the page, summed over the renderings: by a renderer that samples
+// pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
+// touches (its lines as limites.Linha_Toque sets them), at the grid's resolution and at its
+// multiples up to `multiplos` times it; the second kind at the grid's own resolution only where
+// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi).
+int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
+                     const Limites_Grade& limites, int multiplos);
 
 }  // namespace vestrel

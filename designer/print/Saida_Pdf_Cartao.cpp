@@ -322,22 +322,9 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
     // the wide bars, which still read as wide, render a pixel wider to catch up.
     const double inicio = a0 + elementos.first().X * porPixel;
-    struct Tentativa {
-        int Multiplo;
-        bool Folgada;
-    };
-    QList<double> bordas;
-    for (const Tentativa t :
-         {Tentativa{1, false}, Tentativa{1, true}, Tentativa{2, false}, Tentativa{0, false}}) {
-        if (t.Multiplo == 1 && menor * porPixel < 2)
-            continue;
-        limites.Multiplo_Toque = t.Multiplo;
-        limites.Deriva = (t.Folgada ? Deriva_Folgada_Barras_Mm : Deriva_Barras_Mm) * pontosPorMm / passo;
-        limites.Pixels_A_Mais_Largo = t.Folgada ? 1 : 0;
-        bordas = Bordas_Na_Grade(grade, inicio, limites);
-        if (!bordas.isEmpty())
-            break;
-    }
+    const QList<double> bordas =
+        Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
+                         static_cast<int>(std::lround(4 * passo / Passo_Grade_Pdf)));
     if (bordas.size() != grade.size() + 1)
         return elementos;
     for (qsizetype i = 0; i < grade.size(); ++i) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <functional>
 #include <stdexcept>
 
@@ -201,6 +203,28 @@ inline void Confere_Leitores_Instalados() {
 inline QStringList Lidos_Zbar(const QStringList& arquivos) {
     return Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + arquivos)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What zbarimg reads in each picture file, in their order ("" where it reads nothing; the last
+// code where it reads several), from one run over all of them: its XML output names the file of
+// each result.
+inline QStringList Lidos_Zbar_Por_Arquivo(const QStringList& arquivos) {
+    QHash<QString, QString> porArquivo;
+    QXmlStreamReader xml(
+        Roda(Executavel("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--xml")} + arquivos));
+    QString fonte;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            fonte = xml.attributes().value(QLatin1String("href")).toString();
+        else if (xml.name() == QLatin1String("data"))
+            porArquivo.insert(fonte, xml.readElementText());
+    }
+    QStringList lidos;
+    for (const QString& arquivo : arquivos)
+        lidos << porArquivo.value(arquivo);
+    return lidos;
 }
 
 // What ZXingReader, with `opcoes`, reads in each picture file, in their order ("" where it reads

@@ -1,0 +1,386 @@
+// Whether a printed barcode reads must not depend on what it says. Every pair of widths from
+// 0,25/0,5 to 0,5/1,0 mm, in Code 39 and Interleaved 2 of 5, along the card and turned both ways,
+// carries texts that between them hold every Code 39 character and every pair of digits (each
+// code as long as its box allows), printed to PDF files on a page of the card's own size and on
+// A4 sheets of one and of two columns, portrait and landscape. Every code of every sheet decodes
+// with both zbarimg and ZXingReader from renderings by pdftoppm and by Ghostscript at 300 and
+// 600 dpi, and at 150 dpi from 0,4 mm narrow elements. All the codes of a sheet share one page
+// per rendering and are cut out of it.
+
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Cartao_Renderizado.h"
+#include "designer/print/Geometria_Impressao.h"
+#include "designer/print/Motor_Impressao.h"
+#include "designer/print/Saida_Pdf.h"
+#include "designer/render/BufferTexto.h"
+#include "designer/render/DesenhoBarras.h"
+#include "designer/render/Renderizador_Cartao.h"
+#include "support/FakeServicos.h"
+#include "test_impressao_apoio.h"
+
+#include <gtest/gtest.h>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+using namespace vestrel;
+using namespace vestrel::teste;
+
+namespace {
+
+constexpr double Largura_Mm = 95, Altura_Mm = 190;  // the card
+constexpr int Pares_De_Larguras = 6;                // 0,25/0,5 .. 0,5/1,0 mm in steps of 0,05
+const QString Caracteres_39 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+
+float Fina_Mm(int k) {
+    return 0.25f + 0.05f * static_cast<float>(k);
+}
+
+// The box of the code of width pair k on the card, in mm: along the card one above the other in
+// its upper half, turned side by side in its lower half (apart enough that none covers another).
+QRectF Caixa_Mm(int k, bool horizontal) {
+    return horizontal ? QRectF(5, 4 + 8 * k, 85, 5.5) : QRectF(5 + 8 * k, 100, 5.5, 85);
+}
+
+// The fields the codes take their texts from: none a date.
+const int16_t Campos[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 25, 26, 27};
+
+struct Folha {
+    const char* nome;
+    QPageLayout pagina;
+    Modelo_Papel modelo;
+};
+
+Modelo_Papel Modelo(int colunas, double esquerda, double topo, double espaco, bool paisagem) {
+    Modelo_Papel m;
+    m.Linhas = 1;
+    m.Colunas = static_cast<int16_t>(colunas);
+    m.Espaco_Colunas = espaco;
+    m.Largura = Largura_Mm;
+    m.Altura = Altura_Mm;
+    m.Margem_Esquerda = esquerda;
+    m.Margem_Superior = topo;
+    m.Paisagem = paisagem ? 1 : 0;
+    return m;
+}
+
+QList<Folha> Folhas() {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                         QPageLayout::Millimeter);
+    return {
+        {"cartão",
+         QPageLayout(QPageSize(QSizeF(Largura_Mm, Altura_Mm), QPageSize::Millimeter), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter),
+         Modelo(1, 0, 0, 0, false)},
+        {"A4 retrato, uma coluna", a4, Modelo(1, 57.35, 21.15, 0, false)},
+        {"A4 paisagem, uma coluna", a4, Modelo(1, 101.05, 9.7, 0, true)},
+        {"A4 retrato, duas colunas", a4, Modelo(2, 7.45, 33.3, 4.15, false)},
+        {"A4 paisagem, duas colunas", a4, Modelo(2, 40.2, 10.55, 9.85, true)},
+    };
+}
+
+// Texts taken in turn from a round of every Code 39 character, or of every pair of digits (in
+// a mixed order), each as long as asked.
+class Textos {
+public:
+    QString Proximo(bool codigo39, int n) {
+        QString t;
+        if (codigo39) {
+            // No blank at either end (a reader's line would not show it).
+            int de = cursor39_;
+            auto em = [&](int i) { return Caracteres_39[(de + i) % Caracteres_39.size()]; };
+            while (em(0) == QLatin1Char(' ') || em(n - 1) == QLatin1Char(' '))
+                ++de;
+            for (int i = 0; i < n; ++i)
+                t += em(i);
+            cursor39_ = de + n;
+        } else {
+            for (int i = 0; i < n / 2; ++i, ++cursor25_)
+                t += QString::number(cursor25_ * 37 % 100).rightJustified(2, QLatin1Char('0'));
+        }
+        return t;
+    }
+
+private:
+    int cursor39_ = 0, cursor25_ = 0;
+};
+
+// One code of the table, as printed for one person in one cell.
+struct Codigo_Impresso {
+    QString nome;
+    QString texto;
+    QRectF mm;  // its box on the page
+    int16_t orientacao;
+    float fina;
+    bool codigo39;
+};
+
+// The widths, in pixels, of the bars and of the spaces between them along the middle row of a
+// code cut out upright, told narrow from wide by the code's own elements: "barras 3-4/7-9,
+// espaços 2-4/6-8" (narrow/wide), or what was seen when the row does not hold the code's
+// elements.
+std::string Larguras_Vistas(const QImage& recorte, const Codigo_Impresso& c) {
+    const QImage cinza = recorte.convertToFormat(QImage::Format_Grayscale8);
+    const uchar* linha = cinza.constScanLine(cinza.height() / 2);
+    QList<int> corridas;
+    int x = 0;
+    while (x < cinza.width() && linha[x] >= 128)
+        ++x;
+    int fim = cinza.width() - 1;
+    while (fim > x && linha[fim] >= 128)
+        --fim;
+    while (x <= fim) {
+        const bool escuro = linha[x] < 128;
+        int n = 0;
+        while (x <= fim && (linha[x] < 128) == escuro)
+            ++x, ++n;
+        corridas << n;
+    }
+    // The code's elements, the spaces between two bars as one: wide or not.
+    const double f = 10, g = 20;
+    const QList<Elemento_Barras> elementos = c.codigo39
+                                                 ? Elementos_Codigo39(c.texto, 0, 0, 0xFFFFFF, g, f, g, f)
+                                                 : Elementos_2de5(c.texto, 0, 0, 0xFFFFFF, g, f, g, f);
+    QList<bool> largos;
+    bool espaco = false;
+    double larguraEspaco = 0;
+    for (const Elemento_Barras& e : elementos) {
+        if (e.Barra) {
+            if (espaco && !largos.isEmpty())
+                largos << (larguraEspaco > 1.5 * f);
+            largos << (e.Largura > 1.5 * f);
+            espaco = false;
+        } else {
+            larguraEspaco = espaco ? larguraEspaco + e.Largura : e.Largura;
+            espaco = true;
+        }
+    }
+    if (corridas.size() != largos.size())
+        return QStringLiteral("%1 elementos vistos, %2 esperados")
+            .arg(corridas.size())
+            .arg(largos.size())
+            .toStdString();
+    // Read either way: the order in which fewer elements fall on the wrong side of the middle.
+    auto faixa = [&](bool invertido) {
+        int menor[2][2] = {{1 << 20, 1 << 20}, {1 << 20, 1 << 20}}, maior[2][2] = {{0, 0}, {0, 0}};
+        for (qsizetype i = 0; i < corridas.size(); ++i) {
+            const int tipo = i % 2 == 0 ? 1 : 0;  // bars at even places
+            const bool largo = largos[invertido ? largos.size() - 1 - i : i];
+            menor[tipo][largo] = std::min(menor[tipo][largo], corridas[i]);
+            maior[tipo][largo] = std::max(maior[tipo][largo], corridas[i]);
+        }
+        const int trocas =
+            std::max(0, maior[1][0] - menor[1][1] + 1) + std::max(0, maior[0][0] - menor[0][1] + 1);
+        return std::make_pair(trocas, QStringLiteral("barras %1-%2/%3-%4, espaços %5-%6/%7-%8 px")
+                                          .arg(menor[1][0])
+                                          .arg(maior[1][0])
+                                          .arg(menor[1][1])
+                                          .arg(maior[1][1])
+                                          .arg(menor[0][0])
+                                          .arg(maior[0][0])
+                                          .arg(menor[0][1])
+                                          .arg(maior[0][1]));
+    };
+    const auto direto = faixa(false), invertido = faixa(true);
+    return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
+}
+
+TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
+    ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
+    FakeServicos svc;
+    QTemporaryDir dir;
+    const double mmPorDesenhoX = Largura_Mm / Pixels_Tela(Largura_Mm);
+    const double mmPorDesenhoY = Altura_Mm / Pixels_Tela(Altura_Mm);
+    Textos textos;
+    const Renderizador_Cartao nomes;  // its field list and catalogue name the fields
+    QSet<QChar> caracteres;
+    QSet<QString> pares;
+
+    // Every code printed, and for each rendering the files cut out of it.
+    QList<Codigo_Impresso> codigos;
+    struct Recorte {
+        qsizetype codigo;
+        QString arquivo;
+        std::string leitura;  // rasteriser and resolution
+    };
+    QList<Recorte> recortes;
+
+    const QList<Folha> folhas = Folhas();
+    for (qsizetype f = 0; f < folhas.size(); ++f) {
+        const Folha& folha = folhas[f];
+        for (const bool codigo39 : {true, false}) {
+            Cartao cartao;
+            cartao.Lado = QStringLiteral("F");
+            cartao.Largura_Cartao = Largura_Mm;
+            cartao.Altura_Cartao = Altura_Mm;
+            cartao.Modelo_Papel = Grava_Modelo(dir.path(), folha.modelo);
+            const QSize tamanho = Tamanho_Cartao_Impressao(folha.modelo);
+            const double escalaX = tamanho.width() / double(Pixels_Tela(Largura_Mm));
+            const double escalaY = tamanho.height() / double(Pixels_Tela(Altura_Mm));
+            // For each person, the text of each field.
+            QHash<QString, QString> valores;
+            struct Objeto {
+                int16_t campo;
+                int k;
+                int16_t orientacao;
+                QRectF mm;  // on the card
+                int caracteres;
+            };
+            QList<Objeto> objetos;
+            int campo = 0;
+            for (int k = 0; k < Pares_De_Larguras; ++k)
+                for (const bool horizontal : {true, false}) {
+                    const QRectF mm = Caixa_Mm(k, horizontal);
+                    const QRect caixa(qRound(mm.x() / mmPorDesenhoX), qRound(mm.y() / mmPorDesenhoY),
+                                      qRound(mm.width() / mmPorDesenhoX),
+                                      qRound(mm.height() / mmPorDesenhoY));
+                    Objeto_Cartao o;
+                    o.Tipo = Tipo_Objeto::CAMPO;
+                    o.Numero_Campo = Campos[campo++];
+                    o.Funcao = codigo39 ? Tipo_Barras::Code39 : Tipo_Barras::I2x5;
+                    o.X = static_cast<int16_t>(caixa.x());
+                    o.Y = static_cast<int16_t>(caixa.y());
+                    o.Largura = static_cast<int16_t>(caixa.width());
+                    o.Altura = static_cast<int16_t>(caixa.height());
+                    // The turned codes run up or down, each way for every width over the sheets.
+                    o.Orientacao = horizontal         ? Orientacao_Texto::Horizontal
+                                   : (k + f) % 2 == 0 ? Orientacao_Texto::Sobe
+                                                      : Orientacao_Texto::Desce;
+                    o.Cor_Barra = 0;
+                    o.Cor_Espaco = 0xFFFFFF;
+                    o.Barra_Fina = o.Espaco_Fino = Fina_Mm(k);
+                    o.Barra_Grossa = o.Espaco_Grosso = 2 * Fina_Mm(k);
+                    o.Espessura = 1;
+                    o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
+                    o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
+                    // The longest text whose code ends 1 mm short of the box's end in the card
+                    // picture, as the card draws its elements (wide widths across, narrow down).
+                    const double fina = Mm_Para_Pixels(o.Barra_Fina) * escalaY;
+                    const double grossa = Mm_Para_Pixels(o.Barra_Grossa) * escalaX;
+                    const double comprimentoCaixa =
+                        (horizontal ? caixa.width() * escalaX : caixa.height() * escalaY) -
+                        Mm_Para_Pixels(1) * escalaX;
+                    auto comprimento = [&](int n) {
+                        const QString t(n, QLatin1Char('0'));
+                        const QList<Elemento_Barras> e =
+                            codigo39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
+                                     : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
+                        return e.last().X + e.last().Largura;
+                    };
+                    const int passo = codigo39 ? 1 : 2;
+                    int n = passo;
+                    while (comprimento(n + passo) <= comprimentoCaixa)
+                        n += passo;
+                    o.Digitos = static_cast<int16_t>(n);
+                    cartao.Acrescenta_Objeto(o);
+                    const QRectF naCaixa(caixa.x() * mmPorDesenhoX, caixa.y() * mmPorDesenhoY,
+                                         caixa.width() * mmPorDesenhoX, caixa.height() * mmPorDesenhoY);
+                    objetos.append({o.Numero_Campo, k, o.Orientacao, naCaixa, n});
+                }
+            const int pessoas = folha.modelo.Colunas;
+            QList<int> numeros;
+            for (int p = 1; p <= pessoas; ++p) {
+                numeros << p;
+                for (const Objeto& o : std::as_const(objetos)) {
+                    const QString texto = textos.Proximo(codigo39, o.caracteres);
+                    const QString coluna = NomeCampo(o.campo, nomes.Lista_Campos, nomes.Catalogo);
+                    valores.insert(QString::number(p) + QLatin1Char('/') + coluna, texto);
+                    const QPointF canto = Posicao_Celula(folha.modelo, {1, p}, false);
+                    codigos.append({QStringLiteral("%1, %2 %3/%4 mm, %5, pessoa %6, \"%7\"")
+                                        .arg(QString::fromUtf8(folha.nome))
+                                        .arg(codigo39 ? "Code 39" : "2 de 5")
+                                        .arg(Fina_Mm(o.k))
+                                        .arg(2 * Fina_Mm(o.k))
+                                        .arg(o.orientacao == Orientacao_Texto::Horizontal ? "deitado"
+                                             : o.orientacao == Orientacao_Texto::Sobe     ? "sobe"
+                                                                                          : "desce")
+                                        .arg(p)
+                                        .arg(texto),
+                                    texto, o.mm.translated(canto), o.orientacao, Fina_Mm(o.k), codigo39});
+                    if (codigo39)
+                        for (const QChar c : texto)
+                            caracteres.insert(c);
+                    else
+                        for (int i = 0; i + 1 < texto.size(); i += 2)
+                            pares.insert(texto.mid(i, 2));
+                }
+            }
+
+            const QString pdf = dir.filePath(QStringLiteral("folha%1_%2.pdf").arg(f).arg(codigo39 ? 39 : 25));
+            {
+                Saida_Pdf saida(pdf, folha.pagina);
+                Renderizador_Cartao renderizador;
+                Cartao_Renderizado fonte(cartao, renderizador);
+                Motor_Impressao motor;
+                Parametros_Impressao par;
+                par.Modelo_Papel = cartao.Modelo_Papel;
+                par.Quem = Quem_Imprimir::Todos;
+                Pessoas_Teste gente(numeros, [&](int numero, const QString& nome) -> QVariant {
+                    const auto v = valores.constFind(QString::number(numero) + QLatin1Char('/') + nome);
+                    return v == valores.constEnd() ? QVariant() : QVariant(*v);
+                });
+                const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, gente, par, saida);
+                ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+                ASSERT_EQ(r.Celulas, pessoas);
+                saida.Encerra();
+            }
+
+            // Each code cut out with 4 mm of quiet zone at both ends, turned upright.
+            const qsizetype primeiro = codigos.size() - pessoas * objetos.size();
+            for (const Rasterizador rasterizador : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
+                for (const int dpi : {150, 300, 600}) {
+                    const std::string leitura =
+                        std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi";
+                    const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
+                    ASSERT_FALSE(pagina.isNull()) << leitura;
+                    const double px = dpi / 25.4;
+                    for (qsizetype i = primeiro; i < codigos.size(); ++i) {
+                        const Codigo_Impresso& c = codigos[i];
+                        if (dpi == 150 && c.fina < 0.4f - 1e-4f)
+                            continue;
+                        const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
+                        const QRectF mm =
+                            horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
+                        const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
+                                            qRound(mm.height() * px));
+                        const QImage codigo = pagina.copy(recorte).transformed(
+                            QTransform().rotate(horizontal                               ? 0
+                                                : c.orientacao == Orientacao_Texto::Sobe ? 90
+                                                                                         : -90));
+                        const QString arquivo =
+                            dir.filePath(QStringLiteral("c%1_%2.png")
+                                             .arg(i)
+                                             .arg(QString::fromLatin1(Nome_Rasterizador(rasterizador)) +
+                                                  QString::number(dpi)));
+                        ASSERT_TRUE(codigo.save(arquivo));
+                        recortes.append({i, arquivo, leitura});
+                    }
+                }
+        }
+    }
+    // The texts between them hold every character and every pair of digits.
+    EXPECT_EQ(caracteres.size(), Caracteres_39.size());
+    EXPECT_EQ(pares.size(), 100);
+
+    QStringList arquivos;
+    for (const Recorte& r : std::as_const(recortes))
+        arquivos << r.arquivo;
+    const QStringList zxing = Lidos_ZXing(
+        {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
+    const QStringList zbar = Lidos_Zbar_Por_Arquivo(arquivos);
+    ASSERT_EQ(zxing.size(), arquivos.size());
+    ASSERT_EQ(zbar.size(), arquivos.size());
+    for (qsizetype i = 0; i < recortes.size(); ++i) {
+        const Codigo_Impresso& c = codigos[recortes[i].codigo];
+        for (const auto& [leitor, lido] : {std::pair{"ZXingReader", zxing[i]}, std::pair{"zbarimg", zbar[i]}})
+            if (lido != c.texto)
+                ADD_FAILURE() << leitor << " leu \"" << lido.toStdString() << "\": " << c.nome.toStdString()
+                              << ", " << recortes[i].leitura << "; "
+                              << Larguras_Vistas(QImage(recortes[i].arquivo), c);
+    }
+}
+
+}  // namespace
