@@ -324,7 +324,7 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     const double inicio = a0 + elementos.first().X * porPixel;
     const QList<double> bordas =
         Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
-                         static_cast<int>(std::lround(4 * passo / Passo_Grade_Pdf)));
+                         static_cast<int>(std::lround(passo / maisFino)));
     if (bordas.size() != grade.size() + 1)
         return elementos;
     for (qsizetype i = 0; i < grade.size(); ++i) {
