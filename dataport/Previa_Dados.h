@@ -19,8 +19,9 @@ struct Pessoa_Previa {
 struct Previa {
     QList<Pessoa_Previa> pessoas;
     QString erro;  // description of the fault that stopped the reading; empty when none
-    // The file is in a text encoding the program does not read: the refusal, said on its own
-    // (no line was read). Empty when the file was read.
+    // The file could not be read (no regular file, too large) or is in a text encoding the
+    // program does not read: the refusal, said on its own (no line was read). Empty when the
+    // file was read.
     QString recusa;
 };
 
