@@ -1,7 +1,8 @@
 // Every file the import program reads, given a path that is no file to read there (a FIFO, a
 // symlink to one, a symlink to /dev/zero, a folder, a file past its kind's size bound), through
 // the shown main window and the user's clicks: the program answers at once, says it cannot read
-// that file, stores nothing and writes nothing over what stands at that path.
+// that file, stores nothing and writes nothing over what stands at that path (a positions file
+// that was merely too large is a file, and the positions saved on closing replace it).
 
 #include "apoio_dados.h"
 
@@ -72,7 +73,8 @@ protected:
 };
 
 // The positions file beside the data file, read when the positions window opens and through its
-// open button: said, and the list is the field table's (or stays as it was), nothing written.
+// open button: said, and the list is the field table's (or stays as it was); the positions saved
+// on closing never go over what is no regular file.
 TEST_F(LeituraGuardadaDados, ArquivoDePosicoesQueNaoEArquivo) {
     const QString pasta = Caminho(QStringLiteral("pos"));
     ASSERT_TRUE(QDir().mkpath(pasta));
@@ -81,34 +83,8 @@ TEST_F(LeituraGuardadaDados, ArquivoDePosicoesQueNaoEArquivo) {
     const QString limpo = Caminho(QStringLiteral("limpo.csv"));
     Grava(limpo, "Ana\r\n");
     for (const auto& [caso, pos] : ruins.Casos()) {
-        // Opening the window on a data file whose positions file is the bad one.
-        {
-            SCOPED_TRACE("ao abrir / " + caso.toStdString());
-            QString dados = pos;
-            dados.replace(QStringLiteral(".pos"), QStringLiteral(".csv"));
-            Grava(dados, "Ana\r\n");
-            const QString antes = Tipo(pos);
-            svc_.mensagens.clear();
-            Escolhe(dados);
-            int linhas = -1, marcadas = -1;
-            Guarda_Fifo guarda(ruins.fifo);
-            const bool abriu = Abre_Modal("cmdAjustar", "frmPosicoes", [&](QDialog& d) {
-                auto* lista = d.findChild<QListWidget*>(QStringLiteral("lstCampos"));
-                linhas = lista->count();
-                marcadas = 0;
-                for (int i = 0; i < lista->count(); ++i)
-                    marcadas += lista->item(i)->checkState() == Qt::Checked;
-            });
-            EXPECT_FALSE(guarda.Preso());
-            EXPECT_TRUE(abriu);
-            EXPECT_EQ(linhas, 40);
-            EXPECT_EQ(marcadas, 0);
-            EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Não foi possível ler o arquivo de posições ") +
-                                                 pos + QStringLiteral(". ") +
-                                                 Motivo_Falha_Arquivo(Falha_Do_Caso(ruins, pos)));
-            EXPECT_EQ(Tipo(pos), antes);
-        }
         // The open button of the window on a data file without positions: the list as it was.
+        // (First: the save below replaces a positions file that was only too large.)
         {
             SCOPED_TRACE("botão abrir / " + caso.toStdString());
             svc_.mensagens.clear();
@@ -132,6 +108,54 @@ TEST_F(LeituraGuardadaDados, ArquivoDePosicoesQueNaoEArquivo) {
                                     QStringLiteral(". ") + Motivo_Falha_Arquivo(Falha_Do_Caso(ruins, pos)));
             EXPECT_EQ(marcadas, 1);
             QFile::remove(Caminho(QStringLiteral("limpo.pos")));
+        }
+        // Opening the window on a data file whose positions file is the bad one; the user then
+        // marks a line, so closing saves the positions. Whatever happens, nothing is ever written
+        // through the symlink to /dev/zero: there the user changes nothing.
+        {
+            SCOPED_TRACE("ao abrir / " + caso.toStdString());
+            QString dados = pos;
+            dados.replace(QStringLiteral(".pos"), QStringLiteral(".csv"));
+            Grava(dados, "Ana\r\n");
+            const QString antes = Tipo(pos);
+            const bool muda = pos != ruins.zero;
+            svc_.mensagens.clear();
+            Escolhe(dados);
+            int linhas = -1, marcadas = -1;
+            Guarda_Fifo guarda(ruins.fifo);
+            const bool abriu = Abre_Modal("cmdAjustar", "frmPosicoes", [&](QDialog& d) {
+                auto* lista = d.findChild<QListWidget*>(QStringLiteral("lstCampos"));
+                linhas = lista->count();
+                marcadas = 0;
+                for (int i = 0; i < lista->count(); ++i)
+                    marcadas += lista->item(i)->checkState() == Qt::Checked;
+                if (muda)
+                    lista->item(1)->setCheckState(Qt::Checked);
+            });
+            EXPECT_FALSE(guarda.Preso());
+            EXPECT_TRUE(abriu);
+            EXPECT_EQ(linhas, 40);
+            EXPECT_EQ(marcadas, 0);
+            ASSERT_FALSE(svc_.mensagens.isEmpty());
+            EXPECT_EQ(svc_.mensagens.first().texto,
+                      QStringLiteral("Não foi possível ler o arquivo de posições ") + pos +
+                          QStringLiteral(". ") + Motivo_Falha_Arquivo(Falha_Do_Caso(ruins, pos)));
+            // A file that was too large is a file: the new positions replace it. Anything else
+            // stays as it was, and the save says why it could not be made.
+            if (pos == ruins.grande) {
+                EXPECT_EQ(svc_.mensagens.size(), 1);
+                EXPECT_EQ(Linhas1252(pos).size(), 42);
+            } else {
+                EXPECT_EQ(Tipo(pos), antes);
+                if (muda) {
+                    const QString motivo = pos == ruins.subpasta
+                                               ? QStringLiteral("Já existe uma pasta com o nome do arquivo.")
+                                               : Motivo_Falha_Arquivo(Falha_Arquivo::Nao_E_Arquivo);
+                    EXPECT_EQ(svc_.UltimaMensagem(),
+                              QStringLiteral("Não foi possível gravar o arquivo de posições ") + pos +
+                                  QStringLiteral(". ") + motivo);
+                }
+            }
         }
     }
 }
