@@ -140,37 +140,35 @@ bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo
     }
     lista.Carrega_Lista_Campos(catalogo);
     bool ok = true;
-    {
-        const QString texto = DeWin1252(bytes);
-        for (QString linha : texto.split(QLatin1Char('\n'))) {
-            if (linha.endsWith(QLatin1Char('\r')))
-                linha.chop(1);
-            if (linha.trimmed().isEmpty())
-                continue;
-            const QStringList itens = linha.split(QLatin1Char(','));
-            int lugar = 0, marca = 0;
-            if (itens.size() != 3 || !Numero(itens[2], marca)) {
-                ok = false;
-                break;
-            }
-            const QString nome = SemAspas(itens[0]);
-            if (nome == kNomeEmailJuntos) {
-                opcoes.nomeemailjuntos = marca == 1;
-                continue;
-            }
-            if (nome == kNomeEmailIguais) {
-                opcoes.NomeEmailiguais = marca == 1;
-                continue;
-            }
-            if (!Numero(itens[1], lugar)) {
-                ok = false;
-                break;
-            }
-            const int indice = Numero_Exato(catalogo, nome);
-            if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
-                continue;
-            lista.linhas[lugar] = {catalogo.Rotulo(indice), static_cast<int16_t>(indice), marca == 1};
+    const QString texto = DeWin1252(bytes);
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        if (linha.trimmed().isEmpty())
+            continue;
+        const QStringList itens = linha.split(QLatin1Char(','));
+        int lugar = 0, marca = 0;
+        if (itens.size() != 3 || !Numero(itens[2], marca)) {
+            ok = false;
+            break;
         }
+        const QString nome = SemAspas(itens[0]);
+        if (nome == kNomeEmailJuntos) {
+            opcoes.nomeemailjuntos = marca == 1;
+            continue;
+        }
+        if (nome == kNomeEmailIguais) {
+            opcoes.NomeEmailiguais = marca == 1;
+            continue;
+        }
+        if (!Numero(itens[1], lugar)) {
+            ok = false;
+            break;
+        }
+        const int indice = Numero_Exato(catalogo, nome);
+        if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
+            continue;
+        lista.linhas[lugar] = {catalogo.Rotulo(indice), static_cast<int16_t>(indice), marca == 1};
     }
     lista.Ordena();
     lista.atual = -1;
