@@ -1,5 +1,7 @@
 #include "core/ArquivoSeguro.h"
 
+#include "core/Arquivo_Guardado.h"
+
 #include <QFileInfo>
 
 namespace vestrel {
@@ -28,6 +30,8 @@ QString Descricao_Falha_Gravacao(const QFileDevice& arquivo, const QString& cami
         return QStringLiteral("A pasta do arquivo não existe.");
     if (info.isDir())
         return QStringLiteral("Já existe uma pasta com o nome do arquivo.");
+    if (info.exists() && !info.isFile())
+        return Motivo_Falha_Arquivo(Falha_Arquivo::Nao_E_Arquivo);
     if (!pasta.isWritable() || (info.exists() && !info.isWritable()) ||
         arquivo.error() == QFileDevice::PermissionsError)
         return QStringLiteral("Não há permissão para gravar o arquivo.");
@@ -46,7 +50,12 @@ QString Descricao_Falha_Gravacao(const QFileDevice& arquivo, const QString& cami
 bool Grava_Arquivo_Seguro(const QString& caminho, const QByteArray& dados, QString* erro) {
     QSaveFile arquivo(caminho);
     QString motivo;
-    if (!arquivo.open(QIODevice::WriteOnly)) {
+    // A FIFO, a device or a symlink to one at the path is left alone: the save file would put a
+    // regular file in place of whatever the symlink leads to, /dev/zero included.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        motivo = Descricao_Falha_Gravacao(arquivo, caminho);
+    } else if (!arquivo.open(QIODevice::WriteOnly)) {
         motivo = Descricao_Falha_Gravacao(arquivo, caminho);
     } else if (arquivo.write(dados) != dados.size() || !arquivo.flush()) {
         // The reason is taken before the temporary file is dropped, which replaces it.

@@ -1,72 +1,40 @@
 #include "core/Arquivo_Imagem.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include "core/Arquivo_Guardado.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cerrno>
+#include <QBuffer>
+#include <QImageReader>
 
 namespace vestrel {
 
+namespace {
+
+Falha_Imagem Falha_Da_Leitura(Falha_Arquivo falha) {
+    switch (falha) {
+        case Falha_Arquivo::Nenhuma:
+            return Falha_Imagem::Nenhuma;
+        case Falha_Arquivo::Ausente:
+            return Falha_Imagem::Ausente;
+        case Falha_Arquivo::Nao_E_Arquivo:
+        case Falha_Arquivo::Grande_Demais:
+            return Falha_Imagem::Nao_E_Imagem;
+        case Falha_Arquivo::Ilegivel:
+            break;
+    }
+    return Falha_Imagem::Ilegivel;
+}
+
+}  // namespace
+
 Falha_Imagem Abre_Arquivo_Imagem(const QString& caminho, QFile& arquivo) {
-    if (caminho.isEmpty())
-        return Falha_Imagem::Ausente;
-    const QFileInfo info(caminho);
-    if (!info.exists())
-        return Falha_Imagem::Ausente;
-    if (!info.isFile() || info.size() > Maior_Arquivo_Imagem)
-        return Falha_Imagem::Nao_E_Imagem;
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Falha_Imagem::Ausente : Falha_Imagem::Ilegivel;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Maior_Arquivo_Imagem) {
-        ::close(fd);
-        return Falha_Imagem::Nao_E_Imagem;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Falha_Imagem::Ilegivel;
-    }
-    return Falha_Imagem::Nenhuma;
+    return Falha_Da_Leitura(Abre_Arquivo_Guardado(caminho, Maior_Arquivo_Imagem, arquivo));
 }
 
 Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
-    bytes.clear();
-    QFile arquivo;
-    const Falha_Imagem falha = Abre_Arquivo_Imagem(caminho, arquivo);
-    if (falha != Falha_Imagem::Nenhuma)
-        return falha;
-    // Room for the file as it is now and one byte more, grown should it grow meanwhile: asking
-    // for the whole bound at once would take (and give back) 100 MiB for every photo read.
-    QByteArray lidos(qsizetype(std::clamp<qint64>(arquivo.size(), 0, Maior_Arquivo_Imagem) + 1),
-                     Qt::Uninitialized);
-    qsizetype total = 0;
-    for (;;) {
-        if (total == lidos.size()) {
-            if (total > Maior_Arquivo_Imagem)
-                return Falha_Imagem::Nao_E_Imagem;  // grew meanwhile
-            lidos.resize(qsizetype(std::min<qint64>(Maior_Arquivo_Imagem + 1, qint64(total) * 2)));
-        }
-        const qint64 n = arquivo.read(lidos.data() + total, lidos.size() - total);
-        if (n < 0 || arquivo.error() != QFileDevice::NoError)
-            return Falha_Imagem::Ilegivel;
-        if (n == 0)
-            break;
-        total += qsizetype(n);
-    }
-    lidos.truncate(total);
-    bytes = std::move(lidos);
-    return Falha_Imagem::Nenhuma;
+    return Falha_Da_Leitura(Le_Arquivo_Guardado(caminho, Maior_Arquivo_Imagem, bytes));
 }
 
-QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB) {
+QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB, const QList<QByteArray>& formatos) {
     if (bytes.isEmpty())
         return {};
     QBuffer buffer;
@@ -77,6 +45,8 @@ QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB) {
     leitor.setAutoTransform(true);
     if (limiteMB > 0)
         leitor.setAllocationLimit(limiteMB);
+    if (!formatos.isEmpty() && !formatos.contains(leitor.format().toLower()))
+        return {};
     QImage imagem = leitor.read();
     if (imagem.width() < 1 || imagem.height() < 1)
         return {};

@@ -1,11 +1,8 @@
 #pragma once
 // The one way a picture file is read, by both programs and every window: the person's photo, the
-// logo, a card's images and background, the photo printed on a card. A picture path is outside
-// input and may name anything: a FIFO would hold the program until another one opened it, a
-// device such as /dev/zero never ends, a folder is no picture. So only a regular file (after
-// symlinks) of at most Maior_Arquivo_Imagem bytes is read; it is opened without waiting and
-// looked at again on what was opened, so a file swapped for a FIFO after the first look is
-// refused all the same. Widget-free.
+// logo, a card's images and background, the photo printed on a card. The file is read by the
+// guarded reader (core/Arquivo_Guardado.h): only a regular file (after symlinks) of at most
+// Maior_Arquivo_Imagem bytes, opened without waiting. Widget-free.
 //
 // The picture comes the way its file says it is to be shown: a phone's JPEG with an EXIF
 // orientation comes upright. The file itself is never changed.
@@ -16,6 +13,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace vestrel {
@@ -48,8 +46,9 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes);
 
 // Decodes a picture by its content, whatever a file name would say, with the orientation the
 // file records applied. `limiteMB` bounds the decoded picture (0: the picture library's own
-// bound). Null when the bytes hold no picture this program reads.
-QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB = 0);
+// bound); `formatos`, when given, are the only formats handed to a decoder (lower case, as the
+// picture library names them: "bmp", "jpeg"). Null when the bytes hold no picture so read.
+QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB = 0, const QList<QByteArray>& formatos = {});
 
 // Both steps: the file's bytes and its picture, or why there is none.
 Imagem_Arquivo Le_Arquivo_Imagem(const QString& caminho, int limiteMB = 0);

@@ -292,7 +292,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         db::Transacao transacao(banco, true);
         const int16_t grupo = Escolhe_Grupo(banco, opcoes, avisos, grupoCriado);
 
-        if (!QFileInfo(opcoes.arquivo).isFile()) {
+        if (!QFileInfo::exists(opcoes.arquivo)) {
             log(QStringLiteral("Arquivo CSV não encotrado."));
             nadaGravado();
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
@@ -301,11 +301,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
         bool textoComNulo = false;
         // A file without a NUL, the usual one, is not searched for one column by column.
-        if (!Le_Texto_Dados(opcoes.arquivo, texto, codificacao, &erroLeitura, &textoComNulo)) {
-            if (codificacao == Codificacao_Dados::Desconhecida)
-                throw Erro_Importacao::Recusa_Arquivo(erroLeitura);  // the transaction undoes a new group
-            throw Erro_Dados(erroLeitura);
-        }
+        // A file that cannot be read (no regular file, too large) or whose encoding the program
+        // does not read is refused whole, in the reader's words.
+        if (!Le_Texto_Dados(opcoes.arquivo, texto, codificacao, &erroLeitura, &textoComNulo))
+            throw Erro_Importacao::Recusa_Arquivo(erroLeitura);  // the transaction undoes a new group
         if (texto.isEmpty())
             throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
         const bool unicode = Decodificado_Unicode(codificacao);

@@ -1,18 +1,15 @@
 #include "dataport/Linha_Dados.h"
 
+#include "core/Arquivo_Guardado.h"
 #include "core/ProcedimentosData.h"
 #include "core/Texto1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 
 namespace vestrel::impexp {
 namespace {
-
-// Files are read whole; a separated text file of people is far below this.
-constexpr qint64 kMaiorArquivo = qint64(1) << 30;
 
 bool SoDigitos(QStringView t) {
     if (t.isEmpty())
@@ -248,23 +245,19 @@ QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valo
            QStringLiteral(".\nConteúdo: ") + valor;
 }
 
+QString Recusa_Leitura(const QString& caminho, const QString& motivo) {
+    return QStringLiteral("Não foi possível ler o arquivo \"%1\". %2")
+        .arg(QFileInfo(caminho).fileName(), motivo);
+}
+
 bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& codificacao, QString* erro,
                     bool* nulo) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString motivo;
+    const Falha_Arquivo falha = Le_Arquivo_Guardado(caminho, Maior_Arquivo_Dados, bytes, &motivo);
+    if (falha != Falha_Arquivo::Nenhuma) {
         if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
-    if (arquivo.size() > kMaiorArquivo) {
-        if (erro)
-            *erro = QStringLiteral("Arquivo grande demais.");
-        return false;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        if (erro)
-            *erro = arquivo.errorString();
+            *erro = Recusa_Leitura(caminho, Motivo_Falha_Arquivo(falha, motivo));
         return false;
     }
     bool nuloNosBytes = false;

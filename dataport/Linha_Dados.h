@@ -20,9 +20,15 @@ enum class Codificacao_Dados {
     Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16, bytes that are not text: not read
 };
 
+// The largest data file read: files are read whole, and a separated text file of people is far
+// below this (100,000 people take some tens of megabytes).
+inline constexpr qint64 Maior_Arquivo_Dados = qint64(1) << 30;
+
 // The text of a data file, decoded; false with `erro` when it cannot be read (with `codificacao`
-// Desconhecida when the file is in a text encoding the program does not read). `nulo`, when
-// given, tells whether the text holds a NUL character.
+// Desconhecida when the file is in a text encoding the program does not read). The file is read
+// by the guarded reader: a path that is no regular file, or one larger than Maior_Arquivo_Dados,
+// is refused at once with Recusa_Leitura. `nulo`, when given, tells whether the text holds a NUL
+// character.
 bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& codificacao,
                     QString* erro = nullptr, bool* nulo = nullptr);
 // Decodes the bytes of a data file (a byte-order mark is dropped); empty when the encoding is
@@ -34,6 +40,8 @@ inline bool Decodificado_Unicode(Codificacao_Dados c) {
 }
 // The refusal of a file whose text encoding the program does not read.
 QString Recusa_Codificacao(const QString& caminho);
+// The refusal of a file that could not be read, with the reason.
+QString Recusa_Leitura(const QString& caminho, const QString& motivo);
 
 // The characters of a text that Windows-1252 (the register's text) cannot hold, each once in the
 // order they come, as the messages name them: "Ł" (U+0141), "ř" (U+0159). Empty when it holds

@@ -1,19 +1,15 @@
 #include "dataport/Posicoes.h"
 
 #include "core/ArquivoSeguro.h"
+#include "core/Arquivo_Guardado.h"
 #include "core/Texto1252.h"
 #include "dataport/Tabela_Campos_Dados.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace vestrel::impexp {
 namespace {
 
 const QString kNomeEmailJuntos = QStringLiteral("nomeemailjuntos");
 const QString kNomeEmailIguais = QStringLiteral("NomeEmailiguais");
-// A positions file has some 42 short lines; anything far bigger is not one.
-constexpr qint64 kMaiorArquivoPosicoes = 64 * 1024;
 
 bool Numero(const QString& texto, int& valor) {
     bool ok = false;
@@ -133,44 +129,46 @@ void Lista_Posicoes::Grava_Mapa(const Catalogo_Campos& catalogo, Mapa_Colunas& m
 }
 
 bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, Lista_Posicoes& lista,
-                         Opcoes_Email& opcoes) {
+                         Opcoes_Email& opcoes, QString* erro) {
+    QByteArray bytes;
+    QString motivo;
+    const Falha_Arquivo falha = Le_Arquivo_Guardado(caminho, Maior_Arquivo_Posicoes, bytes, &motivo);
+    if (falha != Falha_Arquivo::Nenhuma) {
+        if (erro)
+            *erro = Motivo_Falha_Arquivo(falha, motivo);
+        return false;
+    }
     lista.Carrega_Lista_Campos(catalogo);
     bool ok = true;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kMaiorArquivoPosicoes) {
-        ok = false;
-    } else {
-        const QString texto = DeWin1252(arquivo.readAll());
-        arquivo.close();
-        for (QString linha : texto.split(QLatin1Char('\n'))) {
-            if (linha.endsWith(QLatin1Char('\r')))
-                linha.chop(1);
-            if (linha.trimmed().isEmpty())
-                continue;
-            const QStringList itens = linha.split(QLatin1Char(','));
-            int lugar = 0, marca = 0;
-            if (itens.size() != 3 || !Numero(itens[2], marca)) {
-                ok = false;
-                break;
-            }
-            const QString nome = SemAspas(itens[0]);
-            if (nome == kNomeEmailJuntos) {
-                opcoes.nomeemailjuntos = marca == 1;
-                continue;
-            }
-            if (nome == kNomeEmailIguais) {
-                opcoes.NomeEmailiguais = marca == 1;
-                continue;
-            }
-            if (!Numero(itens[1], lugar)) {
-                ok = false;
-                break;
-            }
-            const int indice = Numero_Exato(catalogo, nome);
-            if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
-                continue;
-            lista.linhas[lugar] = {catalogo.Rotulo(indice), static_cast<int16_t>(indice), marca == 1};
+    const QString texto = DeWin1252(bytes);
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        if (linha.trimmed().isEmpty())
+            continue;
+        const QStringList itens = linha.split(QLatin1Char(','));
+        int lugar = 0, marca = 0;
+        if (itens.size() != 3 || !Numero(itens[2], marca)) {
+            ok = false;
+            break;
         }
+        const QString nome = SemAspas(itens[0]);
+        if (nome == kNomeEmailJuntos) {
+            opcoes.nomeemailjuntos = marca == 1;
+            continue;
+        }
+        if (nome == kNomeEmailIguais) {
+            opcoes.NomeEmailiguais = marca == 1;
+            continue;
+        }
+        if (!Numero(itens[1], lugar)) {
+            ok = false;
+            break;
+        }
+        const int indice = Numero_Exato(catalogo, nome);
+        if (lugar < 0 || lugar >= lista.linhas.size() || indice == 0)
+            continue;
+        lista.linhas[lugar] = {catalogo.Rotulo(indice), static_cast<int16_t>(indice), marca == 1};
     }
     lista.Ordena();
     lista.atual = -1;

@@ -74,12 +74,17 @@ struct Opcoes_Email {
     std::optional<bool> NomeEmailiguais;
 };
 
+// A positions file has some 42 short lines; anything far bigger is not one.
+inline constexpr qint64 Maior_Arquivo_Posicoes = 64 * 1024;
+
 // Reads a positions file into the list (refilled from the catalogue first) and the e-mail
 // options, then re-sorts the list; records that name no field or no place of the list are
 // skipped. False when the file cannot be read or holds a broken record: the list then holds
-// what was read up to it, re-sorted.
+// what was read up to it, re-sorted. The file is read by the guarded reader: when it cannot be
+// read at all (no regular file, larger than Maior_Arquivo_Posicoes, not allowed) `erro` gets the
+// reason and neither the list nor the options change; a broken record leaves `erro` alone.
 bool Le_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo, Lista_Posicoes& lista,
-                         Opcoes_Email& opcoes);
+                         Opcoes_Email& opcoes, QString* erro = nullptr);
 // Writes the list and the options (Windows-1252, CR LF) through a temporary file; "" on
 // success, else the reason.
 QString Salva_Arquivo_Posicoes(const QString& caminho, const Catalogo_Campos& catalogo,

@@ -30,12 +30,12 @@ bool Texto_Gravado(const QString& nome) {
 
 Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo) {
     Previa previa;
-    if (!QFileInfo(arquivo).isFile())
+    if (!QFileInfo::exists(arquivo))
         return previa;
     QString texto, erro;
     Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
     if (!Le_Texto_Dados(arquivo, texto, codificacao, &erro)) {
-        (codificacao == Codificacao_Dados::Desconhecida ? previa.recusa : previa.erro) = erro;
+        previa.recusa = erro;
         return previa;
     }
 

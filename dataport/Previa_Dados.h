@@ -19,9 +19,9 @@ struct Pessoa_Previa {
 struct Previa {
     QList<Pessoa_Previa> pessoas;
     QString erro;  // description of the fault that stopped the reading; empty when none
-    // A refusal said on its own: the file is in a text encoding the program does not read (no
-    // line was read), or a line holds a value the register cannot take (the people before it
-    // are read). Empty when neither.
+    // A refusal said on its own: the file could not be read (no regular file, too large) or is in
+    // a text encoding the program does not read (no line was read), or a line holds a value the
+    // register cannot take (the people before it are read). Empty when none.
     QString recusa;
 };
 

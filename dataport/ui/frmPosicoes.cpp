@@ -46,10 +46,9 @@ frmPosicoes::frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& cat
     Centra_Sobre(this, parent);
 
     caminhoPosicoes_ = impexp::Caminho_Posicoes(arquivoDados);
+    lista_.Carrega_Lista_Campos(catalogo_);  // kept when there is no file, or none to read
     if (QFileInfo::exists(caminhoPosicoes_))
         Le_Arquivo(caminhoPosicoes_);
-    else
-        lista_.Carrega_Lista_Campos(catalogo_);
     Mostra_Lista();
     lista_.alterada = false;
 }
@@ -166,7 +165,16 @@ void frmPosicoes::Mostra_Lista() {
 
 void frmPosicoes::Le_Arquivo(const QString& caminho) {
     Opcoes_Email opcoes;
-    Le_Arquivo_Posicoes(caminho, catalogo_, lista_, opcoes);  // a broken file keeps what was read of it
+    QString erro;
+    Le_Arquivo_Posicoes(caminho, catalogo_, lista_, opcoes,
+                        &erro);  // a broken file keeps what was read of it
+    // A path that is no positions file to read (a folder, a FIFO, a device, far too large): said,
+    // and the list stays as it was.
+    if (!erro.isEmpty()) {
+        MsgBox(QStringLiteral("Não foi possível ler o arquivo de posições ") + caminho +
+               QStringLiteral(". ") + erro);
+        return;
+    }
     if (opcoes.nomeemailjuntos) {
         chkNomeEmail->setChecked(*opcoes.nomeemailjuntos);
         mapa_.nomeemailjuntos = *opcoes.nomeemailjuntos;

@@ -79,8 +79,10 @@ Abertura_Cartao Abre_Cartao(Cartao& cartao, QString FV, QStringList& recentes,
     } else {
         caminho = FV;
     }
+    // A path that is there but is no card file to read (a folder, a FIFO, a device) goes to the
+    // reader, which refuses it with its message.
     if (!lado) {
-        if (!QFileInfo(caminho).isFile()) {
+        if (!QFileInfo::exists(caminho)) {
             MsgBox(QStringLiteral("Arquivo não existe mais."));
             r.Estado = Abertura_Cartao::Recusada;
             return r;
@@ -89,7 +91,7 @@ Abertura_Cartao Abre_Cartao(Cartao& cartao, QString FV, QStringList& recentes,
     }
     r.Caminho = caminho;
 
-    if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile()) {
+    if (caminho.trimmed().isEmpty() || !QFileInfo::exists(caminho)) {
         // A side never saved starts empty; saving later creates its file. The size and the print
         // flags stay, so a new back has the front's.
         Esvazia(cartao, eventos);

@@ -13,6 +13,10 @@ namespace vestrel {
 
 inline constexpr int Versao_Atual_Cartao = 6;
 
+// The largest card file read, 256 MiB: a side's background and pictures are stored as bitmaps of
+// a few megabytes each; anything far larger is no card file.
+inline constexpr qint64 Maior_Arquivo_Cartao = 256LL * 1024 * 1024;
+
 // What the reader tells the designer while it loads a side. The designer overrides these to
 // resize its surface and create the objects' controls; this base does nothing (headless use).
 class Eventos_Leitura_Cartao {
@@ -62,7 +66,9 @@ bool Monta_dados_Cartao(const Cartao& cartao, QByteArray& saida, QString* erro =
 //   Total_Objetos + 1) and puts the back's size, background and "Não Imprimir Imagem de
 //   fundo" in cartao.Verso; nothing of the front's own state changes.
 // A damaged file is refused whole with Mensagem_Cartao_Ilegivel and nothing changes (when
-// appending, the back range is left empty); a newer version is refused with its message.
+// appending, the back range is left empty); a newer version is refused with its message. The
+// file is read by the guarded reader: a path that is no regular file, or one larger than
+// Maior_Arquivo_Cartao, is refused at once with "Não foi possível abrir o cartão" and the reason.
 bool Le_dados_Cartao(const QString& caminho, QString& FV, bool So_Verso, Cartao& cartao,
                      Eventos_Leitura_Cartao* eventos = nullptr);
 // The same over bytes already in memory; `caminho` only names the file in messages.

@@ -1,5 +1,6 @@
 // The card file reader: versions 1 to 6, refusing damaged files whole.
 
+#include "core/Arquivo_Guardado.h"
 #include "core/Arquivo_Imagem.h"
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
@@ -9,10 +10,7 @@
 #include "designer/model/Fontes_Cartao.h"
 #include "designer/model/Imagem_Completa.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace vestrel {
 
@@ -55,19 +53,10 @@ bool Le_Imagem(const QByteArray& bytes, QImage& imagem) {
     if (!Imagem_Completa(bytes)) {
         return false;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader leitor(&buffer);
-    leitor.setDecideFormatFromContent(true);
-    leitor.setAllocationLimit(Limite_Imagem_MB);
-    // The picture formats a card may carry; nothing else is handed to a decoder.
-    const QByteArray formato = leitor.format().toLower();
-    if (formato != "bmp" && formato != "jpeg" && formato != "gif") {
-        return false;
-    }
-    QImage lida;
-    if (!leitor.read(&lida) || lida.isNull()) {
+    // The picture formats a card may carry; nothing else is handed to a decoder. A camera's JPEG
+    // comes the way its EXIF orientation says it is to be shown, as from a picture file.
+    const QImage lida = Decodifica_Imagem(bytes, Limite_Imagem_MB, {"bmp", "jpeg", "gif"});
+    if (lida.isNull()) {
         return false;
     }
     imagem = lida;
@@ -347,25 +336,26 @@ bool Le_dados_Cartao_Bytes(const QByteArray& dados, const QString& caminho, QStr
 
 bool Le_dados_Cartao(const QString& caminho, QString& FV, bool So_Verso, Cartao& cartao,
                      Eventos_Leitura_Cartao* eventos) {
-    QFile arquivo(caminho);
-    if (!QFileInfo(caminho).isFile() || !arquivo.open(QIODevice::ReadOnly)) {
+    // The whole file, no more: every count inside is checked against what is really there.
+    QByteArray dados;
+    QString erro;
+    const Falha_Arquivo falha = Le_Arquivo_Guardado(caminho, Maior_Arquivo_Cartao, dados, &erro);
+    if (falha != Falha_Arquivo::Nenhuma) {
         if (So_Verso) {
             Esvazia_Verso(cartao);
         }
-        MsgBox(
-            QStringLiteral("Não foi possível abrir o cartão \"%1\".\n%2").arg(caminho, arquivo.errorString()),
-            Icone::Critico);
+        MsgBox(QStringLiteral("Não foi possível abrir o cartão \"%1\".\n%2")
+                   .arg(caminho, Motivo_Falha_Arquivo(falha, erro)),
+               Icone::Critico);
         return false;
     }
-    // The whole file, no more: every count inside is checked against what is really there.
-    const QByteArray dados = arquivo.readAll();
-    arquivo.close();
     return Le_dados_Cartao_Bytes(dados, caminho, FV, So_Verso, cartao, eventos);
 }
 
 bool Carrega_conteudo_Verso(Cartao& cartao, Eventos_Leitura_Cartao* eventos) {
     cartao.Remove_Verso();
-    if (cartao.ArqCartaoVerso.trimmed().isEmpty() || !QFileInfo(cartao.ArqCartaoVerso).isFile()) {
+    // A back that is there but is no card file to read (a folder, a FIFO) is refused by the reader.
+    if (cartao.ArqCartaoVerso.trimmed().isEmpty() || !QFileInfo::exists(cartao.ArqCartaoVerso)) {
         return true;
     }
     QString lado;

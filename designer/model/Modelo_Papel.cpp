@@ -1,24 +1,25 @@
 #include "designer/model/Modelo_Papel.h"
 
+#include "core/Arquivo_Guardado.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Servicos.h"
 #include "designer/model/Campos_Fixos.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace vestrel {
 
 Leitura_Modelo Le_Modelo_Papel(const QString& caminho, Modelo_Papel& modelo) {
-    if (caminho.isEmpty() || !QFileInfo(caminho).isFile()) {
-        return Leitura_Modelo::Ausente;
+    QByteArray bytes;
+    switch (Le_Arquivo_Guardado(caminho, Maior_Arquivo_Modelo, bytes)) {
+        case Falha_Arquivo::Nenhuma:
+            break;
+        case Falha_Arquivo::Ausente:
+            return Leitura_Modelo::Ausente;
+        default:
+            return Leitura_Modelo::Ilegivel;
     }
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        return Leitura_Modelo::Ilegivel;
-    }
-    Leitor_Fixo l(arquivo.read(Tamanho_Arquivo_Modelo));
+    Leitor_Fixo l(bytes.left(Tamanho_Arquivo_Modelo));
     Modelo_Papel m;
     const bool ok = Le_Campo_Fixo(l, m.Linhas, 5) && Le_Campo_Fixo(l, m.Colunas, 5) &&
                     Le_Campo_Fixo(l, m.Espaco_Linhas, -6) && Le_Campo_Fixo(l, m.Espaco_Colunas, -6) &&

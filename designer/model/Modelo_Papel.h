@@ -20,14 +20,19 @@ struct Modelo_Papel {
 };
 
 inline constexpr int Tamanho_Arquivo_Modelo = 51;
+// The largest file read as a paper model: its first 51 bytes are the model, and a file far
+// larger than that is none.
+inline constexpr qint64 Maior_Arquivo_Modelo = 64 * 1024;
 
 enum class Leitura_Modelo {
     Lido,     // all nine values read
-    Ausente,  // no ordinary file at the path: the model keeps the caller's values
-    Ilegivel  // the file is not a paper model: the model keeps the caller's values
+    Ausente,  // nothing at the path (or no path): the model keeps the caller's values
+    Ilegivel  // the file is not a paper model, or the path is no regular file of at most
+              // Maior_Arquivo_Modelo bytes: the model keeps the caller's values
 };
 
-// Reads a paper model. Only a whole, well-formed file changes the model. Shows no message.
+// Reads a paper model through the guarded reader. Only a whole, well-formed file changes the
+// model. Shows no message.
 Leitura_Modelo Le_Modelo_Papel(const QString& caminho, Modelo_Papel& modelo);
 
 // The 51 bytes of a model (measures with the decimal comma).

@@ -2,7 +2,6 @@
 
 #include "designer/print/Geometria_Impressao.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace vestrel {
@@ -20,11 +19,15 @@ const QString Msg_Sem_Pessoas = QStringLiteral("Não há pessoas para imprimir."
 std::optional<Recusa_Impressao> Le_Modelo_Execucao(const QString& caminho, Modelo_Papel& modelo) {
     if (caminho.trimmed().isEmpty())
         return Recusa_Impressao{Msg_Escolher_Modelo, Icone::Nenhum};
-    if (!QFileInfo(caminho).isFile())
-        return Recusa_Impressao{Msg_Modelo_Nao_Encontrado, Icone::Nenhum};
-    if (Le_Modelo_Papel(caminho, modelo) != Leitura_Modelo::Lido)
-        return Recusa_Impressao{Msg_Modelo_Invalido, Icone::Nenhum};
-    return std::nullopt;
+    switch (Le_Modelo_Papel(caminho, modelo)) {
+        case Leitura_Modelo::Lido:
+            return std::nullopt;
+        case Leitura_Modelo::Ausente:
+            return Recusa_Impressao{Msg_Modelo_Nao_Encontrado, Icone::Nenhum};
+        case Leitura_Modelo::Ilegivel:
+            break;
+    }
+    return Recusa_Impressao{Msg_Modelo_Invalido, Icone::Nenhum};
 }
 
 int64_t Pessoas_Por_Copia(const Parametros_Impressao& par, int64_t total,

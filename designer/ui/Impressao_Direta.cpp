@@ -57,7 +57,8 @@ void Imprime_Cartao_Padrao(QWidget* janela) {
                            "configurações para informar o cartão padrão (Default)."));
         return;
     }
-    if (!QFileInfo(cartao).isFile()) {
+    // Something there that is no card file (a folder, a FIFO) is refused by the card reader.
+    if (!QFileInfo::exists(cartao)) {
         MsgBox(QStringLiteral(
             "O cartão padrão (Default) não foi encontrado.\rEntre na tela de configurações para "
             "corrigir ou informar outro cartão."));

@@ -349,7 +349,8 @@ void frmModelos::Procura_Modelo(const QString& arq) {
     Limpa_Linhas();
     QString caminho = arq;
     if (!caminho.isEmpty()) {
-        if (!QFileInfo(caminho).isFile()) {
+        // Something there that is no model (a folder, a FIFO) is refused by the reader below.
+        if (!QFileInfo::exists(caminho)) {
             MsgBox(QStringLiteral("Arquivo não existe mais."));
             return;
         }

@@ -371,7 +371,8 @@ void frmOpcoesCartoes::cmbUltimos_Click(int indice) {
     // The empty first entry (or an empty recent entry) is no card.
     if (entrada.trimmed().isEmpty())
         return;
-    if (!QFileInfo(entrada).isFile()) {
+    // Something there that is no card file (a folder, a FIFO) is refused by the card reader.
+    if (!QFileInfo::exists(entrada)) {
         MsgBox(QStringLiteral("Arquivo não existe mais."));
         return;
     }
@@ -408,7 +409,7 @@ void frmOpcoesCartoes::cmdImprimir_Click() {
             MsgBox(QStringLiteral("Informe o nome do cartão."));
             return;
         }
-        if (!QFileInfo(cartao_).isFile()) {
+        if (!QFileInfo::exists(cartao_)) {
             MsgBox(QStringLiteral("Cartão informado não encontrado."));
             return;
         }

@@ -133,7 +133,7 @@ TEST_F(ModeloPapel, LeituraSoMudaOsValoresComArquivoInteiro) {
     padrao.Largura = 85;
     struct Caso {
         const char* nome;
-        QByteArray conteudo;  // empty: no file (the folder itself is tried too)
+        QByteArray conteudo;
         Leitura_Modelo esperado;
     };
     const Caso casos[] = {
@@ -156,9 +156,11 @@ TEST_F(ModeloPapel, LeituraSoMudaOsValoresComArquivoInteiro) {
             EXPECT_FLOAT_EQ(m.Largura, 85);
         }
     }
-    for (const QString& ausente : {Caminho("nao_existe.vpm"), dir.path()}) {
+    // Nothing there is a missing model; a folder is there, and is no model.
+    for (const auto& [caminho, esperado] : {std::pair{Caminho("nao_existe.vpm"), Leitura_Modelo::Ausente},
+                                            std::pair{dir.path(), Leitura_Modelo::Ilegivel}}) {
         Modelo_Papel m{7, 8, 1, 2, 3, 4, 5, 6, 9};
-        EXPECT_EQ(Le_Modelo_Papel(ausente, m), Leitura_Modelo::Ausente);
+        EXPECT_EQ(Le_Modelo_Papel(caminho, m), esperado);
         EXPECT_EQ(m.Linhas + m.Colunas + m.Paisagem, 24);
         EXPECT_FLOAT_EQ(
             m.Espaco_Linhas + m.Espaco_Colunas + m.Largura + m.Altura + m.Margem_Esquerda + m.Margem_Superior,

@@ -1,14 +1,17 @@
 // The print-options window and the direct print of the default card: captions, messages, the
 // people, copies and start cell that reach the PDF, the back road and the card left untouched.
 
+#include "core/Arquivo_Guardado.h"
 #include "core/Banco.h"
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
 #include "designer/print/Geometria_Impressao.h"
+#include "designer/print/Tipos_Impressao.h"
 #include "designer/ui/Comandos_Impressao.h"
 #include "designer/ui/Impressao.h"
 #include "designer/ui/Impressao_Direta.h"
 #include "designer/ui/frmOpcoesCartoes.h"
+#include "support/Imagens_Ruins.h"
 #include "test_desenho_apoio.h"
 #include "test_impressao_apoio.h"
 
@@ -198,6 +201,69 @@ TEST_F(OpcoesCartoes, MensagensDeImprimir) {
             frmOpcoesCartoes::Aberta()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(principal_.chamadas.last(), QStringLiteral("Habilita(1)"));
+    }
+}
+
+// The card chosen in the window, or the paper model that card names, is a FIFO, a symlink to
+// one, a symlink to /dev/zero, a folder or a file past its kind's size bound: the print click
+// answers at once with the message for a file it cannot read, and nothing is printed.
+TEST_F(OpcoesCartoes, CartaoOuModeloQueNaoEArquivoNaoPrendeAImpressao) {
+    Impressora_Pdf();
+    const QString pastaCartoes = Caminho(QStringLiteral("ruins_cartao"));
+    const QString pastaModelos = Caminho(QStringLiteral("ruins_modelo"));
+    ASSERT_TRUE(QDir().mkpath(pastaCartoes) && QDir().mkpath(pastaModelos));
+    const Caminhos_Ruins cartoes(pastaCartoes, Maior_Arquivo_Cartao, QStringLiteral(".vcb"));
+    const Caminhos_Ruins modelos(pastaModelos, Maior_Arquivo_Modelo, QStringLiteral(".vpm"));
+    ASSERT_TRUE(cartoes.ok && modelos.ok);
+    struct Lugar {
+        const char* nome;
+        const Caminhos_Ruins& ruins;
+        std::function<QString(const QString&)> cartao;    // the card to print, given the bad path
+        std::function<QString(const QString&)> mensagem;  // what the user is told
+    };
+    const Lugar lugares[] = {
+        {"cartão", cartoes, [](const QString& ruim) { return ruim; },
+         [&](const QString& ruim) {
+             return QStringLiteral("Não foi possível abrir o cartão \"%1\".\n%2")
+                 .arg(ruim, Motivo_Falha_Arquivo(ruim == cartoes.grande ? Falha_Arquivo::Grande_Demais
+                                                                        : Falha_Arquivo::Nao_E_Arquivo));
+         }},
+        {"modelo de papel", modelos,
+         [&](const QString& ruim) {
+             Cartao c;
+             c.Lado = QStringLiteral("F");
+             c.Arquivo_Cartao = Caminho(QStringLiteral("cartoes/modelo_ruim.vcb"));
+             c.Modelo_Papel = trabalho_.Curto(ruim);
+             Objeto_Cartao foto;
+             foto.Tipo = Tipo_Objeto::FOTO;
+             foto.Largura = 100, foto.Altura = 100, foto.Foto_Num = 1;
+             c.Acrescenta_Objeto(foto);
+             EXPECT_TRUE(Grava_dados_Cartao(c));
+             return c.Arquivo_Cartao;
+         },
+         [](const QString&) { return Msg_Modelo_Invalido; }},
+    };
+    for (const Lugar& lugar : lugares) {
+        for (const auto& [caso, ruim] : lugar.ruins.Casos()) {
+            SCOPED_TRACE(std::string(lugar.nome) + " / " + caso.toStdString());
+            const QString escolhido = lugar.cartao(ruim);
+            svc_.mensagens.clear();
+            frmOpcoesCartoes* j = frmOpcoesCartoes::Abre(Origem_Impressao::Principal, nullptr, QString());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+            svc_.caminhos.enqueue(escolhido);
+            QTest::mouseClick(j->cmdProcurar, Qt::LeftButton);
+            j->Escolhe(0);
+            {
+                Guarda_Fifo guarda(lugar.ruins.fifo);
+                QTest::mouseClick(j->cmdImprimir, Qt::LeftButton);
+                EXPECT_FALSE(guarda.Preso());
+            }
+            EXPECT_TRUE(svc_.Mostrou(lugar.mensagem(ruim))) << svc_.UltimaMensagem().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(Pdf()));
+            if (frmOpcoesCartoes::Aberta())
+                frmOpcoesCartoes::Aberta()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

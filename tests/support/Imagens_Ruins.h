@@ -1,6 +1,7 @@
 #pragma once
-// Picture paths that are no picture file a program may wait on or read to the end, and JPEG
-// files a phone would write for a portrait, with the EXIF orientation that brings them upright.
+// Paths that are no file a program may wait on or read to the end (pictures by default, or any
+// kind of file with its size bound), and JPEG files a phone would write for a portrait, with the
+// EXIF orientation that brings them upright.
 //
 //   Caminhos_Ruins ruins(pasta);
 //   for (const auto& [nome, caminho] : ruins.Casos()) { Guarda_Fifo guarda(ruins.fifo); ... }
@@ -26,28 +27,35 @@
 
 namespace vestrel::teste {
 
-// A FIFO, a symlink to it, /dev/zero, a folder and a sparse file one byte past the size limit,
-// all named like pictures, in `pasta`.
+// A FIFO, a symlink to it, /dev/zero, a folder and a sparse file one byte past `limite` (the size
+// bound of the kind of file read; a picture's by default), all named like that kind's files
+// (`extensao`) in `pasta`. For pictures /dev/zero is named as it is; for any other kind it is
+// reached through a symlink named like the kind's files, as one found beside another file is.
 struct Caminhos_Ruins {
-    explicit Caminhos_Ruins(const QString& pasta)
-        : fifo(pasta + QStringLiteral("/fila.jpg")),
-          ligacao(pasta + QStringLiteral("/ligacao.jpg")),
-          grande(pasta + QStringLiteral("/enorme.jpg")),
-          subpasta(pasta + QStringLiteral("/pasta.jpg")) {
+    explicit Caminhos_Ruins(const QString& pasta, qint64 limite = Maior_Arquivo_Imagem,
+                            const QString& extensao = QStringLiteral(".jpg"))
+        : fifo(pasta + QStringLiteral("/fila") + extensao),
+          ligacao(pasta + QStringLiteral("/ligacao") + extensao),
+          zero(extensao == QLatin1String(".jpg") ? QStringLiteral("/dev/zero")
+                                                 : pasta + QStringLiteral("/zero") + extensao),
+          grande(pasta + QStringLiteral("/enorme") + extensao),
+          subpasta(pasta + QStringLiteral("/pasta") + extensao) {
         ok = ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 &&
              ::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(ligacao).constData()) == 0 &&
+             (zero == QLatin1String("/dev/zero") ||
+              ::symlink("/dev/zero", QFile::encodeName(zero).constData()) == 0) &&
              QDir().mkpath(subpasta);
         QFile f(grande);
-        ok = ok && f.open(QIODevice::WriteOnly) && f.resize(Maior_Arquivo_Imagem + 1);  // takes no room
+        ok = ok && f.open(QIODevice::WriteOnly) && f.resize(limite + 1);  // takes no room
     }
     QList<QPair<QString, QString>> Casos() const {
         return {{QStringLiteral("FIFO"), fifo},
                 {QStringLiteral("ligação para FIFO"), ligacao},
-                {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero")},
+                {QStringLiteral("/dev/zero"), zero},
                 {QStringLiteral("pasta"), subpasta},
                 {QStringLiteral("arquivo grande demais"), grande}};
     }
-    QString fifo, ligacao, grande, subpasta;
+    QString fifo, ligacao, zero, grande, subpasta;
     bool ok = false;
 };
 
