@@ -1,9 +1,7 @@
 #include "core/Fotos_Sem_Pessoa.h"
 
 #include "core/Arquivo_Imagem.h"
-#include "core/BancoAmpulheta.h"
 #include "core/Pessoa.h"
-#include "core/db/Uso_Exclusivo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +24,25 @@ QString Pasta_Fotos_Importando(const QString& pastaFotos) {
     return pastaFotos + QStringLiteral("/.importacao");
 }
 
+bool Conclui_Foto_Importada(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
+                            const QString& nome, bool removerSemPessoa) {
+    qint64 numero = 0;
+    int foto = 0;
+    if (!Le_Arquivo_Foto(nome, numero, foto))
+        return false;  // not one of ours
+    const QString copia = pasta + QLatin1Char('/') + nome;
+    if (Numero_Existe(banco, numero)) {
+        const QString final = pastaFotos + QLatin1Char('/') + nome;
+        // A photo already at the name was put there after the import: it is the newer one.
+        if (!QFileInfo::exists(final) && QFile::rename(copia, final))
+            return true;
+        QFile::remove(copia);
+    } else if (removerSemPessoa) {
+        QFile::remove(copia);
+    }
+    return false;
+}
+
 int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa) {
     if (pastaFotos.isEmpty())
         return 0;
@@ -34,46 +51,11 @@ int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos
         return 0;
     const QDir pasta(trabalho);
     int concluidas = 0;
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden)) {
-        qint64 numero = 0;
-        int foto = 0;
-        if (!Le_Arquivo_Foto(nome, numero, foto))
-            continue;  // not one of ours
-        const QString copia = pasta.filePath(nome);
-        if (Numero_Existe(banco, numero)) {
-            const QString final = pastaFotos + QLatin1Char('/') + nome;
-            // A photo already at the name was put there after the import: it is the newer one.
-            if (!QFileInfo::exists(final) && QFile::rename(copia, final))
-                ++concluidas;
-            else
-                QFile::remove(copia);
-        } else if (removerSemPessoa) {
-            QFile::remove(copia);
-        }
-    }
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden))
+        if (Conclui_Foto_Importada(banco, pastaFotos, trabalho, nome, removerSemPessoa))
+            ++concluidas;
     QDir().rmdir(trabalho);  // only when empty
     return concluidas;
-}
-
-bool Conclui_Importacao_Interrompida(const QString& caminhoBanco, const QString& senha,
-                                     const QString& pastaFotos) {
-    if (pastaFotos.isEmpty())
-        return true;
-    const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
-    if (!QFileInfo(trabalho).isDir())
-        return true;
-    try {
-        // Every connection, of either program, holds the file shared while open: taken here for
-        // this one alone, no import is running anywhere, and none can begin until it is let go.
-        db::Uso_Exclusivo uso = db::Uso_Exclusivo::Tomar(caminhoBanco);
-        Ampulheta ampulheta;
-        db::Conexao banco = uso.Abrir(senha);
-        Conclui_Fotos_Importadas(banco, pastaFotos, true);
-        banco.Fechar();
-    } catch (const std::exception&) {
-        // In use elsewhere, or not a register this program can open: left as it is.
-    }
-    return !QFileInfo(trabalho).isDir();
 }
 
 void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos) {
@@ -84,15 +66,14 @@ void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos)
     }
 }
 
-int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro) {
-    if (pastaFotos.isEmpty())
-        return 0;
-    Conclui_Fotos_Importadas(banco, pastaFotos, true);
-    // One pass over the folder, which may hold tens of thousands of photos: the number before the
-    // "P" is read first, and only a name at a number from `primeiro` up is checked whole.
-    const QDir pasta(pastaFotos);
+namespace {
+
+// The files of `pasta` named by the photo rule (or an earlier version's copy of one) for a number
+// from `primeiro` up. One pass over a folder that may hold tens of thousands of photos: the number
+// before the "P" is read first, and only a name at a number from `primeiro` up is checked whole.
+int Remove_Numeros_Novos(const QString& pasta, qint64 primeiro) {
     QStringList saem;
-    QDirIterator it(pastaFotos, QDir::Files);
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QString nome = it.fileName();
@@ -108,11 +89,37 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
         if (Le_Arquivo_Foto(foto, numero, n))
             saem << nome;
     }
+    const QDir dir(pasta);
     int removidas = 0;
     for (const QString& nome : saem)
-        if (QFile::remove(pasta.filePath(nome)))
+        if (QFile::remove(dir.filePath(nome)))
             ++removidas;
     return removidas;
+}
+
+}  // namespace
+
+QStringList Pastas_Fotos_Concluir(const QString& pastaFotos) {
+    if (pastaFotos.isEmpty())
+        return {};
+    const QDir pasta(pastaFotos);
+    QStringList pastas;
+    for (const QString& nome : pasta.entryList({QStringLiteral(".importacao-concluir-*")},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        pastas << pasta.filePath(nome);
+    return pastas;
+}
+
+int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro) {
+    if (pastaFotos.isEmpty())
+        return 0;
+    Conclui_Fotos_Importadas(banco, pastaFotos, true);
+    // The folders set aside to be finished first: a photo there at a number now given must not
+    // take its name after the photo folder was cleared.
+    int removidas = 0;
+    for (const QString& pasta : Pastas_Fotos_Concluir(pastaFotos))
+        removidas += Remove_Numeros_Novos(pasta, primeiro);
+    return removidas + Remove_Numeros_Novos(pastaFotos, primeiro);
 }
 
 int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero) {
@@ -121,7 +128,10 @@ int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero) {
     // Only the names that start with the number's own prefix are listed.
     const QStringList prefixo{QStringLiteral("%1P*").arg(numero, 5, 10, QLatin1Char('0'))};
     int removidas = 0;
-    for (const QString& caminho : {pastaFotos, Pasta_Fotos_Importando(pastaFotos)}) {
+    // The folders set aside to be finished first, the photo folder last (Prepara_Numeros_Novos).
+    const QStringList pastas =
+        Pastas_Fotos_Concluir(pastaFotos) + QStringList{Pasta_Fotos_Importando(pastaFotos), pastaFotos};
+    for (const QString& caminho : pastas) {
         const QDir pasta(caminho);
         for (const QString& nome :
              pasta.entryList(prefixo, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
