@@ -111,10 +111,9 @@ Conclusao_Fotos Conclusao_Fotos::Tomar(const QString& pastaFotos) {
 bool Conclusao_Fotos::Passo(const db::Conexao& banco, int maximo) {
     if (!Tomada())
         return false;
-    const int ate = std::min(Total(), feitas_ + std::max(1, maximo));
-    for (; feitas_ < ate; ++feitas_)
-        if (Conclui_Foto_Importada(banco, pastaFotos_, pasta_, nomes_[feitas_], true))
-            ++nomeadas_;
+    const int parte = std::min(Total() - feitas_, std::max(1, maximo));
+    nomeadas_ += Conclui_Fotos_Da_Pasta(banco, pastaFotos_, pasta_, nomes_.mid(feitas_, parte), true);
+    feitas_ += parte;
     if (feitas_ < Total())
         return true;
     QDir().rmdir(pasta_);  // only when empty

@@ -13,7 +13,7 @@
 //   ... the register opened, the window shown ...
 //   passos.Inicia(cadastro, progresso, fim);                 // returns at once
 //
-// Each photo is finished by the import's rule (Conclui_Foto_Importada, core/Fotos_Sem_Pessoa.h):
+// Each photo is finished by the import's rule (Conclui_Fotos_Da_Pasta, core/Fotos_Sem_Pessoa.h):
 // it takes its name when its person exists, and goes otherwise. A number given while a folder
 // waits removes that number's photos from it first (Prepara_Numero_Novo, Prepara_Numeros_Novos),
 // so a photo set aside never reaches a person given its number later.

@@ -7,15 +7,35 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace vestrel {
 namespace {
 
 const QString Sufixo_Anterior = QStringLiteral(".anterior-a-importacao");
 
-bool Numero_Existe(const db::Conexao& banco, qint64 numero) {
-    return banco.Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE numero = ? LIMIT 1"), {numero}).isValid();
+// The numbers of the photo files `nomes` that people hold, read in one statement over their range.
+QSet<qint64> Numeros_Com_Pessoa(const db::Conexao& banco, const QStringList& nomes) {
+    qint64 menor = std::numeric_limits<qint64>::max();
+    qint64 maior = std::numeric_limits<qint64>::min();
+    for (const QString& nome : nomes) {
+        qint64 numero = 0;
+        int foto = 0;
+        if (Le_Arquivo_Foto(nome, numero, foto)) {
+            menor = std::min(menor, numero);
+            maior = std::max(maior, numero);
+        }
+    }
+    QSet<qint64> numeros;
+    if (menor > maior)
+        return numeros;
+    for (const QVariantList& linha : banco.Linhas(
+             QStringLiteral("SELECT numero FROM CLIENTES WHERE numero BETWEEN ? AND ?"), {menor, maior}))
+        numeros.insert(linha.value(0).toLongLong());
+    return numeros;
 }
 
 }  // namespace
@@ -24,23 +44,28 @@ QString Pasta_Fotos_Importando(const QString& pastaFotos) {
     return pastaFotos + QStringLiteral("/.importacao");
 }
 
-bool Conclui_Foto_Importada(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
-                            const QString& nome, bool removerSemPessoa) {
-    qint64 numero = 0;
-    int foto = 0;
-    if (!Le_Arquivo_Foto(nome, numero, foto))
-        return false;  // not one of ours
-    const QString copia = pasta + QLatin1Char('/') + nome;
-    if (Numero_Existe(banco, numero)) {
-        const QString final = pastaFotos + QLatin1Char('/') + nome;
-        // A photo already at the name was put there after the import: it is the newer one.
-        if (!QFileInfo::exists(final) && QFile::rename(copia, final))
-            return true;
-        QFile::remove(copia);
-    } else if (removerSemPessoa) {
-        QFile::remove(copia);
+int Conclui_Fotos_Da_Pasta(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
+                           const QStringList& nomes, bool removerSemPessoa) {
+    const QSet<qint64> comPessoa = Numeros_Com_Pessoa(banco, nomes);
+    int concluidas = 0;
+    for (const QString& nome : nomes) {
+        qint64 numero = 0;
+        int foto = 0;
+        if (!Le_Arquivo_Foto(nome, numero, foto))
+            continue;  // not one of ours
+        const QString copia = pasta + QLatin1Char('/') + nome;
+        if (comPessoa.contains(numero)) {
+            const QString final = pastaFotos + QLatin1Char('/') + nome;
+            // A photo already at the name was put there after the import: it is the newer one.
+            if (!QFileInfo::exists(final) && QFile::rename(copia, final))
+                ++concluidas;
+            else
+                QFile::remove(copia);
+        } else if (removerSemPessoa) {
+            QFile::remove(copia);
+        }
     }
-    return false;
+    return concluidas;
 }
 
 int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa) {
@@ -49,11 +74,8 @@ int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos
     const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
     if (!QFileInfo(trabalho).isDir())
         return 0;
-    const QDir pasta(trabalho);
-    int concluidas = 0;
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden))
-        if (Conclui_Foto_Importada(banco, pastaFotos, trabalho, nome, removerSemPessoa))
-            ++concluidas;
+    const QStringList nomes = QDir(trabalho).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden);
+    const int concluidas = Conclui_Fotos_Da_Pasta(banco, pastaFotos, trabalho, nomes, removerSemPessoa);
     QDir().rmdir(trabalho);  // only when empty
     return concluidas;
 }

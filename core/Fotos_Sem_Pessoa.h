@@ -58,10 +58,10 @@ int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero);
 // Returns the number of photos given their names.
 int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa);
 
-// The same for one file `nome` of the folder `pasta` (the work folder or one set aside): true
-// when it took its name in `pastaFotos`.
-bool Conclui_Foto_Importada(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
-                            const QString& nome, bool removerSemPessoa);
+// The same for the files `nomes` of the folder `pasta` (the work folder or one set aside), with
+// the people's numbers read in one statement: returns how many took their names in `pastaFotos`.
+int Conclui_Fotos_Da_Pasta(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
+                           const QStringList& nomes, bool removerSemPessoa);
 
 // At the open of a register: the photos a killed import left whose people were committed get
 // their names. Without the write lock nothing else is touched, and a failure leaves them for the
