@@ -2,6 +2,7 @@
 
 #include "core/Banco.h"
 #include "core/Busca_Pessoas.h"
+#include "core/Conclusao_Fotos.h"
 #include "core/Configuracao.h"
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Globais.h"
@@ -17,7 +18,7 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
         return {};
     }
     etapa = Etapa_Abertura::Conectando;
-    Conclui_Importacao_Interrompida(caminho, Config().senha_banco, Pasta_Fotos_Banco(caminho));
+    Reserva_Importacao_Interrompida(caminho, Pasta_Fotos_Banco(caminho));
     Cadastro cadastro;
     cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
     if (!cadastro.Conexao.ExisteTabela(QStringLiteral("PARAMETROS"))) {

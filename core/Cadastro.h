@@ -49,11 +49,11 @@ enum class Etapa_Abertura {
 // senha_banco), checks that it holds a table named exactly "PARAMETROS", brings an older file up
 // to date (Atualiza_Banco, which reports its own outcome), adds the name-search index when
 // missing, and reads its field catalogue and new-person defaults; its photo folder is
-// Pasta_Fotos_Banco(caminho), where the photos a killed import left are dealt with first
-// (Conclui_Importacao_Interrompida, core/Fotos_Sem_Pessoa.h). Changes nothing program-wide. A
-// missing or invalid file gives a closed value with `etapa` saying which, and is left closed
-// and unchanged. An engine error is thrown as db::ErroBanco with `etapa` at Conectando (the
-// engine refused the file) or Preparando (it had opened as a register).
+// Pasta_Fotos_Banco(caminho), where the work folder a killed import left is first set aside to be
+// finished once the window is up (Reserva_Importacao_Interrompida, core/Conclusao_Fotos.h).
+// Changes nothing program-wide. A missing or invalid file gives a closed value with `etapa`
+// saying which, and is left closed and unchanged. An engine error is thrown as db::ErroBanco with `etapa` at
+// Conectando (the engine refused the file) or Preparando (it had opened as a register).
 Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa);
 
 // The program's register as one value: Db_Atual (a copy shares its connection), Caminho_Banco,

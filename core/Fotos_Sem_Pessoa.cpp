@@ -1,23 +1,41 @@
 #include "core/Fotos_Sem_Pessoa.h"
 
 #include "core/Arquivo_Imagem.h"
-#include "core/BancoAmpulheta.h"
 #include "core/Pessoa.h"
-#include "core/db/Uso_Exclusivo.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace vestrel {
 namespace {
 
 const QString Sufixo_Anterior = QStringLiteral(".anterior-a-importacao");
 
-bool Numero_Existe(const db::Conexao& banco, qint64 numero) {
-    return banco.Valor(QStringLiteral("SELECT 1 FROM CLIENTES WHERE numero = ? LIMIT 1"), {numero}).isValid();
+// The numbers of the photo files `nomes` that people hold, read in one statement over their range.
+QSet<qint64> Numeros_Com_Pessoa(const db::Conexao& banco, const QStringList& nomes) {
+    qint64 menor = std::numeric_limits<qint64>::max();
+    qint64 maior = std::numeric_limits<qint64>::min();
+    for (const QString& nome : nomes) {
+        qint64 numero = 0;
+        int foto = 0;
+        if (Le_Arquivo_Foto(nome, numero, foto)) {
+            menor = std::min(menor, numero);
+            maior = std::max(maior, numero);
+        }
+    }
+    QSet<qint64> numeros;
+    if (menor > maior)
+        return numeros;
+    for (const QVariantList& linha : banco.Linhas(
+             QStringLiteral("SELECT numero FROM CLIENTES WHERE numero BETWEEN ? AND ?"), {menor, maior}))
+        numeros.insert(linha.value(0).toLongLong());
+    return numeros;
 }
 
 }  // namespace
@@ -26,21 +44,17 @@ QString Pasta_Fotos_Importando(const QString& pastaFotos) {
     return pastaFotos + QStringLiteral("/.importacao");
 }
 
-int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa) {
-    if (pastaFotos.isEmpty())
-        return 0;
-    const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
-    if (!QFileInfo(trabalho).isDir())
-        return 0;
-    const QDir pasta(trabalho);
+int Conclui_Fotos_Da_Pasta(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
+                           const QStringList& nomes, bool removerSemPessoa) {
+    const QSet<qint64> comPessoa = Numeros_Com_Pessoa(banco, nomes);
     int concluidas = 0;
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& nome : nomes) {
         qint64 numero = 0;
         int foto = 0;
         if (!Le_Arquivo_Foto(nome, numero, foto))
             continue;  // not one of ours
-        const QString copia = pasta.filePath(nome);
-        if (Numero_Existe(banco, numero)) {
+        const QString copia = pasta + QLatin1Char('/') + nome;
+        if (comPessoa.contains(numero)) {
             const QString final = pastaFotos + QLatin1Char('/') + nome;
             // A photo already at the name was put there after the import: it is the newer one.
             if (!QFileInfo::exists(final) && QFile::rename(copia, final))
@@ -51,29 +65,19 @@ int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos
             QFile::remove(copia);
         }
     }
-    QDir().rmdir(trabalho);  // only when empty
     return concluidas;
 }
 
-bool Conclui_Importacao_Interrompida(const QString& caminhoBanco, const QString& senha,
-                                     const QString& pastaFotos) {
+int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa) {
     if (pastaFotos.isEmpty())
-        return true;
+        return 0;
     const QString trabalho = Pasta_Fotos_Importando(pastaFotos);
     if (!QFileInfo(trabalho).isDir())
-        return true;
-    try {
-        // Every connection, of either program, holds the file shared while open: taken here for
-        // this one alone, no import is running anywhere, and none can begin until it is let go.
-        db::Uso_Exclusivo uso = db::Uso_Exclusivo::Tomar(caminhoBanco);
-        Ampulheta ampulheta;
-        db::Conexao banco = uso.Abrir(senha);
-        Conclui_Fotos_Importadas(banco, pastaFotos, true);
-        banco.Fechar();
-    } catch (const std::exception&) {
-        // In use elsewhere, or not a register this program can open: left as it is.
-    }
-    return !QFileInfo(trabalho).isDir();
+        return 0;
+    const QStringList nomes = QDir(trabalho).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden);
+    const int concluidas = Conclui_Fotos_Da_Pasta(banco, pastaFotos, trabalho, nomes, removerSemPessoa);
+    QDir().rmdir(trabalho);  // only when empty
+    return concluidas;
 }
 
 void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos) {
@@ -84,15 +88,14 @@ void Conclui_Fotos_Abertura(const db::Conexao& banco, const QString& pastaFotos)
     }
 }
 
-int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro) {
-    if (pastaFotos.isEmpty())
-        return 0;
-    Conclui_Fotos_Importadas(banco, pastaFotos, true);
-    // One pass over the folder, which may hold tens of thousands of photos: the number before the
-    // "P" is read first, and only a name at a number from `primeiro` up is checked whole.
-    const QDir pasta(pastaFotos);
+namespace {
+
+// The files of `pasta` named by the photo rule (or an earlier version's copy of one) for a number
+// from `primeiro` up. One pass over a folder that may hold tens of thousands of photos: the number
+// before the "P" is read first, and only a name at a number from `primeiro` up is checked whole.
+int Remove_Numeros_Novos(const QString& pasta, qint64 primeiro) {
     QStringList saem;
-    QDirIterator it(pastaFotos, QDir::Files);
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QString nome = it.fileName();
@@ -108,11 +111,37 @@ int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, q
         if (Le_Arquivo_Foto(foto, numero, n))
             saem << nome;
     }
+    const QDir dir(pasta);
     int removidas = 0;
     for (const QString& nome : saem)
-        if (QFile::remove(pasta.filePath(nome)))
+        if (QFile::remove(dir.filePath(nome)))
             ++removidas;
     return removidas;
+}
+
+}  // namespace
+
+QStringList Pastas_Fotos_Concluir(const QString& pastaFotos) {
+    if (pastaFotos.isEmpty())
+        return {};
+    const QDir pasta(pastaFotos);
+    QStringList pastas;
+    for (const QString& nome : pasta.entryList({QStringLiteral(".importacao-concluir-*")},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        pastas << pasta.filePath(nome);
+    return pastas;
+}
+
+int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro) {
+    if (pastaFotos.isEmpty())
+        return 0;
+    Conclui_Fotos_Importadas(banco, pastaFotos, true);
+    // The folders set aside to be finished first: a photo there at a number now given must not
+    // take its name after the photo folder was cleared.
+    int removidas = 0;
+    for (const QString& pasta : Pastas_Fotos_Concluir(pastaFotos))
+        removidas += Remove_Numeros_Novos(pasta, primeiro);
+    return removidas + Remove_Numeros_Novos(pastaFotos, primeiro);
 }
 
 int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero) {
@@ -121,7 +150,10 @@ int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero) {
     // Only the names that start with the number's own prefix are listed.
     const QStringList prefixo{QStringLiteral("%1P*").arg(numero, 5, 10, QLatin1Char('0'))};
     int removidas = 0;
-    for (const QString& caminho : {pastaFotos, Pasta_Fotos_Importando(pastaFotos)}) {
+    // The folders set aside to be finished first, the photo folder last (Prepara_Numeros_Novos).
+    const QStringList pastas =
+        Pastas_Fotos_Concluir(pastaFotos) + QStringList{Pasta_Fotos_Importando(pastaFotos), pastaFotos};
+    for (const QString& caminho : pastas) {
         const QDir pasta(caminho);
         for (const QString& nome :
              pasta.entryList(prefixo, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {

@@ -8,11 +8,12 @@
 //
 // An import copies its photos into a work folder inside the photo folder (Fotos_Importadas) and
 // moves them to their names only once its people are committed. What a killed import left there
-// is finished (its people were committed) or removed (they were not) the next time the register
-// is opened while no other program has it open, or an import begins; a save of a new person
-// removes only what stands at the number it gives, so it never waits on another run's leftovers.
+// is finished (its people were committed) or removed (they were not) after the register is
+// opened while no other program has it open (core/Conclusao_Fotos.h), or when an import begins; a
+// save of a new person removes only what stands at the number it gives, so it never waits on
+// another run's leftovers.
 //
-//   Conclui_Importacao_Interrompida(caminho, senha, pastaFotos);   // before the open
+//   Reserva_Importacao_Interrompida(caminho, pastaFotos);   // before the open (Conclusao_Fotos.h)
 //   // in the transaction that gives one number (a save):
 //   Prepara_Numero_Novo(Pasta_Fotos, numero);
 //   // in the transaction that gives numbers from `primeiro` up (an import):
@@ -30,17 +31,23 @@ namespace vestrel {
 // The imports' work folder: <pastaFotos>/.importacao.
 QString Pasta_Fotos_Importando(const QString& pastaFotos);
 
+// The work folders of killed imports set aside to be finished (core/Conclusao_Fotos.h):
+// <pastaFotos>/.importacao-concluir-<unique>, in name order.
+QStringList Pastas_Fotos_Concluir(const QString& pastaFotos);
+
 // For the write transaction that gives new person numbers from `primeiro` (the largest number
 // stored plus one) up: first what killed imports left in the work folder is finished or removed
 // (Conclui_Fotos_Importadas), then every file named by the photo rule for a number from
 // `primeiro` up is removed (also the copies an earlier version kept as
-// "<photo>.anterior-a-importacao"). Other files are left alone. Nothing when `pastaFotos` is
-// empty. Returns the number of files removed.
+// "<photo>.anterior-a-importacao"), from the folders set aside to be finished first and from the
+// photo folder last. Other files are left alone. Nothing when `pastaFotos` is empty. Returns the
+// number of files removed.
 int Prepara_Numeros_Novos(const db::Conexao& banco, const QString& pastaFotos, qint64 primeiro);
 
 // For the write transaction that gives the one new number `numero` (a save of a new person): the
 // files named by the photo rule for that number (also "<photo>.anterior-a-importacao") are
-// removed from the photo folder and from the imports' work folder; no other file is touched.
+// removed from the folders set aside to be finished, the imports' work folder and, last, the photo
+// folder; no other file is touched.
 // Nothing when `pastaFotos` is empty. Returns the number of files removed.
 int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero);
 
@@ -51,14 +58,10 @@ int Prepara_Numero_Novo(const QString& pastaFotos, qint64 numero);
 // Returns the number of photos given their names.
 int Conclui_Fotos_Importadas(const db::Conexao& banco, const QString& pastaFotos, bool removerSemPessoa);
 
-// At the open of a register, before this program connects to it: when a killed import left
-// photos in the work folder and no program has the register open (it can be taken for this one
-// alone without waiting, db::Uso_Exclusivo), every one of them is finished or removed
-// (Conclui_Fotos_Importadas), under the hourglass. While another program has the register open
-// (its import may be running) nothing is done; a failure (a wrong password, a file that is no
-// register) is left for the open that follows to report. True when no work folder is left.
-bool Conclui_Importacao_Interrompida(const QString& caminhoBanco, const QString& senha,
-                                     const QString& pastaFotos);
+// The same for the files `nomes` of the folder `pasta` (the work folder or one set aside), with
+// the people's numbers read in one statement: returns how many took their names in `pastaFotos`.
+int Conclui_Fotos_Da_Pasta(const db::Conexao& banco, const QString& pastaFotos, const QString& pasta,
+                           const QStringList& nomes, bool removerSemPessoa);
 
 // At the open of a register: the photos a killed import left whose people were committed get
 // their names. Without the write lock nothing else is touched, and a failure leaves them for the

@@ -1,5 +1,6 @@
 #include "dataport/Banco_Dados.h"
 
+#include "core/Conclusao_Fotos.h"
 #include "core/Configuracao.h"
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
@@ -14,7 +15,7 @@ namespace vestrel::impexp {
 Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior) {
     Banco_Dados dados;
     Cadastro& cadastro = dados.cadastro;
-    Conclui_Importacao_Interrompida(caminho, Config().senha_banco, Pasta_Fotos_Banco(caminho));
+    Reserva_Importacao_Interrompida(caminho, Pasta_Fotos_Banco(caminho));
     cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
     try {
         for (const Linha_Auxiliar& g : Le_Grupos_Ativos(cadastro.Conexao, Ordem_Grupos::Gravacao))

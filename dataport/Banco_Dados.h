@@ -27,8 +27,9 @@ struct Banco_Dados {
 };
 
 // Opens `caminho` and reads its groups, count and catalogue (a PARAMETROS without rows keeps the
-// free-field labels of `anterior`, the catalogue in use); the photos a killed import left are
-// dealt with first (Conclui_Importacao_Interrompida, core/Fotos_Sem_Pessoa.h). Throws
+// free-field labels of `anterior`, the catalogue in use); the work folder a killed import left
+// is first set aside to be finished once the window is up (Reserva_Importacao_Interrompida,
+// core/Conclusao_Fotos.h). Throws
 // db::ErroBanco when the file cannot be opened or read; the connection of a failed open is
 // closed again.
 Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& anterior = {});

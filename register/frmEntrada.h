@@ -20,6 +20,7 @@
 #include "core/BancoMenu.h"
 #include "core/Busca_Pessoas.h"
 #include "core/Captura_Video.h"
+#include "core/Conclusao_Fotos_Passos.h"
 #include "core/Pessoa.h"
 #include "core/Pessoa_em_Edicao.h"
 #include "core/ui/Janela_Principal.h"
@@ -105,6 +106,8 @@ public:
     bool Verifica_Alteracoes() override;
     // The text of the last banner shown.
     const QString& Ultima_Mens() const { return mensagemAtual_; }
+    // True while the photos a killed import left are being finished (the banner shows the count).
+    bool Concluindo_Fotos() const { return conclusao_.Ativa(); }
 
     // ---- commands ----
     // Runs a command of the window's one command table (keys, toolbar, menus and buttons all
@@ -126,6 +129,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     bool eventFilter(QObject* obj, QEvent* evento) override;
 
 private:
@@ -140,6 +144,11 @@ private:
 
     // ---- person editing ----
     void Mens(const QString& texto);
+    // The banner with `texto`, drawn and shown; it stays until hidden.
+    void Desenha_Banner(const QString& texto);
+    // The photos a killed import left (set aside by the open) are finished from the event loop
+    // once the window has been painted, the banner showing the count meanwhile.
+    void Inicia_Conclusao_Fotos();
     void cmdGravar_Click();
     void cmdNovo_Click();
     void cmdExcluir_Click();
@@ -225,6 +234,8 @@ private:
     int sexoExibido_ = -1;        // the sex list's entry for the stored value (-1: none)
     int logrExibido_ = -1;        // the street-type list's entry for the stored value
     QString mensagemAtual_;
+    Conclusao_Fotos_Passos conclusao_;
+    bool concluir_ = false;   // the open set photos aside: finish them at the next paint
     bool Modo_Mover = false;  // the panels can be moved
     QImage Imagem_Logo;       // what picLogo holds
     // The criterion of the last search, repeated by search-next. At first it asks for a name no

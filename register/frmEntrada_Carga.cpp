@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -218,6 +219,11 @@ void frmEntrada::Carrega_Paremetros_do_DB() {
     imgFiltrando->hide();
     setWindowTitle(Nome_Programa + QStringLiteral(" - ") + Config().Nome_Empresa + QStringLiteral(" - ") +
                    Caminho_Banco);
+    // Photos a killed import left are finished once the window is painted, not before.
+    conclusao_.Para();
+    concluir_ = Conclusao_Fotos_Passos::Ha_Fotos_A_Concluir(Pasta_Fotos);
+    if (concluir_)
+        update();
 }
 
 void frmEntrada::Muda_Rotulos_Campos() {
@@ -309,6 +315,12 @@ bool frmEntrada::eventFilter(QObject* obj, QEvent* evento) {
     if (Filtro_Caixas(obj, evento))
         return true;
     return QMainWindow::eventFilter(obj, evento);
+}
+
+void frmEntrada::paintEvent(QPaintEvent* evento) {
+    QMainWindow::paintEvent(evento);
+    if (concluir_)
+        QTimer::singleShot(0, this, &frmEntrada::Inicia_Conclusao_Fotos);
 }
 
 void frmEntrada::resizeEvent(QResizeEvent* evento) {

@@ -4,6 +4,7 @@
 #include "register/frmEntrada.h"
 
 #include "core/Banco.h"
+#include "core/Cadastro.h"
 #include "core/Configuracao.h"
 #include "core/ErroBancoTexto.h"
 #include "core/Globais.h"
@@ -327,6 +328,15 @@ void frmEntrada::cmdExcluir_Click() {
 // The confirmation banner
 
 void frmEntrada::Mens(const QString& texto) {
+    Desenha_Banner(texto);
+    repaint();
+    picMens->repaint();
+    Svc().Dormir(900);
+    picMens->hide();
+    mensagemAtual_ = texto;
+}
+
+void frmEntrada::Desenha_Banner(const QString& texto) {
     // The banner takes the width of its text (within the window) and stands at the centre of
     // the window as it is now; a text wider than the window gets a smaller type.
     QFont f(QStringLiteral("Arial"));
@@ -354,11 +364,17 @@ void frmEntrada::Mens(const QString& texto) {
     picMens->setPixmap(imagem);
     picMens->show();
     picMens->raise();
-    repaint();
-    picMens->repaint();
-    Svc().Dormir(900);
-    picMens->hide();
-    mensagemAtual_ = texto;
+}
+
+void frmEntrada::Inicia_Conclusao_Fotos() {
+    if (!concluir_ || conclusao_.Ativa())
+        return;
+    concluir_ = false;
+    const auto mostra = [this](int feitas, int total) {
+        Desenha_Banner(QStringLiteral("Concluindo fotos importadas: %1 de %2").arg(feitas).arg(total));
+    };
+    if (conclusao_.Inicia(Cadastro_do_Programa(), mostra, [this] { picMens->hide(); }))
+        mostra(0, conclusao_.Total());
 }
 
 }  // namespace vestrel

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVersionNumber>
@@ -291,9 +293,66 @@ void Form1::Abre_banco2(const QString& caminho) {
         cmbGrupos->setCurrentIndex(-1);
         lblTotal->setText(QStringLiteral("Total: %1").arg(dados.total));
         txtBanco->setText(cadastro_.Caminho);
+        if (Conclusao_Fotos_Passos::Ha_Fotos_A_Concluir(cadastro_.Pasta_Fotos)) {
+            concluir_ = true;
+            if (isVisible())
+                QTimer::singleShot(0, this, &Form1::Inicia_Conclusao_Fotos);
+        }
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao_Erro(e));
     }
+}
+
+void Form1::Inicia_Conclusao_Fotos() {
+    if (!concluir_ || conclusao_.Ativa())
+        return;
+    concluir_ = false;
+    const bool iniciada = conclusao_.Inicia(
+        cadastro_, [this](int feitas, int total) { Mostra_Progresso_Fotos(feitas, total); },
+        [this] {
+            const int total = conclusao_.Total();
+            const int feitas = conclusao_.Feitas();
+            const int nomeadas = conclusao_.Nomeadas();
+            if (feitas < total)
+                Mensagem_Result(
+                    QStringLiteral("A conclusão das fotos parou em %1 de %2; as demais ficam para a "
+                                   "próxima abertura do banco de dados.")
+                        .arg(feitas)
+                        .arg(total));
+            else
+                Mensagem_Result(QStringLiteral("Fotos concluídas: %1 passaram às pessoas gravadas e %2 foram "
+                                               "retiradas.")
+                                    .arg(nomeadas)
+                                    .arg(total - nomeadas));
+        });
+    if (!iniciada)
+        return;  // another program is finishing them
+    txtResult->clear();
+    cmdResulVer->show();
+    cmdResulVer_Click();
+    Mensagem_Result(QStringLiteral("Uma importação interrompida deixou fotos por concluir. Aguarde."));
+    Mensagem_Result(QString());
+    Mostra_Progresso_Fotos(0, conclusao_.Total());
+}
+
+void Form1::Mostra_Progresso_Fotos(int feitas, int total) {
+    const QString texto = QStringLiteral("-Fotos: %1 de %2").arg(feitas).arg(total);
+    // The log ends with an empty line: the one before it is this count once it is written.
+    const QTextBlock ultima = txtResult->document()->lastBlock().previous();
+    if (ultima.isValid() && ultima.text().startsWith(QStringLiteral("-Fotos: "))) {
+        QTextCursor cursor(ultima);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(texto);
+    } else {
+        Mensagem_Result(texto.mid(1));
+    }
+}
+
+bool Form1::Recusa_Durante_Conclusao() {
+    if (!conclusao_.Ativa())
+        return false;
+    MsgBox(QStringLiteral("Aguarde a conclusão das fotos da importação interrompida."));
+    return true;
 }
 
 void Form1::Mensagem_Result(const QString& texto) {
@@ -347,6 +406,8 @@ void Form1::optSeparar_Click(int) {
 }
 
 void Form1::cmdProcurarBanco_Click() {
+    if (Recusa_Durante_Conclusao())
+        return;
     const QString pasta = optPasta[0]->isChecked() ? Pasta_Dados : Pasta_Programa;
     const QString escolhido = Svc().AbrirArquivo(
         QString(), pasta, QStringLiteral("Banco de dados do Moriva/Vestrel (*.dbk);;*.* (*)"));
@@ -422,6 +483,8 @@ void Form1::cmdVoltar_Click() {
 }
 
 void Form1::cmdAjustar_Click() {
+    if (Recusa_Durante_Conclusao())
+        return;
     const QString arquivo = arquivo_;
     if (arquivo.isEmpty()) {
         MsgBox(QStringLiteral("Informar o nome do Arquivo"));
@@ -441,6 +504,8 @@ void Form1::cmdAjustar_Click() {
 }
 
 void Form1::cmdTestar_Click() {
+    if (Recusa_Durante_Conclusao())
+        return;
     if (txtBanco->text().isEmpty()) {
         MsgBox(QStringLiteral("Informar o nome do banco de dados."));
         return;
@@ -454,6 +519,8 @@ void Form1::cmdTestar_Click() {
 }
 
 void Form1::cmdIniciar_Click() {
+    if (Recusa_Durante_Conclusao())
+        return;
     if (txtBanco->text().isEmpty()) {
         MsgBox(QStringLiteral("Informar o nome do banco de dados."));
         return;
@@ -583,6 +650,8 @@ void Form1::Exportar() {
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == this && evento->type() == QEvent::Paint && concluir_)
+        QTimer::singleShot(0, this, &Form1::Inicia_Conclusao_Fotos);
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1) {
         cmdAjuda_Click();
         return true;

@@ -5,6 +5,7 @@
 // buttons. The rules live in dataport/, which has no widget; this window turns clicks
 // into calls and results into its controls.
 
+#include "core/Conclusao_Fotos_Passos.h"
 #include "dataport/Banco_Dados.h"
 #include "dataport/Posicoes.h"
 
@@ -64,6 +65,9 @@ public:
     QString Texto_Ajuda() const;
     // True while importing is chosen.
     bool Modo_Importar() const;
+    // True while the photos a killed import left are being finished (the window's commands
+    // that read or write the register are refused meanwhile).
+    bool Concluindo_Fotos() const { return conclusao_.Ativa(); }
     // The register in use: this program's own (connection, path, photo folder, catalogue), never
     // the main program's; closed before one is open.
     const vestrel::Cadastro& Cadastro_em_Uso() const { return cadastro_; }
@@ -79,6 +83,12 @@ protected:
 
 private:
     void Monta_Controles();
+    // The photos a killed import left (set aside by the open) are finished from the event loop,
+    // once the window has been painted, with their progress in the result log.
+    void Inicia_Conclusao_Fotos();
+    void Mostra_Progresso_Fotos(int feitas, int total);
+    // Refuses a command while the photos are being finished: says so and returns true.
+    bool Recusa_Durante_Conclusao();
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
     // The people counter: "Total:" while none is counted, "Total: n" otherwise. A run shows its
@@ -92,6 +102,8 @@ private:
     std::optional<int> incluidos_;  // people the last run stored or exported (none: "Total:")
     vestrel::Cadastro cadastro_;
     Mapa_Colunas mapa_;
+    Conclusao_Fotos_Passos conclusao_;
+    bool concluir_ = false;  // a folder was set aside: finish it at the first paint
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optExpImp[2] = {};

@@ -1,6 +1,7 @@
 // Photo files of numbers no person holds: which files are removed before a number is given,
 // and what an import's work folder becomes at the next open, save or import.
 
+#include "core/Conclusao_Fotos.h"
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
 #include "support/Imagens_Ruins.h"
@@ -83,8 +84,14 @@ TEST_F(FotosSemPessoa, AntesDeDarNumerosSaiSoOQueNinguemTem) {
     Cria(QStringLiteral(".importacao/00005P01.jpg"), "importada");
     Cria(QStringLiteral(".importacao/00006P02.jpg"), "desfeita");
     Cria(QStringLiteral(".importacao/leia-me.txt"), "outro");
+    // A folder set aside to be finished: 5's photo waits its turn, 6's goes with the rest.
+    ASSERT_TRUE(QDir().mkpath(fotos_ + QStringLiteral("/.importacao-concluir-a")));
+    Cria(QStringLiteral(".importacao-concluir-a/00005P03.jpg"), "importada");
+    Cria(QStringLiteral(".importacao-concluir-a/00006P03.jpg"), "desfeita");
 
-    EXPECT_EQ(Prepara_Numeros_Novos(con_, fotos_, 6), saem.size());
+    EXPECT_EQ(Prepara_Numeros_Novos(con_, fotos_, 6), saem.size() + 1);
+    EXPECT_EQ(Le(QStringLiteral(".importacao-concluir-a/00005P03.jpg")), "importada");
+    EXPECT_EQ(Le(QStringLiteral(".importacao-concluir-a/00006P03.jpg")), "<ausente>");
     QStringList esperados = ficam;
     esperados << QStringLiteral("00005P01.jpg");
     esperados.sort();
@@ -98,10 +105,11 @@ TEST_F(FotosSemPessoa, AntesDeDarNumerosSaiSoOQueNinguemTem) {
     EXPECT_EQ(Prepara_Numeros_Novos(con_, QString(), 6), 0);
 }
 
-// A save gives number 6 alone: only the files of that number go, from the photo folder and from
-// the work folder of a killed import; the photos that import left for other numbers stay for
-// the next open (the save never clears them).
+// A save gives number 6 alone: only the files of that number go, from the photo folder, from
+// the work folder of a killed import and from a folder set aside to be finished; the photos that
+// import left for other numbers stay for the next open (the save never clears them).
 TEST_F(FotosSemPessoa, AoDarUmNumeroSaiSoOQueEstaNele) {
+    ASSERT_TRUE(QDir().mkpath(fotos_ + QStringLiteral("/.importacao-concluir-a")));
     const QStringList ficam = {"00005P01.jpg",
                                "00007P01.jpg",
                                "000060P01.jpg",
@@ -111,13 +119,15 @@ TEST_F(FotosSemPessoa, AoDarUmNumeroSaiSoOQueEstaNele) {
                                "00006P01.jpg.tmp",
                                ".importacao/00007P01.jpg",
                                ".importacao/00005P02.jpg",
-                               ".importacao/leia-me.txt"};
+                               ".importacao/leia-me.txt",
+                               ".importacao-concluir-a/00007P01.jpg"};
     const QStringList saem = {"00006P01.jpg",
                               "00006P99.jpg",
                               "00006P100.jpg",
                               "00006P02.jpg.anterior-a-importacao",
                               ".importacao/00006P01.jpg",
-                              ".importacao/00006P03.jpg"};
+                              ".importacao/00006P03.jpg",
+                              ".importacao-concluir-a/00006P01.jpg"};
     for (const QString& f : ficam + saem)
         Cria(f, f.toLatin1());
     EXPECT_EQ(Prepara_Numero_Novo(fotos_, 6), saem.size());
@@ -128,28 +138,49 @@ TEST_F(FotosSemPessoa, AoDarUmNumeroSaiSoOQueEstaNele) {
     EXPECT_EQ(Prepara_Numero_Novo(QString(), 6), 0);
 }
 
-// Before the open connects: the work folder of a killed import is finished, all of it, only while
-// no connection of any program has the register (here the fixture's own, then a wrong password).
-TEST_F(FotosSemPessoa, AntesDaAberturaConcluiTudoSoComORegistroLivre) {
-    Cria(QStringLiteral(".importacao/00002P01.jpg"), "importada");
+// Before the open connects, the work folder of a killed import is set aside, whole, only while no
+// connection of any program has the register (here the fixture's own). One holder at a time
+// finishes it; one that lets go halfway (as a killed one does) leaves the rest to the next.
+TEST_F(FotosSemPessoa, ReservadaComORegistroLivreEConcluidaPorUmSo) {
+    Cria(QStringLiteral(".importacao/00001P01.jpg"), "importada 1");
+    Cria(QStringLiteral(".importacao/00002P01.jpg"), "importada 2");
     Cria(QStringLiteral(".importacao/00009P01.jpg"), "desfeita");
+    Cria(QStringLiteral(".importacao/leia-me.txt"), "outro");
     const QString banco = con_.Caminho();
-    const auto intacta = [&] {
-        EXPECT_EQ(Le(QStringLiteral(".importacao/00002P01.jpg")), "importada");
-        EXPECT_EQ(Le(QStringLiteral(".importacao/00009P01.jpg")), "desfeita");
-        EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "<ausente>");
-    };
-    EXPECT_FALSE(Conclui_Importacao_Interrompida(banco, kSenhaTeste, fotos_));
-    intacta();
+    EXPECT_FALSE(Reserva_Importacao_Interrompida(banco, fotos_));
+    EXPECT_EQ(Le(QStringLiteral(".importacao/00002P01.jpg")), "importada 2");
+    EXPECT_TRUE(Pastas_Fotos_Concluir(fotos_).isEmpty());
+    EXPECT_FALSE(Conclusao_Fotos::Tomar(fotos_).Tomada());
+
     con_.Fechar();
-    EXPECT_FALSE(Conclui_Importacao_Interrompida(banco, QStringLiteral("outra senha"), fotos_));
-    intacta();
-    EXPECT_TRUE(Conclui_Importacao_Interrompida(banco, kSenhaTeste, fotos_));
-    EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "importada");
-    EXPECT_EQ(Le(QStringLiteral("00009P01.jpg")), "<ausente>");
+    EXPECT_TRUE(Reserva_Importacao_Interrompida(banco, fotos_));
     EXPECT_FALSE(QFileInfo::exists(Pasta_Fotos_Importando(fotos_)));
-    // The register is let go again.
-    EXPECT_NO_THROW(db::Conexao::Abrir(banco, kSenhaTeste).Fechar());
+    ASSERT_EQ(Pastas_Fotos_Concluir(fotos_).size(), 1);
+    // The register is let go again, and nothing else moved.
+    con_ = db::Conexao::Abrir(banco, kSenhaTeste);
+    EXPECT_EQ(Le(QStringLiteral("00001P01.jpg")), "<ausente>");
+    EXPECT_FALSE(Reserva_Importacao_Interrompida(banco, fotos_));
+
+    Conclusao_Fotos primeira = Conclusao_Fotos::Tomar(fotos_);
+    ASSERT_TRUE(primeira.Tomada());
+    EXPECT_EQ(primeira.Total(), 3);
+    EXPECT_TRUE(primeira.Passo(con_, 1));
+    EXPECT_EQ(Le(QStringLiteral("00001P01.jpg")), "importada 1");
+    EXPECT_FALSE(Conclusao_Fotos::Tomar(fotos_).Tomada());  // a second holder
+    primeira.Liberar();
+
+    Conclusao_Fotos seguinte = Conclusao_Fotos::Tomar(fotos_);
+    ASSERT_TRUE(seguinte.Tomada());
+    EXPECT_EQ(seguinte.Total(), 2);
+    EXPECT_FALSE(seguinte.Passo(con_, 10));
+    EXPECT_EQ(seguinte.Nomeadas(), 1);
+    EXPECT_FALSE(seguinte.Tomada());
+    EXPECT_EQ(Le(QStringLiteral("00002P01.jpg")), "importada 2");
+    EXPECT_EQ(Le(QStringLiteral("00009P01.jpg")), "<ausente>");
+    // A file that is no photo of ours keeps the folder, but there is nothing in it to take.
+    ASSERT_EQ(Pastas_Fotos_Concluir(fotos_).size(), 1);
+    EXPECT_EQ(QDir(Pastas_Fotos_Concluir(fotos_).first()).entryList(QDir::Files), QStringList{"leia-me.txt"});
+    EXPECT_FALSE(Conclusao_Fotos::Tomar(fotos_).Tomada());
 }
 
 // At the open the write lock is not held: an import still running elsewhere has photos there

@@ -8,6 +8,7 @@
 #include "core/Pessoa.h"
 #include "register/PainelMovel.h"
 #include "tests/support/Arquivos_Teste.h"
+#include "tests/support/Espia_Eventos.h"
 #include "tests/support/FakeCaptura.h"
 #include "tests/support/Imagens_Ruins.h"
 #include "tests/support/LimiteArquivo.h"
@@ -400,6 +401,64 @@ TEST_F(FotosJanelaTeste, ImportacaoMortaConcluidaNaAberturaENaoNoSalvar) {
     EXPECT_TRUE(Fotos_Pessoa(fotos, 4).isEmpty());
     // The register is held by this window alone again: another program may open it.
     EXPECT_NO_THROW(Conecta(banco).Fechar());
+    QTRY_VERIFY_WITH_TIMEOUT(Pastas_Fotos_Concluir(fotos).isEmpty(), 30000);
+    EXPECT_FALSE(w.Concluindo_Fotos());
+    EXPECT_EQ(Fotos(), QStringList{"00002P01.jpg"});
+}
+
+// The open of a register whose photo folder holds what a killed import left (here 100 people
+// committed, 1000 photos) does not finish them before the window is up: the window is painted
+// first, the banner shows the count while photos still wait, and then every one is in place.
+TEST_F(FotosJanelaTeste, ImportacaoMortaConcluidaDepoisDeAJanelaAparecer) {
+    const QString banco = NovoBanco();
+    {
+        auto con = Conecta(banco);
+        con.Executar(QStringLiteral("BEGIN"));
+        for (int n = 1; n <= 100; ++n)
+            InserePessoa(con, n, QStringLiteral("P%1").arg(n));
+        con.Executar(QStringLiteral("COMMIT"));
+    }
+    const QString fotos = Pasta_Fotos_Banco(banco);
+    const QString trabalho = Pasta_Fotos_Importando(fotos);
+    ASSERT_TRUE(QDir().mkpath(trabalho));
+    for (int n = 1; n <= 1000; ++n) {
+        QFile f(trabalho + QLatin1Char('/') + Arquivo_Foto(n, 1));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("importada " + QByteArray::number(n));
+    }
+    const auto esperando = [&] {
+        int total = 0;
+        const QStringList pastas = Pastas_Fotos_Concluir(fotos) + QStringList{trabalho};
+        for (const QString& pasta : pastas)
+            total += QDir(pasta).entryList(QDir::Files).size();
+        return total;
+    };
+
+    frmEntrada& w = Carrega(banco);
+    EXPECT_EQ(esperando(), 1000);
+    int naPrimeiraPintura = -1;
+    QList<int> comBanner;  // photos waiting each time the banner was painted
+    Espia_Eventos janela(&w, QEvent::Paint, [&] {
+        if (naPrimeiraPintura < 0)
+            naPrimeiraPintura = esperando();
+    });
+    auto* banner = Controle<QLabel>(w, "picMens");
+    Espia_Eventos faixa(banner, QEvent::Paint, [&] { comBanner << esperando(); });
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(esperando() == 0 && !w.Concluindo_Fotos(), 30000);
+
+    EXPECT_EQ(naPrimeiraPintura, 1000);
+    EXPECT_TRUE(std::any_of(comBanner.begin(), comBanner.end(), [](int n) { return n > 0 && n < 1000; }))
+        << "the banner was not painted halfway";
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(esperando(), 0);
+    EXPECT_TRUE(Pastas_Fotos_Concluir(fotos).isEmpty());
+    const QStringList finais = QDir(fotos).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    EXPECT_EQ(finais.size(), 100);
+    EXPECT_EQ(Bytes(fotos + QStringLiteral("/00100P01.jpg")), "importada 100");
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 }
 
 // Alt+I with a path that is no regular file, or a file too large to be a photo: said at once,
