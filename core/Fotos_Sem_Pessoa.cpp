@@ -3,6 +3,8 @@
 #include "core/Arquivo_Imagem.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/db/Uso_Exclusivo.h"
 
 #include <QDir>

@@ -6,6 +6,8 @@
 #include "core/ProcedimentosTexto.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"

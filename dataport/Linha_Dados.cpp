@@ -2,6 +2,8 @@
 
 #include "core/ProcedimentosData.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 
 #include "core/ProcedimentosTexto.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
