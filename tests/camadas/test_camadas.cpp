@@ -174,8 +174,8 @@ const Caso casos[] = {
     // The definition that lets the layer's headers compile is the build's to give.
     {"JanelaAbreAPortaDoBanco", "register/", "#define VESTREL_CAMADA_BANCO\n#include \"core/Banco.h\"", 0,
      "register (the person register's windows) may not name VESTREL_CAMADA_BANCO"},
-    {"NucleoAbreAPortaDoBanco", "core/", "#ifndef VESTREL_CAMADA_BANCO\n#define VESTREL_CAMADA_BANCO\n#endif",
-     0, "core (the core, no widgets) may not name VESTREL_CAMADA_BANCO"},
+    {"NucleoAbreAPortaDoBanco", "core/", "#define VESTREL_CAMADA_BANCO 1", 0,
+     "core (the core, no widgets) may not name VESTREL_CAMADA_BANCO"},
     // The card library reads people through core's view of a selection, not through the layer.
     {"CartaoIncluiBanco", "designer/print/", "#include \"core/db/Recordset.h\"", 0,
      "designer/print (the card library's print engine, no widgets) may not include core/db"},

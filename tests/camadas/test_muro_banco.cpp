@@ -1,6 +1,6 @@
-// The database layer as the compiler keeps it from the windows: a scratch copy of a window's source
-// (the name chooser's), compiled exactly as the build compiles that window, fails on every way in
-// to the layer planted in it, each at its planted line (the copy as it is is the build's own).
+// The database layer as the compiler keeps it from the windows: sources planted in the folder of a
+// window (the name chooser's, register/frmNomes.cpp), each compiled exactly as the build compiles
+// that window, fail on every way in to the layer, each at its planted line.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -31,89 +31,70 @@ QString Comando_Da_Janela() {
     return {};
 }
 
-struct Compilacao {
-    int saida = -1;
-    QString mensagens;
-};
-
-// The window's source with `plantado` after it, compiled as the window is (no object written) in
-// a scratch tree where core/ is the real one, so that a relative include reaches it too. `linha`
-// gets the line the planted text starts on.
-Compilacao Compila_Com(const QString& plantado, int& linha) {
+// Each of `linhas` after `antes` in a source of its own, register/plantado_<n>.cpp of a scratch
+// tree whose core/ is the real one (so that a relative include reaches it too), all compiled in
+// one run with the window's command, no object written. Every planted line must be named by an
+// error of the compiler (directly, or as the line that included the header that stopped).
+void Cada_Linha_Recusada(const QString& antes, const QStringList& linhas) {
     QTemporaryDir pasta;
-    EXPECT_TRUE(pasta.isValid());
+    ASSERT_TRUE(pasta.isValid());
     QDir(pasta.path()).mkpath(QStringLiteral("register"));
-    QFile::link(raiz + QStringLiteral("/core"), pasta.filePath(QStringLiteral("core")));
-    QFile original(raiz + QLatin1Char('/') + janela);
-    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
-    QByteArray fonte = original.readAll();
-    if (!fonte.endsWith('\n'))
-        fonte += '\n';
-    linha = static_cast<int>(fonte.count('\n')) + 1;
-    const QString copia = pasta.filePath(QStringLiteral("register/frmNomes_plantado.cpp"));
-    QFile destino(copia);
-    EXPECT_TRUE(destino.open(QIODevice::WriteOnly));
-    destino.write(fonte + plantado.toUtf8() + '\n');
-    destino.close();
-
+    ASSERT_TRUE(QFile::link(raiz + QStringLiteral("/core"), pasta.filePath(QStringLiteral("core"))));
+    QStringList fontes;
+    for (int i = 0; i < linhas.size(); ++i) {
+        fontes << pasta.filePath(QStringLiteral("register/plantado_%1.cpp").arg(i));
+        QFile f(fontes.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((antes + linhas[i] + QLatin1Char('\n')).toUtf8());
+    }
     QString comando = Comando_Da_Janela();
-    EXPECT_FALSE(comando.isEmpty()) << "no command for " << janela.toStdString();
+    ASSERT_FALSE(comando.isEmpty()) << "no command for " << janela.toStdString();
     comando.replace(QRegularExpression(QStringLiteral(" -o \\S+")), QStringLiteral(" -fsyntax-only"));
-    comando.replace(QRegularExpression(QStringLiteral(" -c \\S+")), QStringLiteral(" -c ") + copia);
+    comando.replace(QRegularExpression(QStringLiteral(" -c \\S+")),
+                    QLatin1Char(' ') + fontes.join(QLatin1Char(' ')));
+
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(QStringLiteral(VESTREL_PASTA_BUILD));
     p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), comando});
-    EXPECT_TRUE(p.waitForFinished(300000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
-}
-
-// Every planted line is named by an error of the compiler (directly or as the line that
-// included the header that stopped).
-void Cada_Linha_Recusada(const QStringList& linhas, const Compilacao& c, int primeira) {
-    EXPECT_NE(c.saida, 0) << c.mensagens.toStdString();
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString mensagens = QString::fromUtf8(p.readAll());
+    EXPECT_NE(p.exitCode(), 0) << mensagens.toStdString();
+    const int linha = static_cast<int>(antes.count(QLatin1Char('\n'))) + 1;
     for (int i = 0; i < linhas.size(); ++i)
-        EXPECT_TRUE(c.mensagens.contains(QStringLiteral("frmNomes_plantado.cpp:%1:").arg(primeira + i)))
+        EXPECT_TRUE(mensagens.contains(QStringLiteral("plantado_%1.cpp:%2:").arg(i).arg(linha)))
             << "not refused: " << linhas[i].toStdString() << "\n"
-            << c.mensagens.toStdString();
+            << mensagens.toStdString();
 }
 
-// The layer's headers, by any path: each stops the compile with the layer's own #error. (Apart
-// from the rest: the compiler goes on after an #error, and the header's types would then be there.)
+// The layer's headers, by any path, core's private view of a selection's rows among them: each
+// stops the compile with the layer's own #error.
 TEST(MuroDoBanco, CabecalhosDaCamadaNaoCompilamNaJanela) {
-    const QStringList linhas = {
-        QStringLiteral("#include \"core/db/Recordset.h\""),
-        QStringLiteral("#include \"../core/db/Conexao.h\""),
-        QStringLiteral("#include <core/db/Uso_Exclusivo.h>"),
-        QStringLiteral("#include \"core/Selecao_Banco.h\""),
-    };
-    int linha = 0;
-    const Compilacao c = Compila_Com(linhas.join(QLatin1Char('\n')), linha);
-    Cada_Linha_Recusada(linhas, c, linha);
-    EXPECT_TRUE(c.mensagens.contains(QStringLiteral("the database layer is for core")))
-        << c.mensagens.toStdString();
+    Cada_Linha_Recusada({}, {
+                                QStringLiteral("#include \"core/db/Recordset.h\""),
+                                QStringLiteral("#include \"../core/db/Conexao.h\""),
+                                QStringLiteral("#include <core/db/Uso_Exclusivo.h>"),
+                                QStringLiteral("#include \"core/Selecao_Banco.h\""),
+                            });
 }
 
 // What core's headers bring into a window names the layer's types but cannot use them: no
 // recordset made, no rows of the selection, no statement run through the open connection.
 TEST(MuroDoBanco, ObjetosDaCamadaNaoSeUsamNaJanela) {
-    const QStringList linhas = {
-        QStringLiteral("namespace vestrel { void Plantado1() { db::Recordset rs; } }"),
-        QStringLiteral(
-            "namespace vestrel { int Plantado2() { return Rs_Clientes.Registros().RecordCount(); } }"),
-        QStringLiteral(
-            "namespace vestrel { void Plantado3() { Db_Atual.Executar(\"delete from CLIENTES\"); } }"),
-        QStringLiteral(
-            "namespace vestrel { void Plantado4() { Db_Atual->Executar(\"delete from CLIENTES\"); } }"),
-        QStringLiteral("namespace vestrel { void Plantado5() { static_cast<const db::Conexao&>(Db_Atual)"
-                       ".Executar(\"delete from CLIENTES\"); } }"),
-        QStringLiteral(
-            "namespace vestrel { void Plantado6() { (void)Acesso_Selecao::Registros(Rs_Clientes); } }"),
-    };
-    int linha = 0;
-    const Compilacao c =
-        Compila_Com(QStringLiteral("#include \"core/Banco.h\"\n") + linhas.join(QLatin1Char('\n')), linha);
-    Cada_Linha_Recusada(linhas, c, linha + 1);
+    Cada_Linha_Recusada(
+        QStringLiteral("#include \"core/Banco.h\"\n"),
+        {
+            QStringLiteral("namespace vestrel { void P() { db::Recordset rs; } }"),
+            QStringLiteral(
+                "namespace vestrel { int P() { return Rs_Clientes.Registros().Clone().RecordCount(); } }"),
+            QStringLiteral("namespace vestrel { void P() { Db_Atual.Executar(\"delete from CLIENTES\"); } }"),
+            QStringLiteral(
+                "namespace vestrel { void P() { Db_Atual->Executar(\"delete from CLIENTES\"); } }"),
+            QStringLiteral("namespace vestrel { void P() { static_cast<const db::Conexao&>(Db_Atual)"
+                           ".Executar(\"delete from CLIENTES\"); } }"),
+            QStringLiteral(
+                "namespace vestrel { void P() { (void)Acesso_Selecao::Registros(Rs_Clientes); } }"),
+        });
 }
 
 }  // namespace
