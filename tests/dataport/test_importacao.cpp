@@ -137,8 +137,8 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         EXPECT_EQ(janela_.Cadastro_em_Uso()
                       .Conexao
                       ->Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
-                             {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
-                              QStringLiteral("*")})
+                              {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
+                               QStringLiteral("*")})
                       .toInt(),
                   3);
     }
