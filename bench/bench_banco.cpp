@@ -7,6 +7,9 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/ProcedimentosTexto.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -192,7 +195,7 @@ void BM_AbreBanco_PrimeiraPessoa(benchmark::State& state) {
     const QString banco = Amb().banco;
     for (auto _ : state) {
         Abre_Banco(banco);
-        benchmark::DoNotOptimize(Rs_Clientes.Registros().Campo(QStringLiteral("nome")));
+        benchmark::DoNotOptimize(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("nome")));
         Fecha_Banco();
     }
 }
@@ -209,7 +212,7 @@ BENCHMARK(BM_Cli_AbrePrimeiraPessoa)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_RecordCount(benchmark::State& state) {
     Abre_Banco(Amb().banco);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Rs_Clientes.Registros().RecordCount());
+        benchmark::DoNotOptimize(Acesso_Selecao::Registros(Rs_Clientes).RecordCount());
     Fecha_Banco();
 }
 BENCHMARK(BM_RecordCount)->UseRealTime();
@@ -224,7 +227,7 @@ BENCHMARK(BM_Cli_Count)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FindFirst_PrefixoDoNome(benchmark::State& state) {
     Abre_Banco(Amb().banco);
-    db::Recordset rs = Rs_Clientes.Registros().Clone();
+    db::Recordset rs = Acesso_Selecao::Registros(Rs_Clientes).Clone();
     rs.MoveLast();
     const QString ultimo = rs.Campo(QStringLiteral("nome_sem_acento")).toString();
     for (auto _ : state) {
@@ -268,7 +271,7 @@ BENCHMARK(BM_Cli_BuscaPrefixo)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Clone(benchmark::State& state) {
     Abre_Banco(Amb().banco);
     for (auto _ : state) {
-        db::Recordset c = Rs_Clientes.Registros().Clone();
+        db::Recordset c = Acesso_Selecao::Registros(Rs_Clientes).Clone();
         benchmark::DoNotOptimize(c.RecordCount());
     }
     Fecha_Banco();

@@ -7,7 +7,10 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/ProcedimentosTexto.h"
+#include "core/Selecao_Banco.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmEntrada.h"
 
 #include <benchmark/benchmark.h>
@@ -199,11 +202,11 @@ BENCHMARK(BM_Marcar_Todos)->Unit(benchmark::kMillisecond);
 
 void BM_Filtrar_Marcados(benchmark::State& state) {
     frmEntrada& j = *Amb().janela;
-    Db_Atual.Executar(
+    Db_Atual->Executar(
         QStringLiteral("update CLIENTES set sel = case when numero % 10 = 0 then 'S' else 'N' end"));
     for (auto _ : state)
         j.Executa_Comando(ComandoTecla::FiltrarMarcados);
-    state.counters["pessoas"] = Rs_Clientes.Registros().RecordCount();
+    state.counters["pessoas"] = Acesso_Selecao::Registros(Rs_Clientes).RecordCount();
 }
 BENCHMARK(BM_Filtrar_Marcados)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // 100,000 people, beside the sqlcipher tool's .import of the same file into a plain table.
 
 #include "apoio_bench.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"

@@ -6,6 +6,8 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmEntrada.h"
 
 #include <benchmark/benchmark.h>

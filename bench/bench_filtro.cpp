@@ -8,6 +8,9 @@
 #include "core/Filtro_Pessoas.h"
 #include "core/Globais.h"
 #include "core/ProcedimentosTexto.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Janela_Principal.h"
 #include "dialogs/frmFiltrar.h"
@@ -131,10 +134,10 @@ void BM_Filtro_Janela(benchmark::State& state) {
         frmFiltrar f(Principal() ? Principal()->Janela() : nullptr);
         Marca_Na_Janela(f);
         f.cmdEscolher_Click();
-        benchmark::DoNotOptimize(Rs_Clientes.Registros().RecordCount());
+        benchmark::DoNotOptimize(Acesso_Selecao::Registros(Rs_Clientes).RecordCount());
     }
     state.counters["pessoas"] =
-        Principal() ? Principal()->Total_Registros() : Rs_Clientes.Registros().RecordCount();
+        Principal() ? Principal()->Total_Registros() : Acesso_Selecao::Registros(Rs_Clientes).RecordCount();
 }
 BENCHMARK(BM_Filtro_Janela)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,8 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Montador_Impressao.h"
 #include "designer/print/Motor_Impressao.h"
@@ -64,7 +66,7 @@ double Cpu_Processo_s() {
 struct Ambiente {
     QTemporaryDir dir;
     db::Conexao banco;
-    db::Recordset pessoas;
+    Selecao pessoas;
     Cartao cartao;
     QString modelo;
 
@@ -81,7 +83,9 @@ struct Ambiente {
                            "matricula, sel) SELECT i, 'Pessoa Número ' || i, 'Pessoa Numero ' || i, "
                            "date('1970-01-01', '+' || (i % 15000) || ' days'), printf('%08d', i * 7), "
                            "'N' FROM n"));
-        pessoas = db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero"));
+        pessoas = Selecao::De(
+            banco, db::Recordset::Dynaset(banco, QStringLiteral("select * from CLIENTES order by numero")),
+            Selecao::Origem::Filtro);
 
         bench::Gera_Fotos(dir.filePath(QStringLiteral("fotos")), Total_Pessoas());
 

@@ -2,6 +2,8 @@
 // every person with an address, phones, e-mail, dates, two free fields and two groups.
 
 #include "apoio_bench.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"

@@ -11,6 +11,8 @@
 #include "core/Lista_Selecao.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmMarcar.h"
 #include "register/frmNomes.h"
 
@@ -105,14 +107,14 @@ void BM_Marcar_Todos_Toda_Listagem(benchmark::State& state) {
     Amb();
     for (auto _ : state) {
         state.PauseTiming();
-        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'N'"));
+        Db_Atual->Executar(QStringLiteral("update CLIENTES set sel = 'N'"));
         auto j = std::make_unique<frmMarcar>();
         Pinta(*j);
         j->optAplicar[1]->setChecked(true);
         state.ResumeTiming();
         j->cmdTodos->click();
         state.PauseTiming();
-        if (Db_Atual.Valor(QStringLiteral("select count(*) from CLIENTES where sel = 'S'")).toInt() !=
+        if (Db_Atual->Valor(QStringLiteral("select count(*) from CLIENTES where sel = 'S'")).toInt() !=
             kPessoas)
             state.SkipWithError("not everyone was marked");
         j.reset();
@@ -176,10 +178,10 @@ void BM_Marcar_Todos_Tabela(benchmark::State& state) {
     Amb();
     for (auto _ : state) {
         state.PauseTiming();
-        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'N'"));
+        Db_Atual->Executar(QStringLiteral("update CLIENTES set sel = 'N'"));
         state.ResumeTiming();
         db::Transacao t(Db_Atual);
-        Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S'"));
+        Db_Atual->Executar(QStringLiteral("update CLIENTES set sel = 'S'"));
         t.Confirmar();
     }
 }

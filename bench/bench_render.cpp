@@ -9,7 +9,10 @@
 #include "apoio_cartao.h"
 #include "core/Banco.h"
 #include "core/Configuracao.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Pessoas_Selecao.h"
 #include "designer/render/Renderizador_Cartao.h"
 
 #include <benchmark/benchmark.h>
@@ -117,9 +120,10 @@ void BM_Cartoes(benchmark::State& state) {
     int64_t cartoes = 0;
     for (auto _ : state) {
         r.Inicio_Execucao(7);
-        db::Recordset rs = db::Recordset::Tabela(a.banco, QStringLiteral("CLIENTES"));
-        const Registro_Recordset pessoa(rs);
-        for (int n = 0; n < Pessoas_Por_Passada && !rs.Eof(); ++n, rs.MoveNext()) {
+        const Selecao selecao = Selecao::De(
+            a.banco, db::Recordset::Tabela(a.banco, QStringLiteral("CLIENTES")), Selecao::Origem::Registro);
+        Pessoas_Selecao pessoa(selecao);
+        for (int n = 0; n < Pessoas_Por_Passada && !pessoa.Fim(); ++n, pessoa.Proximo()) {
             cartao.fill(Qt::white);
             r.Desenha_Lado(cartao, a.lado, false, false, pessoa);
             ++cartoes;

@@ -8,6 +8,8 @@
 #include "core/Globais.h"
 #include "core/Pessoa.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,7 +118,7 @@ bool Abre_Banco(const QString& caminho) {
 
 void Fecha_Banco() {
     Cadastro fechado = Cadastro_do_Programa();
-    fechado.Conexao = db::Conexao();
+    fechado.Conexao = Conexao_Cadastro();
     Usa_Cadastro(std::move(fechado));
     danificado_.clear();
 }

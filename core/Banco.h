@@ -3,9 +3,9 @@
 // file up to date, repairing it, and making a new one (the schema lives in BancoEsquema.cpp).
 // Database errors are thrown as vestrel::db::ErroBanco; see each procedure.
 
+#include "core/Conexao_Cadastro.h"
+#include "core/Declara_Banco.h"
 #include "core/Selecao.h"
-#include "core/db/Conexao.h"
-#include "core/db/ErroBanco.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ namespace vestrel {
 // Banco_Aberto, banco_padrao and Recarregar_Nomes are in core/Globais.h.) Replaced only by
 // Usa_Cadastro (both) and Substitui_Selecao (the selection); see core/Cadastro.h. The windows
 // move the selection by its own verbs.
-inline db::Conexao Db_Atual;
+inline Conexao_Cadastro Db_Atual;
 inline Selecao Rs_Clientes;
 
 // The main window implements this; Abre_Banco calls it after a file is opened, to load the

@@ -4,6 +4,8 @@
 #include "core/Colunas_Clientes.h"
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <fcntl.h>
 #include <unistd.h>

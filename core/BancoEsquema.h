@@ -3,7 +3,7 @@
 // sizes, and the one index `ind1` of five of them. Cria_Banco builds a file from it, the
 // upgrade adds the three newer CLIENTES fields with it, and the import reads field sizes here.
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QString>
 #include <QStringList>

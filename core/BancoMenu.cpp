@@ -8,6 +8,8 @@
 #include "core/Globais.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QFileInfo>
 
@@ -53,9 +55,9 @@ QString Destino_Copia(const QString& escolhido) {
 void Copia_Banco(const QString& origem, const QString& destino) {
     // The open database's own connection holds the read lock when it is that file and idle:
     // no second key derivation, so the copy costs what a plain file copy does.
-    if (Db_Atual.Aberta() && !Db_Atual.EmTransacao() &&
-        QFileInfo(Db_Atual.Caminho()).canonicalFilePath() == QFileInfo(origem).canonicalFilePath()) {
-        Db_Atual.CopiarPara(destino);
+    if (Db_Atual.Aberta() && !Db_Atual->EmTransacao() &&
+        QFileInfo(Db_Atual->Caminho()).canonicalFilePath() == QFileInfo(origem).canonicalFilePath()) {
+        Db_Atual->CopiarPara(destino);
         return;
     }
     db::Conexao fonte = db::Conexao::Abrir(origem, Config().senha_banco);

@@ -1,11 +1,14 @@
 // Repair and compaction of the person database.
 
 #include "core/ArquivoSeguro.h"
+
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/db/Uso_Exclusivo.h"
 
 #include <QFile>

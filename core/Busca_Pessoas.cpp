@@ -1,6 +1,8 @@
 #include "core/Busca_Pessoas.h"
 
 #include "core/ProcedimentosTexto.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 namespace vestrel {
 

@@ -7,8 +7,7 @@
 //   if (Procura_Pessoa(rs, c, true)) ...   // rs is on the first match
 // (The main window searches its selection through Selecao::Procura, core/Selecao.h.)
 
-#include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
+#include "core/Declara_Banco.h"
 
 #include <QString>
 #include <QVariantList>

@@ -7,6 +7,8 @@
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QFileInfo>
 
@@ -21,8 +23,8 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
     Reserva_Importacao_Interrompida(caminho, Pasta_Fotos_Banco(caminho));
     Cadastro cadastro;
     cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
-    if (!cadastro.Conexao.ExisteTabela(QStringLiteral("PARAMETROS"))) {
-        cadastro.Conexao.Fechar();
+    if (!cadastro.Conexao->ExisteTabela(QStringLiteral("PARAMETROS"))) {
+        cadastro.Conexao.Fecha();
         etapa = Etapa_Abertura::Invalido;
         return {};
     }
@@ -37,7 +39,7 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
         cadastro.Pasta_Fotos = Pasta_Fotos_Banco(caminho);
         Conclui_Fotos_Abertura(cadastro.Conexao, cadastro.Pasta_Fotos);
     } catch (...) {
-        cadastro.Conexao.Fechar();
+        cadastro.Conexao.Fecha();
         throw;
     }
     etapa = Etapa_Abertura::Aberto;
@@ -55,7 +57,7 @@ Cadastro Cadastro_do_Programa() {
 }
 
 void Usa_Cadastro(Cadastro cadastro) {
-    const bool outro = cadastro.Aberto() && cadastro.Conexao.Estado() != Db_Atual.Estado();
+    const bool outro = cadastro.Aberto() && !cadastro.Conexao.Mesma(Db_Atual);
     Selecao todos;
     if (outro)
         todos =
@@ -64,8 +66,8 @@ void Usa_Cadastro(Cadastro cadastro) {
     if (outro || !cadastro.Aberto()) {
         Rs_Clientes.Fecha();
         // A copy of the open connection handed back closed is the open one: closing it closes Db_Atual.
-        if (Db_Atual.Aberta() && Db_Atual.Estado() != cadastro.Conexao.Estado())
-            Db_Atual.Fechar();
+        if (Db_Atual.Aberta() && !Db_Atual.Mesma(cadastro.Conexao))
+            Db_Atual.Fecha();
         Db_Atual = std::move(cadastro.Conexao);
         Rs_Clientes = std::move(todos);
     }

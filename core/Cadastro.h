@@ -18,18 +18,18 @@
 //   if (etapa == Etapa_Abertura::Aberto)
 //       Usa_Cadastro(std::move(c));                // now Db_Atual, Pasta_Fotos, ... are c's
 
+#include "core/Conexao_Cadastro.h"
 #include "core/Selecao.h"
 #include "core/Tabela_Campos.h"
-#include "core/db/Conexao.h"
 
 #include <QString>
 
 namespace vestrel {
 
 struct Cadastro {
-    db::Conexao Conexao;  // closed: no register
-    QString Caminho;      // full path of the file
-    QString Pasta_Fotos;  // <its folder>/imagens/<its name without extension> (Pasta_Fotos_Banco)
+    Conexao_Cadastro Conexao;  // closed: no register
+    QString Caminho;           // full path of the file
+    QString Pasta_Fotos;       // <its folder>/imagens/<its name without extension> (Pasta_Fotos_Banco)
     Catalogo_Campos Catalogo = Catalogo_Campos::Padrao();
     Padroes_Novo Padroes;
 

@@ -1,6 +1,13 @@
 #include "core/Colunas_Clientes.h"
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+
 namespace vestrel {
+
+bool Coluna_Cliente::Data() const {
+    return tipo == db::TipoCampo::Date;
+}
 
 using db::TipoCampo;
 

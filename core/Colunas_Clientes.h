@@ -4,7 +4,7 @@
 // the field catalogue (Tabela_Campos.h), the date-column test and the main window's boxes are
 // all built from this table, so a person's columns are listed nowhere else.
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QString>
 #include <vector>
@@ -18,7 +18,7 @@ struct Coluna_Cliente {
     int catalogo;        // entry of the field catalogue (1 to 37); 0 for the columns it leaves out
     QString rotulo;      // fixed catalogue label; empty for campo1..campo12 (labelled per database)
 
-    bool Data() const { return tipo == db::TipoCampo::Date; }
+    bool Data() const;
 };
 
 // Every column of CLIENTES in the table's order (the order CREATE TABLE uses).

@@ -2,6 +2,8 @@
 
 #include "core/BancoEsquema.h"
 #include "core/ProcedimentosData.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QDate>
 

@@ -12,8 +12,7 @@
 //     option "Grupo" it keeps, as the old count did, the people with two groups or more;
 //   - the result always keeps every column of CLIENTES (the old membership join lost `usuario`).
 
-#include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
+#include "core/Declara_Banco.h"
 
 #include <QList>
 #include <QString>

@@ -2,6 +2,9 @@
 
 #include "core/Arquivo_Imagem.h"
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+#include "core/db/Uso_Exclusivo.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -19,7 +19,7 @@
 //   // in the transaction that gives numbers from `primeiro` up (an import):
 //   Prepara_Numeros_Novos(banco, Pasta_Fotos, primeiro);
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // The one row of PARAMETROS: the titles of the twelve free fields and the defaults a new
 // person gets (city, state, country, group, occurrence type).
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QString>
 #include <array>

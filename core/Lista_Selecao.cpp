@@ -2,6 +2,7 @@
 
 #include "core/ProcedimentosData.h"
 #include "core/Selecao.h"
+#include "core/Selecao_Banco.h"
 #include "core/db/Recordset.h"
 
 #include <QHash>
@@ -96,12 +97,12 @@ void Lista_Selecao::Carrega(const Selecao& selecao) {
         Limpa();
         return;
     }
-    Carrega(selecao.Conexao(), selecao.Registros());
+    Carrega(Acesso_Selecao::Conexao(selecao), Acesso_Selecao::Registros(selecao));
 }
 
 void Lista_Selecao::Limpa() {
     beginResetModel();
-    conexao_ = db::Conexao();
+    conexao_ = Conexao_Cadastro();
     chaves_.clear();
     linhas_.clear();
     endResetModel();
@@ -162,7 +163,7 @@ void Lista_Selecao::Le_Bloco(int inicio) const {
         posicao.insert(chaves_[static_cast<size_t>(i)], i);
     // The rows of the block stay unread (and are asked again) when the reading fails.
     std::vector<Linha> lidas(static_cast<size_t>(fim - inicio));
-    conexao_.Percorrer(
+    conexao_->Percorrer(
         Sql_Bloco(),
         [&](const QVariantList& l) {
             const auto it = posicao.constFind(l.at(0).toLongLong());
@@ -227,7 +228,7 @@ int Lista_Selecao::Aplica(Operacao operacao, const std::vector<int>& linhas) {
             Completa(chaves, kGravacao);
             // A person deleted meanwhile (or a row now holding another person) is left alone.
             QVariantList marcar{QStringLiteral("S")}, desmarcar{QStringLiteral("N")};
-            conexao_.Percorrer(
+            conexao_->Percorrer(
                 Sql_Numeros(),
                 [&](const QVariantList& l) {
                     const auto it = porChave.constFind(l.at(0).toLongLong());
@@ -242,7 +243,7 @@ int Lista_Selecao::Aplica(Operacao operacao, const std::vector<int>& linhas) {
                 if (grupo->size() == 1)
                     continue;
                 Completa(*grupo, kGravacao + 1);
-                alteradas += conexao_.Executar(Sql_Marca(), *grupo);
+                alteradas += conexao_->Executar(Sql_Marca(), *grupo);
             }
         }
         for (size_t inicio = 0; inicio < naoLidas.size(); inicio += kGravacao) {
@@ -251,7 +252,7 @@ int Lista_Selecao::Aplica(Operacao operacao, const std::vector<int>& linhas) {
             for (size_t k = inicio; k < std::min(inicio + kGravacao, naoLidas.size()); ++k)
                 chaves << naoLidas[k];
             Completa(chaves, kGravacao);
-            alteradas += conexao_.Executar(Sql_Marca_Nao_Lidas(operacao), chaves);
+            alteradas += conexao_->Executar(Sql_Marca_Nao_Lidas(operacao), chaves);
         }
         transacao.Confirmar();
     }

@@ -11,7 +11,8 @@
 // the name of a marked person (`sel` = "S") and a blank before any other. The sign is the list's
 // record of the mark: toggling reads it from the row and stores the opposite.
 
-#include "core/db/Conexao.h"
+#include "core/Conexao_Cadastro.h"
+#include "core/Declara_Banco.h"
 
 #include <QAbstractListModel>
 #include <QString>
@@ -19,9 +20,6 @@
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
 class Selecao;
 
 class Lista_Selecao : public QAbstractListModel {
@@ -70,7 +68,7 @@ private:
     void Le_Bloco(int inicio) const;
 
     bool comSinal_;
-    db::Conexao conexao_;
+    Conexao_Cadastro conexao_;
     std::vector<qint64> chaves_;
     mutable std::vector<Linha> linhas_;
 };

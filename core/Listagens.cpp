@@ -3,7 +3,10 @@
 #include "core/Globais.h"
 #include "core/ProcedimentosData.h"
 #include "core/Selecao.h"
+#include "core/Selecao_Banco.h"
 #include "core/Servicos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 namespace vestrel {
 
@@ -141,12 +144,13 @@ Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const db::Recordset& selecao,
 
 Fim_Listagem Imp_Ficha(Motor_Listagem& motor, const Selecao& selecao, const Dados_Ficha& dados,
                        const Fonte_Listagem& escolhida, const std::function<void()>& eventos) {
-    return Imp_Ficha(motor, selecao.Registros(), selecao.Conexao(), dados, escolhida, eventos);
+    return Imp_Ficha(motor, Acesso_Selecao::Registros(selecao), Acesso_Selecao::Conexao(selecao), dados,
+                     escolhida, eventos);
 }
 
 Fim_Listagem Imp_Colunas(Motor_Listagem& motor, const Selecao& selecao,
                          const std::function<void()>& eventos) {
-    return Imp_Colunas(motor, selecao.Registros(), eventos);
+    return Imp_Colunas(motor, Acesso_Selecao::Registros(selecao), eventos);
 }
 
 }  // namespace vestrel

@@ -6,9 +6,8 @@
 // events run once per person through `eventos` and stop when Cancela_Impressao is set.
 // Database errors are thrown as db::ErroBanco, device errors as std::runtime_error.
 
+#include "core/Declara_Banco.h"
 #include "core/Motor_Listagem.h"
-#include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
 
 #include <QList>
 #include <QString>

@@ -4,6 +4,8 @@
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -11,8 +11,7 @@
 //   std::optional<Pessoa> lida = Le_Pessoa(Db_Atual, n);
 //   Exclui_Pessoa(Db_Atual, n, Pasta_Fotos);                    // memberships, occurrences, row, photos
 
-#include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
+#include "core/Declara_Banco.h"
 
 #include <QDate>
 #include <QList>

@@ -2,6 +2,8 @@
 
 #include "core/Procedimentos.h"
 #include "core/Selecao.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QRegularExpression>
 

@@ -13,8 +13,8 @@
 //   if (e.Verifica(Db_Atual, {}) == Falha_Edicao::Nenhuma)
 //       e.Salva(Db_Atual, Pasta_Fotos);   // then the window's selection takes her in (Entra_Pessoa)
 
+#include "core/Declara_Banco.h"
 #include "core/Pessoa.h"
-#include "core/db/Conexao.h"
 
 #include <QList>
 #include <QString>

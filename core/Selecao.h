@@ -14,12 +14,12 @@
 // read as she is now when the cursor comes to her.
 
 #include "core/Busca_Pessoas.h"
+#include "core/Declara_Banco.h"
 #include "core/Pessoa.h"
-#include "core/db/Conexao.h"
-#include "core/db/Recordset.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace vestrel {
@@ -37,9 +37,11 @@ public:
         Filtro,    // the filter window's result
     };
 
-    Selecao() = default;  // closed
-    Selecao(Selecao&&) noexcept = default;
-    Selecao& operator=(Selecao&&) noexcept = default;
+    Selecao();  // closed
+    ~Selecao();
+    // The one moved from is closed.
+    Selecao(Selecao&& outra) noexcept;
+    Selecao& operator=(Selecao&& outra) noexcept;
     Selecao(const Selecao&) = delete;
     Selecao& operator=(const Selecao&) = delete;
 
@@ -52,7 +54,7 @@ public:
     // Any updatable recordset over CLIENTES of `banco`, as a selection of that origin.
     static Selecao De(const db::Conexao& banco, db::Recordset pessoas, Origem origem, bool filtrada = false);
 
-    bool Aberta() const { return rs_.Aberto(); }
+    bool Aberta() const;
     Origem De_Onde() const { return origem_; }
     // Shown with the filter icon.
     bool Filtrada() const { return filtrada_; }
@@ -61,15 +63,15 @@ public:
     void Fecha();
 
     // How many people (those deleted here not counted); 0 when closed.
-    int Total() const { return rs_.RecordCount(); }
+    int Total() const;
     bool Vazia() const { return Total() == 0; }
     // A person is under the cursor (not before the first, past the last or on one deleted here).
     bool Tem_Atual() const;
     // Before the first person / past the last (both on an empty or closed selection).
-    bool No_Inicio() const { return rs_.Bof(); }
-    bool No_Fim() const { return rs_.Eof(); }
+    bool No_Inicio() const;
+    bool No_Fim() const;
     // The place of the person under the cursor, from 1; 0 with none.
-    int Posicao() const { return rs_.AbsolutePosition() + 1; }
+    int Posicao() const;
     // The person under the cursor as stored now (an empty person with none).
     Pessoa Pessoa_Atual() const;
     std::optional<qint32> Numero_Atual() const;
@@ -112,20 +114,18 @@ public:
     // Names of the columns of its rows, in order (the filter's columns, the field list page).
     QStringList Colunas() const;
 
-    // For the widget-free readers of the rows (the lists of names, the listings, the print
-    // engine): the rows, whose cursor they never move, and the connection they come from.
-    const db::Recordset& Registros() const { return rs_; }
-    const db::Conexao& Conexao() const { return banco_; }
+    // Its rows and connection, as core's readers of the rows take them (core/Selecao_Banco.h).
+    struct Dados;
 
 private:
+    friend struct Acesso_Selecao;
     // The rows to delete the person numbered `numero` through (Exclui_Pessoa), when she is the
     // one under the cursor: she then leaves the selection as a hole the moves skip, the cursor
     // on it until it moves. Null when another one, or nobody, is under the cursor.
     friend class Pessoa_em_Edicao;
     db::Recordset* Linha_Da_Pessoa(qint32 numero);
 
-    db::Conexao banco_;
-    db::Recordset rs_;
+    std::unique_ptr<Dados> d_;  // never null
     Origem origem_ = Origem::Nenhuma;
     bool filtrada_ = false;
 };

@@ -14,8 +14,8 @@
 // Entries 1 to 25: the fixed person fields; 26 to 37: campo1..campo12; 38 GRUPOS, 39 to 41
 // FOTO1..FOTO3, 42 OCORR. The fixed part comes from the column table (Colunas_Clientes.h).
 
+#include "core/Declara_Banco.h"
 #include "core/Pessoa.h"
-#include "core/db/Conexao.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,8 @@
 #include "core/Tabelas_Auxiliares.h"
 
 #include "core/ProcedimentosTexto.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 namespace vestrel {
 

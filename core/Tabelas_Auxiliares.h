@@ -5,7 +5,7 @@
 // Database errors are thrown as db::ErroBanco; refusals of a typed name are returned as the
 // message to show.
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QList>
 #include <QString>

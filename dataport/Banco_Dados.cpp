@@ -5,6 +5,8 @@
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
 #include <QDir>
@@ -23,7 +25,7 @@ Banco_Dados Abre_Banco_Dados(const QString& caminho, const Catalogo_Campos& ante
         dados.total = Total_Pessoas(cadastro.Conexao);
         cadastro.Catalogo = Catalogo_Dados(cadastro.Conexao, anterior);
     } catch (...) {
-        cadastro.Conexao.Fechar();
+        cadastro.Conexao.Fecha();
         throw;
     }
     cadastro.Caminho = caminho;

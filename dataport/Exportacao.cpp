@@ -3,6 +3,8 @@
 #include "core/ArquivoSeguro.h"
 #include "core/ProcedimentosData.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 

@@ -2,8 +2,8 @@
 // The export: the people of the database, or the members of one group, written to a
 // separated text file (Windows-1252, CR LF) with a header line of field labels.
 
+#include "core/Declara_Banco.h"
 #include "core/Tabela_Campos.h"
-#include "core/db/Conexao.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // wait in a work folder (Fotos_Importadas, core/Fotos_Sem_Pessoa.h) and take their names once the
 // people are committed; photo files that stood at the numbers the import gives go first.
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 #include "dataport/Posicoes.h"
 
 #include <QDate>

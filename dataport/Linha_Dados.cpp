@@ -3,6 +3,8 @@
 #include "core/Arquivo_Guardado.h"
 #include "core/ProcedimentosData.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -5,7 +5,7 @@
 // refused), its lines (ended by LF, CR LF or CR), the columns of a line, and the conversion of a
 // column's text to the value of a CLIENTES field.
 
-#include "core/db/Conexao.h"
+#include "core/Declara_Banco.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,9 @@
 #include "dataport/Previa_Dados.h"
 
 #include "core/ProcedimentosTexto.h"
+#include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 

@@ -3,8 +3,8 @@
 // with the free-field labels padded to their column's width, as the positions list, the
 // positions file and the export's header show them, and the importable fields over it.
 
+#include "core/Declara_Banco.h"
 #include "core/Tabela_Campos.h"
-#include "core/db/Conexao.h"
 
 #include <QList>
 #include <QString>

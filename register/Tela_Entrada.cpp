@@ -3,6 +3,7 @@
 #include "register/Tela_Entrada.h"
 
 #include "core/ui/CaixaMascara.h"
+#include "core/ui/Caixa_Falada.h"
 #include "register/PainelMovel.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@ constexpr int EsquerdaCampos = 80;
 
 void Tela_Entrada::Monta_Tela(QMainWindow* janela) {
     janela_ = janela;
+    // Before the combo boxes are made: each is heard by its name, not by the item it shows.
+    Instala_Caixas_Faladas();
     central = new QWidget(janela);
     central->setObjectName(QStringLiteral("frmEntrada_area"));
     central->setAutoFillBackground(true);

@@ -224,7 +224,7 @@ void frmEntrada::Mostra_Caixas_Mudadas() {
 
 void frmEntrada::cmdGravar_Click() {
     Selecao& selecao = Rs_Clientes;
-    if (!pessoa_.Nova() && (selecao.No_Inicio() || selecao.No_Fim() || !pessoa_.Numero()))
+    if (!pessoa_.Nova() && (!selecao.Tem_Atual() || !pessoa_.Numero()))
         return;
     Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
@@ -306,7 +306,7 @@ void frmEntrada::cmdNovo_Click() {
 
 void frmEntrada::cmdExcluir_Click() {
     Selecao& selecao = Rs_Clientes;
-    if (selecao.No_Inicio() || selecao.No_Fim() || !pessoa_.Numero())
+    if (!selecao.Tem_Atual() || !pessoa_.Numero())
         return;
     if (Svc().Mensagem(
             QStringLiteral("Tem certeza que quer excluir  ") + txtNome->text() + QStringLiteral("  ?"),

@@ -1,6 +1,11 @@
 #pragma once
 // Text comparison of the old engine, registered on every connection (internal to the layer).
 
+#ifndef VESTREL_CAMADA_BANCO
+#error \
+    "the database layer is for core and the import/export rules: a window reaches the register through core's rules (core/Selecao.h, core/Banco.h)"
+#endif
+
 #include <QString>
 #include <cstddef>
 

@@ -26,6 +26,11 @@
 // Errors throw ErroBanco. Conexao is a cheap handle: copies share the same open connection;
 // Fechar() closes it for every copy (recordsets on it then throw).
 
+#ifndef VESTREL_CAMADA_BANCO
+#error \
+    "the database layer is for core and the import/export rules: a window reaches the register through core's rules (core/Selecao.h, core/Banco.h)"
+#endif
+
 #include "core/db/ErroBanco.h"
 
 #include <QList>

@@ -2,6 +2,11 @@
 // Internals of the recordsets: the shared data of a recordset and its clones, and the reading of
 // an updatable query's statement.
 
+#ifndef VESTREL_CAMADA_BANCO
+#error \
+    "the database layer is for core and the import/export rules: a window reaches the register through core's rules (core/Selecao.h, core/Banco.h)"
+#endif
+
 #include "core/db/Interno.h"
 #include "core/db/Recordset.h"
 

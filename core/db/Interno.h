@@ -2,6 +2,11 @@
 // Internals of the database layer shared by the connection and the recordsets.
 // The only place (with Comparacao.cpp) that calls the sqlite3 API.
 
+#ifndef VESTREL_CAMADA_BANCO
+#error \
+    "the database layer is for core and the import/export rules: a window reaches the register through core's rules (core/Selecao.h, core/Banco.h)"
+#endif
+
 #include "core/db/Conexao.h"
 
 #include <sqlite3.h>

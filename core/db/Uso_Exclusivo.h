@@ -17,6 +17,11 @@
 //   con.Fechar();
 //   uso.Liberar();
 
+#ifndef VESTREL_CAMADA_BANCO
+#error \
+    "the database layer is for core and the import/export rules: a window reaches the register through core's rules (core/Selecao.h, core/Banco.h)"
+#endif
+
 #include "core/db/Conexao.h"
 
 #include <QString>

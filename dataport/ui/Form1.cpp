@@ -283,8 +283,8 @@ void Form1::Abre_banco2(const QString& caminho) {
     try {
         Banco_Dados dados = Abre_Banco_Dados(caminho, cadastro_.Catalogo);
         // The register that was in use is closed once the new one is read.
-        if (cadastro_.Conexao.Estado() != dados.cadastro.Conexao.Estado())
-            cadastro_.Conexao.Fechar();
+        if (!cadastro_.Conexao.Mesma(dados.cadastro.Conexao))
+            cadastro_.Conexao.Fecha();
         cadastro_ = std::move(dados.cadastro);
         cmbGrupos->clear();
         cmbGrupos->addItem(QStringLiteral("Nenhum grupo"), 0);

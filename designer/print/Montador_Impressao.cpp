@@ -1,8 +1,7 @@
 #include "designer/print/Montador_Impressao.h"
 
-#include "core/db/Recordset.h"
 #include "designer/model/Tamanho_Cartao.h"
-#include "designer/print/Pessoas_Recordset.h"
+#include "designer/print/Pessoas_Selecao.h"
 #include "designer/print/Pessoas_Valor.h"
 
 #include <exception>
@@ -65,12 +64,12 @@ Montador_Impressao& Montador_Impressao::Modo_Impressao(int16_t modo) {
     return *this;
 }
 
-Montador_Impressao& Montador_Impressao::Pessoas(const db::Recordset& rs) {
+Montador_Impressao& Montador_Impressao::Pessoas(const Selecao& selecao) {
     erroPessoas_.reset();
     try {
-        E().pessoas_ = std::make_unique<Pessoas_Recordset>(rs);
+        E().pessoas_ = std::make_unique<Pessoas_Selecao>(selecao);
     } catch (const std::exception& erro) {
-        // A recordset that cannot be cloned (closed, or the database gone).
+        // A selection whose rows cannot be read (closed, or the database gone).
         E().pessoas_.reset();
         erroPessoas_ = QString::fromUtf8(erro.what());
     }

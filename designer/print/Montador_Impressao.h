@@ -7,7 +7,7 @@
 //                         .Campos(listaCampos, catalogo)
 //                         .Pasta_Fotos(pasta)
 //                         .Modo_Impressao(modo)
-//                         .Pessoas(rsClientes)                    // a clone is kept
+//                         .Pessoas(Rs_Clientes)                   // read with a cursor of its own
 //                         .Pedido(pedido)                         // a Pedido_Impressao
 //                         .Monta(falha);
 //     if (!execucao) ... falha tells why;
@@ -33,9 +33,7 @@
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
+class Selecao;
 
 // One assembled run.
 class Execucao_Impressao {
@@ -87,9 +85,10 @@ public:
     Montador_Impressao& Pasta_Fotos(const QString& pasta);
     Montador_Impressao& Modo_Impressao(int16_t modo);
 
-    // The people: a clone of the recordset (the caller's row never moves), or any source.
+    // The people: the rows of a selection read with a cursor of their own (the selection's never
+    // moves), or any source.
     // A request for the current person alone prints the request's person instead.
-    Montador_Impressao& Pessoas(const db::Recordset& rs);
+    Montador_Impressao& Pessoas(const Selecao& selecao);
     Montador_Impressao& Pessoas(std::unique_ptr<Pessoas_Impressao> pessoas);
 
     // The request: origin, whom, the person shown in the main window, copies, start cell, the

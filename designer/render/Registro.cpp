@@ -2,7 +2,6 @@
 
 #include "core/Colunas_Clientes.h"
 #include "core/ProcedimentosData.h"
-#include "core/db/Recordset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,12 +10,6 @@ namespace vestrel {
 
 QVariant Registro_Mapa::Campo(const QString& nome) const {
     return valores_.value(nome.toLower());
-}
-
-QVariant Registro_Recordset::Campo(const QString& nome) const {
-    if (!rs_.TemCampo(nome))
-        return {};
-    return rs_.Campo(nome);
 }
 
 bool Eh_Coluna_Data(const QString& nome) {

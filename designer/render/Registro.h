@@ -8,10 +8,6 @@
 
 namespace vestrel {
 
-namespace db {
-class Recordset;
-}
-
 class Registro {
 public:
     virtual ~Registro() = default;
@@ -33,16 +29,6 @@ public:
 
 private:
     QVariantMap valores_;
-};
-
-// The current row of a recordset over CLIENTES. A column the recordset lacks reads as null.
-class Registro_Recordset final : public Registro {
-public:
-    explicit Registro_Recordset(const db::Recordset& rs) : rs_(rs) {}
-    QVariant Campo(const QString& nome) const override;
-
-private:
-    const db::Recordset& rs_;
 };
 
 // True for the date columns of CLIENTES.

@@ -96,7 +96,7 @@ std::unique_ptr<Execucao_Impressao> Monta_Execucao(Montador_Impressao& montador,
         .Pasta_Fotos(registro.Pasta_Fotos)
         .Modo_Impressao(registro.Modo_Impressao);
     if (pessoas)
-        montador.Pessoas(pessoas->Registros());
+        montador.Pessoas(*pessoas);
     return montador.Pedido(pedido).Monta(falha);
 }
 

@@ -27,7 +27,7 @@ Pessoa_Mostrada Pessoa_Da_Principal() {
         const Selecao& selecao = Rs_Clientes;
         if (selecao.Aberta()) {
             p.Total = selecao.Total();
-            if (!selecao.No_Fim() && !selecao.No_Inicio()) {
+            if (selecao.Tem_Atual()) {
                 p.Dados = selecao.Pessoa_Atual();
                 p.Numero = p.Dados->numero;
                 p.Nome = p.Dados->nome;

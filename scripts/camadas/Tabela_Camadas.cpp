@@ -17,6 +17,16 @@ namespace {
 const std::vector<Camada> tabela = {
     // core: no widgets; core/db is the database layer under it, the only one that talks to the
     // engine (the SQLCipher C API). Core's rules hand it their statements.
+    //
+    // Who may use the database layer: core and the import/export rules (dataport, whose import
+    // and export are statements of their own over the register), and no other library. The build
+    // keeps it so: the layer's headers compile only where the definition VESTREL_CAMADA_BANCO is
+    // given, and vestrel_usa_banco gives it privately to those two libraries (and to the tests and
+    // benchmarks), so it reaches none that links them. Core's public headers include none of the
+    // layer's: they declare its types (core/Declara_Banco.h) and hold the connection as a handle of
+    // core's own (core/Conexao_Cadastro.h); its error, db::ErroBanco, is the one header of the layer
+    // every library sees. The last field below marks the libraries that must not use it, checked
+    // word by word as a second wall.
     {"core/db", "the database layer", {}, {"QtCore"}, true},
     // Its platform services and its camera interface take the window or the printer a dialog or a
     // preview needs as an opaque handle; core/ui and the main window implement them.
@@ -27,24 +37,32 @@ const std::vector<Camada> tabela = {
      false,
      {"QtWidgets", "QtPrintSupport"}},
     // The card library (no widgets): the model, drawn by the renderer, printed by the print engine.
-    {"designer/model", "the card library's model, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
+    // It reads the people of a run through core's view of a selection's rows (core/Leitor_Selecao.h).
+    {"designer/model", "the card library's model, no widgets", {"core"}, {QT_SEM_JANELAS}, false, {}, true},
     {"designer/render",
      "the card library's renderer, no widgets",
-     {"designer/model", "core", "core/db"},
-     {QT_SEM_JANELAS}},
+     {"designer/model", "core"},
+     {QT_SEM_JANELAS},
+     false,
+     {},
+     true},
     {"designer/print",
      "the card library's print engine, no widgets",
-     {"designer/render", "designer/model", "core", "core/db"},
-     {QT_SEM_JANELAS}},
-    // The import/export rules (no widgets) rest on core only.
+     {"designer/render", "designer/model", "core"},
+     {QT_SEM_JANELAS},
+     false,
+     {},
+     true},
+    // The import/export rules (no widgets) rest on core and the database layer.
     {"dataport", "the import/export rules, no widgets", {"core", "core/db"}, {QT_SEM_JANELAS}},
     // The windows, from here up, reach the register through core's rules, never through the
     // database layer: none includes a header of core/db, and none names a type of it in its code
-    // (the last field, checked token by token) but the error it catches, db::ErroBanco. The
+    // (the last field, checked word by word) but the error it catches, db::ErroBanco. The
     // people a window steps through, lists or prints are the current selection, a value of core
-    // (core/Selecao.h) moved by its own verbs; a window hands it, and the open connection, to
-    // core's rules as they are, without reading a row or a column of the layer itself. First the
-    // widgets every window shares, and the main-window contract other windows reach it by.
+    // (core/Selecao.h) moved by its own verbs; a window hands it, and the open connection
+    // (Db_Atual, a core/Conexao_Cadastro.h handle), to core's rules as they are, without reading a
+    // row or a column of the layer itself. First the widgets every window shares, and the
+    // main-window contract other windows reach it by.
     {"core/ui", "the core's widgets", {"core"}, {QT_JANELAS}, false, {}, true},
     // The windows: the auxiliary windows over core's rules alone (dialogs/CMakeLists.txt links
     // core/ui and core, nothing of the card library), and the designer's windows over the card

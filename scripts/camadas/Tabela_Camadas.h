@@ -17,9 +17,11 @@ struct Camada {
     // Qt modules whose classes it may name without including them (`class QWidget;`), as opaque
     // handles passed through an interface that a library above implements.
     std::vector<std::string_view> declara = {};
-    // A window: it names no type of the database layer (`db::...`) in its code but the error the
-    // layer throws, db::ErroBanco, which it catches to report. It reaches the register through
-    // core's rules and the current selection (core/Selecao.h), whatever core's headers bring in.
+    // A library that does not use the database layer (the windows, the card library): it names
+    // no type of it (`db::...`, however spaced) in its code but the error the layer throws,
+    // db::ErroBanco, which it catches to report, and takes in or renames none of its namespace
+    // (`using namespace vestrel::db`, `namespace b = db`). It reaches the register through core's
+    // rules and the current selection (core/Selecao.h); its headers do not compile there anyway.
     bool so_erro_do_banco = false;
 };
 

@@ -173,24 +173,92 @@ std::string Codigo_Sem_Texto(std::string_view fonte) {
     return r;
 }
 
-// The types of the database layer a window's code names (`db::Recordset`, `vestrel::db::Conexao`),
-// the error type aside: the line and the name of each.
-std::vector<std::pair<int, std::string>> Tipos_Do_Banco(std::string_view fonte) {
-    std::vector<std::pair<int, std::string>> r;
-    const std::string codigo = Codigo_Sem_Texto(fonte);
+// A source as the compiler reads its words: names, "::" and single marks, each with the line it
+// starts on (comments and literals already blanked, spaces and line ends between them skipped).
+struct Palavra {
+    std::string texto;
+    int linha;
+};
+
+std::vector<Palavra> Palavras(const std::string& codigo) {
+    std::vector<Palavra> r;
     auto identificador = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (size_t i = codigo.find("db::"); i != std::string::npos; i = codigo.find("db::", i + 4)) {
-        if (i > 0 && identificador(codigo[i - 1]))
-            continue;  // another name ending in "db"
-        size_t fim = i + 4;
-        while (fim < codigo.size() && identificador(codigo[fim]))
-            ++fim;
-        const std::string nome = codigo.substr(i + 4, fim - i - 4);
-        if (nome == "ErroBanco")
-            continue;
-        const int linha = static_cast<int>(std::count(codigo.begin(), codigo.begin() + i, '\n')) + 1;
-        r.emplace_back(linha, "db::" + nome);
+    int linha = 1;
+    for (size_t i = 0; i < codigo.size();) {
+        const char c = codigo[i];
+        if (c == '\n') {
+            ++linha;
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(c)) ||
+                   (c == '\\' && i + 1 < codigo.size() && codigo[i + 1] == '\n')) {
+            ++i;
+        } else if (identificador(c)) {
+            size_t fim = i;
+            while (fim < codigo.size() && identificador(codigo[fim]))
+                ++fim;
+            r.push_back({codigo.substr(i, fim - i), linha});
+            i = fim;
+        } else if (c == ':' && i + 1 < codigo.size() && codigo[i + 1] == ':') {
+            r.push_back({"::", linha});
+            i += 2;
+        } else {
+            r.push_back({std::string(1, c), linha});
+            ++i;
+        }
     }
+    return r;
+}
+
+// The names of a path up to the `;` that ends it, from word `i` on: "vestrel::db".
+std::string Caminho_Ate_Ponto_E_Virgula(const std::vector<Palavra>& p, size_t i, bool& tem_db) {
+    std::string r;
+    tem_db = false;
+    for (; i < p.size() && p[i].texto != ";"; ++i) {
+        r += p[i].texto;
+        tem_db = tem_db || p[i].texto == "db";
+    }
+    return r;
+}
+
+// What a source that may not use the database layer says of it, however spelt: the layer's types
+// (`db::Recordset`, `vestrel :: db ::Conexao`, `using db::Conexao`), the error aside; its
+// namespace taken in whole (`using namespace vestrel::db`) or renamed (`namespace b = db`), which
+// would let its types go unnamed. The line and what was said, for each.
+std::vector<std::pair<int, std::string>> Usos_Do_Banco(std::string_view fonte) {
+    std::vector<std::pair<int, std::string>> r;
+    const std::vector<Palavra> p = Palavras(Codigo_Sem_Texto(fonte));
+    auto nome = [](const std::string& t) {
+        return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
+    };
+    for (size_t i = 0; i < p.size(); ++i) {
+        const std::string& t = p[i].texto;
+        if (t == "db" && i + 2 < p.size() && p[i + 1].texto == "::" && nome(p[i + 2].texto)) {
+            if (p[i + 2].texto != "ErroBanco")
+                r.emplace_back(p[i].linha, "db::" + p[i + 2].texto);
+        } else if (t == "using" && i + 1 < p.size() && p[i + 1].texto == "namespace") {
+            bool tem_db = false;
+            const std::string caminho = Caminho_Ate_Ponto_E_Virgula(p, i + 2, tem_db);
+            if (tem_db)
+                r.emplace_back(p[i].linha, "using namespace " + caminho);
+        } else if (t == "namespace" && i + 3 < p.size() && nome(p[i + 1].texto) && p[i + 2].texto == "=") {
+            bool tem_db = false;
+            const std::string caminho = Caminho_Ate_Ponto_E_Virgula(p, i + 3, tem_db);
+            if (tem_db)
+                r.emplace_back(p[i].linha, "namespace " + p[i + 1].texto + " = " + caminho);
+        }
+    }
+    return r;
+}
+
+// The definition the build gives only to the libraries allowed to use the database layer, which
+// lets its headers compile: no source of the product names it but the layer's own headers.
+constexpr std::string_view porta_do_banco = "VESTREL_CAMADA_BANCO";
+
+std::vector<int> Linhas_Da_Porta(std::string_view fonte) {
+    std::vector<int> r;
+    for (const Palavra& p : Palavras(Codigo_Sem_Texto(fonte)))
+        if (p.texto == porta_do_banco)
+            r.push_back(p.linha);
     return r;
 }
 
@@ -325,12 +393,22 @@ Resultado Verifica_Camadas(const fs::path& raiz, const fs::path& pasta_qt) {
         conteudo << entrada.rdbuf();
         const Fonte_Lida lida = Le_Fonte(conteudo.str());
         if (camada->so_erro_do_banco) {
-            for (const auto& [linha, tipo] : Tipos_Do_Banco(conteudo.str()))
-                r.quebras.push_back({nome, linha, tipo,
-                                     Descreve(*camada) + " may not name the database layer's " + tipo +
-                                         ": a window reaches the register through core's rules and the "
-                                         "current selection (core/Selecao.h); of core/db it names only "
-                                         "the error it catches, db::ErroBanco"});
+            for (const auto& [linha, uso] : Usos_Do_Banco(conteudo.str()))
+                r.quebras.push_back(
+                    {nome, linha, uso,
+                     Descreve(*camada) +
+                         (uso.starts_with("db::") ? " may not name the database layer's " + uso
+                                                  : " may not take in the database layer's namespace") +
+                         ": it reaches the register through core's rules, the current selection "
+                         "(core/Selecao.h) and core's view of its rows (core/Leitor_Selecao.h); of "
+                         "core/db it names only the error it catches, db::ErroBanco"});
+        }
+        if (camada->pasta != "core/db") {
+            for (int linha : Linhas_Da_Porta(conteudo.str()))
+                r.quebras.push_back({nome, linha, std::string(porta_do_banco),
+                                     Descreve(*camada) + " may not name " + std::string(porta_do_banco) +
+                                         ": the build gives it to the libraries allowed to use the database "
+                                         "layer (core, dataport), and to no other"});
         }
         for (const Declaracao& d : lida.declaracoes) {
             const std::vector<std::string> modulos = qt.De(d.classe);

@@ -1,6 +1,9 @@
 // Start-up path, opening, closing, upgrade of an older file and repair of the person database.
 
 #include "core/BancoEsquema.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include "core/ProcedimentosTexto.h"
@@ -20,7 +23,7 @@ public:
     int pessoas = -1;
     void Carrega_Paremetros_do_DB() override {
         ++chamadas;
-        pessoas = Rs_Clientes.Registros().RecordCount();
+        pessoas = Acesso_Selecao::Registros(Rs_Clientes).RecordCount();
     }
 };
 
@@ -125,12 +128,12 @@ TEST_F(AberturaTest, OpenSetsTheStateAndCallsTheMainWindowLoader) {
     EXPECT_EQ(Caminho_Banco, arquivo);
     EXPECT_EQ(carregador_.chamadas, 1);
     EXPECT_EQ(carregador_.pessoas, 2);
-    EXPECT_EQ(Rs_Clientes.Registros().Campo("nome").toString(), "Ana");
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo("nome").toString(), "Ana");
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     Fecha_Banco();
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(Db_Atual.Aberta());
-    EXPECT_FALSE(Rs_Clientes.Registros().Aberto());
+    EXPECT_FALSE(Acesso_Selecao::Registros(Rs_Clientes).Aberto());
     Fecha_Banco();  // closing twice is harmless
 }
 
@@ -169,8 +172,8 @@ TEST_F(AberturaTest, EngineErrorReachesTheCallerAndChangesNothing) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, bom);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
-    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 0);
+    EXPECT_EQ(Db_Atual->Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
 }
 
 TEST_F(AberturaTest, OlderFileIsUpgradedOnceAndEveryPersonFilled) {
@@ -181,16 +184,16 @@ TEST_F(AberturaTest, OlderFileIsUpgradedOnceAndEveryPersonFilled) {
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.UltimaMensagem(), "Banco de dados atualizado para nova versão.");
 
-    const QList<db::InfoCampo> campos = Db_Atual.Campos("CLIENTES");
+    const QList<db::InfoCampo> campos = Db_Atual->Campos("CLIENTES");
     ASSERT_EQ(campos.size(), 40);
     EXPECT_EQ(campos[37].nome, "nome_sem_acento");  // appended after the older fields
     EXPECT_EQ(campos[38].nome, "status");
     EXPECT_EQ(campos[39].nome, "dominio");
     EXPECT_EQ(campos[39].tamanho, 60);
-    EXPECT_EQ(Db_Atual.Linhas("SELECT numero, nome_sem_acento, dominio FROM CLIENTES ORDER BY numero"),
+    EXPECT_EQ(Db_Atual->Linhas("SELECT numero, nome_sem_acento, dominio FROM CLIENTES ORDER BY numero"),
               (QList<QVariantList>{
                   {1, "Jose Avila", "exemplo.com.br"}, {2, "", ""}, {3, Tira_Acentos("Zoë D'Arc"), ""}}));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
 
     Fecha_Banco();
     ASSERT_TRUE(Abre_Banco(arquivo));
@@ -206,7 +209,7 @@ TEST_F(AberturaTest, FailedUpgradeIsReportedUndoneAndTheOpenGoesOn) {
         << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(svc_.UltimaMensagem().contains("CLIENTES.nome_sem_acento"));
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
     // One transaction: nothing half-done, so the next open tries again.
     EXPECT_FALSE(Existe_Campo("CLIENTES", "status", Db_Atual));
     EXPECT_FALSE(Existe_Campo("CLIENTES", "nome_sem_acento", Db_Atual));
@@ -250,9 +253,9 @@ TEST_F(AberturaTest, RepairKeepsBothWorkFilesAndReopens) {
         Repara_Banco();
         EXPECT_EQ(svc_.UltimaMensagem(), "Reparar-Terminado");
         EXPECT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 10);
-        EXPECT_EQ(Db_Atual.Valor("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(Db_Atual.Valor("SELECT nome FROM GRUPOS WHERE numero = 3").toString(), "FUNCIONÁRIOS");
+        EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 10);
+        EXPECT_EQ(Db_Atual->Valor("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(Db_Atual->Valor("SELECT nome FROM GRUPOS WHERE numero = 3").toString(), "FUNCIONÁRIOS");
         EXPECT_EQ(Ler(arquivo), Ler(Pasta_Dados + "bk_2.dbk"));
         if (vez == 0) {
             EXPECT_EQ(Ler(Pasta_Dados + "bk.bak"), original);  // the file as it was
@@ -302,7 +305,8 @@ TEST_F(AberturaTest, RepairOfAFileTheUserMayNotWriteSaysItIsReadOnly) {
             fprintf(stderr, "%s\n", qPrintable(svc_.UltimaMensagem()));
             return 2;
         }
-        if (!Banco_Aberto || Caminho_Banco != arquivo || Rs_Clientes.Registros().RecordCount() != 0)
+        if (!Banco_Aberto || Caminho_Banco != arquivo ||
+            Acesso_Selecao::Registros(Rs_Clientes).RecordCount() != 0)
             return 3;
         return QDir(pasta.Caminho()).entryList(QDir::Files) == QStringList{QStringLiteral("teste.dbk")} ? 0
                                                                                                         : 4;
@@ -342,7 +346,7 @@ TEST_F(AberturaTest, RepairOfADamagedFileSavesWhatCanBeRead) {
     ASSERT_TRUE(Abre_Banco(arquivo));
     bool integro = true;
     try {
-        integro = Db_Atual.Valor("PRAGMA integrity_check").toString() == "ok";
+        integro = Db_Atual->Valor("PRAGMA integrity_check").toString() == "ok";
     } catch (const db::ErroBanco&) {
         integro = false;
     }
@@ -351,12 +355,12 @@ TEST_F(AberturaTest, RepairOfADamagedFileSavesWhatCanBeRead) {
     Repara_Banco();
     EXPECT_EQ(svc_.UltimaMensagem(), "Reparar-Terminado");
     ASSERT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Db_Atual.Valor("PRAGMA integrity_check").toString(), "ok");
-    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM CLIENTES").toInt(), 3000);
+    EXPECT_EQ(Db_Atual->Valor("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(Db_Atual->Valor("SELECT count(*) FROM CLIENTES").toInt(), 3000);
     // The five "ind1" indexes and the name-search index the open adds.
-    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt(), 6);
+    EXPECT_EQ(Db_Atual->Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt(), 6);
     EXPECT_NE(Ler(Pasta_Dados + "bk.bak"), Ler(arquivo));
-    EXPECT_EQ(Db_Atual.Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
+    EXPECT_EQ(Db_Atual->Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
     EXPECT_TRUE(Existe_Campo("CLIENTES", "usuario", Db_Atual));
 }
 
@@ -371,7 +375,7 @@ TEST_F(AberturaTest, RepairWhileAnotherProgramWritesFailsAndLosesNothing) {
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith("Não foi possivel Reparar o Banco de Dados"));
     outro.Confirmar();
     ASSERT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Db_Atual.Valor("SELECT nome FROM CLIENTES").toString(), "Gravada pelo outro programa");
+    EXPECT_EQ(Db_Atual->Valor("SELECT nome FROM CLIENTES").toString(), "Gravada pelo outro programa");
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + "bk_2.dbk.novo"));
 }
 
@@ -385,5 +389,5 @@ TEST_F(AberturaTest, FileWithoutPeopleTableIsReportedAndLeftClosed) {
     EXPECT_THROW(Abre_Banco(arquivo), db::ErroBanco);
     EXPECT_FALSE(Banco_Aberto);
     EXPECT_FALSE(Db_Atual.Aberta());
-    EXPECT_FALSE(Rs_Clientes.Registros().Aberto());
+    EXPECT_FALSE(Acesso_Selecao::Registros(Rs_Clientes).Aberto());
 }

@@ -5,6 +5,8 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/support/FakeServicos.h"
 
 #include <gtest/gtest.h>

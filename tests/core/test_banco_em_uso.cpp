@@ -2,6 +2,9 @@
 // replaces the file needs it alone, and a repair while another program has it open changes
 // nothing.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/db/Uso_Exclusivo.h"
 #include "tests/core/test_banco_apoio.h"
 
@@ -181,7 +184,7 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk_2.dbk")));
         ASSERT_TRUE(Banco_Aberto);
         EXPECT_EQ(Caminho_Banco, banco_);
-        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+        EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
 
         if (processo)
             EXPECT_TRUE(outro->Grava());
@@ -189,9 +192,9 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
             EXPECT_EQ(outra.Executar(
                           QStringLiteral("UPDATE CLIENTES SET nome = 'GRAVADO POR OUTRO' WHERE numero = 1")),
                       1);
-        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 1")).toString(),
+        EXPECT_EQ(Db_Atual->Valor(QStringLiteral("SELECT nome FROM CLIENTES WHERE numero = 1")).toString(),
                   QStringLiteral("GRAVADO POR OUTRO"));
-        Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'ANA' WHERE numero = 1"));
+        Db_Atual->Executar(QStringLiteral("UPDATE CLIENTES SET nome = 'ANA' WHERE numero = 1"));
         outra.Fechar();
         outro.reset();
 
@@ -199,7 +202,7 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         Repara_Banco();
         EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
         EXPECT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+        EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
         Fecha_Banco();
         QFile::remove(Pasta_Dados + QStringLiteral("bk.bak"));
         QFile::remove(Pasta_Dados + QStringLiteral("bk_2.dbk"));

@@ -1,6 +1,8 @@
 // Creation of a new person database: tables, fields, limits, indexes and default rows.
 
 #include "core/BancoEsquema.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include <QDir>

@@ -2,6 +2,9 @@
 // file and a recording stand-in for the main window.
 
 #include "core/BancoMenu.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/core/test_banco_apoio.h"
 #include "tests/support/Registro_Danificado.h"
 
@@ -85,7 +88,7 @@ TEST_F(MenuBanco, CopiaPropoeONomeDatadoENuncaSobrescreveOArquivoAberto) {
     // The open database stays open, on the same file.
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Mostra_Campos(0)")));
     // No work file is left beside the copy.
     EXPECT_EQ(QDir(pasta_->path()).entryList(QDir::Files).size(), 2);
@@ -150,7 +153,7 @@ TEST_F(MenuBanco, NovoRecusaNomeExistenteAntesDeFecharAlgo) {
               QStringLiteral("Já existe Banco de Dados com este nome, tente de novo."));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_EQ(svc_.caminhosIniciais.first(), Pasta_Dados);
 }
 
@@ -161,7 +164,7 @@ TEST_F(MenuBanco, NovoCriaEAbreUmBancoVazio) {
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, novo);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 0);
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Salvar")));
 }
@@ -181,7 +184,7 @@ TEST_F(MenuBanco, AbrirTrocaParaOutroBanco) {
     Abrir_Outro_Banco(janela_);
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, outro);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 0);
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
 }
 
@@ -200,7 +203,7 @@ TEST_F(MenuBanco, AbrirArquivoRuimDeixaEstadoUtilizavel) {
         << svc_.UltimaMensagem().toStdString();
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Desabilita_Tudo(1)"));
 
     // A database without the program's tables: no database, and the window knows it.
@@ -253,8 +256,8 @@ TEST_F(MenuBanco, RecarregarMantemOFiltroEVeLinhasDeOutroPrograma) {
     }
     Recarregar_Nomes = false;
     Recarregar_Dados(janela_);
-    ASSERT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 2);
+    ASSERT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 2);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_EQ(janela_.chamadas,
               (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Campos(0)"),
@@ -273,7 +276,7 @@ TEST_F(MenuBanco, RepararRespondidoNaoMantemOArquivoMasSelecionaTodos) {
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar Banco de Dados agora ?"));
     EXPECT_EQ(Resumo(banco_), antes);
     EXPECT_FALSE(QFileInfo::exists(Pasta_Dados + QStringLiteral("bk.bak")));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Selecao_Todos"));
 }
@@ -284,7 +287,7 @@ TEST_F(MenuBanco, RepararExecutaEReabre) {
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco_);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
 }
 
 // A register so damaged that it does not open (a page of people and the indexes the open reads
@@ -340,7 +343,8 @@ TEST_F(MenuBanco, RegistroQueNaoAbrePorDanoAindaPodeSerReparado) {
         << svc_.mensagens[1].texto.toStdString();
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, danificado);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 10000 - static_cast<int>(meio.rowids.size()));
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(),
+              10000 - static_cast<int>(meio.rowids.size()));
     EXPECT_TRUE(janela_.chamadas.contains(QStringLiteral("Desabilita_Tudo(1)")));
     EXPECT_EQ(janela_.chamadas.last(), QStringLiteral("Selecao_Todos"));
     EXPECT_TRUE(Banco_Danificado().isEmpty());

@@ -2,6 +2,9 @@
 // the losses are told, and no repair replaces an earlier repair's copy of the file.
 
 #include "core/BancoMenu.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/core/test_banco_apoio.h"
 #include "tests/support/Registro_Danificado.h"
 
@@ -74,7 +77,7 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
 
     // The indexes are whole, so the register opens; its damage shows when people are read.
     ASSERT_TRUE(Abre_Banco(arquivo_));
-    EXPECT_THROW(Db_Atual.Valor(QStringLiteral("SELECT count(email) FROM CLIENTES")), db::ErroBanco);
+    EXPECT_THROW(Db_Atual->Valor(QStringLiteral("SELECT count(email) FROM CLIENTES")), db::ErroBanco);
 
     svc_.respostas.enqueue(Resposta::Sim);
     Repara_Banco();
@@ -88,7 +91,7 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
                  Milhar(static_cast<qint64>(membrosPerdidos.size())), copia)
             .toStdString());
     ASSERT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Db_Atual.Valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(Db_Atual->Valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 
     // Exactly the people of the damaged pages are gone; every other one is there, whole.
     const std::set<qint64> todos = Todos();
@@ -96,24 +99,25 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     std::set_difference(todos.begin(), todos.end(), pessoasPerdidas.begin(), pessoasPerdidas.end(),
                         std::inserter(esperadas, esperadas.end()));
     EXPECT_EQ(Numeros(Db_Atual, QStringLiteral("SELECT numero FROM CLIENTES")), esperadas);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), static_cast<int>(esperadas.size()));
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), static_cast<int>(esperadas.size()));
     const qint64 meio = *esperadas.lower_bound(kPessoas / 2 + 200);
     const QVariantList linha =
         Db_Atual
-            .Linhas(QStringLiteral("SELECT nome, email, dtcadastro, rowid FROM CLIENTES "
-                                   "WHERE numero = ?"),
-                    {meio})
+            ->Linhas(QStringLiteral("SELECT nome, email, dtcadastro, rowid FROM CLIENTES "
+                                    "WHERE numero = ?"),
+                     {meio})
             .value(0);
     ASSERT_EQ(linha.size(), 4);
     EXPECT_EQ(linha.at(0).toString(), QStringLiteral("Pessoa Número %1 da Silva").arg(meio));
     EXPECT_EQ(linha.at(1).toString(), QStringLiteral("pessoa%1@exemplo.com.br").arg(meio));
     EXPECT_EQ(linha.at(2).toDate(), QDate(2024, 3, 1));
     EXPECT_EQ(linha.at(3).toLongLong(), meio);  // the stored order stays
-    EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")).toInt(),
+    EXPECT_EQ(Db_Atual->Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS")).toInt(),
               kPessoas - static_cast<int>(membrosPerdidos.size()));
     // The indexes are rebuilt.
     EXPECT_EQ(
-        Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 6);
+        Db_Atual->Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
+        6);
     EXPECT_EQ(Conteudo(copia), danificado);
 
     // A second repair keeps the first one's copy and makes its own under a new name.
@@ -123,7 +127,7 @@ TEST_F(ReparoDanificado, GuardaTodaLinhaLegivelEDizQuantasSePerderam) {
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Reparar-Terminado"));
     EXPECT_EQ(Conteudo(copia), danificado);
     EXPECT_EQ(Conteudo(Pasta_Dados + QStringLiteral("bk-002.bak")), reparado);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), static_cast<int>(esperadas.size()));
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), static_cast<int>(esperadas.size()));
 }
 
 // Without a readable index nothing tells exactly how many rows a damaged page held: the
@@ -172,14 +176,14 @@ TEST_F(ReparoDanificado, SemIndiceLegivelGuardaOQueLeEDizOsLimites) {
                 .arg(c.perdidos, Pasta_Dados + QStringLiteral("bk.bak"))
                 .toStdString());
         ASSERT_TRUE(Banco_Aberto);
-        EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), kPessoas);
+        EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), kPessoas);
         std::set<qint64> esperados;
         for (const Pagina_Tabela& p : membros)
             for (qint64 r : p.rowids)
                 if (!perdidos.count(r))
                     esperados.insert(r);
         EXPECT_EQ(Numeros(Db_Atual, QStringLiteral("SELECT rowid FROM CLIENTES_GRUPOS")), esperados);
-        EXPECT_EQ(Db_Atual.Valor(QStringLiteral("SELECT count(*) FROM LOGRADOUROS")).toInt(),
+        EXPECT_EQ(Db_Atual->Valor(QStringLiteral("SELECT count(*) FROM LOGRADOUROS")).toInt(),
                   c.logradouros ? 0 : 12);
         Fecha_Banco();
     }

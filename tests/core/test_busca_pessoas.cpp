@@ -3,6 +3,8 @@
 
 #include "core/Busca_Pessoas.h"
 #include "core/ProcedimentosTexto.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 using namespace vestrel;

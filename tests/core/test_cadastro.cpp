@@ -1,6 +1,8 @@
 // The open register as one value: opening a file changes nothing of the program until the value
 // is made the program's, and making the open register's parameters new keeps its selection.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
 #include "test_banco_apoio.h"
 
 #include "core/Cadastro.h"
@@ -42,21 +44,21 @@ TEST_F(CadastroTeste, AbrirNaoMudaOProgramaAteSerUsado) {
     EXPECT_EQ(cadastro.Padroes.Cidade, QStringLiteral("Recife"));
     // The program still works on the first register, in every shared name.
     EXPECT_EQ(Caminho_Banco, a);
-    EXPECT_EQ(Db_Atual.Caminho(), a);
+    EXPECT_EQ(Db_Atual->Caminho(), a);
     EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/a"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Natal"));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
     EXPECT_FALSE(Recarregar_Nomes);
 
     Usa_Cadastro(std::move(cadastro));
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, b);
-    EXPECT_EQ(Db_Atual.Caminho(), b);
+    EXPECT_EQ(Db_Atual->Caminho(), b);
     EXPECT_EQ(Pasta_Fotos, pasta_->path() + QStringLiteral("/imagens/b"));
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Turma"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Recife"));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_FALSE(conexaoA.Aberta());  // the register it replaced is closed
 }
@@ -81,7 +83,7 @@ TEST_F(CadastroTeste, ArquivosRecusadosDizemAteOndeForam) {
     EXPECT_TRUE(svc_.mensagens.isEmpty());
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, bom);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 1);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 1);
 }
 
 // New parameters of the open register (the settings window) keep its selection where it is.
@@ -101,15 +103,15 @@ TEST_F(CadastroTeste, ParametrosNovosGuardamASelecao) {
     EXPECT_EQ(Padroes_Pessoa.Estado, QStringLiteral("RN"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Natal"));
 
-    Db_Atual.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Turma', cidade = 'Caicó'"));
+    Db_Atual->Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Turma', cidade = 'Caicó'"));
     Rele_Parametros_Cadastro();
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Turma"));
     EXPECT_EQ(Padroes_Pessoa.Cidade, QStringLiteral("Caicó"));
 
     EXPECT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, a);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 3);
     EXPECT_FALSE(Recarregar_Nomes);
 }
 
@@ -118,18 +120,18 @@ TEST_F(CadastroTeste, ParametrosNovosGuardamASelecao) {
 TEST_F(CadastroTeste, SubstituirASelecaoTrocaSoElaEPedeNovaListaDeNomes) {
     const QString a = Registro(QStringLiteral("a.dbk"), 3, QStringLiteral("Setor"), QStringLiteral("Natal"));
     ASSERT_TRUE(Abre_Banco(a));
-    const auto conexao = Db_Atual.Estado();
+    const auto conexao = Db_Atual->Estado();
     Recarregar_Nomes = false;
 
     Substitui_Selecao(Selecao::De(
         Db_Atual,
         db::Recordset::Dynaset(Db_Atual, QStringLiteral("SELECT * FROM CLIENTES WHERE numero >= 2")),
         Selecao::Origem::Filtro));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 2);
     EXPECT_TRUE(Recarregar_Nomes);
     EXPECT_TRUE(Banco_Aberto);
-    EXPECT_EQ(Db_Atual.Estado(), conexao);
+    EXPECT_EQ(Db_Atual->Estado(), conexao);
     EXPECT_EQ(Caminho_Banco, a);
     EXPECT_EQ(Tabela_Campos[26].Rotulo, QStringLiteral("Setor"));
 }

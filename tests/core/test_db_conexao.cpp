@@ -1,5 +1,7 @@
 // Connections: keying, refused files, the old engine's text comparison, concurrency and crashes.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "support/Usuario_Comum.h"
 #include "test_banco_apoio.h"
 #include "tests/support/Usuario_Comum.h"

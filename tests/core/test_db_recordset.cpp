@@ -1,5 +1,7 @@
 // Recordsets: keyset, moves, fresh reads, finds, editing, clones, joins and snapshots.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 using namespace vestrel;

@@ -2,6 +2,7 @@
 // statement run here, checked by the people it gives on a small register.
 
 #include "core/Filtro_Pessoas.h"
+#include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 

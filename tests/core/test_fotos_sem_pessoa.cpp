@@ -4,6 +4,8 @@
 #include "core/Conclusao_Fotos.h"
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "support/Imagens_Ruins.h"
 #include "test_banco_apoio.h"
 

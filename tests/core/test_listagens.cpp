@@ -1,6 +1,9 @@
 // The listings' page-printing layer and the two listings, printed to PDF files and read back
 // with pdftotext.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include "core/Listagens.h"
@@ -306,7 +309,8 @@ TEST_F(ListagemTeste, CancelarNoMeioGuardaOQueSaiu) {
     // A cancelled record leaves the header's font in force.
     EXPECT_EQ(depois.Tam_Fonte, 8);
     // The selection's current row did not move.
-    EXPECT_TRUE(Rs_Clientes.Registros().Bof() || Rs_Clientes.Registros().AbsolutePosition() <= 0);
+    EXPECT_TRUE(Acesso_Selecao::Registros(Rs_Clientes).Bof() ||
+                Acesso_Selecao::Registros(Rs_Clientes).AbsolutePosition() <= 0);
 }
 
 TEST_F(ListagemTeste, FichaDevolveAFonteDeAntes) {
@@ -353,7 +357,8 @@ TEST_F(ListagemTeste, ListagemDeNomesNumaSoPagina) {
     EXPECT_TRUE(linhas[i + 2].trimmed().isEmpty());
     EXPECT_TRUE(linhas[i + 3].trimmed().isEmpty());
     EXPECT_EQ(linhas[i + 4].trimmed(), QStringLiteral("---FIM---"));
-    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 79);  // the selection stays where it was
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).AbsolutePosition(),
+              79);  // the selection stays where it was
 }
 
 }  // namespace vestrel::teste

@@ -5,6 +5,8 @@
 #include "core/ErroBancoTexto.h"
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include <QDir>

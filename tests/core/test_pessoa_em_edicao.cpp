@@ -4,6 +4,8 @@
 
 #include "core/Pessoa_em_Edicao.h"
 #include "core/Procedimentos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include <functional>

@@ -6,6 +6,9 @@
 #include "core/Pessoa.h"
 #include "core/Pessoa_em_Edicao.h"
 #include "core/Selecao.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 #include <functional>
@@ -247,7 +250,7 @@ TEST_F(SelecaoTeste, FechadaOuVaziaNaoAnda) {
 
 TEST_F(SelecaoTeste, ExcluidaSoSaiDaSelecaoQueAMostra) {
     Selecao s = Selecao::Todas(con_);
-    db::Recordset lista = s.Registros().Clone();  // as the name chooser keeps it
+    db::Recordset lista = Acesso_Selecao::Registros(s).Clone();  // as the name chooser keeps it
     ASSERT_TRUE(s.Vai_Para_Numero(2));
     // Another person than the one under the cursor: deleted, the selection keeps its rows.
     {

@@ -3,6 +3,8 @@
 
 #include "core/Tabelas_Auxiliares.h"
 #include "core/Teclas_Grupos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_banco_apoio.h"
 
 namespace vestrel::teste {

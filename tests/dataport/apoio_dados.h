@@ -7,6 +7,8 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dataport/Posicoes.h"
 #include "dataport/Tabela_Campos_Dados.h"
 #include "dataport/ui/Form1.h"
@@ -115,12 +117,12 @@ protected:
         return w;
     }
     QList<QVariantList> Pessoas(const QString& colunas) {
-        return janela_.Cadastro_em_Uso().Conexao.Linhas(
+        return janela_.Cadastro_em_Uso().Conexao->Linhas(
             QStringLiteral("SELECT %1 FROM CLIENTES ORDER BY numero").arg(colunas));
     }
     qint64 Conta(const QString& tabela) {
         return janela_.Cadastro_em_Uso()
-            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
+            .Conexao->Valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))
             .toLongLong();
     }
     QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }

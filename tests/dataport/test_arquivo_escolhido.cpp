@@ -72,7 +72,7 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
             // The header and one line a person.
             EXPECT_EQ(Linhas1252(longo).size(),
                       1 + janela_.Cadastro_em_Uso()
-                              .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
+                              .Conexao->Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
                               .toInt());
         } else {
             // The positions window opens on the chosen file, and the import reads it.
@@ -88,7 +88,7 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
             QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
             EXPECT_EQ(janela_.Cadastro_em_Uso()
-                          .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
+                          .Conexao->Valor(QStringLiteral("SELECT count(*) FROM CLIENTES"))
                           .toInt(),
                       2);
         }

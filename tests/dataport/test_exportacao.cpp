@@ -1,6 +1,8 @@
 // The export: header, person lines, separators, groups, file safety, and the execute button.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "dataport/Banco_Dados.h"
 #include "dataport/Erro_Dados.h"

@@ -2,6 +2,7 @@
 // the positions button and the export through the execute button.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
 
 #include "core/Pessoa.h"
 #include "core/db/Recordset.h"
@@ -100,7 +101,7 @@ TEST_F(Form1Dados, BancoQueNaoAbreDeixaOAnteriorEmUsoEmTudo) {
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao tentar abrir banco de dados ")));
     EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, a);
-    EXPECT_EQ(janela_.Cadastro_em_Uso().Conexao.Caminho(), a);
+    EXPECT_EQ(janela_.Cadastro_em_Uso().Conexao->Caminho(), a);
     EXPECT_TRUE(janela_.Cadastro_em_Uso().Conexao.Aberta());
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), a);
     EXPECT_EQ(Grupos(), grupos);

@@ -2,6 +2,8 @@
 // encodings and line ends, and that a failed or killed import leaves the register as it was.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "core/Fotos_Sem_Pessoa.h"
 #include "core/Pessoa.h"
@@ -85,7 +87,7 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
                             {"Windows-1252 CR", ParaWin1252(cr)}};
     for (const Forma& f : formas) {
         SCOPED_TRACE(f.nome);
-        janela_.Cadastro_em_Uso().Conexao.Executar(
+        janela_.Cadastro_em_Uso().Conexao->Executar(
             QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; "
                            "DELETE FROM GRUPOS WHERE nome = 'Importados'"));
         svc_.mensagens.clear();
@@ -112,12 +114,12 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         EXPECT_EQ(p[2][3], QString());  // neither F nor M
         EXPECT_EQ(p[2][4], QDate(1980, 5, 12));
 
-        const QVariant grupo = janela_.Cadastro_em_Uso().Conexao.Valor(
+        const QVariant grupo = janela_.Cadastro_em_Uso().Conexao->Valor(
             QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Importados'"));
         EXPECT_EQ(grupo.toInt(), 4);
         EXPECT_EQ(
             janela_.Cadastro_em_Uso()
-                .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4"))
+                .Conexao->Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 4"))
                 .toInt(),
             3);
         EXPECT_EQ(C<QLabel>("lblTotal")->text(), QStringLiteral("Total: 3"));
@@ -134,9 +136,9 @@ TEST_F(ImportacaoTeste, ArquivoDeTresPessoasNumGrupoNovoNasTresFormas) {
         // Imported accented names are found by the main window's name search (accent-free column).
         EXPECT_EQ(janela_.Cadastro_em_Uso()
                       .Conexao
-                      .Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
-                             {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
-                              QStringLiteral("*")})
+                      ->Valor(QStringLiteral("SELECT numero FROM CLIENTES WHERE nome_sem_acento LIKE ?"),
+                              {QStringLiteral("*") + Tira_Acentos(QStringLiteral("joão conc")) +
+                               QStringLiteral("*")})
                       .toInt(),
                   3);
     }
@@ -253,18 +255,18 @@ TEST_F(ImportacaoTeste, OpcoesDeEmailGrupoExistenteOcorrenciasEMarcaLida) {
     EXPECT_EQ(Conta(QStringLiteral("GRUPOS")), grupos);
     EXPECT_EQ(
         janela_.Cadastro_em_Uso()
-            .Conexao.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2"))
+            .Conexao->Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 2"))
             .toInt(),
         3);
     EXPECT_TRUE(Log().contains(QStringLiteral("-Coluna 2 (Ocorrências) não é importada: foi ignorada.\n")));
     EXPECT_FALSE(Log().contains(QStringLiteral("GRUPO:")));
 
     // A second import numbers on after the largest number.
-    janela_.Cadastro_em_Uso().Conexao.Executar(
+    janela_.Cadastro_em_Uso().Conexao->Executar(
         QStringLiteral("UPDATE CLIENTES SET numero = 41 WHERE numero = 3"));
     Importa(arquivo);
     EXPECT_EQ(janela_.Cadastro_em_Uso()
-                  .Conexao.Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES"))
+                  .Conexao->Valor(QStringLiteral("SELECT group_concat(numero) FROM CLIENTES"))
                   .toString(),
               QStringLiteral("1,2,41,42,43,44"));
 }
@@ -283,7 +285,7 @@ TEST_F(ImportacaoTeste, RecusasAntesDeImportar) {
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Arquivo não existe."));
     EXPECT_TRUE(Log().contains(QStringLiteral("-Arquivo CSV não encotrado.\n")));
     EXPECT_FALSE(janela_.Cadastro_em_Uso()
-                     .Conexao.Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Nada'"))
+                     .Conexao->Valor(QStringLiteral("SELECT numero FROM GRUPOS WHERE nome = 'Nada'"))
                      .isValid());
 
     // Text Windows-1252 cannot hold is refused, naming the line; an empty file stores nobody.

@@ -3,6 +3,8 @@
 // the folders do not show (a refused line, a missing file, numbering on).
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "dataport/Importacao.h"
 #include "dataport/Tabela_Campos_Dados.h"

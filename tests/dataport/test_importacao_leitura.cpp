@@ -104,7 +104,7 @@ TEST_F(ImportacaoLeitura, LinhasDeNulosEArquivosUtf16) {
     for (const auto& c : casos) {
         for (const QStringList& campos : {QStringList{"nome"}, QStringList{"nome", "email"}}) {
             SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(campos.size()) + " coluna(s)");
-            janela_.Cadastro_em_Uso().Conexao.Executar(
+            janela_.Cadastro_em_Uso().Conexao->Executar(
                 QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS; "
                                "DELETE FROM GRUPOS WHERE nome = 'Planilha'"));
             svc_.mensagens.clear();

@@ -1,6 +1,8 @@
 // Reading a data file: encodings, line ends, columns and the conversion of a column's value.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "dataport/Linha_Dados.h"
 

@@ -1,6 +1,8 @@
 // The positions list, the positions file and the positions window.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "dataport/ui/frmPosicoes.h"
 

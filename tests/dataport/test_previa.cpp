@@ -1,6 +1,8 @@
 // The import preview: the first five people as the import reads them, their names, and the window.
 
 #include "apoio_dados.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "dataport/Previa_Dados.h"
 #include "dataport/ui/frmTestar.h"

@@ -2,6 +2,7 @@
 // labels, the importable-field list and the lookups.
 
 #include "apoio_dados.h"
+#include "core/db/Recordset.h"
 
 #include "core/db/Conexao.h"
 #include "dataport/Tabela_Campos_Dados.h"

@@ -5,6 +5,8 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"

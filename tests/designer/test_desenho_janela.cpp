@@ -2,6 +2,8 @@
 // prompt on every way out, the keys, and the drawing of each object kind at screen scale.
 
 #include "core/Configuracao.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/ui/Cores.h"
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Recentes.h"

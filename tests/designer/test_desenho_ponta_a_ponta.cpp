@@ -9,6 +9,7 @@
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
 #include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/render/Campos_Cartao.h"
@@ -72,7 +73,7 @@ protected:
         DesenhoBancoTeste::SetUp();
         for (const Pessoa_Teste& p : Pessoas) {
             const QString nome = QString::fromUtf8(p.nome);
-            Db_Atual.Executar(
+            Db_Atual->Executar(
                 QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel, dtnascimento, "
                                "campo2) VALUES (?, ?, ?, 'N', ?, ?)"),
                 {p.numero, nome, nome.toUpper(), QString::fromLatin1(p.nascimento),

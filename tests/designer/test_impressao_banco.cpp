@@ -5,6 +5,8 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/print/Montador_Impressao.h"
@@ -40,7 +42,9 @@ protected:
             foto.save(dir.filePath(QStringLiteral("fotos/%1P01.jpg").arg(n, 5, 10, QLatin1Char('0'))), "JPG",
                       100);
         }
-        pessoas = db::Recordset::Dynaset(con, QStringLiteral("select * from CLIENTES order by numero"));
+        pessoas = Selecao::De(
+            con, db::Recordset::Dynaset(con, QStringLiteral("select * from CLIENTES order by numero")),
+            Selecao::Origem::Filtro);
         selecao = Selecao::De(
             con, db::Recordset::Dynaset(con, QStringLiteral("select * from CLIENTES order by numero")),
             Selecao::Origem::Filtro);
@@ -103,7 +107,7 @@ protected:
     QTemporaryDir dir;
     Pasta_Trabalho trabalho{dir.path()};  // the card keeps 100 characters of its paper model
     db::Conexao con;
-    db::Recordset pessoas;
+    Selecao pessoas;
     Selecao selecao;  // the same people, as the print service takes them
     Cartao cartao;
     Modelo_Papel modelo;
@@ -113,12 +117,12 @@ protected:
 }  // namespace
 
 TEST_F(ImpressaoBanco, UmCartaoPorPessoaNasCelulasDoPdf) {
-    pessoas.MoveLast();
+    pessoas.Ultima();
     EXPECT_EQ(Imprime(Quem_Imprimir::Todos, {}, false).join(' '),
               QStringLiteral("p1 1,1=F1 p1 1,2=F2 p1 1,3=F3 p1 1,4=F4 p1 1,5=F5"));
     EXPECT_TRUE(resultado.Feita());
     EXPECT_EQ(Status_Impressao, 0);
-    EXPECT_EQ(pessoas.Campo(QStringLiteral("numero")).toInt(), 5);  // the caller's row did not move
+    EXPECT_EQ(pessoas.Numero_Atual(), 5);  // the caller's row did not move
 }
 
 TEST_F(ImpressaoBanco, VersoSoComFundoSaiAoLado) {
@@ -187,8 +191,8 @@ TEST_F(ImpressaoBanco, PessoaAtualSaiDoValorDoPedidoSemLerOBanco) {
     EXPECT_EQ(varias->Parametros.Numero_Atual, 3);
 }
 
-TEST_F(ImpressaoBanco, RecordsetFechadoNaoMontaAExecucao) {
-    db::Recordset fechado;
+TEST_F(ImpressaoBanco, SelecaoFechadaNaoMontaAExecucao) {
+    Selecao fechado;
     Resultado_Impressao falha;
     const auto execucao = Montador_Impressao().Cartao_Do_Desenho(cartao).Pessoas(fechado).Monta(falha);
     EXPECT_FALSE(execucao);

@@ -5,6 +5,8 @@
 // way renders the same.
 
 #include "core/Pessoa.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/model/Vistas_Objeto.h"

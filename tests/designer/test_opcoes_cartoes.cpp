@@ -5,6 +5,7 @@
 #include "core/Banco.h"
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/print/Tipos_Impressao.h"
 #include "designer/ui/Comandos_Impressao.h"
@@ -35,9 +36,9 @@ protected:
     void SetUp() override {
         DesenhoBancoTeste::SetUp();
         for (int n = 1; n <= 10; ++n) {
-            Db_Atual.Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel) "
-                                             "VALUES (?, ?, ?, 'N')"),
-                              {n, QStringLiteral("Pessoa %1").arg(n), QStringLiteral("PESSOA %1").arg(n)});
+            Db_Atual->Executar(QStringLiteral("INSERT INTO CLIENTES (numero, nome, nome_sem_acento, sel) "
+                                              "VALUES (?, ?, ?, 'N')"),
+                               {n, QStringLiteral("Pessoa %1").arg(n), QStringLiteral("PESSOA %1").arg(n)});
             QImage foto(300, 200, QImage::Format_RGB32);
             foto.fill(Cor_Celula(n, false));
             foto.save(Pasta_Fotos + QStringLiteral("/%1P01.jpg").arg(n, 5, 10, QLatin1Char('0')), "JPG", 100);

@@ -5,6 +5,9 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
+#include "designer/print/Pessoas_Selecao.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 
@@ -413,7 +416,7 @@ namespace {
 
 // The print run reads the person through its recordset: dates arrive as dates, a column the
 // recordset lacks reads as null.
-TEST(RegistroRecordset, LePessoaDoBanco) {
+TEST(PessoasSelecao, LePessoaDoBanco) {
     QTemporaryDir dir;
     if (Config().senha_banco.isEmpty())
         Config().senha_banco = QStringLiteral("senha-de-teste");
@@ -423,8 +426,9 @@ TEST(RegistroRecordset, LePessoaDoBanco) {
     banco.Executar(
         QStringLiteral("INSERT INTO CLIENTES (numero, nome, dtnascimento, matricula, cidade) "
                        "VALUES (12, 'Ana Souza', '1990-03-07', '4711', 'Olinda')"));
-    db::Recordset rs = db::Recordset::Tabela(banco, QStringLiteral("CLIENTES"));
-    const Registro_Recordset pessoa(rs);
+    const Selecao selecao = Selecao::De(banco, db::Recordset::Tabela(banco, QStringLiteral("CLIENTES")),
+                                        Selecao::Origem::Registro);
+    const Pessoas_Selecao pessoa(selecao);
 
     Renderizador_Cartao r;
     Objeto_Cartao o;

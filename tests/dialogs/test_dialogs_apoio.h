@@ -5,6 +5,8 @@
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/support/FakeJanelaPrincipal.h"
 #include "tests/support/FakeServicos.h"
 
@@ -37,7 +39,7 @@ protected:
     }
 
     static QVariant Valor(const QString& sql, const QVariantList& parametros = {}) {
-        return Db_Atual.Valor(sql, parametros);
+        return Db_Atual->Valor(sql, parametros);
     }
     static QStringList Linhas(const QListWidget* lista) {
         QStringList r;
@@ -53,11 +55,11 @@ protected:
     }
     // A person, optionally in some groups.
     static void Pessoa(int numero, const QString& nome, std::initializer_list<int> grupos = {}) {
-        Db_Atual.Executar(
+        Db_Atual->Executar(
             QStringLiteral("insert into CLIENTES (numero, nome, nome_sem_acento, sel) values (?, ?, ?, 'N')"),
             {numero, nome, nome.toUpper()});
         for (int g : grupos)
-            Db_Atual.Executar(
+            Db_Atual->Executar(
                 QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (?, ?)"),
                 {numero, g});
     }

@@ -1,7 +1,10 @@
 // The filter window over a small register: people 1..6, groups 1 CLIENTES, 2 ALUNOS, 3
 // FUNCIONÁRIOS (disabled here), and the fake main window that receives the new selection.
 
+#include "core/Selecao_Banco.h"
 #include "core/Tabela_Campos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/ui/CaixaMascara.h"
 #include "dialogs/frmFiltrar.h"
 #include "test_dialogs_apoio.h"
@@ -34,16 +37,16 @@ protected:
         };
         for (const P& p : pessoas) {
             Pessoa(p.numero, QString::fromUtf8(p.nome), p.grupos);
-            Db_Atual.Executar("update CLIENTES set sexo=?, sel=?, dtnascimento=? where numero=?",
-                              {p.sexo, p.sel, QDate::fromString(p.nascimento, Qt::ISODate), p.numero});
+            Db_Atual->Executar("update CLIENTES set sexo=?, sel=?, dtnascimento=? where numero=?",
+                               {p.sexo, p.sel, QDate::fromString(p.nascimento, Qt::ISODate), p.numero});
         }
-        Db_Atual.Executar("update GRUPOS set situacao='d' where numero=3");
+        Db_Atual->Executar("update GRUPOS set situacao='d' where numero=3");
     }
     static QList<int> Numeros(const Selecao& selecao) {
         QList<int> r;
         if (!selecao.Aberta())
             return r;
-        db::Recordset rs = selecao.Registros().Clone();
+        db::Recordset rs = Acesso_Selecao::Registros(selecao).Clone();
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             r << rs.Campo("numero").toInt();
         return r;
@@ -98,7 +101,7 @@ TEST_F(Filtrar, MarcadasMulheresNoIntervaloNosDoisGruposPorNome) {
     EXPECT_EQ(fechou, 1);
 
     // The main window edits through the new selection: the change reaches the right person.
-    db::Recordset rs = principal_.selecao.Registros().Clone();
+    db::Recordset rs = Acesso_Selecao::Registros(principal_.selecao).Clone();
     rs.MoveFirst();
     rs.MoveNext();
     rs.Edit();

@@ -1,6 +1,8 @@
 // The group editor on a fresh register (groups 1 CLIENTES, 2 ALUNOS, 3 FUNCIONÁRIOS).
 
 #include "core/Teclas_Grupos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dialogs/frmGrupos.h"
 #include "test_dialogs_apoio.h"
 
@@ -21,7 +23,7 @@ protected:
 };
 
 TEST_F(Grupos, AbreComTodosOsGruposEmOrdemDeNome) {
-    Db_Atual.Executar("update GRUPOS set situacao='d' where numero=1");
+    Db_Atual->Executar("update GRUPOS set situacao='d' where numero=1");
     Config().FKey = {2, 0, 2, 0};
     frmGrupos j;
     EXPECT_EQ(Linhas(j.lstgrupos), QStringList({" -ALUNOS - (F5) - (F7)", "d-CLIENTES", " -FUNCIONÁRIOS"}));
@@ -137,7 +139,7 @@ TEST_F(Grupos, RenomearPeloPromptDeOutraLinhaEOListaSoMudaDepoisDoBanco) {
     j.txtgr->setText("alunos");
     j.cmdGravar_Click();
     EXPECT_EQ(Linhas(j.lstgrupos).at(0), " -alunos");
-    Db_Atual.Executar(
+    Db_Atual->Executar(
         "create trigger recusa before update on GRUPOS begin select raise(abort, 'recusado'); end");
     Escolhe(j, " -alunos");
     j.txtgr->setText("Outro");
@@ -158,7 +160,7 @@ TEST_F(Grupos, NomesRecusadosAntesDoBanco) {
     j.txtgr->setText(QString(51, 'x'));
     j.cmdGravar_Click();
     EXPECT_EQ(svc_.UltimaMensagem(), "O nome do grupo pode ter no máximo 50 caracteres.");
-    Db_Atual.Executar("insert into GRUPOS (numero, nome, situacao) values (32767, 'ULTIMO', ' ')");
+    Db_Atual->Executar("insert into GRUPOS (numero, nome, situacao) values (32767, 'ULTIMO', ' ')");
     j.txtgr->setText("D'Ávila");
     j.cmdGravar_Click();
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith("Erro ao gravar o grupo - Não há mais números livres"));

@@ -1,6 +1,9 @@
 // The listings window: choosing, printing to a PDF file through the printer dialog, cancelling,
 // errors, and the font and colour buttons.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/core/test_banco_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
 
@@ -98,7 +101,8 @@ TEST_F(JanelaListagens, FichaCompletaComRotulosEGruposDaJanelaPrincipal) {
     EXPECT_TRUE(t.contains(QStringLiteral("Grupos: A / B")));
     EXPECT_TRUE(t.contains(QStringLiteral("Time:")));
     EXPECT_TRUE(t.contains(QStringLiteral("---FIM---")));
-    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 7);  // the person shown does not move
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).AbsolutePosition(),
+              7);  // the person shown does not move
     Espera_Ociosa();
     EXPECT_TRUE(janela_->isVisible() || !janela_->result());  // the window stays open
 }
@@ -130,7 +134,7 @@ TEST_F(JanelaListagens, CancelarDuranteAImpressao) {
 }
 
 TEST_F(JanelaListagens, ErroNoBancoTerminaComMensagemEJanelaOciosa) {
-    Db_Atual.Executar(QStringLiteral("DROP TABLE CLIENTES_GRUPOS"));
+    Db_Atual->Executar(QStringLiteral("DROP TABLE CLIENTES_GRUPOS"));
     janela_->opt1[0]->setChecked(true);
     janela_->cmdImprimir->click();
     ASSERT_FALSE(svc_.mensagens.isEmpty());

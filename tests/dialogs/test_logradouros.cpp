@@ -1,5 +1,7 @@
 // The street-type editor on a fresh register (twelve street types, "Av." first).
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dialogs/frmLogradouros.h"
 #include "test_dialogs_apoio.h"
 
@@ -21,7 +23,7 @@ protected:
 
 TEST_F(Logradouros, ExcluirAvDeixaOnzeEAJanelaPrincipalRecarrega) {
     Pessoa(1, "Ana");
-    Db_Atual.Executar("update CLIENTES set logradouro='Av.' where numero=1");
+    Db_Atual->Executar("update CLIENTES set logradouro='Av.' where numero=1");
     frmLogradouros j;
     EXPECT_EQ(j.lblFormCaption->text(), "Vestrel - LOGRADOUROS");
     ASSERT_EQ(j.lstLogradouros->count(), 12);
@@ -105,7 +107,7 @@ TEST_F(Logradouros, PromptAoTrocarDeLinha) {
 }
 
 TEST_F(Logradouros, SalvarAntesDeTudoEPrimeiroNumeroNumaTabelaVazia) {
-    Db_Atual.Executar("delete from LOGRADOUROS");
+    Db_Atual->Executar("delete from LOGRADOUROS");
     frmLogradouros j;
     EXPECT_EQ(j.lstLogradouros->count(), 0);
     j.cmdGravar_Click();

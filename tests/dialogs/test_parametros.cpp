@@ -1,5 +1,7 @@
 // The settings window: what it shows when it opens and what closing it applies and stores.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/core/test_banco_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
 #include "tests/support/Imagens_Ruins.h"
@@ -254,7 +256,7 @@ TEST_F(JanelaParametros, SomenteLeituraCoresEOpcoes) {
 
 TEST_F(JanelaParametros, BancoRecusaParametrosEConfiguracaoAindaGravada) {
     Abre_Banco_Novo();
-    Db_Atual.Executar(QStringLiteral("DROP TABLE PARAMETROS"));
+    Db_Atual->Executar(QStringLiteral("DROP TABLE PARAMETROS"));
     Abre_E_Fecha([](frmParametros& j) { j.chkEsc->setChecked(true); });
     EXPECT_TRUE(
         svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao gravar os parâmetros do banco de dados - ")))

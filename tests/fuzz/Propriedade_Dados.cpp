@@ -2,6 +2,8 @@
 // read as a positions file.
 
 #include "Propriedades_Fuzz.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"

@@ -2,6 +2,9 @@
 // windows: every engine error reads in Portuguese (none shows the engine's English text), and a
 // register that fails to open because it is damaged can be repaired from the window's menu.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmMarcar.h"
 #include "register/frmNomes.h"
 #include "tests/register/test_entrada_apoio.h"
@@ -54,7 +57,7 @@ TEST_F(ErrosBancoJanela, RegistroSomenteLeituraEmPortuguesEmCadaComando) {
         InserePessoa(con, 2, QStringLiteral("BIA"));
     }
     frmEntrada& w = Abre(banco);
-    Db_Atual.Executar(QStringLiteral("PRAGMA query_only = 1"));
+    Db_Atual->Executar(QStringLiteral("PRAGMA query_only = 1"));
     const QString leitura = QStringLiteral("somente leitura");
 
     Confere(
@@ -259,7 +262,7 @@ TEST_F(ErrosBancoJanela, RegistroQueNaoAbrePorDanoEReparadoPeloMenu) {
     ASSERT_TRUE(Banco_Aberto);
     EXPECT_EQ(Caminho_Banco, banco);
     const int pessoas = 10000 - static_cast<int>(meio.rowids.size());
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), pessoas);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), pessoas);
     // The register's commands are back, nothing waits to be saved, and the people can be browsed.
     EXPECT_TRUE(Controle<QAction>(w, "mnu_arquivo_SalvarComo")->isEnabled());
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdNovo")->isEnabled());

@@ -2,6 +2,9 @@
 // window, over a small database with accents, wildcards and apostrophes.
 
 #include "core/ProcedimentosTexto.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/PainelMovel.h"
 #include "test_entrada_apoio.h"
 
@@ -144,7 +147,7 @@ TEST_F(BuscaTeste, GuardRefusedStopsNavigationSearchAndMarking) {
     J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_EQ(Controle<QLabel>(J(), "lblNseq")->text(), QStringLiteral("1"));
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 2);
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 6);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 6);
 }
 
 TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
@@ -170,7 +173,7 @@ TEST_F(BuscaTeste, F9StoresTheMarkAtOnceWithoutEnablingSave) {
 
 TEST_F(BuscaTeste, MarkAllAndUnmarkAllReachPeopleOutsideTheSelection) {
     J().Executa_Comando(ComandoTecla::FiltrarMarcados);
-    ASSERT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    ASSERT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
     J().Executa_Comando(ComandoTecla::MarcarTodos);
     EXPECT_EQ(Valor("select count(*) from CLIENTES where sel='S'").toInt(), 6);
     EXPECT_TRUE(Controle<QCheckBox>(J(), "chkSel")->isChecked());
@@ -190,12 +193,12 @@ TEST_F(BuscaTeste, MarkedAndEveryoneSelectionsByName) {
 
     J().Executa_Comando(ComandoTecla::Desfiltrar);
     EXPECT_FALSE(Controle<QLabel>(J(), "imgFiltrando")->isVisibleTo(&J()));
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 6);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 6);
     EXPECT_EQ(Mostrado(), QStringLiteral("5"));  // " Ana Lima" sorts first
     J().Executa_Comando(ComandoTecla::NavegProx);
     EXPECT_EQ(Mostrado(), QStringLiteral("12"));
 
-    Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='N'"));
+    Db_Atual->Executar(QStringLiteral("update CLIENTES set sel='N'"));
     J().Executa_Comando(ComandoTecla::FiltrarMarcados);
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), QStringLiteral("         0 / 0"));
     EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());

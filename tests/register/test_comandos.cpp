@@ -3,6 +3,9 @@
 // import/export program.
 
 #include "core/Informacao.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/ui/frmModelos.h"
 #include "designer/ui/frmOpcoesCartoes.h"
@@ -158,13 +161,13 @@ TEST_F(ComandosTeste, SearchBoxEnterSearchesAndF3Focuses) {
 }
 
 TEST_F(ComandosTeste, ToolbarKeysRunTheirCommands) {
-    Db_Atual.Executar(QStringLiteral("update CLIENTES set sel='S' where numero in (2, 6)"));
+    Db_Atual->Executar(QStringLiteral("update CLIENTES set sel='S' where numero in (2, 6)"));
     J().Botao(QStringLiteral("FILTRAMARCADOS"))->trigger();
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 2);
     J().Botao(QStringLiteral("SELECIONAR"))->trigger();
     EXPECT_EQ(Valor("select sel from CLIENTES where numero=2").toString(), QStringLiteral("N"));
     J().Botao(QStringLiteral("DESFILTRAR"))->trigger();
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 8);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 8);
     J().Botao(QStringLiteral("AJUDA"))->trigger();
     ASSERT_EQ(svc_.abertos.size(), 1);
     EXPECT_EQ(QUrlQuery(svc_.abertos[0]).queryItemValue(QStringLiteral("haba")), QStringLiteral("HELP"));
@@ -173,7 +176,7 @@ TEST_F(ComandosTeste, ToolbarKeysRunTheirCommands) {
         if (QAction* botao = J().Botao(QLatin1String(chave)))
             botao->trigger();
     EXPECT_TRUE(svc_.mensagens.isEmpty());
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 8);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 8);
 }
 
 TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {

@@ -2,6 +2,8 @@
 
 #include "core/Busca_Pessoas.h"
 #include "core/Cadastro.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "dialogs/frmParametros.h"
 #include "test_entrada_apoio.h"
 
@@ -33,10 +35,10 @@ TEST_F(EntradaTeste, JanelaPrincipalPeloContrato) {
     EXPECT_TRUE(Recarregar_Nomes);
 
     // Lists refilled after the editors changed them.
-    Db_Atual.Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (8, 'AAA', ' ')"));
+    Db_Atual->Executar(QStringLiteral("INSERT INTO GRUPOS (numero, nome, situacao) VALUES (8, 'AAA', ' ')"));
     p->Recarrega_Grupos();
     EXPECT_EQ(Controle<QComboBox>(*janela_, "cmbGrupos")->itemText(0), QStringLiteral("AAA"));
-    Db_Atual.Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Setor'"));
+    Db_Atual->Executar(QStringLiteral("UPDATE PARAMETROS SET campo1 = 'Setor'"));
     p->Aplica_Configuracao();
     EXPECT_EQ(Controle<QLabel>(*janela_, QStringLiteral("lblCampo%1").arg(1))->text(),
               QStringLiteral("Setor:"));

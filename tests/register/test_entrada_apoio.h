@@ -7,6 +7,8 @@
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Tabela_Campos.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/ui/CaixaMascara.h"
 #include "register/frmEntrada.h"
 #include "tests/support/FakeServicos.h"
@@ -88,7 +90,7 @@ protected:
     }
 
     QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const {
-        return Db_Atual.Valor(sql, parametros);
+        return Db_Atual->Valor(sql, parametros);
     }
 
     FakeServicos svc_;

@@ -1,6 +1,8 @@
 // Loading of the main window: new, refused, missing and older databases, the parameters
 // taken from the database, the field catalogue and closing.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
 
 #include "core/ui/CaixaMascara.h"

@@ -1,6 +1,8 @@
 // Faults of the main window under imported data, a second program on the same register,
 // engine errors and large registers.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
 
 #include <QFontMetrics>

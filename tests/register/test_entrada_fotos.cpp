@@ -1,6 +1,8 @@
 // The photo panel of the main window: photos from files, deleting and opening them, and the
 // webcam through a fake camera that hands out a fixed frame.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
 
 #include "core/Fotos_Pessoa.h"

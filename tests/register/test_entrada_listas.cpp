@@ -2,6 +2,8 @@
 // another register is opened and after a repair: the person on screen stays as it was, and
 // nothing counts as changed.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/register/test_entrada_apoio.h"
 
 #include <QAction>
@@ -194,9 +196,9 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
                             {numero})
                           .toString(),
                       QStringLiteral("2"));
-            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"),
-                              {numero});
-            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
+            Db_Atual->Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"),
+                               {numero});
+            Db_Atual->Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
             Rs_Clientes.Reconsulta();
         }
     }
@@ -206,7 +208,7 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
 // another change keeps it.
 TEST_F(ListasTeste, LogradouroQueSaiuDaListaContinuaGravado) {
     Mostra(0);
-    Db_Atual.Executar(QStringLiteral("DELETE FROM LOGRADOUROS WHERE nome = 'R.'"));
+    Db_Atual->Executar(QStringLiteral("DELETE FROM LOGRADOUROS WHERE nome = 'R.'"));
     J().Recarrega_Logradouros();
     EXPECT_FALSE(Controle<QPushButton>(J(), "cmdGravar")->isEnabled());
     Controle<QLineEdit>(J(), "txtDesc")->setText(QStringLiteral("nota"));

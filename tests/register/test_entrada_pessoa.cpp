@@ -1,6 +1,9 @@
 // Showing, editing, saving, creating and deleting people in the main window, with the
 // database checked afterwards.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
 
 #include "register/PainelMovel.h"
@@ -90,7 +93,7 @@ TEST_F(PessoaTeste, MesmaPessoaNaoEDesenhadaDeNovo) {
     auto& w = CarregaComPessoas();
     Mostra(0);
     Controle<QLineEdit>(w, "txtDesc")->setText(QStringLiteral("edição pendente"));
-    Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao='outra' WHERE numero=1"));
+    Db_Atual->Executar(QStringLiteral("UPDATE CLIENTES SET observacao='outra' WHERE numero=1"));
     w.Mostra_Pessoa();
     EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), QStringLiteral("edição pendente"));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
@@ -137,8 +140,8 @@ TEST_F(PessoaTeste, TextoGuardadoMaiorQueACaixaNaoECortado) {
     // The remark and e-mail columns hold more than their boxes let one type.
     const QString obs = QString(45, QLatin1Char('o'));
     const QString email = QString(50, QLatin1Char('e')) + QStringLiteral("@x.com.br");
-    Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET observacao=?, email=? WHERE numero=1"),
-                      {obs, email});
+    Db_Atual->Executar(QStringLiteral("UPDATE CLIENTES SET observacao=?, email=? WHERE numero=1"),
+                       {obs, email});
     Mostra(0);
     EXPECT_EQ(Controle<QLineEdit>(w, "txtDesc")->text(), obs);
     EXPECT_EQ(Controle<QLineEdit>(w, "txtEmail")->text(), email);
@@ -184,7 +187,7 @@ TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     EXPECT_EQ(svc_.dormido, 900);
     const auto linha =
         Db_Atual
-            .Linhas(QStringLiteral(
+            ->Linhas(QStringLiteral(
                 "select dtnascimento, dtadesao, dominio, telefone1, ddd, sel, nome_sem_acento, dtcadastro "
                 "from CLIENTES where numero=1"))
             .value(0);
@@ -199,7 +202,7 @@ TEST_F(PessoaTeste, SalvarGravaCamposEDataLimpaViraNula) {
     EXPECT_EQ(linha[6].toString(), QStringLiteral("Ana Julia"));
     EXPECT_EQ(linha[7].toDate(), QDate(2020, 1, 15));  // never rewritten
     // Still on the same person; the banner shows its place.
-    EXPECT_EQ(Rs_Clientes.Registros().Campo("numero").toInt(), 1);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo("numero").toInt(), 1);
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         1 / 3"));
 }
 
@@ -332,11 +335,11 @@ TEST_F(PessoaTeste, NovaPessoaNumeroDoBancoInteiroPadroesEGrupoUmaVez) {
     EXPECT_EQ(Controle<QLabel>(w, "lblNseq")->text(), QStringLiteral("51"));
     EXPECT_EQ(Controle<QLabel>(w, "lblDtCadastro")->text(), QStringLiteral("14/12/2026"));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdExcluir")->isEnabled());
-    EXPECT_EQ(Rs_Clientes.Registros().Campo("numero").toInt(), 51);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo("numero").toInt(), 51);
     EXPECT_EQ(Controle<QLabel>(w, "pwbTotal")->text(), QStringLiteral("         4 / 4"));
     const auto linha =
         Db_Atual
-            .Linhas(QStringLiteral(
+            ->Linhas(QStringLiteral(
                 "select dtcadastro, dtnascimento, cep, sel, telefone1 from CLIENTES where numero=51"))
             .value(0);
     ASSERT_EQ(linha.size(), 5);
@@ -432,8 +435,8 @@ TEST_F(PessoaTeste, MostraCamposEEsconderEModoSomenteLeitura) {
 TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
     auto& w = CarregaComPessoas();
     Mostra(1);
-    Db_Atual.Executar(QStringLiteral("update clientes set sel='S'"));
-    Db_Atual.Executar(
+    Db_Atual->Executar(QStringLiteral("update clientes set sel='S'"));
+    Db_Atual->Executar(
         QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (5, 2)"));
     // The window to mark people one by one, closed at once: the shown person is read again.
     std::function<void()> fecha = [&] {

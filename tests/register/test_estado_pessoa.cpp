@@ -3,6 +3,8 @@
 // fail (a register another program holds for writing, a file the user may not write) and leave
 // the person, its boxes and Save as they were, and the card printed for the person as stored.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/editor/frmDesenho.h"
 #include "designer/model/Arquivo_Cartao.h"
@@ -99,7 +101,7 @@ public:
     }
     QList<int> Grupos_Gravados(int pessoa) {
         QList<int> r;
-        for (const QVariantList& l : Db_Atual.Linhas(
+        for (const QVariantList& l : Db_Atual->Linhas(
                  QStringLiteral("SELECT numero_grupo FROM CLIENTES_GRUPOS WHERE numero_cliente = ? "
                                 "ORDER BY numero_grupo"),
                  {pessoa}))
@@ -362,7 +364,7 @@ TEST_F(EscritaRecusada, RegistroOcupadoDeixaAPessoaComoEstava) {
             Abre(banco);
             Mostra(0);
             // The window waits this long for the register before it gives up (seconds otherwise).
-            Db_Atual.Valor(QStringLiteral("PRAGMA busy_timeout = 100"));
+            Db_Atual->Valor(QStringLiteral("PRAGMA busy_timeout = 100"));
             {
                 db::Conexao outro = Conecta(banco);
                 outro.Executar(QString::fromLatin1(trava));
@@ -381,9 +383,9 @@ TEST_F(EscritaRecusada, RegistroOcupadoDeixaAPessoaComoEstava) {
             EXPECT_EQ(Grupos_Gravados(1), QList<int>{kAlunos});
             EXPECT_EQ(Marca_No_Banco(2), QStringLiteral("N"));
             // ANA as she was, for the next command.
-            Db_Atual.Executar(QStringLiteral("UPDATE CLIENTES SET cidade = NULL, sel = 'N'"));
-            Db_Atual.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS"));
-            Db_Atual.Executar(
+            Db_Atual->Executar(QStringLiteral("UPDATE CLIENTES SET cidade = NULL, sel = 'N'"));
+            Db_Atual->Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS"));
+            Db_Atual->Executar(
                 QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (1, 2)"));
             janela_.reset();
             Fecha_Banco();

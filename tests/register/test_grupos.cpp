@@ -1,6 +1,8 @@
 // Group membership of the shown person: the Enter and Leave buttons and the keys F5 to F8
 // (Ctrl to leave), checked in the database.
 
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
 
 #include <QListWidget>
@@ -57,7 +59,7 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     EXPECT_EQ(Linhas(1, 1), 1);
 
     // The database already holds the row the list did not show: the list gains it, no second row.
-    Db_Atual.Executar(
+    Db_Atual->Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 2)"));
     Controle<QComboBox>(J(), "cmbGrupos")
         ->setCurrentIndex(Controle<QComboBox>(J(), "cmbGrupos")->findText(QStringLiteral("ALUNOS")));
@@ -66,7 +68,7 @@ TEST_F(GruposTeste, EnterAndLeaveWriteAtOnceAndNeverTwice) {
     EXPECT_EQ(Linhas(1, 2), 1);
 
     // Leave removes every row of the pair, duplicates included.
-    Db_Atual.Executar(
+    Db_Atual->Executar(
         QStringLiteral("insert into CLIENTES_GRUPOS (numero_cliente, numero_grupo) values (1, 1)"));
     Controle<QListWidget>(J(), "lstgrupos")->setCurrentRow(0);
     Controle<QPushButton>(J(), "cmdGrupoSair")->click();

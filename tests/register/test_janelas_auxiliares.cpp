@@ -1,6 +1,9 @@
 // The main window opens the group, street-type, filter and about windows and follows what they
 // change: its group and street-type lists, the key F5-F8 bindings and the current selection.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "core/ui/Janela_Principal.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFiltrar.h"
@@ -147,7 +150,7 @@ TEST_F(JanelasAuxiliares, FiltroVazioSimMostraASelecaoVaziaENaoVoltaATodos) {
                      });
     EXPECT_EQ(Controle<QLabel>(J(), "pwbTotal")->text(), "         0 / 0");
     EXPECT_TRUE(Controle<QLineEdit>(J(), "txtNome")->isHidden());
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 0);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 0);
     EXPECT_TRUE(Recarregar_Nomes);
     // Person commands on the empty selection do nothing.
     J().Form_KeyDown(Qt::Key_F9, Qt::NoModifier, nullptr);

@@ -2,6 +2,9 @@
 // modes, the bulk buttons and their scope, go to line, and storing errors.
 
 #include "core/Lista_Selecao.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmMarcar.h"
 #include "tests/register/test_entrada_apoio.h"
 
@@ -67,7 +70,8 @@ TEST_F(JanelaMarcar, ListaASelecaoComOSinalDeMarca) {
     EXPECT_EQ(j.lblTotal->text(), QStringLiteral("Linhas: 4"));
     EXPECT_EQ(j.lblFormCaption->text(), QStringLiteral("Vestrel - MARCAR"));
     EXPECT_TRUE(j.chkTeclado->isChecked());
-    EXPECT_EQ(Rs_Clientes.Registros().AbsolutePosition(), 0);  // the main window's row is not moved
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).AbsolutePosition(),
+              0);  // the main window's row is not moved
 }
 
 TEST_F(JanelaMarcar, ModoTecladoEnterAlternaExatamenteAsLinhasSelecionadas) {
@@ -167,7 +171,7 @@ TEST_F(JanelaMarcar, PessoaExcluidaNoMeioTempoFicaComoEsta) {
     Prepara(3);
     frmMarcar j;
     EXPECT_EQ(j.Lista()->Texto(1), QStringLiteral(" P02"));
-    Db_Atual.Executar(QStringLiteral("delete from CLIENTES where numero = 2"));
+    Db_Atual->Executar(QStringLiteral("delete from CLIENTES where numero = 2"));
     j.optAplicar[1]->setChecked(true);
     j.cmdInvertir->click();
     EXPECT_EQ(j.Lista()->Texto(1), QStringLiteral(" P02"));
@@ -222,7 +226,7 @@ TEST_F(JanelaMarcar, SelecaoVaziaDaListaVaziaEBotoesInertes) {
 TEST_F(JanelaMarcar, ErroAoGravarTerminaEmMensagem) {
     Prepara(3);
     frmMarcar j;
-    Db_Atual.Fechar();
+    Db_Atual.Fecha();
     j.optAplicar[1]->setChecked(true);
     j.cmdTodos->click();
     EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("Erro ao marcar a pessoa - ")));

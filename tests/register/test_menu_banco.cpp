@@ -1,5 +1,8 @@
 // The database entries of the main window's menu, through the window itself.
 
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "tests/register/test_entrada_apoio.h"
 
 #include <QAction>
@@ -49,9 +52,9 @@ TEST_F(MenuBancoJanela, AbrirArquivoRuimDeixaAJanelaUtilizavel) {
 TEST_F(MenuBancoJanela, RecarregarMantemSoOsMarcadosEMostraOPrimeiro) {
     frmEntrada& j = Prepara();
     j.Executa_Comando(ComandoTecla::FiltrarMarcados);
-    Db_Atual.Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
+    Db_Atual->Executar(QStringLiteral("update CLIENTES set sel = 'S' where numero = 1"));
     Controle<QAction>(j, "mnu_arquivo_Recarregar")->trigger();
-    EXPECT_EQ(Rs_Clientes.Registros().RecordCount(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).RecordCount(), 3);
     EXPECT_FALSE(Controle<QLabel>(j, "imgFiltrando")->isHidden());
     EXPECT_FALSE(Controle<QLineEdit>(j, "txtNome")->isHidden());
     EXPECT_EQ(Controle<QLineEdit>(j, "txtNome")->text(), QStringLiteral("ANA"));

@@ -2,6 +2,9 @@
 // pending-changes guard), and leaving.
 
 #include "core/Lista_Selecao.h"
+#include "core/Selecao_Banco.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "register/frmNomes.h"
 #include "tests/register/test_entrada_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
@@ -56,7 +59,7 @@ TEST_F(JanelaNomes, ListaSoEMontadaQuandoASelecaoFoiTrocada) {
     // Leaving and coming back: the same list and the same chosen row.
     j.cmdVoltar->click();
     EXPECT_FALSE(j.isVisible());
-    Db_Atual.Executar(QStringLiteral("update CLIENTES set nome = 'BRUNO' where numero = 1"));
+    Db_Atual->Executar(QStringLiteral("update CLIENTES set nome = 'BRUNO' where numero = 1"));
     j.show();
     EXPECT_EQ(j.Montagens(), 1);
     EXPECT_EQ(Nomes(j).first(), QStringLiteral("CAIO"));
@@ -83,14 +86,14 @@ TEST_F(JanelaNomes, EscolherPassaPelaGuardaEMostraAPessoa) {
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(principal_.chamadas,
               (QStringList{QStringLiteral("Verifica_Alteracoes"), QStringLiteral("Mostra_Pessoa")}));
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 3);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 3);
 
     // The person without a name can be chosen too, by a double click.
     principal_.chamadas.clear();
     j.show();
     Escolhe(j, 1);
     emit j.List1->doubleClicked(j.Lista()->index(1));
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 2);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 2);
     EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
 }
 
@@ -102,7 +105,7 @@ TEST_F(JanelaNomes, GuardaRecusadaMantemAPessoaEAJanela) {
     j.cmdEscolher->click();
     EXPECT_TRUE(j.isVisible());
     EXPECT_EQ(principal_.chamadas, QStringList{QStringLiteral("Verifica_Alteracoes")});
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 1);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
 TEST_F(JanelaNomes, NadaEscolhidoOuPessoaSumidaNaoFazNada) {
@@ -113,11 +116,11 @@ TEST_F(JanelaNomes, NadaEscolhidoOuPessoaSumidaNaoFazNada) {
     EXPECT_TRUE(principal_.chamadas.isEmpty());
 
     Escolhe(j, 2);
-    Db_Atual.Executar(QStringLiteral("delete from CLIENTES where numero = 3"));
+    Db_Atual->Executar(QStringLiteral("delete from CLIENTES where numero = 3"));
     j.cmdEscolher->click();
     EXPECT_TRUE(j.isVisible());
     EXPECT_FALSE(principal_.chamadas.contains(QStringLiteral("Mostra_Pessoa")));
-    EXPECT_EQ(Rs_Clientes.Registros().Campo(QStringLiteral("numero")).toInt(), 1);
+    EXPECT_EQ(Acesso_Selecao::Registros(Rs_Clientes).Campo(QStringLiteral("numero")).toInt(), 1);
 }
 
 TEST_F(JanelaNomes, F12SaiDaLista) {

@@ -3,6 +3,8 @@
 
 #include "core/Pastas.h"
 #include "core/Texto1252.h"
+#include "core/db/Conexao.h"
+#include "core/db/Recordset.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "designer/model/Modelo_Papel.h"
 #include "register/Paginas.h"

@@ -3,6 +3,7 @@
 // and registers itself for its lifetime (restoring the previous registration when it goes).
 
 #include "core/Cadastro.h"
+#include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 #include "core/ui/Janela_Principal.h"
 

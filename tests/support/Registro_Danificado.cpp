@@ -1,4 +1,5 @@
 #include "Registro_Danificado.h"
+#include "core/db/Recordset.h"
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
