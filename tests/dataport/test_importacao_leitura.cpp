@@ -63,10 +63,10 @@ protected:
     }
     // Removes the people and the group `grupo`, as before any import.
     void Limpa(const QString& grupo) {
-        janela_.Cadastro_em_Uso().Conexao.Executar(
+        janela_.Cadastro_em_Uso().Conexao->Executar(
             QStringLiteral("DELETE FROM CLIENTES; DELETE FROM CLIENTES_GRUPOS"));
-        janela_.Cadastro_em_Uso().Conexao.Executar(QStringLiteral("DELETE FROM GRUPOS WHERE nome = ?"),
-                                                   {grupo});
+        janela_.Cadastro_em_Uso().Conexao->Executar(QStringLiteral("DELETE FROM GRUPOS WHERE nome = ?"),
+                                                    {grupo});
     }
 };
 
