@@ -16,17 +16,15 @@
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
+#include "test_pdf_apoio.h"
 
 #include <gtest/gtest.h>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
-#include <functional>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -210,95 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ComFundo" : "SemFundo"; });
 
 // The filled boxes a page of a PDF file draws (its content and the forms it draws), in mm from
-// the page's top-left corner: enough of PDF for what Saida_Pdf writes (q, Q, cm, re, f and Do of
-// Flate-compressed forms).
+// the page's top-left corner.
 QList<QRectF> Retangulos_Pdf(const QString& arquivo, int pagina = 1) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray pdf = f.readAll();
-    struct Objeto {
-        QByteArray dicionario, fluxo;
-    };
-    QHash<int, Objeto> objetos;
-    QList<int> paginas;
-    static const QRegularExpression inicio(QStringLiteral("(\\d+) 0 obj\\n"));
-    for (auto it = inicio.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const qsizetype de = m.capturedEnd();
-        const qsizetype fimObjeto = pdf.indexOf("\nendobj", de);
-        const qsizetype fluxo = pdf.indexOf("\nstream\n", de);
-        Objeto o;
-        if (fluxo >= 0 && fluxo < fimObjeto) {
-            o.dicionario = pdf.mid(de, fluxo - de);
-            static const QRegularExpression tamanho(QStringLiteral("/Length (\\d+)"));
-            const qsizetype n = tamanho.match(QString::fromLatin1(o.dicionario)).captured(1).toLongLong();
-            o.fluxo = pdf.mid(fluxo + 8, n);
-            if (o.dicionario.contains("/FlateDecode")) {
-                QByteArray z(4, '\0');
-                const quint32 esperado = static_cast<quint32>(o.fluxo.size()) * 20 + 4096;
-                for (int k = 0; k < 4; ++k)
-                    z[k] = static_cast<char>((esperado >> (24 - 8 * k)) & 0xFF);
-                o.fluxo = qUncompress(z + o.fluxo);
-            }
-        } else {
-            o.dicionario = pdf.mid(de, fimObjeto - de);
-        }
-        if (o.dicionario.contains("/Type /Page ") && !o.dicionario.contains("/Type /Pages"))
-            paginas << m.captured(1).toInt();
-        objetos.insert(m.captured(1).toInt(), o);
-    }
-    std::sort(paginas.begin(), paginas.end());
-    if (pagina < 1 || pagina > paginas.size())
-        return {};
-    const QString paginaDic = QString::fromLatin1(objetos.value(paginas[pagina - 1]).dicionario);
-    static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
-    const double alturaPontos = caixa.match(paginaDic).captured(2).toDouble();
-    static const QRegularExpression conteudos(QStringLiteral("/Contents (\\d+) 0 R"));
-    const int conteudo = conteudos.match(paginaDic).captured(1).toInt();
-
+    const double porMm = 72.0 / 25.4;
     QList<QRectF> retangulos;
-    // Runs a content stream under the matrix [a b c d e f] (only scales and moves are written).
-    std::function<void(const QByteArray&, const QString&, QTransform)> roda =
-        [&](const QByteArray& fluxo, const QString& dicionario, QTransform ctm) {
-            QList<QTransform> pilha;
-            QList<double> numeros;
-            QRectF caminho;
-            QString nome;
-            for (const QByteArray& t : fluxo.simplified().split(' ')) {
-                bool ok = false;
-                const double v = t.toDouble(&ok);
-                if (ok) {
-                    numeros << v;
-                    continue;
-                }
-                if (t == "q") {
-                    pilha << ctm;
-                } else if (t == "Q") {
-                    ctm = pilha.takeLast();
-                } else if (t == "cm" && numeros.size() >= 6) {
-                    const auto n = numeros.mid(numeros.size() - 6);
-                    ctm = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]) * ctm;
-                } else if (t == "re" && numeros.size() >= 4) {
-                    const auto n = numeros.mid(numeros.size() - 4);
-                    caminho = ctm.mapRect(QRectF(n[0], n[1], n[2], n[3]).normalized());
-                } else if (t == "f") {
-                    const double porMm = 72.0 / 25.4;
-                    retangulos << QRectF(caminho.x() / porMm, (alturaPontos - caminho.bottom()) / porMm,
-                                         caminho.width() / porMm, caminho.height() / porMm);
-                } else if (t.startsWith('/')) {
-                    nome = QString::fromLatin1(t.mid(1));
-                } else if (t == "Do") {
-                    const QRegularExpression ref(QStringLiteral("/%1 (\\d+) 0 R").arg(nome));
-                    const Objeto o = objetos.value(ref.match(dicionario).captured(1).toInt());
-                    if (o.dicionario.contains("/Subtype /Form"))
-                        roda(o.fluxo, QString::fromLatin1(o.dicionario), ctm);
-                }
-                if (!t.isEmpty() && !ok && !t.startsWith('/'))
-                    numeros.clear();
-            }
-        };
-    roda(objetos.value(conteudo).fluxo, paginaDic, QTransform());
+    for (const QRectF& r : Caixas_Preenchidas(arquivo, pagina).caixas)
+        retangulos << QRectF(r.x() / porMm, r.y() / porMm, r.width() / porMm, r.height() / porMm);
     return retangulos;
 }
 

@@ -17,18 +17,15 @@
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
+#include "test_pdf_apoio.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
-#include <functional>
 #include <memory>
 
 using namespace vestrel;
@@ -224,103 +221,6 @@ int Barras_Na_Linha(const QImage& img, int y, int x0, int x1) {
         escuro = e;
     }
     return barras;
-}
-
-// The filled boxes a PDF page draws, in points from the page's top-left corner, and the page's
-// height in points: enough of PDF for what the outputs write (q, Q, cm, re, f, and Do of forms,
-// their streams Flate-compressed or not, their resources in the page or in an object of their own).
-struct Caixas_Pagina {
-    QList<QRectF> caixas;
-    double altura = 0;
-};
-Caixas_Pagina Caixas_Preenchidas(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray pdf = f.readAll();
-    struct Objeto {
-        QByteArray dicionario, fluxo;
-    };
-    QHash<int, Objeto> objetos;
-    int pagina = 0;
-    static const QRegularExpression inicio(QStringLiteral("(\\d+) 0 obj\\s"));
-    for (auto it = inicio.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const qsizetype de = m.capturedEnd();
-        const qsizetype fim = pdf.indexOf("endobj", de);
-        const qsizetype fluxo = pdf.indexOf("stream", de);
-        Objeto o;
-        if (fluxo >= 0 && fluxo < fim) {
-            o.dicionario = pdf.mid(de, fluxo - de);
-            qsizetype dados = fluxo + 6;
-            while (pdf[dados] == '\r' || pdf[dados] == '\n')
-                ++dados;
-            o.fluxo = pdf.mid(dados, pdf.lastIndexOf("endstream", fim) - dados);
-            if (o.dicionario.contains("/FlateDecode") && !o.dicionario.contains("/Image")) {
-                QByteArray z(4, '\0');
-                const quint32 esperado = static_cast<quint32>(o.fluxo.size()) * 50 + 65536;
-                for (int k = 0; k < 4; ++k)
-                    z[k] = static_cast<char>((esperado >> (24 - 8 * k)) & 0xFF);
-                o.fluxo = qUncompress(z + o.fluxo);
-            }
-        } else {
-            o.dicionario = pdf.mid(de, fim - de);
-        }
-        const int numero = m.captured(1).toInt();
-        if (o.dicionario.contains("/Type /Page\n") || o.dicionario.contains("/Type /Page "))
-            pagina = numero;
-        objetos.insert(numero, o);
-    }
-    auto referencia = [](const QByteArray& dicionario, const QString& chave) {
-        const QRegularExpression r(QStringLiteral("/%1 (\\d+) 0 R").arg(chave));
-        return r.match(QString::fromLatin1(dicionario)).captured(1).toInt();
-    };
-    QByteArray dicionarioPagina = objetos.value(pagina).dicionario;
-    if (const int recursos = referencia(dicionarioPagina, QStringLiteral("Resources")))
-        dicionarioPagina += objetos.value(recursos).dicionario;
-    Caixas_Pagina r;
-    static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
-    r.altura = caixa.match(QString::fromLatin1(dicionarioPagina)).captured(2).toDouble();
-    std::function<void(const QByteArray&, const QByteArray&, QTransform)> roda =
-        [&](const QByteArray& fluxo, const QByteArray& dicionario, QTransform ctm) {
-            QList<QTransform> pilha;
-            QList<double> numeros;
-            QRectF caminho;
-            QString nome;
-            for (const QByteArray& t : fluxo.simplified().split(' ')) {
-                bool ok = false;
-                const double v = t.toDouble(&ok);
-                if (ok) {
-                    numeros << v;
-                    continue;
-                }
-                if (t == "q") {
-                    pilha << ctm;
-                } else if (t == "Q" && !pilha.isEmpty()) {
-                    ctm = pilha.takeLast();
-                } else if (t == "cm" && numeros.size() >= 6) {
-                    const auto n = numeros.mid(numeros.size() - 6);
-                    ctm = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]) * ctm;
-                } else if (t == "re" && numeros.size() >= 4) {
-                    const auto n = numeros.mid(numeros.size() - 4);
-                    caminho = ctm.mapRect(QRectF(n[0], n[1], n[2], n[3]).normalized());
-                } else if (t == "f") {
-                    r.caixas << QRectF(caminho.x(), r.altura - caminho.bottom(), caminho.width(),
-                                       caminho.height());
-                } else if (t.startsWith('/')) {
-                    nome = QString::fromLatin1(t.mid(1));
-                } else if (t == "Do") {
-                    const Objeto o = objetos.value(referencia(dicionario, nome));
-                    if (o.dicionario.contains("/Subtype /Form"))
-                        roda(o.fluxo, o.dicionario, ctm);
-                }
-                if (!t.isEmpty() && !ok && !t.startsWith('/'))
-                    numeros.clear();
-            }
-        };
-    roda(objetos.value(referencia(objetos.value(pagina).dicionario, QStringLiteral("Contents"))).fluxo,
-         dicionarioPagina, QTransform());
-    return r;
 }
 
 class SaidasImpressao : public ::testing::TestWithParam<Saida_Teste> {};
