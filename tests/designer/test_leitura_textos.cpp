@@ -4,13 +4,15 @@
 // code as long as its box allows), printed to PDF files on a page of the card's own size and on
 // A4 sheets of one and of two columns, portrait and landscape. Every code of every sheet decodes
 // with both zbarimg and ZXingReader from renderings by pdftoppm and by Ghostscript at 300 and
-// 600 dpi, and at 150 dpi from 0,4 mm narrow elements. All the codes of a sheet share one page
-// per rendering and are cut out of it.
+// 600 dpi, and at 150 dpi from 0,4 mm narrow elements. The same sheets printed through the paged
+// device a printer gets (a QPdfWriter at 300 dpi standing for a 300-dpi printer) read at the
+// printer's own 300 dpi. All the codes of a sheet share one page per rendering and are cut out of it.
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Geometria_Impressao.h"
 #include "designer/print/Motor_Impressao.h"
+#include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/BufferTexto.h"
 #include "designer/render/DesenhoBarras.h"
@@ -20,11 +22,14 @@
 
 #include <gtest/gtest.h>
 #include <QHash>
+#include <QPdfWriter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -188,7 +193,18 @@ std::string Larguras_Vistas(const QImage& recorte, const Codigo_Impresso& c) {
     return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
 }
 
-TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
+// Where the sheets go: the PDF file printer, or the paged device of a printer at its resolution;
+// the resolutions the pages are rendered at.
+struct Saida_Leitura {
+    const char* nome;
+    int dpiDispositivo;  // 0: the PDF file printer
+    std::vector<int> dpis;
+};
+
+class LeituraTextos : public ::testing::TestWithParam<Saida_Leitura> {};
+
+TEST_P(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
+    const Saida_Leitura& destino = GetParam();
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
     QTemporaryDir dir;
@@ -311,7 +327,16 @@ TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
 
             const QString pdf = dir.filePath(QStringLiteral("folha%1_%2.pdf").arg(f).arg(codigo39 ? 39 : 25));
             {
-                Saida_Pdf saida(pdf, folha.pagina);
+                std::unique_ptr<QPdfWriter> escritor;
+                std::unique_ptr<Saida_Impressao> saida;
+                if (destino.dpiDispositivo > 0) {
+                    escritor = std::make_unique<QPdfWriter>(pdf);
+                    escritor->setResolution(destino.dpiDispositivo);
+                    escritor->setPageLayout(folha.pagina);
+                    saida = std::make_unique<Saida_Paginada>(*escritor);
+                } else {
+                    saida = std::make_unique<Saida_Pdf>(pdf, folha.pagina);
+                }
                 Renderizador_Cartao renderizador;
                 Cartao_Renderizado fonte(cartao, renderizador);
                 Motor_Impressao motor;
@@ -322,16 +347,19 @@ TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
                     const auto v = valores.constFind(QString::number(numero) + QLatin1Char('/') + nome);
                     return v == valores.constEnd() ? QVariant() : QVariant(*v);
                 });
-                const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, gente, par, saida);
+                const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, gente, par, *saida);
                 ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
                 ASSERT_EQ(r.Celulas, pessoas);
-                saida.Encerra();
+                if (auto* arquivo = dynamic_cast<Saida_Pdf*>(saida.get()))
+                    arquivo->Encerra();
+                else
+                    static_cast<Saida_Paginada&>(*saida).Encerra();
             }
 
             // Each code cut out with 4 mm of quiet zone at both ends, turned upright.
             const qsizetype primeiro = codigos.size() - pessoas * objetos.size();
             for (const Rasterizador rasterizador : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
-                for (const int dpi : {150, 300, 600}) {
+                for (const int dpi : destino.dpis) {
                     const std::string leitura =
                         std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi";
                     const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
@@ -384,3 +412,10 @@ TEST(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Saidas, LeituraTextos,
+                         ::testing::Values(Saida_Leitura{"ArquivoPdf", 0, {150, 300, 600}},
+                                           Saida_Leitura{"Impressora300", 300, {300}}),
+                         [](const ::testing::TestParamInfo<Saida_Leitura>& i) {
+                             return std::string(i.param.nome);
+                         });
