@@ -3,7 +3,6 @@
 #include "register/Tela_Entrada.h"
 
 #include "core/ui/CaixaMascara.h"
-#include "core/ui/Caixa_Falada.h"
 #include "register/PainelMovel.h"
 
 #include <QAction>
@@ -30,8 +29,6 @@ constexpr int EsquerdaCampos = 80;
 
 void Tela_Entrada::Monta_Tela(QMainWindow* janela) {
     janela_ = janela;
-    // Before the combo boxes are made: each is heard by its name, not by the item it shows.
-    Instala_Caixas_Faladas();
     central = new QWidget(janela);
     central->setObjectName(QStringLiteral("frmEntrada_area"));
     central->setAutoFillBackground(true);
@@ -403,6 +400,12 @@ void Tela_Entrada::Monta_Controles() {
     };
     for (const auto& [controle, nome] : falados)
         controle->setAccessibleName(QString::fromUtf8(nome));
+    // A combo box is heard by the item it shows (Qt names it so on Linux, its own name standing
+    // only for an empty box); what the box is comes from the label beside it, which labels it,
+    // and where the label says it only in part, from its description.
+    lblSexo->setBuddy(cmbSexo);
+    lblEnder->setBuddy(cmbLogr);
+    cmbLogr->setAccessibleDescription(QStringLiteral("Tipo de logradouro"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -436,10 +439,12 @@ void Tela_Entrada::Monta_Paineis() {
     // 0: groups.
     picGrupos = painel("picGrupos", 56, 456, 505, 73);
     picGrupos->setFrameShape(QFrame::StyledPanel);
-    texto(picGrupos, "lblGruposExistentes", QStringLiteral("Grupos Existentes (F4):"), 20, 3);
+    QLabel* lblGruposExistentes =
+        texto(picGrupos, "lblGruposExistentes", QStringLiteral("Grupos Existentes (F4):"), 20, 3);
     cmbGrupos = new QComboBox(picGrupos);
     cmbGrupos->setObjectName(QStringLiteral("cmbGrupos"));
     cmbGrupos->setGeometry(20, 19, 180, AlturaCaixa);
+    lblGruposExistentes->setBuddy(cmbGrupos);  // what the box is, for a screen reader
     cmdGrupos = botao(picGrupos, "cmdGrupos", QStringLiteral("..."), QStringLiteral("Tela de Grupos"), 202,
                       19, 24, AlturaCaixa);
     texto(picGrupos, "lblTeclasEntrar", QStringLiteral("F5,F6,F7,F8  ->"), 20, 46);

@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript zbar-tools zxing-cpp-tools xvfb xauth
   clang clang-format qt6-translations-l10n
+  # The accessibility bus, for the tests that read the windows as a screen reader does.
+  dbus dbus-x11 at-spi2-core libatspi2.0-dev
 )
 
 missing=()
