@@ -145,7 +145,11 @@ Leitor_Atspi::~Leitor_Atspi() {
     atspi_exit();
 }
 
-bool Leitor_Atspi::Procura_Aplicacao(const QString& nome) {
+bool Leitor_Atspi::Procura_Aplicacao(const QString& nome, qint64 pid) {
+    Solta_Caixas();
+    if (aplicacao_)
+        g_object_unref(Acessivel(aplicacao_));
+    aplicacao_ = nullptr;
     const QDeadlineTimer prazo(Espera_ms);
     do {
         AtspiAccessible* mesa = atspi_get_desktop(0);
@@ -156,7 +160,12 @@ bool Leitor_Atspi::Procura_Aplicacao(const QString& nome) {
                 continue;
             // Nothing of it is kept: each read asks the application again.
             atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
-            if (Nome(app) == nome && Filhos(app) > 0)
+            GError* erro = nullptr;
+            const guint seu_pid = atspi_accessible_get_process_id(app, &erro);
+            const bool sabido = erro == nullptr;
+            if (erro)
+                g_error_free(erro);
+            if (sabido && seu_pid == pid && Nome(app) == nome && Filhos(app) > 0)
                 aplicacao_ = app;
             else
                 g_object_unref(app);

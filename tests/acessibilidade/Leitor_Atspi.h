@@ -25,13 +25,15 @@ struct Caixa_Ouvida {
 
 class Leitor_Atspi {
 public:
-    Leitor_Atspi();  // joins the accessibility bus this process's environment names
+    // Joins the accessibility bus this process's environment names. The library joins one bus
+    // in the life of a process: once it has left one it cannot join another.
+    Leitor_Atspi();
     ~Leitor_Atspi();
     Leitor_Atspi(const Leitor_Atspi&) = delete;
     Leitor_Atspi& operator=(const Leitor_Atspi&) = delete;
 
-    // Waits, up to a generous bound, for an application of that name on the desktop.
-    bool Procura_Aplicacao(const QString& nome);
+    // Waits, up to a generous bound, for the application of that name and process on the desktop.
+    bool Procura_Aplicacao(const QString& nome, qint64 pid);
     // Finds every combo box of the application's windows, in the order of the tree: how many.
     size_t Procura_Caixas();
     // What a screen reader gets now for the i-th of them.

@@ -1,5 +1,6 @@
 #include "Sessao_Acessivel.h"
 
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
@@ -90,7 +91,12 @@ QProcess* Sessao_Acessivel::Lanca(const QString& programa, const QStringList& ar
     p->setProgram(programa);
     p->setArguments(argumentos);
     p->setProcessEnvironment(ambiente);
-    p->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // A group of its own, ended whole; and ended too should this process die without its
+    // destructor (a test run's time limit).
+    p->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     // Its error output goes to a file, so that no full pipe ever stops it.
     p->setStandardErrorFile(Arquivo_Erros(programa));
     p->start();
@@ -164,6 +170,10 @@ QString Sessao_Acessivel::Inicia() {
 }
 
 QString Sessao_Acessivel::Inicia_Programa(const QString& programa, QString& erro) {
+    if (programa_) {  // one left by a test that stopped half-way
+        QString descarte;
+        Encerra_Programa(descarte);
+    }
     QProcessEnvironment amb = ambiente_;
     const QString raiz = pasta_.path();
     amb.insert(QStringLiteral("HOME"), raiz + QStringLiteral("/home"));
@@ -184,6 +194,10 @@ QString Sessao_Acessivel::Inicia_Programa(const QString& programa, QString& erro
     if (linha.isEmpty())
         erro = QStringLiteral("said nothing: ") + Erros(programa);
     return linha;
+}
+
+qint64 Sessao_Acessivel::Pid_Programa() const {
+    return programa_ ? programa_->processId() : 0;
 }
 
 QString Sessao_Acessivel::Ordem(const QString& ordem) {

@@ -3,8 +3,7 @@
 // combo box by the item it shows, so what the box is has to reach the screen reader another way:
 // by the label that labels it, or its description.
 
-#include "Leitor_Atspi.h"
-#include "Sessao_Acessivel.h"
+#include "Mesa_Acessivel.h"
 
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
@@ -29,68 +28,66 @@ TEST(CaixasFaladasTeste, LeitorDeTelaOuveOQueACaixaEEOItemQueMostra) {
     if (!faltam.isEmpty())
         GTEST_SKIP() << "this machine lacks " << faltam.join(QLatin1String(", ")).toStdString()
                      << " (scripts/deps.sh installs them)";
-    Sessao_Acessivel sessao;
-    const QString falha = sessao.Inicia();
-    ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
+    Mesa_Acessivel& mesa = Mesa();
+    ASSERT_TRUE(mesa.erro.isEmpty()) << mesa.erro.toStdString();
+    Sessao_Acessivel& sessao = mesa.sessao;
+    Leitor_Atspi& leitor = *mesa.leitor;
     QString erro;
     ASSERT_EQ(sessao.Inicia_Programa(QStringLiteral(VESTREL_ENTRADA_FALADA), erro), QStringLiteral("pronta"))
         << erro.toStdString();
 
-    {
-        Leitor_Atspi leitor;
-        ASSERT_TRUE(leitor.Procura_Aplicacao(QStringLiteral("entrada_falada")))
-            << "the window never showed on the accessibility bus";
-        const size_t n = leitor.Procura_Caixas();
-        ASSERT_GE(n, 3u);  // sex, street type, groups
+    ASSERT_TRUE(leitor.Procura_Aplicacao(QStringLiteral("entrada_falada"), sessao.Pid_Programa()))
+        << "the window never showed on the accessibility bus";
+    const size_t n = leitor.Procura_Caixas();
+    ASSERT_GE(n, 3u);  // sex, street type, groups
 
-        QSet<QString> ditas;
+    QSet<QString> ditas;
+    for (size_t i = 0; i < n; ++i) {
+        const Caixa_Ouvida c = leitor.Caixa(i);
+        const QString o_que = c.O_Que_E().simplified();
+        EXPECT_FALSE(o_que.isEmpty()) << Descreve(c);
+        EXPECT_FALSE(ditas.contains(o_que.toCaseFolded())) << Descreve(c);
+        ditas.insert(o_que.toCaseFolded());
+    }
+
+    struct Caso {
+        const char* caixa;  // its object name, for the window's program
+        const char* e;      // words of what a screen reader says it is
+        std::vector<const char*> itens;
+    };
+    const Caso casos[] = {
+        {"cmbSexo", "Sexo", {"F", "M", ""}},
+        {"cmbLogr", "Tipo de logradouro", {"R.", "Av.", "Pr."}},
+        {"cmbGrupos", "Grupos existentes", {"FUNCIONÁRIOS", "ALUNOS"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caixa);
+        const QString e = QString::fromUtf8(caso.e);
+        std::optional<size_t> qual;
         for (size_t i = 0; i < n; ++i) {
-            const Caixa_Ouvida c = leitor.Caixa(i);
-            const QString o_que = c.O_Que_E().simplified();
-            EXPECT_FALSE(o_que.isEmpty()) << Descreve(c);
-            EXPECT_FALSE(ditas.contains(o_que.toCaseFolded())) << Descreve(c);
-            ditas.insert(o_que.toCaseFolded());
+            if (leitor.Caixa(i).O_Que_E().contains(e, Qt::CaseInsensitive)) {
+                EXPECT_FALSE(qual.has_value()) << "two boxes say \"" << caso.e << "\"";
+                qual = i;
+            }
         }
-
-        struct Caso {
-            const char* caixa;  // its object name, for the window's program
-            const char* e;      // words of what a screen reader says it is
-            std::vector<const char*> itens;
-        };
-        const Caso casos[] = {
-            {"cmbSexo", "Sexo", {"F", "M", ""}},
-            {"cmbLogr", "Tipo de logradouro", {"R.", "Av.", "Pr."}},
-            {"cmbGrupos", "Grupos existentes", {"FUNCIONÁRIOS", "ALUNOS"}},
-        };
-        for (const Caso& caso : casos) {
-            SCOPED_TRACE(caso.caixa);
-            const QString e = QString::fromUtf8(caso.e);
-            std::optional<size_t> qual;
-            for (size_t i = 0; i < n; ++i) {
-                if (leitor.Caixa(i).O_Que_E().contains(e, Qt::CaseInsensitive)) {
-                    EXPECT_FALSE(qual.has_value()) << "two boxes say \"" << caso.e << "\"";
-                    qual = i;
-                }
+        ASSERT_TRUE(qual.has_value()) << "no combo box says it is \"" << caso.e << "\"";
+        for (const char* item_utf8 : caso.itens) {
+            const QString item = QString::fromUtf8(item_utf8);
+            ASSERT_EQ(
+                sessao.Ordem(QStringLiteral("%1 %2").arg(QLatin1String(caso.caixa), item)).toStdString(),
+                (QStringLiteral("ok ") + item).trimmed().toStdString());
+            // The window answered after the keys: the bus already has it, but a loaded
+            // machine may be slow to say so.
+            Caixa_Ouvida c = leitor.Caixa(*qual);
+            const QDeadlineTimer prazo(60000);
+            while (!(c.focada && c.nome == (item.isEmpty() ? e : item)) && !prazo.hasExpired()) {
+                QThread::msleep(50);
+                c = leitor.Caixa(*qual);
             }
-            ASSERT_TRUE(qual.has_value()) << "no combo box says it is \"" << caso.e << "\"";
-            for (const char* item_utf8 : caso.itens) {
-                const QString item = QString::fromUtf8(item_utf8);
-                ASSERT_EQ(
-                    sessao.Ordem(QStringLiteral("%1 %2").arg(QLatin1String(caso.caixa), item)).toStdString(),
-                    (QStringLiteral("ok ") + item).trimmed().toStdString());
-                // The window answered after the keys: the bus already has it, but a loaded
-                // machine may be slow to say so.
-                Caixa_Ouvida c = leitor.Caixa(*qual);
-                const QDeadlineTimer prazo(60000);
-                while (!(c.focada && c.nome == (item.isEmpty() ? e : item)) && !prazo.hasExpired()) {
-                    QThread::msleep(50);
-                    c = leitor.Caixa(*qual);
-                }
-                EXPECT_TRUE(c.focada) << Descreve(c);
-                // The item shown is its name; an empty box is named by what it is.
-                EXPECT_EQ(c.nome.toStdString(), (item.isEmpty() ? e : item).toStdString()) << Descreve(c);
-                EXPECT_TRUE(c.O_Que_E().contains(e, Qt::CaseInsensitive)) << Descreve(c);
-            }
+            EXPECT_TRUE(c.focada) << Descreve(c);
+            // The item shown is its name; an empty box is named by what it is.
+            EXPECT_EQ(c.nome.toStdString(), (item.isEmpty() ? e : item).toStdString()) << Descreve(c);
+            EXPECT_TRUE(c.O_Que_E().contains(e, Qt::CaseInsensitive)) << Descreve(c);
         }
     }
 
