@@ -118,6 +118,17 @@ void Insere_Linha(const db::Conexao& banco, const Pessoa& p, db::Recordset* sele
                    valores);
 }
 
+// Within the caller's write transaction: how the row stored under `numero` stands against
+// `lida` (none: only that it still exists).
+Resultado_Gravacao Confere_Linha(const db::Conexao& banco, qint32 numero, const Pessoa* lida) {
+    const std::optional<Pessoa> guardada = Le_Pessoa(banco, numero);
+    if (!guardada)
+        return Resultado_Gravacao::Excluida;
+    if (lida && *guardada != *lida)
+        return Resultado_Gravacao::Alterada_por_Outro;
+    return Resultado_Gravacao::Gravada;
+}
+
 }  // namespace
 
 const QStringList& Colunas_Pessoa() {
@@ -273,11 +284,9 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
     }
 
     db::Transacao transacao(banco, true);
-    const std::optional<Pessoa> guardada = Le_Pessoa(banco, *p.numero);
-    if (!guardada)
-        return Resultado_Gravacao::Excluida;
-    if (original && *guardada != *original)
-        return Resultado_Gravacao::Alterada_por_Outro;
+    if (const Resultado_Gravacao r = Confere_Linha(banco, *p.numero, original);
+        r != Resultado_Gravacao::Gravada)
+        return r;
     QStringList atribuicoes;
     QVariantList valores;
     for (const QString& c : Colunas_Gravadas()) {
@@ -294,10 +303,25 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
     return Resultado_Gravacao::Gravada;
 }
 
+Resultado_Gravacao Escreve_na_Pessoa_Lida(const db::Conexao& banco, const Pessoa& lida,
+                                          const std::function<void()>& escrita) {
+    if (!lida.numero)
+        throw db::ErroBanco(QStringLiteral("A pessoa não tem número."));
+    db::Transacao transacao(banco, true);
+    if (const Resultado_Gravacao r = Confere_Linha(banco, *lida.numero, &lida);
+        r != Resultado_Gravacao::Gravada)
+        return r;
+    escrita();
+    transacao.Confirmar();
+    return Resultado_Gravacao::Gravada;
+}
+
 int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos,
                   db::Recordset* selecao) {
     {
-        db::Transacao transacao(banco, true);
+        std::optional<db::Transacao> transacao;
+        if (!banco.EmTransacao())
+            transacao.emplace(banco, true);
         banco.Executar(QStringLiteral("DELETE FROM CLIENTES_GRUPOS WHERE numero_cliente = ?"), {numero});
         banco.Executar(QStringLiteral("DELETE FROM OCORRENCIAS WHERE numero_cliente = ?"), {numero});
         const bool naSelecao = selecao && selecao->Aberto() && selecao->Atualizavel() && !selecao->Bof() &&
@@ -307,7 +331,8 @@ int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaF
             selecao->Delete();
         else
             banco.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {numero});
-        transacao.Confirmar();
+        if (transacao)
+            transacao->Confirmar();
     }
     int apagadas = 0;
     if (!pastaFotos.isEmpty()) {

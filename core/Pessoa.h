@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace vestrel {
@@ -96,10 +97,22 @@ qint64 Total_Pessoas(const db::Conexao& banco);
 
 // ---- saving ----
 enum class Resultado_Gravacao {
-    Gravada,             // written
+    Gravada,             // written (or nothing there was to write)
     Alterada_por_Outro,  // the stored row is no longer the one the caller started from: nothing written
     Excluida,            // the person was deleted meanwhile: nothing written
 };
+
+// The one rule of every write on a person read earlier (her save, her delete, her mark, her
+// memberships, her photo files): in one write transaction the row stored under lida.numero is
+// compared with `lida`, the person as she was read, and only when they are the same does
+// `escrita` run, in that transaction, which is then committed. Excluida: no row has that number
+// any more; Alterada_por_Outro: the row holds other values (another program changed her, or
+// deleted her and gave her number to someone else); `escrita` does not run either way. Files
+// `escrita` writes are written while the register's write lock is held, so that no other
+// program gives the number to someone else meanwhile. An error of `escrita` rolls the
+// transaction back and is thrown on. `lida` must carry a number.
+Resultado_Gravacao Escreve_na_Pessoa_Lida(const db::Conexao& banco, const Pessoa& lida,
+                                          const std::function<void()>& escrita);
 
 // Saves a person. A new one (no number) gets the largest number plus one; the number, the row
 // and its memberships of `grupos` are written in one write transaction, and p.numero is set.
@@ -119,8 +132,9 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
                                 db::Recordset* selecao = nullptr);
 
 // ---- deleting ----
-// Deletes the person's memberships, occurrences and row in one transaction, then its photo
-// files in `pastaFotos` (when not empty). When `selecao` is on that person's row, the row is
+// Deletes the person's memberships, occurrences and row in one transaction (the caller's when
+// one is open, as in Escreve_na_Pessoa_Lida), then its photo files in `pastaFotos` (when not
+// empty). When `selecao` is on that person's row, the row is
 // deleted through it (it leaves a hole the moves skip). Returns the number of photo files removed.
 int Exclui_Pessoa(const db::Conexao& banco, qint32 numero, const QString& pastaFotos,
                   db::Recordset* selecao = nullptr);

@@ -241,49 +241,76 @@ Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, const QStri
     return r;
 }
 
-int Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao) {
+Resultado_Gravacao Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos,
+                                            Selecao* selecao, int* fotos) {
     const std::optional<qint32> n = Numero();
     if (!n)
-        return 0;
-    const int fotos = Exclui_Pessoa(banco, *n, pastaFotos, selecao ? selecao->Linha_Da_Pessoa(*n) : nullptr);
+        return Resultado_Gravacao::Gravada;
+    int apagadas = 0;
+    // Her row is looked for under the selection's cursor only once it is known to be hers.
+    const Resultado_Gravacao r = Escreve_na_Pessoa_Lida(banco, *lida_, [&] {
+        apagadas = Exclui_Pessoa(banco, *n, pastaFotos, selecao ? selecao->Linha_Da_Pessoa(*n) : nullptr);
+    });
+    if (r != Resultado_Gravacao::Gravada)
+        return r;
     Esquece();
-    return fotos;
+    if (fotos)
+        *fotos = apagadas;
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------
 // Memberships and mark
 
-bool Pessoa_em_Edicao::Entra_Grupo(const db::Conexao& banco, int grupo) {
+Resultado_Gravacao Pessoa_em_Edicao::Escreve_Fotos(const db::Conexao& banco,
+                                                   const std::function<void()>& escrita) const {
+    if (!Numero()) {
+        escrita();
+        return Resultado_Gravacao::Gravada;
+    }
+    return Escreve_na_Pessoa_Lida(banco, *lida_, escrita);
+}
+
+Resultado_Gravacao Pessoa_em_Edicao::Entra_Grupo(const db::Conexao& banco, int grupo) {
     if (!mostrada_ || grupos_.contains(grupo))
-        return false;
+        return Resultado_Gravacao::Gravada;
     if (const std::optional<qint32> n = Numero()) {
-        // Nothing written: she is in it already by another program's hand, or no longer exists.
-        if (!vestrel::Entra_Grupo(banco, *n, grupo) && !Grupos_Pessoa(banco, *n).contains(grupo))
-            return false;
+        // Her row is hers: the membership is written, or was there already by another hand.
+        const Resultado_Gravacao r =
+            Escreve_na_Pessoa_Lida(banco, *lida_, [&] { vestrel::Entra_Grupo(banco, *n, grupo); });
+        if (r != Resultado_Gravacao::Gravada)
+            return r;
     }
     grupos_ << grupo;
-    return true;
+    return Resultado_Gravacao::Gravada;
 }
 
-bool Pessoa_em_Edicao::Sai_Grupo(const db::Conexao& banco, int grupo) {
+Resultado_Gravacao Pessoa_em_Edicao::Sai_Grupo(const db::Conexao& banco, int grupo) {
     if (!mostrada_ || !grupos_.contains(grupo))
-        return false;
-    if (const std::optional<qint32> n = Numero())
-        vestrel::Sai_Grupo(banco, *n, grupo);
+        return Resultado_Gravacao::Gravada;
+    if (const std::optional<qint32> n = Numero()) {
+        const Resultado_Gravacao r =
+            Escreve_na_Pessoa_Lida(banco, *lida_, [&] { vestrel::Sai_Grupo(banco, *n, grupo); });
+        if (r != Resultado_Gravacao::Gravada)
+            return r;
+    }
     grupos_.removeAll(grupo);
-    return true;
+    return Resultado_Gravacao::Gravada;
 }
 
-bool Pessoa_em_Edicao::Alterna_Marca(const db::Conexao& banco) {
+Resultado_Gravacao Pessoa_em_Edicao::Alterna_Marca(const db::Conexao& banco) {
     if (!mostrada_)
-        return false;
+        return Resultado_Gravacao::Gravada;
     const bool marcada = !editada_.sel;
     if (const std::optional<qint32> n = Numero()) {
-        Marca_Pessoa(banco, *n, marcada);
+        const Resultado_Gravacao r =
+            Escreve_na_Pessoa_Lida(banco, *lida_, [&] { Marca_Pessoa(banco, *n, marcada); });
+        if (r != Resultado_Gravacao::Gravada)
+            return r;
         lida_->sel = marcada;
     }
     editada_.sel = marcada;
-    return true;
+    return Resultado_Gravacao::Gravada;
 }
 
 void Pessoa_em_Edicao::Marca_Todas(const db::Conexao& banco, bool marcadas) {

@@ -4,7 +4,10 @@
 // changed, and her number. The window sets one field per box change, asks Verifica before a
 // save and shows the message of its outcome, then asks Salva; it shows what this value holds.
 // A saved person's memberships and mark are written at once (Entra_Grupo, Sai_Grupo,
-// Alterna_Marca); a new person's wait for her Save, which writes them with her row. Database
+// Alterna_Marca); a new person's wait for her Save, which writes them with her row. Every write
+// on a saved person (Salva, Exclui, the memberships, the mark, her photo files) is made on the
+// row read or not at all (Escreve_na_Pessoa_Lida, core/Pessoa.h): when another program deleted
+// or changed her since, it says so (Excluida, Alterada_por_Outro) and writes nothing. Database
 // errors are thrown as db::ErroBanco and leave the value as it was.
 //
 //   Pessoa_em_Edicao e;
@@ -18,6 +21,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vestrel {
@@ -117,19 +121,24 @@ public:
     Resultado_Gravacao Salva(const db::Conexao& banco, const QString& pastaFotos);
 
     // Deletes the saved person (memberships, occurrences, row, then her photo files in
-    // `pastaFotos`); then nobody is shown. Returns the photo files removed. When `selecao` (the
-    // selection the window shows) has her under its cursor, her row is deleted through it, by
-    // its row number, and she leaves it (a hole its moves skip).
-    int Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao = nullptr);
+    // `pastaFotos`), when her row is still the one read; then nobody is shown. `fotos`: the
+    // photo files removed. When `selecao` (the selection the window shows) has her under its
+    // cursor, her row is deleted through it, by its row number, and she leaves it (a hole its
+    // moves skip). Refused (Excluida, Alterada_por_Outro): nothing deleted, she stays shown.
+    Resultado_Gravacao Exclui(const db::Conexao& banco, const QString& pastaFotos, Selecao* selecao = nullptr,
+                              int* fotos = nullptr);
 
-    // ---- memberships and mark ----
-    // Enters the group (false when she already is in it, or when a saved person no longer
-    // exists). Written at once for a saved person.
-    bool Entra_Grupo(const db::Conexao& banco, int grupo);
-    // Leaves the group (false when she is not in it).
-    bool Sai_Grupo(const db::Conexao& banco, int grupo);
-    // Marks or unmarks her (written at once for a saved person). False when nobody is shown.
-    bool Alterna_Marca(const db::Conexao& banco);
+    // ---- memberships, mark and photos ----
+    // Enters the group: at once for a saved person, in her list alone for a new one. Nothing
+    // when she already is in it.
+    Resultado_Gravacao Entra_Grupo(const db::Conexao& banco, int grupo);
+    // Leaves the group (nothing when she is not in it).
+    Resultado_Gravacao Sai_Grupo(const db::Conexao& banco, int grupo);
+    // Marks or unmarks her (written at once for a saved person). Nothing when nobody is shown.
+    Resultado_Gravacao Alterna_Marca(const db::Conexao& banco);
+    // Runs `escrita`, a change of the saved person's photo files, under the rule of every write
+    // on her; for a person with no row yet it just runs.
+    Resultado_Gravacao Escreve_Fotos(const db::Conexao& banco, const std::function<void()>& escrita) const;
     // Marks or unmarks every person of the register; the shown one follows.
     void Marca_Todas(const db::Conexao& banco, bool marcadas);
     // Her mark and memberships as stored now (after commands that change them elsewhere).

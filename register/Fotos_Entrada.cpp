@@ -146,9 +146,14 @@ void Fotos_Entrada::cmdFotoPeq_Click() {
     if (caminho.isEmpty())
         return;
     const Configuracao& c = Config();
-    const Resultado_Foto r = Foto_de_Arquivo(
-        escolhido, caminho,
-        {c.cortar_foto_autocortar, c.cortar_foto_x, c.cortar_foto_y, c.cortar_foto_larg, c.cortar_foto_alt});
+    // Written only over the photos of the person shown (another program may have deleted her).
+    Resultado_Foto r;
+    if (!janela_.Escreve_Fotos([&] {
+            r = Foto_de_Arquivo(escolhido, caminho,
+                                {c.cortar_foto_autocortar, c.cortar_foto_x, c.cortar_foto_y,
+                                 c.cortar_foto_larg, c.cortar_foto_alt});
+        }))
+        return;
     if (r.estado == Resultado_Foto::Estado::Mesmo_Arquivo)
         return;
     if (r.estado == Resultado_Foto::Estado::Falhou) {
@@ -172,7 +177,10 @@ void Fotos_Entrada::cmdFotoExcluirPeq_Click() {
     if (caminho.isEmpty())
         return;
     QString erro;
-    if (!Exclui_Foto(caminho, &erro)) {
+    bool excluida = false;
+    if (!janela_.Escreve_Fotos([&] { excluida = Exclui_Foto(caminho, &erro); }))
+        return;
+    if (!excluida) {
         if (!erro.isEmpty())
             MsgBox(erro, Icone::Exclamacao);
         return;
@@ -291,9 +299,16 @@ void Fotos_Entrada::cmdFotoCapturar_Click() {
     const QString caminho = Caminho_Foto_a_Gravar();
     if (caminho.isEmpty())
         return;
-    const Resultado_Foto r = Foto_da_WebCam(quadro, Pasta_Dados + QStringLiteral("capt_temp.bmp"), caminho,
-                                            Config().web_cam_janela,
-                                            QSize(Config().web_cam_janela_larg, Config().web_cam_janela_alt));
+    Resultado_Foto r;
+    if (!janela_.Escreve_Fotos([&] {
+            r = Foto_da_WebCam(quadro, Pasta_Dados + QStringLiteral("capt_temp.bmp"), caminho,
+                               Config().web_cam_janela,
+                               QSize(Config().web_cam_janela_larg, Config().web_cam_janela_alt));
+        })) {
+        if (janelaCaptura_)
+            cmdFotoJanela_Click();  // closes the capture window: nothing was taken
+        return;
+    }
     if (r.estado != Resultado_Foto::Estado::Gravada) {
         cmdFotoJanela_Click();  // closes the capture window
         MsgBox(r.erro, Icone::Exclamacao);

@@ -32,6 +32,10 @@ public:
     virtual void Define_Foto(int foto) = 0;
     // A new person is saved before a photo is written; false when that save was refused.
     virtual bool Grava_Novo() = 0;
+    // Runs `escrita` (a change of the shown person's photo files) while her stored row is still
+    // the one shown, the register's write lock held meanwhile; false, with nothing run, when
+    // another program deleted or changed her (the window has said so).
+    virtual bool Escreve_Fotos(const std::function<void()>& escrita) = 0;
     // Runs a command, reporting any error instead of letting it end the program.
     virtual void Executa_Protegido(const std::function<void()>& acao) = 0;
 };

@@ -152,6 +152,13 @@ private:
     void cmdGravar_Click();
     void cmdNovo_Click();
     void cmdExcluir_Click();
+    // A write on the person on screen that another program made void by deleting or changing
+    // her since she was read (anything but Gravada): says so and returns true. A deleted person
+    // leaves the screen as after Delete; a changed one is shown as stored now, unless something
+    // typed here waits to be saved (it stays; her Save says the same and shows her then).
+    bool Recusada_por_Outro(Resultado_Gravacao resultado);
+    // Nobody on screen any more (after Delete): boxes hidden, the selection counted again.
+    void Tira_Pessoa_da_Tela();
 
     // ---- panels and labels ----
     void Posiciao_Objetos_Tela(const QString& layout);
@@ -223,6 +230,7 @@ private:
     int fotoAtual_ = 1;
     void Define_Foto(int foto) override;
     bool Grava_Novo() override;
+    bool Escreve_Fotos(const std::function<void()>& escrita) override;
     void Executa_Protegido(const std::function<void()>& acao) override { Protegido(acao); }
     std::unique_ptr<Fotos_Entrada> fotos_;
     int totalRegistros_ = 0;

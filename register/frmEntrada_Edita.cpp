@@ -268,8 +268,7 @@ void frmEntrada::cmdGravar_Click() {
         MsgBox(
             QStringLiteral("Esta pessoa foi excluída por outro usuário; as alterações não foram gravadas."),
             Icone::Exclamacao);
-        Mostra_Campos(false);
-        Verif_tot_reg();
+        Tira_Pessoa_da_Tela();
         return;
     }
     cmdExcluir->setEnabled(!Config().readonly);
@@ -312,16 +311,58 @@ void frmEntrada::cmdExcluir_Click() {
             QStringLiteral("Tem certeza que quer excluir  ") + txtNome->text() + QStringLiteral("  ?"),
             Botoes::SimNao, Icone::Pergunta, QStringLiteral("    ") + Nome_Programa) != Resposta::Sim)
         return;
+    int fotos = 0;
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
-        if (pessoa_.Exclui(Db_Atual, Pasta_Fotos, &selecao) > 0)
-            picFoto->DefinirImagem(QImage());
+        resultado = pessoa_.Exclui(Db_Atual, Pasta_Fotos, &selecao, &fotos);
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao excluir os dados - ") + Descricao(e));
         return;
     }
+    if (Recusada_por_Outro(resultado))
+        return;
+    if (fotos > 0)
+        picFoto->DefinirImagem(QImage());
+    Tira_Pessoa_da_Tela();
+}
+
+void frmEntrada::Tira_Pessoa_da_Tela() {
+    pessoa_.Esquece();
     Mostra_Numero();
     Mostra_Campos(false);
     Verif_tot_reg();
+}
+
+bool frmEntrada::Recusada_por_Outro(Resultado_Gravacao resultado) {
+    if (resultado == Resultado_Gravacao::Gravada)
+        return false;
+    MsgBox(QStringLiteral("Esta pessoa foi excluída ou alterada por outro usuário depois que foi mostrada; "
+                          "nada foi gravado."),
+           Icone::Exclamacao);
+    if (resultado == Resultado_Gravacao::Excluida) {
+        Tira_Pessoa_da_Tela();
+        return true;
+    }
+    if (pessoa_.Alterada())
+        return true;  // what was typed stays in the boxes
+    try {
+        Mostra_Linha_Atual(true);
+    } catch (const std::exception&) {
+        // Her row under the selection's cursor is gone too: she was deleted.
+        Tira_Pessoa_da_Tela();
+    }
+    return true;
+}
+
+bool frmEntrada::Escreve_Fotos(const std::function<void()>& escrita) {
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
+    try {
+        resultado = pessoa_.Escreve_Fotos(Db_Atual, escrita);
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao gravar a foto"), e));
+        return false;
+    }
+    return !Recusada_por_Outro(resultado);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -39,17 +39,17 @@ int16_t frmEntrada::Indice_Grupo_FKey(const QListWidget* lista, int tecla) {
 // refused write leaves the person's groups and the list as they were. A new person's groups
 // change in the window alone; Save writes them. Buttons and keys say the same on a failure.
 void frmEntrada::Muda_Grupo(int grupo, bool sair) {
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
-        if (sair)
-            pessoa_.Sai_Grupo(Db_Atual, grupo);
-        else
-            pessoa_.Entra_Grupo(Db_Atual, grupo);
+        resultado = sair ? pessoa_.Sai_Grupo(Db_Atual, grupo) : pessoa_.Entra_Grupo(Db_Atual, grupo);
     } catch (const std::exception& e) {
         MsgBox(Mensagem_Erro_Banco(sair ? QStringLiteral("Erro ao retirar a pessoa do grupo")
                                         : QStringLiteral("Erro ao incluir a pessoa no grupo"),
                                    e));
         return;
     }
+    if (Recusada_por_Outro(resultado))
+        return;
     Mostra_Grupos_Pessoa();
 }
 

@@ -133,13 +133,15 @@ void frmEntrada::Marcar_Desmarcar_Este() {
     // A saved person's mark is written at once; the window takes the new mark only once it is
     // written, so a refused write leaves the person, its box and Save as they were. A new person's
     // mark goes with its Save. Save's state stays as it was either way.
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
     try {
-        if (!pessoa_.Alterna_Marca(Db_Atual))
-            return;
+        resultado = pessoa_.Alterna_Marca(Db_Atual);
     } catch (const db::ErroBanco& e) {
         Erro_Banco(QStringLiteral("Erro ao marcar a pessoa - "), e);
         return;
     }
+    if (Recusada_por_Outro(resultado))
+        return;
     Mostra_Marca();
 }
 

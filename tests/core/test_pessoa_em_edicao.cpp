@@ -180,7 +180,7 @@ TEST_F(PessoaEdicao, SalvarPessoaNovaGravaNumeroLinhaGruposETelefoneZero) {
     e.Define_Data(QStringLiteral("dtnascimento"), QStringLiteral("12/05/1980"));
     e.Define_Cep(QStringLiteral("50000-123"));
     e.Define_Escolha(QStringLiteral("sexo"), QStringLiteral("F"));
-    EXPECT_TRUE(e.Entra_Grupo(con_, 1));
+    EXPECT_EQ(e.Entra_Grupo(con_, 1), Resultado_Gravacao::Gravada);
     ASSERT_EQ(e.Verifica(con_, {}), Falha_Edicao::Nenhuma);
     ASSERT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
 
@@ -312,7 +312,7 @@ TEST_F(PessoaEdicao, SomenteLeituraNaoDeixaNadaParaSalvar) {
 TEST_F(PessoaEdicao, GruposEMarcaDaPessoaGuardadaSaoGravadosNaHora) {
     struct Caso {
         const char* nome;
-        std::function<bool(Pessoa_em_Edicao&, const db::Conexao&)> comando;
+        std::function<Resultado_Gravacao(Pessoa_em_Edicao&, const db::Conexao&)> comando;
         QList<int> grupos;  // of the value afterwards
         bool marcada;
     };
@@ -327,7 +327,7 @@ TEST_F(PessoaEdicao, GruposEMarcaDaPessoaGuardadaSaoGravadosNaHora) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Pessoa_em_Edicao e = Mostrada(1);
-        EXPECT_TRUE(c.comando(e, con_));
+        EXPECT_EQ(c.comando(e, con_), Resultado_Gravacao::Gravada);
         EXPECT_EQ(Vetor(e.Grupos()), Vetor(c.grupos));
         EXPECT_EQ(Vetor(Grupos(1)), Vetor(c.grupos));
         EXPECT_EQ(e.Marcada(), c.marcada);
@@ -350,9 +350,9 @@ TEST_F(PessoaEdicao, GruposEMarcaDaPessoaGuardadaSaoGravadosNaHora) {
     }
     // A new person's groups and mark wait for her Save.
     Pessoa_em_Edicao nova = Nova(QStringLiteral("CARLA"));
-    EXPECT_TRUE(nova.Entra_Grupo(con_, 3));
-    EXPECT_FALSE(nova.Entra_Grupo(con_, 3));
-    EXPECT_TRUE(nova.Alterna_Marca(con_));
+    EXPECT_EQ(nova.Entra_Grupo(con_, 3), Resultado_Gravacao::Gravada);
+    EXPECT_EQ(nova.Entra_Grupo(con_, 3), Resultado_Gravacao::Gravada);  // already in: her list keeps one
+    EXPECT_EQ(nova.Alterna_Marca(con_), Resultado_Gravacao::Gravada);
     EXPECT_EQ(
         con_.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES_GRUPOS WHERE numero_grupo = 3")).toInt(), 0);
     EXPECT_EQ(nova.Grupos(), QList<int>{3});
