@@ -137,7 +137,10 @@ public:
             pintor_.setClipRect(cartao_);
         else
             pintor_.setClipRegion(QRegion(area.intersected(cartao_)).subtracted(coberto));
-        pintor_.setPen(Qt::NoPen);
+        if (!semContorno_) {  // once, after the pictures (set before them, it made a PDF larger)
+            pintor_.setPen(Qt::NoPen);
+            semContorno_ = true;
+        }
         for (const Barra_Pagina& barra : barras)
             pintor_.fillRect(barra.Caixa, CorParaQColor(barra.Cor));
     }
@@ -146,6 +149,7 @@ private:
     QPainter& pintor_;
     QRect cartao_;
     std::function<void()> inteiro_;
+    bool semContorno_ = false;
 };
 
 }  // namespace
