@@ -7,7 +7,9 @@
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace vestrel {
 
@@ -101,62 +103,80 @@ Posicao_Cartao_Pagina Saida_Paginada::Posicao(const QRectF& alvo, QSize cartao) 
     return p;
 }
 
-void Saida_Paginada::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundoDado) {
+namespace {
+
+// The card's layers as painter calls, in card-picture pixels (the painter is set on the card's
+// place), inside the card.
+class Pintor_Paginado final : public Pintor_Camadas {
+public:
+    // `cartao`: the card picture's rectangle; `inteiro` draws the whole picture on the device.
+    Pintor_Paginado(QPainter& pintor, QRect cartao, std::function<void()> inteiro)
+        : pintor_(pintor), cartao_(cartao), inteiro_(std::move(inteiro)) {}
+
+    void Cartao_Inteiro(const QImage&) override { inteiro_(); }
+
+    // The same picture for the whole run, which the device stores once.
+    void Fundo(const QImage& fundo) override { pintor_.drawImage(cartao_, fundo); }
+
+    // Stored as the device stores photos (JPEG in a PDF).
+    void Foto(qsizetype, const Foto_Camada& foto) override {
+        pintor_.setRenderHint(QPainter::LosslessImageRendering, false);
+        pintor_.drawImage(foto.Alvo, foto.Imagem);
+        pintor_.setRenderHint(QPainter::LosslessImageRendering, true);
+    }
+
+    void Faixa(const Diferenca_Cartao& faixa) override {
+        const QRect& r = faixa.Retangulo;
+        const QImage parte(reinterpret_cast<const uchar*>(faixa.Rgb.constData()), r.width(), r.height(),
+                           r.width() * 3, QImage::Format_RGB888);
+        pintor_.drawImage(r, parte);
+    }
+
+    void Barras(const QList<Barra_Pagina>& barras, const QRect& area, const QRegion& coberto) override {
+        if (coberto.isEmpty())
+            pintor_.setClipRect(cartao_);
+        else
+            pintor_.setClipRegion(QRegion(area.intersected(cartao_)).subtracted(coberto));
+        if (!semContorno_) {  // once, after the pictures (set before them, it made a PDF larger)
+            pintor_.setPen(Qt::NoPen);
+            semContorno_ = true;
+        }
+        for (const Barra_Pagina& barra : barras)
+            pintor_.fillRect(barra.Caixa, CorParaQColor(barra.Cor));
+    }
+
+private:
+    QPainter& pintor_;
+    QRect cartao_;
+    std::function<void()> inteiro_;
+    bool semContorno_ = false;
+};
+
+}  // namespace
+
+void Saida_Paginada::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QImage& fundo) {
     Camadas_Lado camadas = camadas_.Retira(cartao);
     if (!pintor_.isActive() || cartao.isNull())
         return;
     const QRectF alvo(mm.x() * pxPorMm_, mm.y() * pyPorMm_, mm.width() * pxPorMm_, mm.height() * pyPorMm_);
-    if (camadas.Barras.isEmpty() && camadas.Fotos.isEmpty()) {
-        Desenha_Imagem_Cartao(cartao, alvo);
-        return;
-    }
-    const QImage copia = cartao.convertToFormat(QImage::Format_RGB32);
-    const QRect inteiro(QPoint(0, 0), copia.size());
+    const Camadas_Pagina pagina(cartao, std::move(camadas), fundo);
+    const QImage& copia = pagina.Cartao();
     pintor_.save();
-    if (Estica_Juntando(copia.size(), alvo.toRect().size(), modo_)) {
-        // A device of fewer pixels than the card picture: the whole picture gathered to them.
+    // A device of fewer pixels than the card picture in a mode that gathers them takes the whole
+    // picture gathered to them, and the bars over it.
+    const bool inteiro = Estica_Juntando(copia.size(), alvo.toRect().size(), modo_);
+    const QTransform naPagina = pintor_.worldTransform();
+    Pintor_Paginado pintor(pintor_, QRect(QPoint(0, 0), copia.size()), [&] {
+        pintor_.save();
+        pintor_.setClipping(false);
+        pintor_.setWorldTransform(naPagina);
         Desenha_Imagem_Cartao(copia, alvo);
-        pintor_.translate(alvo.topLeft());
-        pintor_.scale(alvo.width() / copia.width(), alvo.height() / copia.height());
-    } else {
-        pintor_.translate(alvo.topLeft());
-        pintor_.scale(alvo.width() / copia.width(), alvo.height() / copia.height());
-        pintor_.setClipRect(inteiro);
-        // What lies under every card of the side (the same picture for the whole run, which the
-        // device stores once), else the page's white.
-        QImage fundo = camadas.Referencia.size() == copia.size() ? camadas.Referencia : fundoDado;
-        if (fundo.size() != copia.size() || fundo.format() != QImage::Format_RGB32)
-            fundo = QImage();
-        if (!fundo.isNull())
-            pintor_.drawImage(inteiro, fundo);
-        // The photos, stored as the device stores photos (JPEG in a PDF).
-        pintor_.setRenderHint(QPainter::LosslessImageRendering, false);
-        for (const Foto_Camada& f : std::as_const(camadas.Fotos))
-            if (Foto_Entra(f, copia.size()))
-                pintor_.drawImage(f.Alvo, f.Imagem);
-        pintor_.setRenderHint(QPainter::LosslessImageRendering, true);
-        // What differs from those, losslessly.
-        for (const Diferenca_Cartao& faixa : Diferencas_Da_Referencia(copia, fundo, camadas.Fotos)) {
-            const QRect& r = faixa.Retangulo;
-            const QImage parte(reinterpret_cast<const uchar*>(faixa.Rgb.constData()), r.width(), r.height(),
-                               r.width() * 3, QImage::Format_RGB888);
-            pintor_.drawImage(r, parte);
-        }
-    }
-    // The bars on top, but where objects drawn after the code paint over it.
-    const Posicao_Cartao_Pagina posicao = Posicao(alvo, copia.size());
-    pintor_.setPen(Qt::NoPen);
-    for (const Barras_Vetoriais& b : std::as_const(camadas.Barras)) {
-        const QList<Barra_Pagina> barras = Barras_Da_Pagina(b, posicao);
-        if (barras.isEmpty())
-            continue;
-        if (b.Coberto.isEmpty())
-            pintor_.setClipRect(inteiro);
-        else
-            pintor_.setClipRegion(QRegion(inteiro).subtracted(b.Coberto));
-        for (const Barra_Pagina& barra : barras)
-            pintor_.fillRect(barra.Caixa, CorParaQColor(barra.Cor));
-    }
+        pintor_.restore();
+    });
+    pintor_.translate(alvo.topLeft());
+    pintor_.scale(alvo.width() / copia.width(), alvo.height() / copia.height());
+    pintor_.setClipRect(QRect(QPoint(0, 0), copia.size()));
+    pagina.Pinta(pintor, Posicao(alvo, copia.size()), inteiro);
     pintor_.restore();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // Output of a print run to a paged device: a QPrinter (paper or PDF) or a QPdfWriter.
-// As in a PDF file (Saida_Pdf.h), a card drawn for this output (Camadas_Cartao.h) reaches the
-// page in layers: what lies under every card of the side, once per run, the photos as pictures of
-// their own, the parts of the card picture that differ from those losslessly, and on top the
-// barcodes' bars as vector boxes whose edges lie on the pixel grid the page is rendered at (the
-// device's own pixels; for a device that writes PDF, the grids of the renderers that read it),
-// left out where objects drawn after a code paint over it. A card picture without layers is
-// copied whole, stored losslessly, so the texts drawn in it stay sharp.
+// As in a PDF file (Saida_Pdf.h), a card reaches the page in the layers Camadas_Pagina.h paints,
+// here as painter calls: what lies under every card of the side, once per run, the photos as
+// pictures of their own, the parts of the card picture that differ from those losslessly, and on
+// top the barcodes' bars as vector boxes whose edges lie on the pixel grid the page is rendered at
+// (the device's own pixels; for a device that writes PDF, the grids of the renderers that read
+// it), left out where objects drawn after a code paint over it. A card picture drawn without
+// layers goes the same way (what differs from the page's white, or from the side's background
+// when the output is given it, losslessly, so the texts drawn in it stay sharp).
 
+#include "designer/print/Camadas_Pagina.h"
 #include "designer/print/Interfaces_Impressao.h"
-#include "designer/print/Saida_Pdf_Cartao.h"
+#include "designer/print/Regras_Camadas.h"
 #include "designer/render/Camadas_Cartao.h"
 
 #include <QPageLayout>

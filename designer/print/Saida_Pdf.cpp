@@ -90,18 +90,11 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     if (!aberto_ || paginas_.isEmpty() || cartao.isNull())
         return;
     // The card picture as it is (the engine draws no card into a picture held here).
-    const QImage copia = cartao.convertToFormat(QImage::Format_RGB32);
-    // What lies under every card of the side: the renderer's reference (the background with the
-    // objects that are the same on every card) when it gives one, else the background alone.
-    QImage fundo = camadas.Referencia.size() == copia.size() ? camadas.Referencia : fundoDado;
-    camadas.Referencia = QImage();
+    const Camadas_Pagina pagina(cartao, std::move(camadas), fundoDado);
+    const QImage& copia = pagina.Cartao();
+    // What lies under every card of the side, once for the run (none: the page's white shows).
     int objetoFundo = 0;
-    if (fundo.size() != copia.size() || fundo.format() != QImage::Format_RGB32) {
-        // No background apart: the card is stored over the white page.
-        fundo = QImage(copia.size(), QImage::Format_RGB32);
-        fundo.fill(Qt::white);
-    } else {
-        // The background, once for the run.
+    if (const QImage& fundo = pagina.Fundo(); !fundo.isNull()) {
         objetoFundo = fundos_.value(fundo.cacheKey(), 0);
         if (objetoFundo == 0) {
             int& guardado = imagens_[Chave_Da_Imagem(fundo)];
@@ -118,7 +111,7 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     }
     // Each distinct photo once in the file (a person printed on several copies).
     QList<Foto_Pdf> fotos;
-    for (const Foto_Camada& f : std::as_const(camadas.Fotos)) {
+    for (const Foto_Camada& f : pagina.Camadas().Fotos) {
         if (!Foto_Entra(f, copia.size())) {
             fotos.append(Foto_Pdf{});
             continue;
@@ -151,8 +144,8 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     posicao.Y = alturaPagina - Numero(y).toDouble() - posicao.Escala_Y * copia.height();
     posicao.Altura_Pagina = alturaPagina;
     std::atomic<int>* proximo = &proximoObjeto_;
-    Enfileira([forma, copia, fundo, objetoFundo, camadas, posicao, proximo, fotos] {
-        return Codifica_Cartao(forma, copia, fundo, objetoFundo, camadas, posicao, *proximo, fotos);
+    Enfileira([forma, pagina, objetoFundo, posicao, proximo, fotos] {
+        return Codifica_Cartao(forma, pagina, objetoFundo, posicao, *proximo, fotos);
     });
 }
 

@@ -1,13 +1,9 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
-#include "designer/print/Grade_Barras.h"
-
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace vestrel {
 
@@ -37,103 +33,6 @@ QByteArray Flate(const QByteArray& dados) {
     // Level 4: the cards' pictures are mostly long even runs, which the faster levels store
     // poorly, at about the same speed.
     return qCompress(dados, 4).mid(4);
-}
-
-QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
-    const QImage rgb32 = imagem.format() == QImage::Format_RGB32 || imagem.format() == QImage::Format_ARGB32
-                             ? imagem
-                             : imagem.convertToFormat(QImage::Format_RGB32);
-    const QRect r = parte.intersected(rgb32.rect());
-    QByteArray bytes(static_cast<qsizetype>(r.width()) * 3 * r.height(), Qt::Uninitialized);
-    char* d = bytes.data();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* linha = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y)) + r.left();
-        for (int x = 0; x < r.width(); ++x) {
-            *d++ = static_cast<char>(qRed(linha[x]));
-            *d++ = static_cast<char>(qGreen(linha[x]));
-            *d++ = static_cast<char>(qBlue(linha[x]));
-        }
-    }
-    return bytes;
-}
-
-QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
-                                                 const QList<Foto_Camada>& fotos) {
-    const int W = cartao.width();
-    const int H = cartao.height();
-    QList<Diferenca_Cartao> faixas;
-    if (W <= 0 || H <= 0 || cartao.format() != QImage::Format_RGB32)
-        return faixas;
-    const bool comparavel = referencia.size() == cartao.size() && referencia.format() == QImage::Format_RGB32;
-    auto linhaCartao = [&](int y) { return reinterpret_cast<const QRgb*>(cartao.constScanLine(y)); };
-    // A row of the reference with the photos that cross it laid over it.
-    thread_local std::vector<QRgb> comFotos;
-    auto linhaReferencia = [&](int y) -> const QRgb* {
-        if (!comparavel)
-            return nullptr;
-        const auto* linha = reinterpret_cast<const QRgb*>(referencia.constScanLine(y));
-        bool copiada = false;
-        for (const Foto_Camada& f : fotos) {
-            const QRect v = f.Alvo.intersected(cartao.rect());
-            if (y < v.top() || y > v.bottom() || f.Imagem.size() != f.Alvo.size() ||
-                f.Imagem.format() != QImage::Format_RGB32)
-                continue;
-            if (!copiada) {
-                comFotos.assign(linha, linha + W);
-                copiada = true;
-            }
-            const auto* origem = reinterpret_cast<const QRgb*>(f.Imagem.constScanLine(y - f.Alvo.top()));
-            memcpy(comFotos.data() + v.left(), origem + (v.left() - f.Alvo.left()),
-                   static_cast<size_t>(v.width()) * 4);
-        }
-        return copiada ? comFotos.data() : linha;
-    };
-    auto difere = [](const QRgb* a, const QRgb* b, int x) { return !b || ((a[x] ^ b[x]) & 0xFFFFFFu) != 0; };
-
-    // The first and last differing pixel of each row.
-    thread_local std::vector<int> inicio, fim;
-    inicio.assign(H, -1);
-    fim.assign(H, -1);
-    for (int y = 0; y < H; ++y) {
-        const QRgb* a = linhaCartao(y);
-        const QRgb* b = linhaReferencia(y);
-        if (b && memcmp(a, b, static_cast<size_t>(W) * 4) == 0)
-            continue;
-        int i = 0;
-        while (i < W && !difere(a, b, i))
-            ++i;
-        if (i == W)
-            continue;  // only the unused alpha byte differs
-        int f = W - 1;
-        while (f > i && !difere(a, b, f))
-            --f;
-        inicio[y] = i;
-        fim[y] = f;
-    }
-
-    // Bands of rows whose margins touch, each in the box of its pixels and their margin.
-    QList<QRect> caixas;
-    for (int y = 0; y < H;) {
-        if (inicio[y] < 0) {
-            ++y;
-            continue;
-        }
-        int x0 = inicio[y], x1 = fim[y], ultima = y;
-        for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
-            if (inicio[k] >= 0) {
-                x0 = std::min(x0, inicio[k]);
-                x1 = std::max(x1, fim[k]);
-                ultima = k;
-            }
-        caixas.append(
-            QRect(QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
-                  QPoint(std::min(W - 1, x1 + Borda_Diferenca), std::min(H - 1, ultima + Borda_Diferenca))));
-        y = ultima + 1;
-    }
-
-    for (const QRect& r : std::as_const(caixas))
-        faixas.append({r, Bytes_Rgb(cartao, r)});
-    return faixas;
 }
 
 namespace {
@@ -252,223 +151,119 @@ Chave_Imagem Chave_Da_Imagem(const QImage& imagem) {
     return c;
 }
 
-QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao_Cartao_Pagina& posicao) {
-    QList<Elemento_Barras> elementos = b.Elementos;
-    if (elementos.isEmpty())
-        return elementos;
-    const bool horizontal = b.Orientacao == 0;
-    const int sentido = b.Orientacao == 1 ? -1 : 1;                          // "Sobe" runs upwards
-    const double escala = horizontal ? posicao.Escala_X : posicao.Escala_Y;  // points per pixel
-    const double canto = horizontal ? posicao.X : posicao.Y;
-    const double origem = horizontal ? b.Origem.x() : b.Origem.y();
-    // The spaces between two bars as one (a Code 39 wide space is two narrow ones); for each,
-    // its first element.
-    QList<Elemento_Grade> grade;
-    QList<qsizetype> primeiro;
-    for (qsizetype i = 0; i < elementos.size(); ++i) {
-        const Elemento_Barras& e = elementos[i];
-        if (!e.Barra && !grade.isEmpty() && !grade.last().Barra) {
-            grade.last().Largura += e.Largura;
-            continue;
-        }
-        grade.append({e.Largura, e.Barra, false, false, 0});
-        primeiro.append(i);
-    }
-    double estreito[2] = {0, 0};
-    for (const Elemento_Grade& g : std::as_const(grade))
-        if (g.Largura > 0 && (estreito[g.Barra] == 0 || g.Largura < estreito[g.Barra]))
-            estreito[g.Barra] = g.Largura;
-    // Characters: a Code 39 code starts with the gap before its start character and has ten
-    // elements a character, the gap first; Interleaved 2 of 5 has a start of four elements, ten
-    // for each pair of digits, then its stop.
-    const bool codigo39 = !grade.first().Barra;
-    for (qsizetype i = 0; i < grade.size(); ++i) {
-        Elemento_Grade& g = grade[i];
-        g.Largo = g.Largura > 1.5 * estreito[g.Barra];
-        g.Caractere = static_cast<int>(codigo39 ? i / 10 : (i < 4 ? 0 : 1 + (i - 4) / 10));
-        g.Intervalo = codigo39 && i % 10 == 0;
-    }
-    // The coarsest grid (150, 300 or 600 dpi on a PDF page) on which the narrowest element takes
-    // at least Passos_Minimos_Barras steps; none for finer codes, drawn then at their own widths.
-    const double menor = *std::min_element(std::begin(estreito), std::end(estreito),
-                                           [](double a, double c) { return a > 0 && (c <= 0 || a < c); });
-    const double maisFino = posicao.Passo_Grade / (1 << std::clamp(posicao.Metades_Grade, 0, 8));
-    double passo = posicao.Passo_Grade;
-    while (passo > maisFino * (1 + 1e-9) && menor * escala / passo < Passos_Minimos_Barras)
-        passo /= 2;
-    const double porPixel = escala / passo;  // grid steps per buffer pixel
-    if (!(menor * porPixel >= Passos_Minimos_Barras))
-        return elementos;
-    for (Elemento_Grade& g : grade)
-        g.Largura *= porPixel;
-    // Along the code in grid steps from the page's edge (turned for "Sobe"), a = a0 + x * porPixel.
-    const double a0 = sentido * (canto + origem * escala) / passo;
-    const double pontosPorMm = 72.0 / 25.4;
-    // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
-    Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
-                          a0, a0 + b.Comprimento * porPixel};
-    // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
-    // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
-    // lines lie apart by what the page's height leaves over a whole number of steps.
-    limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
-    // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
-    // elements apart at the grid's resolution, or else at twice it; where the widths leave no
-    // such layout, only for renderers that sample pixel centres. At the grid's resolution that
-    // takes narrow elements of two steps at least: a narrower space between two bars, its edges
-    // clear of the grid lines, renders one pixel at most there.
-    // There such a renderer paints a narrow bar of 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide
-    // and the narrow space after it 2 (more would read as wide, and a space of less than 3 steps
-    // leaves no more untouched), so a run of narrow elements falls behind its place by a third of
-    // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
-    // the wide bars, which still read as wide, render a pixel wider to catch up.
-    const double inicio = a0 + elementos.first().X * porPixel;
-    const QList<double> bordas =
-        Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
-                         static_cast<int>(std::lround(passo / maisFino)));
-    if (bordas.size() != grade.size() + 1)
-        return elementos;
-    for (qsizetype i = 0; i < grade.size(); ++i) {
-        Elemento_Barras& e = elementos[primeiro[i]];
-        e.X = (bordas[i] - a0) / porPixel;
-        e.Largura = (bordas[i + 1] - bordas[i]) / porPixel;
-    }
-    return elementos;
-}
+namespace {
 
-QList<Barra_Pagina> Barras_Da_Pagina(const Barras_Vetoriais& b, const Posicao_Cartao_Pagina& posicao) {
-    QList<Barra_Pagina> caixas;
-    if (b.Elementos.isEmpty())
-        return caixas;
-    // Across the code, only the bars' ends lie on the grid (its coarsest lines), inside their height.
-    const double passo = posicao.Passo_Grade;
-    auto gradeX = [&](double x) { return (posicao.X + x * posicao.Escala_X) / passo; };
-    auto gradeY = [&](double y) { return (posicao.Y + y * posicao.Escala_Y) / passo; };
-    auto cartaoX = [&](double u) { return (u * passo - posicao.X) / posicao.Escala_X; };
-    auto cartaoY = [&](double u) { return (u * passo - posicao.Y) / posicao.Escala_Y; };
-    constexpr double Folga = 1e-6;
-    const bool horizontal = b.Orientacao == 0;
-    const int sentido = b.Orientacao == 1 ? -1 : 1;  // "Sobe" runs upwards
-    const double atraves = horizontal ? b.Origem.y() : b.Origem.x();
-    auto grade = [&](double v) { return horizontal ? gradeY(v) : gradeX(v); };
-    auto paraCartao = [&](double u) { return horizontal ? cartaoY(u) : cartaoX(u); };
-    double atravesInicio = std::ceil(grade(atraves) - Folga);
-    double atravesFim = std::floor(grade(atraves + b.Altura) + Folga);
-    if (atravesFim > atravesInicio) {
-        atravesInicio = paraCartao(atravesInicio);
-        atravesFim = paraCartao(atravesFim);
-    } else {
-        atravesInicio = atraves;
-        atravesFim = atraves + b.Altura;
-    }
-    // Along the code, from the buffer's x = 0.
-    const double origem = horizontal ? b.Origem.x() : b.Origem.y();
-    for (const Elemento_Barras& e : Barras_Na_Pagina(b, posicao)) {
-        if (!e.Barra)
-            continue;
-        const double de = std::max(e.X, 0.0);
-        const double ate = std::min(e.X + e.Largura, b.Comprimento);
-        if (ate <= de)
-            continue;
-        const double p0 = origem + sentido * de, p1 = origem + sentido * ate;
-        const QRectF r =
-            horizontal
-                ? QRectF(QPointF(std::min(p0, p1), atravesInicio), QPointF(std::max(p0, p1), atravesFim))
-                : QRectF(QPointF(atravesInicio, std::min(p0, p1)), QPointF(atravesFim, std::max(p0, p1)));
-        caixas.append({r, e.Cor});
-    }
-    return caixas;
-}
-
-QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const QImage& cartao, const QImage& referencia, int fundo,
-                                  const Camadas_Lado& camadas, const Posicao_Cartao_Pagina& posicao,
-                                  std::atomic<int>& proximo, const QList<Foto_Pdf>& fotos) {
-    const int W = cartao.width();
-    const int H = cartao.height();
-    QList<Objeto_Pdf> objetos;
-    QByteArray recursos;
-    // Drawn in card-picture pixels with y growing downwards.
-    QByteArray conteudo = "1 0 0 -1 0 " + Num(H) + " cm\n";
-    // An image over a rectangle of the card (the image's first row at the top).
-    auto coloca = [&](const QByteArray& nome, const QRectF& r) {
-        conteudo += "q " + Num(r.width()) + " 0 0 " + Num(-r.height()) + " " + Num(r.x()) + " " +
-                    Num(r.y() + r.height()) + " cm /" + nome + " Do Q\n";
-    };
-
-    if (fundo > 0) {
-        recursos += "/F " + QByteArray::number(fundo) + " 0 R ";
-        coloca("F", QRectF(0, 0, W, H));
+// The card's layers as the operators of its form, drawn in card-picture pixels with y growing
+// downwards, and the image objects they draw.
+class Pintor_Pdf final : public Pintor_Camadas {
+public:
+    Pintor_Pdf(int altura, int fundo, std::atomic<int>& proximo, const QList<Foto_Pdf>& fotos)
+        : fundo_(fundo), proximo_(proximo), fotos_(fotos) {
+        Conteudo = "1 0 0 -1 0 " + Num(altura) + " cm\n";
     }
 
-    // The photos over the background (the comparison below lays them over the reference too, so
-    // that only what was drawn over them is stored again).
-    int n = 0;
-    for (qsizetype i = 0; i < camadas.Fotos.size(); ++i) {
-        const Foto_Camada& foto = camadas.Fotos[i];
-        if (!Foto_Entra(foto, cartao.size()))
-            continue;
-        // A picture already stored in the file (the same photo on an earlier card) is drawn again.
-        const Foto_Pdf guardada = i < fotos.size() ? fotos[i] : Foto_Pdf{};
-        const int numero = guardada.Numero > 0 ? guardada.Numero : proximo++;
+    QList<Objeto_Pdf> Objetos;
+    QByteArray Recursos;
+    QByteArray Conteudo;
+
+    void Cartao_Inteiro(const QImage& cartao) override {
+        const int imagem = proximo_++;
+        Objetos.append(Imagem_Sem_Perda(imagem, cartao, cartao.rect()));
+        Coloca(Nome("C", ++partes_, imagem), QRectF(cartao.rect()));
+    }
+
+    // Stored once for the run: the form only draws it (the page's white shows where none was stored).
+    void Fundo(const QImage& fundo) override {
+        if (fundo_ <= 0)
+            return;
+        Coloca(Nome("F", 0, fundo_), QRectF(fundo.rect()));
+    }
+
+    // A picture already stored in the file (the same photo on an earlier card) is drawn again.
+    void Foto(qsizetype indice, const Foto_Camada& foto) override {
+        const Foto_Pdf guardada = indice < fotos_.size() ? fotos_[indice] : Foto_Pdf{};
+        const int numero = guardada.Numero > 0 ? guardada.Numero : proximo_++;
         if (guardada.Numero <= 0 || guardada.Guardar)
-            objetos.append(Imagem_Jpeg(numero, foto.Imagem, Qualidade_Jpeg_Foto));
-        const QByteArray nome = "P" + QByteArray::number(++n);
-        recursos += "/" + nome + " " + QByteArray::number(numero) + " 0 R ";
-        coloca(nome, foto.Alvo);
+            Objetos.append(Imagem_Jpeg(numero, foto.Imagem, Qualidade_Jpeg_Foto));
+        Coloca(Nome("P", ++fotosDesenhadas_, numero), foto.Alvo);
     }
 
-    // What differs from the background and the photos, losslessly: the card's own pixels of
-    // each band of rows that holds something, with no mask.
-    n = 0;
-    for (const Diferenca_Cartao& faixa : Diferencas_Da_Referencia(cartao, referencia, camadas.Fotos)) {
-        const int imagem = proximo++;
+    // The card's own pixels of the band, with no mask.
+    void Faixa(const Diferenca_Cartao& faixa) override {
+        const int imagem = proximo_++;
         const QRect& r = faixa.Retangulo;
-        objetos.append(Imagem_Rgb_Sem_Perda(imagem, faixa.Rgb, r.width(), r.height()));
-        const QByteArray nome = "C" + QByteArray::number(++n);
-        recursos += "/" + nome + " " + QByteArray::number(imagem) + " 0 R ";
-        coloca(nome, QRectF(r));
+        Objetos.append(Imagem_Rgb_Sem_Perda(imagem, faixa.Rgb, r.width(), r.height()));
+        Coloca(Nome("C", ++partes_, imagem), QRectF(r));
     }
 
-    // The bars on top, each at its own width from its own place, as exact boxes (a reader or
-    // printer places their edges at its own resolution), but where objects drawn after the code
-    // paint over it: the card's pixels show there (even-odd clip of the code's area with those
-    // pixels as holes).
-    bool primeiraCor = true;
-    uint32_t cor = 0;
-    for (const Barras_Vetoriais& b : camadas.Barras) {
-        const QList<Barra_Pagina> barras = Barras_Da_Pagina(b, posicao);
-        if (barras.isEmpty())
-            continue;
-        const bool recorte = !b.Coberto.isEmpty();
+    // Each bar at its own width from its own place, as exact boxes (a reader or printer places
+    // their edges at its own resolution); where objects drawn after the code paint over it, the
+    // card's pixels show: an even-odd clip of the code's area with those pixels as holes.
+    void Barras(const QList<Barra_Pagina>& barras, const QRect& area, const QRegion& coberto) override {
+        const bool recorte = !coberto.isEmpty();
         if (recorte) {
-            const QRect area = Area_Barras(b).united(b.Coberto.boundingRect());
-            conteudo += "q " + Num(area.x()) + " " + Num(area.y()) + " " + Num(area.width()) + " " +
+            Conteudo += "q " + Num(area.x()) + " " + Num(area.y()) + " " + Num(area.width()) + " " +
                         Num(area.height()) + " re\n";
-            for (const QRect& r : b.Coberto)
-                conteudo +=
+            for (const QRect& r : coberto)
+                Conteudo +=
                     Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re\n";
-            conteudo += "W* n\n";
+            Conteudo += "W* n\n";
         }
         for (const Barra_Pagina& barra : barras) {
-            if (primeiraCor || barra.Cor != cor) {
-                conteudo += Cor_Pdf(barra.Cor);
-                cor = barra.Cor;
-                primeiraCor = false;
+            if (primeiraCor_ || barra.Cor != cor_) {
+                Conteudo += Cor_Pdf(barra.Cor);
+                cor_ = barra.Cor;
+                primeiraCor_ = false;
             }
             const QRectF& r = barra.Caixa;
-            conteudo +=
+            Conteudo +=
                 Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
         }
         if (recorte) {
-            conteudo += "Q\n";
-            primeiraCor = true;  // the colour went with the clip
+            Conteudo += "Q\n";
+            primeiraCor_ = true;  // the colour went with the clip
         }
     }
 
-    const QByteArray fluxo = Flate(conteudo);
+private:
+    // A resource name for the image object `numero` ("F" alone for what lies under the card).
+    QByteArray Nome(const char* prefixo, int n, int numero) {
+        QByteArray nome = prefixo;
+        if (n > 0)
+            nome += QByteArray::number(n);
+        Recursos += "/" + nome + " " + QByteArray::number(numero) + " 0 R ";
+        return nome;
+    }
+    // An image over a rectangle of the card (the image's first row at the top).
+    void Coloca(const QByteArray& nome, const QRectF& r) {
+        Conteudo += "q " + Num(r.width()) + " 0 0 " + Num(-r.height()) + " " + Num(r.x()) + " " +
+                    Num(r.y() + r.height()) + " cm /" + nome + " Do Q\n";
+    }
+
+    int fundo_;
+    std::atomic<int>& proximo_;
+    const QList<Foto_Pdf>& fotos_;
+    int fotosDesenhadas_ = 0;
+    int partes_ = 0;
+    bool primeiraCor_ = true;
+    uint32_t cor_ = 0;
+};
+
+}  // namespace
+
+QList<Objeto_Pdf> Codifica_Cartao(int numeroForma, const Camadas_Pagina& cartao, int fundo,
+                                  const Posicao_Cartao_Pagina& posicao, std::atomic<int>& proximo,
+                                  const QList<Foto_Pdf>& fotos) {
+    const int W = cartao.Cartao().width();
+    const int H = cartao.Cartao().height();
+    Pintor_Pdf pintor(H, fundo, proximo, fotos);
+    cartao.Pinta(pintor, posicao);
+    const QByteArray fluxo = Flate(pintor.Conteudo);
+    QList<Objeto_Pdf> objetos = std::move(pintor.Objetos);
     objetos.append({numeroForma,
                     "<< /Type /XObject /Subtype /Form /BBox [0 0 " + Num(W) + " " + Num(H) +
-                        "] /Resources << /XObject << " + recursos + ">> >> /Filter /FlateDecode /Length " +
-                        QByteArray::number(fluxo.size()) + " >>",
+                        "] /Resources << /XObject << " + pintor.Recursos +
+                        ">> >> /Filter /FlateDecode /Length " + QByteArray::number(fluxo.size()) + " >>",
                     fluxo});
     return objetos;
 }

@@ -1,0 +1,97 @@
+#pragma once
+// The rules by which a card's layers (Camadas_Cartao.h) reach a printed page, the same for every
+// output (a PDF file, a paged device): which parts of the card picture differ from what lies
+// under every card, where a card lies on its page and on the grid of pixels the page is rendered
+// at, where the bars of a code go on that grid, and which photos a card draws apart.
+// Camadas_Pagina.h paints the layers in their order with them.
+
+#include "designer/render/Camadas_Cartao.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <cstdint>
+
+namespace vestrel {
+
+// The margin round the pixels of a card that differ from what lies under them, in card-picture
+// pixels. A part of the card stored with this margin ends on pixels equal to the picture under
+// it, so a reader that smooths the pictures as it scales them (blending each pixel with its
+// neighbours) shows its edge as it would show the whole card picture.
+inline constexpr int Borda_Diferenca = 2;
+
+// The parts of a card that differ from its reference (what lies under every card, with the photos
+// laid over it): bands of rows, each the card picture's own pixels (24-bit RGB) of the box that
+// holds the band's differing pixels and their margin. Nothing is masked: no hidden pixel can show.
+// A null reference (nothing under the card) is the page's white.
+struct Diferenca_Cartao {
+    QRect Retangulo;  // the box of the card picture
+    QByteArray Rgb;
+};
+QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
+                                                 const QList<Foto_Camada>& fotos = {});
+
+// 24-bit RGB bytes of a part of a picture.
+QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte);
+
+// True for a photo the card draws apart (inside the card, its pixels at its box's size).
+inline bool Foto_Entra(const Foto_Camada& foto, QSize cartao) {
+    return !foto.Alvo.intersected(QRect(QPoint(0, 0), cartao)).isEmpty() &&
+           foto.Imagem.size() == foto.Alvo.size();
+}
+
+// The page's pixel grid at 150 dpi, in points (and so at 300 and 600 dpi, its halves and
+// quarters), at which readers render a PDF page: the ends of the bars lie on it, so that they
+// render sharp.
+inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
+
+// Where a card lies on its page: its top-left corner in points from the page's top-left
+// corner, points per card-picture pixel, and the page's height in points as the page's
+// renderers take it (renderers that count their rows of pixels from the page's bottom have
+// their lines there; with 0 they are taken to have them where those that count from the top do).
+// The grid the bars are laid on: lines every Passo_Grade points from the page's top-left corner,
+// halved at most Metades_Grade times for finer codes (a PDF page: 150, 300 and 600 dpi; a
+// printer: its own pixels and their multiples).
+struct Posicao_Cartao_Pagina {
+    double X = 0;
+    double Y = 0;
+    double Escala_X = 1;
+    double Escala_Y = 1;
+    double Altura_Pagina = 0;
+    double Passo_Grade = Passo_Grade_Pdf;
+    int Metades_Grade = 2;
+};
+
+// How the bars of a code are laid along it. Each element keeps the width the card's drawing gives
+// it within Tolerancia_Barras_Mm, and each edge its place within Deriva_Barras_Mm, but its edges
+// come as near the lines of the coarsest of the 150, 300 and 600 dpi grids on which the narrowest
+// element takes Passos_Minimos_Barras steps as that allows (Grade_Barras.h): a reader rendering
+// the page there sees every wide element of a character wider than its narrow ones, where the
+// widths as typed would fall between pixels (0.3 mm is 1.77 pixels at 150 dpi, and rendered as 1
+// or 2 pixels next to a 0.6 mm one rendered as 3). A code cut by its box is cut on the page too.
+// Where renderers that paint every pixel a bar touches leave no such layout at the grid's own
+// resolution, the edges may move Deriva_Folgada_Barras_Mm and the wide bars may render a pixel
+// wider (Barras_Na_Pagina).
+inline constexpr double Tolerancia_Barras_Mm = 0.045;
+inline constexpr double Deriva_Barras_Mm = 0.1;
+inline constexpr double Deriva_Folgada_Barras_Mm = 0.15;
+inline constexpr double Passos_Minimos_Barras = 1.6;
+// The code's elements with the places and widths (in buffer pixels) its bars take on the page
+// where the card lies at `posicao`.
+QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& barras, const Posicao_Cartao_Pagina& posicao);
+
+// One bar of a code as an output fills it: a box in card-picture pixels, in its colour.
+struct Barra_Pagina {
+    QRectF Caixa;
+    uint32_t Cor = 0;
+};
+// The bars of a code where the card lies at `posicao`, as boxes in card-picture pixels: along
+// the code as Barras_Na_Pagina lays them, cut where the code's room in the card ends, as the
+// card picture's buffer cuts it; across it, their ends on the grid's lines inside the bars'
+// height. An output fills them over the card, leaving out the pixels Barras_Vetoriais::Coberto
+// says objects drawn later paint over.
+QList<Barra_Pagina> Barras_Da_Pagina(const Barras_Vetoriais& barras, const Posicao_Cartao_Pagina& posicao);
+
+}  // namespace vestrel
