@@ -97,4 +97,26 @@ bool CabeEmWin1252(const QString& texto) {
     return ok;
 }
 
+QChar Maiuscula_Win1252(QChar c) {
+    if (c.unicode() < 0x80)
+        return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 0x20) : c;
+    // The full upper case of one character: a letter whose capital takes two ("ß", "ŉ") keeps
+    // its own, as does one whose capital the code page lacks.
+    const QString alta = QString(c).toUpper();
+    if (alta.size() != 1 || alta[0] == c || !CabeEmWin1252(alta))
+        return c;
+    return alta[0];
+}
+
+QString Maiusculas_Win1252(QString texto) {
+    // A text that refers to another's characters (the import's values) is copied only when a
+    // letter changes.
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar alta = Maiuscula_Win1252(texto.at(i));
+        if (alta != texto.at(i))
+            texto[i] = alta;
+    }
+    return texto;
+}
+
 }  // namespace vestrel
