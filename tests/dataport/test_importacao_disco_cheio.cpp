@@ -51,7 +51,8 @@ TEST_F(ImportacaoDiscoCheio, FotoQueNaoCabeDizQueODiscoPodeEstarCheio) {
     EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo FOTO1"));
     const QString fotos = janela_.Cadastro_em_Uso().Pasta_Fotos;
     EXPECT_EQ(linhas[1], QStringLiteral("Linha do arquivo: 2 - erro: Não foi possível copiar a foto ") +
-                             Caminho(QStringLiteral("fotos/beto.jpg")) + QStringLiteral(" para ") + fotos +
+                             QFileInfo(Caminho(QStringLiteral("fotos/beto.jpg"))).canonicalFilePath() +
+                             QStringLiteral(" para ") + fotos +
                              QStringLiteral("/00002P01.jpg. Não foi possível gravar o arquivo; o disco pode "
                                             "estar cheio."));
     EXPECT_EQ(linhas[2], QStringLiteral("Conteúdo:fotos/beto.jpg"));
