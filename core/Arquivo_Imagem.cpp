@@ -1,6 +1,7 @@
 #include "core/Arquivo_Imagem.h"
 
 #include "core/Arquivo_Guardado.h"
+#include "core/Imagem_Completa.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -35,7 +36,7 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
 }
 
 QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB, const QList<QByteArray>& formatos) {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !Imagem_Completa(bytes))
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
@@ -58,6 +59,10 @@ Imagem_Arquivo Le_Arquivo_Imagem(const QString& caminho, int limiteMB) {
     r.falha = Le_Bytes_Imagem(caminho, r.bytes);
     if (r.falha != Falha_Imagem::Nenhuma)
         return r;
+    if (!Imagem_Completa(r.bytes)) {
+        r.falha = Falha_Imagem::Incompleta;
+        return r;
+    }
     r.imagem = Decodifica_Imagem(r.bytes, limiteMB);
     if (r.imagem.isNull())
         r.falha = Falha_Imagem::Nao_E_Imagem;

@@ -27,6 +27,7 @@ enum class Falha_Imagem {
     Ausente,       // no such file (a dangling symlink too)
     Nao_E_Imagem,  // not a regular file, larger than Maior_Arquivo_Imagem, or no picture inside
     Ilegivel,      // could not be opened or read (permissions, a disk error)
+    Incompleta,    // a picture cut short: the bytes end before it does (core/Imagem_Completa.h)
 };
 
 struct Imagem_Arquivo {
@@ -47,10 +48,12 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes);
 // Decodes a picture by its content, whatever a file name would say, with the orientation the
 // file records applied. `limiteMB` bounds the decoded picture (0: the picture library's own
 // bound); `formatos`, when given, are the only formats handed to a decoder (lower case, as the
-// picture library names them: "bmp", "jpeg"). Null when the bytes hold no picture so read.
+// picture library names them: "bmp", "jpeg"). Null when the bytes hold no picture so read, or a
+// picture cut short (Imagem_Completa), which the decoder would read as whole with made-up pixels.
 QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB = 0, const QList<QByteArray>& formatos = {});
 
-// Both steps: the file's bytes and its picture, or why there is none.
+// Both steps: the file's bytes and its picture, or why there is none (Incompleta for a picture
+// cut short, which no place takes).
 Imagem_Arquivo Le_Arquivo_Imagem(const QString& caminho, int limiteMB = 0);
 
 }  // namespace vestrel

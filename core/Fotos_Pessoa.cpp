@@ -45,6 +45,9 @@ Resultado_Foto Foto_de_Arquivo(const QString& escolhido, const QString& caminhoF
             break;
         case Falha_Imagem::Nao_E_Imagem:
             return Falha(naoEImagem);
+        case Falha_Imagem::Incompleta:
+            return Falha(naoEImagem.chopped(1) +
+                         QStringLiteral(": a imagem está incompleta (o arquivo termina antes do fim dela)."));
         case Falha_Imagem::Ausente:
         case Falha_Imagem::Ilegivel:
             return Falha(QStringLiteral("Não foi possível ler o arquivo %1.").arg(escolhido));

@@ -1,5 +1,7 @@
 #include "core/Fotos_Sem_Pessoa.h"
 
+#include "core/ArquivoSeguro.h"
+#include "core/Arquivo_Guardado.h"
 #include "core/Arquivo_Imagem.h"
 #include "core/Pessoa.h"
 #include "core/db/Conexao.h"
@@ -183,27 +185,34 @@ Fotos_Importadas::~Fotos_Importadas() {
 namespace {
 
 // Copies a picture file byte for byte, opened by the picture reader's rules: a FIFO, a device or
-// a file past the size limit is not copied (nor waited on).
-bool Copia_Arquivo_Imagem(const QString& origem, const QString& destino) {
+// a file past the size limit is not copied (nor waited on). Returns the empty text, or why the
+// copy failed as one Portuguese sentence (a full disk said as the other writers say it).
+QString Copia_Arquivo_Imagem(const QString& origem, const QString& destino) {
     QFile entrada;
-    if (Abre_Arquivo_Imagem(origem, entrada) != Falha_Imagem::Nenhuma)
-        return false;
+    QString erro;
+    const Falha_Arquivo falha = Abre_Arquivo_Guardado(origem, Maior_Arquivo_Imagem, entrada, &erro);
+    if (falha != Falha_Arquivo::Nenhuma)
+        return Motivo_Falha_Arquivo(falha, erro);
     QFile saida(destino);
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+        return Descricao_Falha_Gravacao(saida, destino);
     QByteArray bloco(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         const qint64 n = entrada.read(bloco.data(), bloco.size());
         if (n < 0)
-            return false;
+            return Motivo_Falha_Arquivo(Falha_Arquivo::Ilegivel, entrada.errorString());
         if (n == 0)
             break;
         total += n;
-        if (total > Maior_Arquivo_Imagem || saida.write(bloco.constData(), n) != n)
-            return false;
+        if (total > Maior_Arquivo_Imagem)
+            return Motivo_Falha_Arquivo(Falha_Arquivo::Grande_Demais);
+        if (saida.write(bloco.constData(), n) != n)
+            return Descricao_Falha_Gravacao(saida, destino);
     }
-    return saida.flush();
+    if (!saida.flush())
+        return Descricao_Falha_Gravacao(saida, destino);
+    return {};
 }
 
 }  // namespace
@@ -212,17 +221,22 @@ bool Fotos_Importadas::Copia(const QString& origem, qint64 numero, int foto, QSt
     const QString nome = Arquivo_Foto(numero, foto);
     const QString copia = trabalho_ + QLatin1Char('/') + nome;
     const QString final = pasta_ + QLatin1Char('/') + nome;
-    const auto falha = [&] {
+    // The reason follows the sentence, as every writer gives it.
+    const auto falha = [&](const QString& motivo) {
         if (erro)
-            *erro = QStringLiteral("Não foi possível copiar a foto %1 para %2.").arg(origem, final);
+            *erro =
+                QStringLiteral("Não foi possível copiar a foto %1 para %2. %3").arg(origem, final, motivo);
         return false;
     };
     if (trabalho_.isEmpty())
-        return falha();    // no photo folder
+        return falha(QStringLiteral("Nenhuma pasta de fotos foi informada."));
     QFile::remove(copia);  // the same photo twice in one line: the last one stands
-    if (!QDir().mkpath(trabalho_) || !Copia_Arquivo_Imagem(origem, copia)) {
+    if (!QDir().mkpath(trabalho_))
+        return falha(QStringLiteral("Não foi possível criar a pasta %1.").arg(trabalho_));
+    const QString motivo = Copia_Arquivo_Imagem(origem, copia);
+    if (!motivo.isEmpty()) {
         QFile::remove(copia);
-        return falha();
+        return falha(motivo);
     }
     copiadas_.append({copia, final});
     return true;

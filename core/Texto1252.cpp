@@ -97,4 +97,41 @@ bool CabeEmWin1252(const QString& texto) {
     return ok;
 }
 
+namespace {
+
+// The full upper case of one character: a letter whose capital takes two ("ß", "ŉ") keeps its
+// own, as does one whose capital the code page lacks.
+QChar Calcula_Maiuscula(QChar c) {
+    const QString alta = QString(c).toUpper();
+    if (alta.size() != 1 || alta[0] == c || !CabeEmWin1252(alta))
+        return c;
+    return alta[0];
+}
+
+}  // namespace
+
+QChar Maiuscula_Win1252(QChar c) {
+    // Every name's letters are looked up, so those of the first 256 code points are worked out once.
+    static const std::array<char16_t, 256> primeiras = [] {
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[i] = Calcula_Maiuscula(QChar(char16_t(i))).unicode();
+        return t;
+    }();
+    if (c.unicode() < 256)
+        return QChar(primeiras[c.unicode()]);
+    return Calcula_Maiuscula(c);
+}
+
+QString Maiusculas_Win1252(QString texto) {
+    // A text that refers to another's characters (the import's values) is copied only when a
+    // letter changes.
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar alta = Maiuscula_Win1252(texto.at(i));
+        if (alta != texto.at(i))
+            texto[i] = alta;
+    }
+    return texto;
+}
+
 }  // namespace vestrel

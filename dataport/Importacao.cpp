@@ -184,7 +184,7 @@ public:
         else
             v = Converte_Valor_Campo(coluna.toString(), m.info.tipo).trimmed();
         if (m.papel == Papel::Nome && opcoes_.maiusculo)
-            v = std::move(v).toUpper();
+            v = Maiusculas_Win1252(std::move(v));  // the capitals the register keeps
         if (nulo)
             Log_Nulo(linha, m, v);
         if (m.info.tipo == db::TipoCampo::Date && v.isEmpty()) {

@@ -23,7 +23,7 @@ struct Opcoes_Importacao {
     bool criarGrupo = false;  // put everyone into the group named `nomeGrupo` (made when missing)
     QString nomeGrupo;
     int16_t grupo = 0;       // otherwise this group (0: none)
-    bool maiusculo = false;  // names upper-cased
+    bool maiusculo = false;  // names in the capitals the register keeps (Maiusculas_Win1252)
     bool truncar = true;     // long values cut and logged; otherwise the import stops on them
     QString pastaFotos;      // where photos are copied to
     QDate hoje;              // the registration date of the new people

@@ -65,7 +65,7 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
             } else {
                 valor = Converte_Valor_Campo(colunas[i], Tipo_Coluna(campo));
                 if (campo == QLatin1String("nome") && maiusculo)
-                    valor = valor.toUpper();
+                    valor = Maiusculas_Win1252(valor);  // as the import stores it
                 valor = valor.trimmed();
                 // The import stops on a text it would store in characters the register lacks.
                 if (unicode && Texto_Gravado(campo)) {

@@ -15,6 +15,7 @@
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/Texto1252.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -93,7 +94,7 @@ void frmParametros::Liga_Eventos() {
     });
     connect(txtEstado, &QLineEdit::textEdited, this, [this](const QString& texto) {
         const int cursor = txtEstado->cursorPosition();
-        txtEstado->setText(texto.toUpper());
+        txtEstado->setText(Maiusculas_Win1252(texto));  // the capitals the register keeps
         txtEstado->setCursorPosition(cursor);
     });
     connect(chkJanela, &QCheckBox::toggled, this, [this](bool marcado) {

@@ -117,14 +117,11 @@ bool frmEntrada::Filtro_Caixas(QObject* obj, QEvent* evento) {
             return codigo == 0;
         }
         const bool maiuscula = obj == txtEstado || (obj == txtNome && Config().nome_maiusculo);
-        // Only a one-character capital of the program's character set replaces the letter
-        // ("ß" and "µ" stay as typed, as they have none there).
-        const QString alta = texto.toUpper();
-        bool temAlta = alta.size() == 1 && alta != texto;
-        if (temAlta)
-            ParaWin1252(alta, &temAlta);
-        if (maiuscula && temAlta && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            static_cast<QLineEdit*>(obj)->insert(alta);
+        // Only a capital the register keeps replaces the letter ("ß" and "µ" stay as typed).
+        const QChar alta = Maiuscula_Win1252(texto[0]);
+        if (maiuscula && alta != texto[0] &&
+            !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            static_cast<QLineEdit*>(obj)->insert(QString(alta));
             return true;
         }
         return false;

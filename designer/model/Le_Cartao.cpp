@@ -8,7 +8,6 @@
 #include "designer/model/Campos_Fixos.h"
 #include "designer/model/Campos_Registro.h"
 #include "designer/model/Fontes_Cartao.h"
-#include "designer/model/Imagem_Completa.h"
 
 #include <QFileInfo>
 
@@ -49,10 +48,7 @@ int Versao_Da_Etiqueta(const QByteArray& etiqueta) {
 }
 
 bool Le_Imagem(const QByteArray& bytes, QImage& imagem) {
-    // A picture cut short is damage: its decoder would make up the missing pixels.
-    if (!Imagem_Completa(bytes)) {
-        return false;
-    }
+    // A picture cut short is damage, which the picture reader refuses (core/Imagem_Completa.h).
     // The picture formats a card may carry; nothing else is handed to a decoder. A camera's JPEG
     // comes the way its EXIF orientation says it is to be shown, as from a picture file.
     const QImage lida = Decodifica_Imagem(bytes, Limite_Imagem_MB, {"bmp", "jpeg", "gif"});

@@ -4,6 +4,7 @@
 #include "core/Arquivo_Imagem.h"
 #include "core/Fotos_Pessoa.h"
 #include "support/Arquivos_Teste.h"
+#include "support/Imagens_Cortadas.h"
 #include "support/Imagens_Ruins.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,38 @@ TEST_F(ArquivoImagem, FotoOrientadaGuardadaComoVeioOuCortadaEmPe) {
         const QColor meio = cortada.pixelColor(7, 10);
         EXPECT_GT(meio.red(), 200);
         EXPECT_LT(meio.green(), 60);
+    }
+}
+
+// A picture cut short is refused by the reader of files and by the decoder of bytes (a card's
+// picture block), while the picture library alone reads it with made-up pixels; a whole picture,
+// whatever follows its end, is read. As a photo, the cut file leaves the photo as it was, and the
+// message says why.
+TEST_F(ArquivoImagem, ImagemCortadaRecusadaEmTodaLeitura) {
+    const QString foto = pasta_.filePath(QStringLiteral("foto.jpg"));
+    const QByteArray antes = Codifica(Imagem_Ruido(8, 8), "JPEG");
+    for (const Imagem_Cortada& c : Imagens_Cortadas()) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(QImage::fromData(c.bytes).isNull());  // what the library alone makes of it
+        const QString caminho = Escreve(QStringLiteral("figura"), c.bytes);
+        const Imagem_Arquivo lida = Le_Arquivo_Imagem(caminho);
+        EXPECT_EQ(lida.falha, c.inteira ? Falha_Imagem::Nenhuma : Falha_Imagem::Incompleta);
+        EXPECT_EQ(lida.imagem.isNull(), !c.inteira);
+        EXPECT_EQ(Decodifica_Imagem(c.bytes).isNull(), !c.inteira);
+        EXPECT_EQ(Le_Foto(caminho).isNull(), !c.inteira);
+
+        Escreve(QStringLiteral("foto.jpg"), antes);
+        const Resultado_Foto r = Foto_de_Arquivo(caminho, foto, {});
+        if (c.inteira) {
+            EXPECT_EQ(r.estado, Resultado_Foto::Estado::Gravada) << r.erro.toStdString();
+            EXPECT_EQ(Bytes(foto), c.bytes);
+            continue;
+        }
+        EXPECT_EQ(r.estado, Resultado_Foto::Estado::Falhou);
+        EXPECT_EQ(r.erro, QStringLiteral("O arquivo %1 não é uma imagem que o programa consiga ler: a imagem "
+                                         "está incompleta (o arquivo termina antes do fim dela).")
+                              .arg(caminho));
+        EXPECT_EQ(Bytes(foto), antes);
     }
 }
 

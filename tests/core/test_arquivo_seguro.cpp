@@ -40,3 +40,26 @@ TEST(ArquivoSeguro, ReplacesWholeOrKeepsTheOldFile) {
     // A folder that does not exist.
     EXPECT_FALSE(Grava_Arquivo_Seguro(pasta.filePath("nao/existe.txt"), "x", &erro));
 }
+
+// The device's errors as the writers say them: a full disk (ENOSPC, as /dev/full gives it) and a
+// file grown past what the system lets it (EFBIG) both say the disk may be full, in Portuguese,
+// whatever the system's English text.
+TEST(ArquivoSeguro, DiscoCheioDitoEmPortugues) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("foto.jpg");
+    QFile cheio(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(cheio.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_NE(cheio.write("abc", 3), 3);
+    EXPECT_EQ(Descricao_Falha_Gravacao(cheio, caminho),
+              QStringLiteral("Não foi possível gravar o arquivo; o disco pode estar cheio."));
+
+    QFile grande(caminho);
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    {
+        teste::Limite_Arquivo limite(16);
+        EXPECT_NE(grande.write(QByteArray(64, 'x')), 64);
+        EXPECT_NE(grande.write(QByteArray(64, 'x')), 64);
+    }
+    EXPECT_EQ(Descricao_Falha_Gravacao(grande, caminho),
+              QStringLiteral("Não foi possível gravar o arquivo; o disco pode estar cheio."));
+}

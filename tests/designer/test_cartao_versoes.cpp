@@ -3,6 +3,7 @@
 #include "designer/editor/Grava_Cartao_Desenho.h"
 #include "designer/model/Arquivo_Cartao.h"
 #include "support/FakeServicos.h"
+#include "support/Imagens_Cortadas.h"
 #include "test_cartao_apoio.h"
 
 #include <gtest/gtest.h>
@@ -379,6 +380,23 @@ TEST(CartaoImagens, FiguraQueNaoTrazTodaAImagemERecusada) {
         } else {
             Espera_Ilegivel(Cartao_Com_Fundo(c.figura), std::string("fundo: ") + c.nome);
         }
+    }
+    // The pictures the picture reader refuses everywhere when cut short, and takes whole whatever
+    // follows a JPEG's end mark (a card carries BMP, JPEG and GIF).
+    for (const Imagem_Cortada& c : Imagens_Cortadas()) {
+        if (QByteArray(c.nome).startsWith("xbm"))
+            continue;
+        SCOPED_TRACE(c.nome);
+        if (!c.inteira) {
+            Espera_Ilegivel(Cartao_Com_Fundo(c.bytes), std::string("fundo: ") + c.nome);
+            continue;
+        }
+        FakeServicos svc;
+        Cartao cartao;
+        QString fv;
+        EXPECT_TRUE(
+            Le_dados_Cartao_Bytes(Cartao_Com_Fundo(c.bytes), QStringLiteral("f.vcb"), fv, false, cartao));
+        EXPECT_EQ(cartao.Fundo.size(), QSize(64, 48));
     }
     // The same in an IMAGEM block, the count shorter than the picture.
     QByteArray imagem = Cartao_Versao(6);

@@ -11,6 +11,7 @@
 #include "designer/editor/Superficie_Desenho.h"
 #include "designer/model/Imagens_Cartao.h"
 #include "support/Arquivos_Teste.h"
+#include "support/Imagens_Cortadas.h"
 #include "support/Imagens_Ruins.h"
 #include "support/ServicosRepassados.h"
 #include "test_desenho_apoio.h"
@@ -328,6 +329,43 @@ protected:
         QTest::mouseClick(botao, Qt::LeftButton);
     }
     const Objeto_Cartao& Atual() { return J().Cartao_Atual().Objetos[J().Cartao_Atual().Objeto_Atual]; }
+    // Every place of the designer that reads a picture file the user names.
+    struct Lugar {
+        const char* nome;
+        std::function<void(const QString&)> escolhe;  // names the path and gives the command
+        std::function<bool()> semImagem;
+        bool calaSeNaoForArquivo;
+    };
+    QList<Lugar> Lugares() {
+        return {
+            {"IMAGEM",
+             [&](const QString& c) {
+                 svc_.caminhos.enqueue(c);
+                 Tecla("IMAGEM");
+             },
+             [&] { return Atual().Tipo == Tipo_Objeto::IMAGEM && Atual().Imagem.isNull(); }, false},
+            {"IMAGEM DE FUNDO",
+             [&](const QString& c) {
+                 svc_.caminhos.enqueue(c);
+                 Tecla("IMAGEMFUNDO");
+             },
+             [&] { return J().Cartao_Atual().Fundo.isNull() && J().Cartao_Atual().Arquivo_Fundo.isEmpty(); },
+             false},
+            {"LOGO",
+             [&](const QString& c) {
+                 Config().arquivo_logo = c;
+                 Tecla("LOGO");
+             },
+             [&] { return Atual().Tipo == Tipo_Objeto::LOGO && Atual().Imagem.isNull(); }, true},
+            {"foto de teste de um arquivo",
+             [&](const QString& c) {
+                 Tecla("FOTO");
+                 svc_.caminhos.enqueue(c);
+                 QTest::mouseClick(Filho<QPushButton>(J(), "cmdFotoRealTeste"), Qt::LeftButton);
+             },
+             [&] { return J().Foto_Teste().isNull(); }, false},
+        };
+    }
 };
 
 // Every place of the designer that reads a picture file the user names, given a FIFO, a symlink
@@ -338,41 +376,7 @@ TEST_F(ImagensArquivoDesenho, CaminhoQueNaoEArquivoDeImagemNaoPrendeAJanela) {
     const Caminhos_Ruins ruins(dir_.path());
     ASSERT_TRUE(ruins.ok);
     principal_.logo = Cheia(20, 20, Qt::blue);
-    struct Lugar {
-        const char* nome;
-        std::function<void(const QString&)> escolhe;  // names the path and gives the command
-        std::function<bool()> semImagem;
-        bool calaSeNaoForArquivo;
-    };
-    const Lugar lugares[] = {
-        {"IMAGEM",
-         [&](const QString& c) {
-             svc_.caminhos.enqueue(c);
-             Tecla("IMAGEM");
-         },
-         [&] { return Atual().Tipo == Tipo_Objeto::IMAGEM && Atual().Imagem.isNull(); }, false},
-        {"IMAGEM DE FUNDO",
-         [&](const QString& c) {
-             svc_.caminhos.enqueue(c);
-             Tecla("IMAGEMFUNDO");
-         },
-         [&] { return J().Cartao_Atual().Fundo.isNull() && J().Cartao_Atual().Arquivo_Fundo.isEmpty(); },
-         false},
-        {"LOGO",
-         [&](const QString& c) {
-             Config().arquivo_logo = c;
-             Tecla("LOGO");
-         },
-         [&] { return Atual().Tipo == Tipo_Objeto::LOGO && Atual().Imagem.isNull(); }, true},
-        {"foto de teste de um arquivo",
-         [&](const QString& c) {
-             Tecla("FOTO");
-             svc_.caminhos.enqueue(c);
-             QTest::mouseClick(Filho<QPushButton>(J(), "cmdFotoRealTeste"), Qt::LeftButton);
-         },
-         [&] { return J().Foto_Teste().isNull(); }, false},
-    };
-    for (const Lugar& lugar : lugares) {
+    for (const Lugar& lugar : Lugares()) {
         for (const auto& [caso, caminho] : ruins.Casos()) {
             SCOPED_TRACE(std::string(lugar.nome) + " / " + caso.toStdString());
             svc_.mensagens.clear();
@@ -384,6 +388,30 @@ TEST_F(ImagensArquivoDesenho, CaminhoQueNaoEArquivoDeImagemNaoPrendeAJanela) {
                 EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
             else
                 EXPECT_EQ(svc_.UltimaMensagem(), Mensagem_Imagem_Ilegivel(caminho));
+        }
+    }
+}
+
+// A picture file cut short, at every place of the designer that reads one: no picture is taken
+// and the place says what it says of a picture it cannot read.
+TEST_F(ImagensArquivoDesenho, ImagemCortadaRecusadaEmCadaLugar) {
+    principal_.logo = Cheia(20, 20, Qt::blue);
+    const QString caminho = dir_.filePath(QStringLiteral("cortada.jpg"));
+    for (const Lugar& lugar : Lugares()) {
+        for (const Imagem_Cortada& c : Imagens_Cortadas()) {
+            if (c.inteira)
+                continue;
+            SCOPED_TRACE(std::string(lugar.nome) + " / " + c.nome);
+            QFile::remove(caminho);
+            {
+                QFile f(caminho);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(c.bytes);
+            }
+            svc_.mensagens.clear();
+            lugar.escolhe(caminho);
+            EXPECT_TRUE(lugar.semImagem());
+            EXPECT_EQ(svc_.UltimaMensagem(), Mensagem_Imagem_Ilegivel(caminho));
         }
     }
 }

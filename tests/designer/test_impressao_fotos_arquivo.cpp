@@ -7,6 +7,7 @@
 #include "designer/render/Registro.h"
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
+#include "support/Imagens_Cortadas.h"
 #include "support/Imagens_Ruins.h"
 #include "test_impressao_apoio.h"
 
@@ -71,6 +72,32 @@ TEST(ImpressaoFotos, FotoQueNaoEArquivoDeImagemNaoDesenhaNadaNemEspera) {
         r.Desenha_Objeto(cartao, o, Registro_Mapa({{QStringLiteral("numero"), 5}}));
         EXPECT_FALSE(guarda.Preso());
         EXPECT_EQ(cartao, branco);
+    }
+    EXPECT_TRUE(svc.mensagens.isEmpty());
+}
+
+// A photo file cut short is drawn as a missing photo is, not with the grey its decoder would make
+// up for the missing part; a whole one is drawn.
+TEST(ImpressaoFotos, FotoCortadaNaoDesenhaNada) {
+    teste::FakeServicos svc;
+    QTemporaryDir dir;
+    Renderizador_Cartao r;
+    r.Pasta_Fotos = dir.path();
+    r.Inicio_Execucao(1);
+    const Objeto_Cartao o = teste::Foto_90x120();
+    QImage branco(200, 200, QImage::Format_RGB32);
+    branco.fill(Qt::white);
+    int numero = 0;
+    for (const teste::Imagem_Cortada& c : teste::Imagens_Cortadas()) {
+        SCOPED_TRACE(c.nome);
+        ++numero;  // a person of her own for each, so no picture read before stands in
+        QFile f(Caminho_Foto(dir.path(), numero, 1));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        QImage cartao = branco;
+        r.Desenha_Objeto(cartao, o, Registro_Mapa({{QStringLiteral("numero"), numero}}));
+        EXPECT_EQ(cartao == branco, !c.inteira);
     }
     EXPECT_TRUE(svc.mensagens.isEmpty());
 }

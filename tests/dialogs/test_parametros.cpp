@@ -188,6 +188,14 @@ TEST_F(JanelaParametros, TitulosDosCamposEPadroesDeInclusao) {
             QCoreApplication::sendEvent(j.txtEstado, &tecla);
         }
         EXPECT_EQ(j.txtEstado->text(), QStringLiteral("SP"));
+        // Only capitals the register keeps, as in the main window: "µ" stays (its capital is Greek).
+        j.txtEstado->clear();
+        for (const QChar c : {QChar(u'ÿ'), QChar(u'µ')}) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(j.txtEstado, &tecla);
+        }
+        EXPECT_EQ(j.txtEstado->text(), QStringLiteral("Ÿµ"));
+        j.txtEstado->setText(QStringLiteral("SP"));
     });
     EXPECT_EQ(principal_.rotulos[1], QStringLiteral("Sócio:"));
     EXPECT_EQ(principal_.rotulos[3], QStringLiteral("Time:"));

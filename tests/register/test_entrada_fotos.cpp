@@ -12,6 +12,7 @@
 #include "tests/support/Arquivos_Teste.h"
 #include "tests/support/Espia_Eventos.h"
 #include "tests/support/FakeCaptura.h"
+#include "tests/support/Imagens_Cortadas.h"
 #include "tests/support/Imagens_Ruins.h"
 #include "tests/support/LimiteArquivo.h"
 
@@ -485,6 +486,57 @@ TEST_F(FotosJanelaTeste, FotoDeFifoOuDispositivoNaoPrendeAJanela) {
         EXPECT_FALSE(guarda.Preso());
         EXPECT_TRUE(svc_.Mostrou("não é uma imagem")) << svc_.UltimaMensagem().toStdString();
         EXPECT_EQ(Bytes(foto), antes);
+    }
+}
+
+// A picture file cut short, chosen as the photo from the name box with Alt+I: the window says the
+// picture is incomplete and the photo stays as it was; nothing else is written. A person whose
+// stored photo is cut short shows an empty box, and such a logo shows no logo.
+TEST_F(FotosJanelaTeste, FotoCortadaRecusadaComMensagemENadaGravado) {
+    ASSERT_NO_FATAL_FAILURE(MostraComPessoas());
+    frmEntrada& w = *janela_;
+    const QString foto = Pasta_Fotos + "/00007P01.jpg";
+    ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
+    const QByteArray antes = Bytes(foto);
+    auto* nome = Controle<QLineEdit>(w, "txtNome");
+    auto* caixa = Controle<PainelMovel>(w, "picFoto");
+    for (const Imagem_Cortada& c : Imagens_Cortadas()) {
+        if (c.inteira)
+            continue;
+        SCOPED_TRACE(c.nome);
+        const QString escolhido = Caminho("cortada.jpg");
+        QFile::remove(escolhido);
+        {
+            QFile f(escolhido);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(escolhido);
+        nome->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nome->hasFocus(); }));
+        QTest::keyClick(nome, Qt::Key_I, Qt::AltModifier);
+        ASSERT_EQ(svc_.mensagens.size(), 1);
+        EXPECT_EQ(svc_.UltimaMensagem(),
+                  QStringLiteral("O arquivo %1 não é uma imagem que o programa consiga ler: "
+                                 "a imagem está incompleta (o arquivo termina antes do fim "
+                                 "dela).")
+                      .arg(escolhido));
+        EXPECT_EQ(Bytes(foto), antes);
+        EXPECT_EQ(Fotos(), QStringList{"00007P01.jpg"});
+
+        // Stored as the photo by another way, it is shown as none; as the logo, no logo.
+        QFile::remove(foto);
+        ASSERT_TRUE(QFile::copy(escolhido, foto));
+        QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegPri"), Qt::LeftButton);
+        QTest::mouseClick(Controle<QPushButton>(w, "CmdNavegUlt"), Qt::LeftButton);
+        ASSERT_EQ(nome->text(), "Bruno");
+        EXPECT_TRUE(caixa->Imagem().isNull());
+        Config().arquivo_logo = escolhido;
+        w.Carrega_Logo();
+        EXPECT_TRUE(w.Logo().isNull());
+        QFile::remove(foto);
+        ASSERT_TRUE(Quadro_Teste(40, 30).save(foto, "JPG"));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "designer/model/Imagem_Completa.h"
+#include "core/Imagem_Completa.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -85,11 +85,85 @@ bool Bmp_Completo(const QByteArray& b) {
     return int64_t(inicioPixels) + linha * std::llabs(altura) <= int64_t(b.size());
 }
 
+// The segments from the start-of-picture mark on, each a mark (0xFF and a code, after any 0xFF
+// fill) and, for most, a 16-bit length that counts itself. The compressed data after a
+// start-of-scan holds no mark but the restart marks (an 0xFF of its own is followed by 0), so the
+// next mark ends it. Bytes where a mark should stand are skipped, as the decoder skips them.
 bool Jpeg_Completo(const QByteArray& b) {
-    // The end-of-picture mark among the last bytes (a writer may pad after it).
-    constexpr qsizetype Folga = 64;
-    const qsizetype de = b.size() > Folga ? b.size() - Folga : 0;
-    return b.indexOf(QByteArray("\xFF\xD9", 2), de) >= 0;
+    const qsizetype n = b.size();
+    qsizetype i = 2;
+    for (;;) {
+        i = b.indexOf('\xFF', i);
+        if (i < 0)
+            return false;
+        while (i < n && uint8_t(b[i]) == 0xFF)
+            ++i;
+        if (i >= n)
+            return false;
+        const int codigo = uint8_t(b[i++]);
+        if (codigo == 0xD9)  // end of picture
+            return true;
+        // No segment: a stuffed 0xFF of the compressed data, the restart marks, TEM, another SOI.
+        if (codigo == 0x00 || (codigo >= 0xD0 && codigo <= 0xD8) || codigo == 0x01)
+            continue;
+        if (i + 2 > n)
+            return false;
+        const int tamanho = uint8_t(b[i]) << 8 | uint8_t(b[i + 1]);
+        if (tamanho < 2 || i + tamanho > n)
+            return false;
+        i += tamanho;
+    }
+}
+
+// Sub-blocks from `i`: each a count and that many bytes, up to the empty one; the position after
+// it, or -1 when the bytes end first.
+qsizetype Gif_Sub_Blocos(const QByteArray& b, qsizetype i) {
+    while (i < b.size()) {
+        const int n = uint8_t(b[i]);
+        ++i;
+        if (n == 0)
+            return i;
+        i += n;
+    }
+    return -1;
+}
+
+bool Gif_Completo(const QByteArray& b) {
+    constexpr qsizetype Cabecalho = 13;  // signature, screen size, flags, background, aspect
+    if (b.size() < Cabecalho)
+        return false;
+    qsizetype i = Cabecalho;
+    const int bandeiras = uint8_t(b[10]);
+    if (bandeiras & 0x80)
+        i += 3 * (qsizetype(1) << ((bandeiras & 7) + 1));
+    bool figura = false;
+    while (i < b.size()) {
+        const int bloco = uint8_t(b[i]);
+        if (bloco == 0x3B)  // trailer
+            return figura;
+        if (bloco == 0x21) {  // extension: its label, then sub-blocks
+            i = Gif_Sub_Blocos(b, i + 2);
+        } else if (bloco == 0x2C) {  // picture: descriptor, local colours, code size, sub-blocks
+            if (i + 10 > b.size())
+                return false;
+            const int local = uint8_t(b[i + 9]);
+            i += 10;
+            if (local & 0x80)
+                i += 3 * (qsizetype(1) << ((local & 7) + 1));
+            i = Gif_Sub_Blocos(b, i + 1);
+            figura = i >= 0;
+        } else {
+            return figura;  // what follows the pictures is no block: the decoder stops there
+        }
+        if (i < 0)
+            return false;
+    }
+    return figura && i == b.size();  // whole pictures, the trailer alone missing
+}
+
+bool Xbm_Completo(const QByteArray& b) {
+    const qsizetype abre = b.indexOf('{');
+    return abre >= 0 && b.indexOf('}', abre) > abre;
 }
 
 }  // namespace
@@ -99,6 +173,10 @@ bool Imagem_Completa(const QByteArray& bytes) {
         return Bmp_Completo(bytes);
     if (bytes.startsWith(QByteArray("\xFF\xD8", 2)))
         return Jpeg_Completo(bytes);
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return Gif_Completo(bytes);
+    if (bytes.startsWith("#define"))
+        return Xbm_Completo(bytes);
     return true;
 }
 
