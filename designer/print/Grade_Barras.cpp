@@ -273,6 +273,14 @@ private:
     std::vector<qsizetype> inicioCaractere_;
     std::vector<const Regra_Zbar*> regra_;
     std::vector<char> fimCaractere_;  // the last element of its character
+    // The narrow elements between two bars outside every whole character (the start and stop of
+    // Interleaved 2 of 5), each with the whole character next to it (its first and last element)
+    // and that character's rule: zbarimg reads them as narrow by their share of that character.
+    struct Avulso {
+        qsizetype Elemento, De, Ate;
+        const Regra_Zbar* Regra;
+    };
+    std::vector<Avulso> avulsos_;
     // Whether what renderers that paint every touched pixel make of the element's width counts:
     // not for the gap before a character nor for a space at the code's ends (white on white).
     std::vector<char> contaToque_;
@@ -353,6 +361,29 @@ void Busca::Marca_Caracteres() {
                 if (i + 1 - de == r->Elementos && largos == r->Largos)
                     regra_[static_cast<size_t>(i)] = r;
         }
+    }
+    // The elements outside every whole character, judged against the nearest whole one.
+    std::vector<char> inteiro(static_cast<size_t>(n_), 0);
+    for (qsizetype i = 0; i < n_; ++i)
+        if (regra_[static_cast<size_t>(i)])
+            for (qsizetype j = inicioCaractere_[static_cast<size_t>(i)]; j <= i; ++j)
+                inteiro[static_cast<size_t>(j)] = 1;
+    for (qsizetype i = 0; i < n_; ++i) {
+        const Elemento_Grade& e = elementos_[i];
+        if (inteiro[static_cast<size_t>(i)] || e.Intervalo || e.Largo || Borda_De(i) == Borda::Livre ||
+            Borda_De(i + 1) == Borda::Livre)
+            continue;
+        qsizetype antes = -1, depois = -1;  // the last element of the nearest whole character each way
+        for (qsizetype j = i - 1; j >= 0 && antes < 0; --j)
+            if (regra_[static_cast<size_t>(j)])
+                antes = j;
+        for (qsizetype j = i + 1; j < n_ && depois < 0; ++j)
+            if (regra_[static_cast<size_t>(j)])
+                depois = j;
+        const qsizetype fim = depois >= 0 && (antes < 0 || depois - i < i - antes) ? depois : antes;
+        if (fim >= 0)
+            avulsos_.push_back(
+                {i, inicioCaractere_[static_cast<size_t>(fim)], fim, regra_[static_cast<size_t>(fim)]});
     }
 }
 
@@ -623,6 +654,14 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
                     lido = lido && Zxing_Le(menorEstreito[tipo], maiorEstreito[tipo], menorLargo[tipo],
                                             maiorLargo[tipo]);
                 falhas += lido ? 0 : 1;
+            }
+            for (const Avulso& a : avulsos_) {
+                long soma = 0;
+                for (qsizetype j = a.De; j <= a.Ate; ++j)
+                    soma += larguras[static_cast<size_t>(j)];
+                const long e = long(a.Regra->Unidades) * larguras[static_cast<size_t>(a.Elemento)] + 1;
+                if (e < Zbar_Legivel_De * soma || e >= a.Regra->Largo_De * soma)
+                    ++falhas;
             }
         }
     return falhas;

@@ -89,7 +89,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
 // touches (its lines as limites.Linha_Toque sets them), at the grid's resolution and at its
 // multiples up to `multiplos` times it; the second kind at the grid's own resolution only where
-// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi).
+// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi). The narrow elements outside
+// every whole character (the start and stop of Interleaved 2 of 5) count too, each judged by
+// zbarimg against the whole character next to it, as it reads them: a stop whose last bar renders
+// as wide against the last pair of digits leaves the code unread.
 int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
                      const Limites_Grade& limites, int multiplos);
 
