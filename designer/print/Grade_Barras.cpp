@@ -237,7 +237,9 @@ public:
     bool Valida() const { return valida_; }
     bool Percorre();
     QList<double> Bordas() const;  // those of the cheapest layout
-    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const;
+    // `avulsas`, where given, receives how many of them are of elements outside every whole
+    // character.
+    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas = nullptr) const;
 
 private:
     void Mede_Larguras();
@@ -611,7 +613,7 @@ QList<double> Busca::Bordas() const {
 // two pixels wider, half as wide again and more, which reads as wide.
 constexpr double Passos_Toque_Na_Grade = 2.3;
 
-int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
+int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos_)
         menor = std::min(menor, e.Largura);
@@ -660,8 +662,11 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
                 for (qsizetype j = a.De; j <= a.Ate; ++j)
                     soma += larguras[static_cast<size_t>(j)];
                 const long e = long(a.Regra->Unidades) * larguras[static_cast<size_t>(a.Elemento)] + 1;
-                if (e < Zbar_Legivel_De * soma || e >= a.Regra->Largo_De * soma)
+                if (e < Zbar_Legivel_De * soma || e >= a.Regra->Largo_De * soma) {
                     ++falhas;
+                    if (avulsas)
+                        ++*avulsas;
+                }
             }
         }
     return falhas;
@@ -700,7 +705,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     const Tentativa tentativas[] = {
         {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
         {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
-    QList<double> primeiras;
+    // The first layout found, and the first whose whole characters are all foreseen to read (where
+    // only a start or stop is foreseen misread, zbarimg still reads many such codes the other way
+    // along, from the stop).
+    QList<double> primeiras, paresLidos;
     for (const Tentativa t : tentativas) {
         if (t.Multiplo == 1 && menor < 2)
             continue;
@@ -711,12 +719,16 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
         if (bordas.isEmpty())
             continue;
-        if (Leitura_Prevista(elementos, bordas, limites, multiplos) == 0)
+        int avulsas = 0;
+        const int falhas = Busca(elementos, 0, limites).Falhas_De_Leitura(bordas, multiplos, &avulsas);
+        if (falhas == 0)
             return bordas;
+        if (falhas == avulsas && paresLidos.isEmpty())
+            paresLidos = bordas;
         if (primeiras.isEmpty())
             primeiras = bordas;
     }
-    return primeiras;
+    return paresLidos.isEmpty() ? primeiras : paresLidos;
 }
 
 }  // namespace vestrel

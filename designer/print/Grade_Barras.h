@@ -79,8 +79,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // quarter step of its line (each rendering at twice the resolution then the double of the
 // grid's, which the search weighs), and the second once more with twice its drift (a narrow run
 // of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where none reads
-// still, the first layout found (the foresight counts the renderers' pixels more strictly than
-// the readers, which read many of those codes). Empty when no try lays the code.
+// still, the first layout whose whole characters are all foreseen to read (a start or stop
+// foreseen misread one way along is often read the other way), else the first layout found (the
+// foresight counts the renderers' pixels more strictly than the readers, which read many of those
+// codes). Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
