@@ -15,25 +15,13 @@ namespace {
 // How the two readers tell narrow from wide. Both were read from their sources and checked on
 // drawn codes whose elements were widened a pixel at a time (zbarimg 0.23, ZXingReader 1.4).
 
-// zbarimg judges each element e of a character by its share of the character's width s (the
-// nine elements of a Code 39 character, the ten of a pair of Interleaved 2 of 5 digits):
-//     q = floor((2 N e + 1) / s),   N = 72 for Code 39, 45 for Interleaved 2 of 5,
-// and takes the element as wide from q = Largo_De and refuses the character below q = 3 and from
-// q = Recusado_De (its code E = (q - 3) / 2 is wide above 6 and refused above 18 for Code 39;
-// wide above 2 and refused above 7 for Interleaved 2 of 5; below 3, q - 3 wraps round and is
-// refused too). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has
-// q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
+// zbarimg judges each element of a character by its share of the character's width, by the
+// kind's rule (Regra_Leitura_Barras), and refuses the character where an element has q below 3
+// (q - 3 wraps round). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar
+// has q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
 // has q = 2.
-struct Regra_Zbar {
-    int Elementos;    // of a character
-    int Largos;       // how many of them are wide
-    int Unidades;     // 2 N
-    int Largo_De;     // q from which an element is wide
-    int Recusado_De;  // q from which the character is refused
-};
+using Regra_Zbar = Regra_Leitura_Barras;
 constexpr int Zbar_Legivel_De = 3;  // q from which an element is read at all
-constexpr Regra_Zbar Zbar_Codigo39{9, 3, 144, 17, 41};
-constexpr Regra_Zbar Zbar_2de5{10, 4, 90, 9, 19};
 
 // Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such.
 bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, int n) {
@@ -359,9 +347,9 @@ void Busca::Marca_Caracteres() {
             qsizetype largos = 0;
             for (qsizetype j = de; j <= i; ++j)
                 largos += elementos_[j].Largo ? 1 : 0;
-            for (const Regra_Zbar* r : {&Zbar_Codigo39, &Zbar_2de5})
-                if (i + 1 - de == r->Elementos && largos == r->Largos)
-                    regra_[static_cast<size_t>(i)] = r;
+            const Regra_Zbar* r = limites_.Regra;
+            if (r && i + 1 - de == r->Elementos && largos == r->Largos)
+                regra_[static_cast<size_t>(i)] = r;
         }
     }
     // The elements outside every whole character, judged against the nearest whole one.

@@ -16,6 +16,8 @@
 // second kind), and the layout is one in which, for both kinds of renderer, every narrow element
 // renders narrower than every wide one.
 
+#include "designer/render/Tipos_Barras.h"
+
 #include <QList>
 #include <limits>
 
@@ -52,6 +54,9 @@ struct Limites_Grade {
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
     double Folga = 0.45;
+    // The kind's rule for its whole characters (from its entry in the kinds' table); none, no
+    // character is judged by it.
+    const Regra_Leitura_Barras* Regra = nullptr;
 };
 
 // The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps
