@@ -15,25 +15,13 @@ namespace {
 // How the two readers tell narrow from wide. Both were read from their sources and checked on
 // drawn codes whose elements were widened a pixel at a time (zbarimg 0.23, ZXingReader 1.4).
 
-// zbarimg judges each element e of a character by its share of the character's width s (the
-// nine elements of a Code 39 character, the ten of a pair of Interleaved 2 of 5 digits):
-//     q = floor((2 N e + 1) / s),   N = 72 for Code 39, 45 for Interleaved 2 of 5,
-// and takes the element as wide from q = Largo_De and refuses the character below q = 3 and from
-// q = Recusado_De (its code E = (q - 3) / 2 is wide above 6 and refused above 18 for Code 39;
-// wide above 2 and refused above 7 for Interleaved 2 of 5; below 3, q - 3 wraps round and is
-// refused too). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has
-// q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
+// zbarimg judges each element of a character by its share of the character's width, by the
+// kind's rule (Regra_Leitura_Barras), and refuses the character where an element has q below 3
+// (q - 3 wraps round). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar
+// has q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
 // has q = 2.
-struct Regra_Zbar {
-    int Elementos;    // of a character
-    int Largos;       // how many of them are wide
-    int Unidades;     // 2 N
-    int Largo_De;     // q from which an element is wide
-    int Recusado_De;  // q from which the character is refused
-};
+using Regra_Zbar = Regra_Leitura_Barras;
 constexpr int Zbar_Legivel_De = 3;  // q from which an element is read at all
-constexpr Regra_Zbar Zbar_Codigo39{9, 3, 144, 17, 41};
-constexpr Regra_Zbar Zbar_2de5{10, 4, 90, 9, 19};
 
 // Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such.
 bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, int n) {
@@ -237,7 +225,9 @@ public:
     bool Valida() const { return valida_; }
     bool Percorre();
     QList<double> Bordas() const;  // those of the cheapest layout
-    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const;
+    // `avulsas`, where given, receives how many of them are of elements outside every whole
+    // character.
+    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas = nullptr) const;
 
 private:
     void Mede_Larguras();
@@ -273,6 +263,14 @@ private:
     std::vector<qsizetype> inicioCaractere_;
     std::vector<const Regra_Zbar*> regra_;
     std::vector<char> fimCaractere_;  // the last element of its character
+    // The narrow elements between two bars outside every whole character (the start and stop of
+    // Interleaved 2 of 5), each with the whole character next to it (its first and last element)
+    // and that character's rule: zbarimg reads them as narrow by their share of that character.
+    struct Avulso {
+        qsizetype Elemento, De, Ate;
+        const Regra_Zbar* Regra;
+    };
+    std::vector<Avulso> avulsos_;
     // Whether what renderers that paint every touched pixel make of the element's width counts:
     // not for the gap before a character nor for a space at the code's ends (white on white).
     std::vector<char> contaToque_;
@@ -349,10 +347,33 @@ void Busca::Marca_Caracteres() {
             qsizetype largos = 0;
             for (qsizetype j = de; j <= i; ++j)
                 largos += elementos_[j].Largo ? 1 : 0;
-            for (const Regra_Zbar* r : {&Zbar_Codigo39, &Zbar_2de5})
-                if (i + 1 - de == r->Elementos && largos == r->Largos)
-                    regra_[static_cast<size_t>(i)] = r;
+            const Regra_Zbar* r = limites_.Regra;
+            if (r && i + 1 - de == r->Elementos && largos == r->Largos)
+                regra_[static_cast<size_t>(i)] = r;
         }
+    }
+    // The elements outside every whole character, judged against the nearest whole one.
+    std::vector<char> inteiro(static_cast<size_t>(n_), 0);
+    for (qsizetype i = 0; i < n_; ++i)
+        if (regra_[static_cast<size_t>(i)])
+            for (qsizetype j = inicioCaractere_[static_cast<size_t>(i)]; j <= i; ++j)
+                inteiro[static_cast<size_t>(j)] = 1;
+    for (qsizetype i = 0; i < n_; ++i) {
+        const Elemento_Grade& e = elementos_[i];
+        if (inteiro[static_cast<size_t>(i)] || e.Intervalo || e.Largo || Borda_De(i) == Borda::Livre ||
+            Borda_De(i + 1) == Borda::Livre)
+            continue;
+        qsizetype antes = -1, depois = -1;  // the last element of the nearest whole character each way
+        for (qsizetype j = i - 1; j >= 0 && antes < 0; --j)
+            if (regra_[static_cast<size_t>(j)])
+                antes = j;
+        for (qsizetype j = i + 1; j < n_ && depois < 0; ++j)
+            if (regra_[static_cast<size_t>(j)])
+                depois = j;
+        const qsizetype fim = depois >= 0 && (antes < 0 || depois - i < i - antes) ? depois : antes;
+        if (fim >= 0)
+            avulsos_.push_back(
+                {i, inicioCaractere_[static_cast<size_t>(fim)], fim, regra_[static_cast<size_t>(fim)]});
     }
 }
 
@@ -580,7 +601,7 @@ QList<double> Busca::Bordas() const {
 // two pixels wider, half as wide again and more, which reads as wide.
 constexpr double Passos_Toque_Na_Grade = 2.3;
 
-int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
+int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos_)
         menor = std::min(menor, e.Largura);
@@ -624,6 +645,17 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos) const {
                                             maiorLargo[tipo]);
                 falhas += lido ? 0 : 1;
             }
+            for (const Avulso& a : avulsos_) {
+                long soma = 0;
+                for (qsizetype j = a.De; j <= a.Ate; ++j)
+                    soma += larguras[static_cast<size_t>(j)];
+                const long e = long(a.Regra->Unidades) * larguras[static_cast<size_t>(a.Elemento)] + 1;
+                if (e < Zbar_Legivel_De * soma || e >= a.Regra->Largo_De * soma) {
+                    ++falhas;
+                    if (avulsas)
+                        ++*avulsas;
+                }
+            }
         }
     return falhas;
 }
@@ -661,7 +693,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     const Tentativa tentativas[] = {
         {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
         {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
-    QList<double> primeiras;
+    // The first layout found, and the first whose whole characters are all foreseen to read (where
+    // only a start or stop is foreseen misread, zbarimg still reads many such codes the other way
+    // along, from the stop).
+    QList<double> primeiras, paresLidos;
     for (const Tentativa t : tentativas) {
         if (t.Multiplo == 1 && menor < 2)
             continue;
@@ -672,12 +707,16 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
         if (bordas.isEmpty())
             continue;
-        if (Leitura_Prevista(elementos, bordas, limites, multiplos) == 0)
+        int avulsas = 0;
+        const int falhas = Busca(elementos, 0, limites).Falhas_De_Leitura(bordas, multiplos, &avulsas);
+        if (falhas == 0)
             return bordas;
+        if (falhas == avulsas && paresLidos.isEmpty())
+            paresLidos = bordas;
         if (primeiras.isEmpty())
             primeiras = bordas;
     }
-    return primeiras;
+    return paresLidos.isEmpty() ? primeiras : paresLidos;
 }
 
 }  // namespace vestrel

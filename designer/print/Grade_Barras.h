@@ -16,6 +16,8 @@
 // second kind), and the layout is one in which, for both kinds of renderer, every narrow element
 // renders narrower than every wide one.
 
+#include "designer/render/Tipos_Barras.h"
+
 #include <QList>
 #include <limits>
 
@@ -52,6 +54,9 @@ struct Limites_Grade {
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
     double Folga = 0.45;
+    // The kind's rule for its whole characters (from its entry in the kinds' table); none, no
+    // character is judged by it.
+    const Regra_Leitura_Barras* Regra = nullptr;
 };
 
 // The n + 1 edges of the n elements, from `inicio` (the first edge's own place), in grid steps
@@ -79,8 +84,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // quarter step of its line (each rendering at twice the resolution then the double of the
 // grid's, which the search weighs), and the second once more with twice its drift (a narrow run
 // of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where none reads
-// still, the first layout found (the foresight counts the renderers' pixels more strictly than
-// the readers, which read many of those codes). Empty when no try lays the code.
+// still, the first layout whose whole characters are all foreseen to read (a start or stop
+// foreseen misread one way along is often read the other way), else the first layout found (the
+// foresight counts the renderers' pixels more strictly than the readers, which read many of those
+// codes). Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
@@ -89,7 +96,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
 // touches (its lines as limites.Linha_Toque sets them), at the grid's resolution and at its
 // multiples up to `multiplos` times it; the second kind at the grid's own resolution only where
-// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi).
+// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi). The narrow elements outside
+// every whole character (the start and stop of Interleaved 2 of 5) count too, each judged by
+// zbarimg against the whole character next to it, as it reads them: a stop whose last bar renders
+// as wide against the last pair of digits leaves the code unread.
 int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
                      const Limites_Grade& limites, int multiplos);
 

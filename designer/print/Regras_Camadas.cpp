@@ -139,15 +139,16 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     for (const Elemento_Grade& g : std::as_const(grade))
         if (g.Largura > 0 && (estreito[g.Barra] == 0 || g.Largura < estreito[g.Barra]))
             estreito[g.Barra] = g.Largura;
-    // Characters: a Code 39 code starts with the gap before its start character and has ten
-    // elements a character, the gap first; Interleaved 2 of 5 has a start of four elements, ten
-    // for each pair of digits, then its stop.
-    const bool codigo39 = !grade.first().Barra;
+    // Characters, as the kind's entry in the kinds' table lays them; a kind without one is drawn
+    // at its own widths.
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(b.Tipo);
+    if (!tipo)
+        return elementos;
     for (qsizetype i = 0; i < grade.size(); ++i) {
         Elemento_Grade& g = grade[i];
         g.Largo = g.Largura > 1.5 * estreito[g.Barra];
-        g.Caractere = static_cast<int>(codigo39 ? i / 10 : (i < 4 ? 0 : 1 + (i - 4) / 10));
-        g.Intervalo = codigo39 && i % 10 == 0;
+        g.Caractere = tipo->Estrutura.Caractere(i);
+        g.Intervalo = tipo->Estrutura.E_Intervalo(i);
     }
     // The coarsest grid (150, 300 or 600 dpi on a PDF page) on which the narrowest element takes
     // at least Passos_Minimos_Barras steps; none for finer codes, drawn then at their own widths.
@@ -168,6 +169,7 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
     Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
                           a0, a0 + b.Comprimento * porPixel};
+    limites.Regra = &tipo->Estrutura.Zbar;
     // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
     // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
     // lines lie apart by what the page's height leaves over a whole number of steps.

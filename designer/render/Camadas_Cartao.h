@@ -32,6 +32,7 @@ namespace vestrel {
 struct Barras_Vetoriais {
     QPointF Origem;                    // the card-picture point where the buffer's x = 0 starts
     int16_t Orientacao = 0;            // Orientacao_Texto: 0 along +x, 1 (Sobe) along -y, 2 (Desce) along +y
+    int16_t Tipo = 0;                  // the kind (Tipo_Barras, the CAMPO's Funcao)
     double Comprimento = 0;            // the buffer's length along the code: elements are cut there
     double Altura = 0;                 // across the code: the bars run from Origem over this height
     QList<Elemento_Barras> Elementos;  // bars and spaces in order; only the bars are drawn

@@ -704,6 +704,7 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
     const double b = std::floor(Yo);
     Barras_Vetoriais vetoriais;
     vetoriais.Orientacao = aparencia.Orientacao;
+    vetoriais.Tipo = tipo->Codigo;
     vetoriais.Comprimento = buffer_.Largura();
     vetoriais.Altura = buffer_.Altura();
     vetoriais.Origem =

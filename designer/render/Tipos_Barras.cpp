@@ -10,18 +10,56 @@ namespace vestrel {
 
 namespace {
 
+// Interleaved 2 of 5: a start of four narrow elements, ten elements for each pair of digits, a
+// stop of three. Code 39: every character (the start and stop too) is the gap before it and
+// nine elements.
 const std::array<Tipo_Codigo_Barras, 2>& Tabela() {
     static const std::array<Tipo_Codigo_Barras, 2> tabela = {{
-        {Tipo_Barras::I2x5, QStringLiteral("i2x5"), Somente_Digitos, Desenha_2de5, Elementos_2de5, 2, 50, 2,
-         6, QStringLiteral("0,6"), QStringLiteral("1,2"), QStringLiteral("0,6"), QStringLiteral("1,2"), true},
-        {Tipo_Barras::Code39, QStringLiteral("3 9"), Texto_Codigo39, Desenha_Codigo39, Elementos_Codigo39, 0,
-         50, 1, 6, QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("1"),
-         false},
+        {Tipo_Barras::I2x5,
+         QStringLiteral("i2x5"),
+         Somente_Digitos,
+         Desenha_2de5,
+         Elementos_2de5,
+         2,
+         50,
+         2,
+         6,
+         QStringLiteral("0,6"),
+         QStringLiteral("1,2"),
+         QStringLiteral("0,6"),
+         QStringLiteral("1,2"),
+         true,
+         {4, 10, false, {10, 4, 90, 9, 19}}},
+        {Tipo_Barras::Code39,
+         QStringLiteral("3 9"),
+         Texto_Codigo39,
+         Desenha_Codigo39,
+         Elementos_Codigo39,
+         0,
+         50,
+         1,
+         6,
+         QStringLiteral("0,5"),
+         QStringLiteral("1"),
+         QStringLiteral("0,5"),
+         QStringLiteral("1"),
+         false,
+         {0, 10, true, {9, 3, 144, 17, 41}}},
     }};
     return tabela;
 }
 
 }  // namespace
+
+int Estrutura_Barras::Caractere(qsizetype i) const {
+    if (i < Inicio)
+        return 0;
+    return (Inicio > 0 ? 1 : 0) + static_cast<int>((i - Inicio) / Por_Caractere);
+}
+
+bool Estrutura_Barras::E_Intervalo(qsizetype i) const {
+    return Intervalo && i >= Inicio && (i - Inicio) % Por_Caractere == 0;
+}
 
 QStringList Tipo_Codigo_Barras::Lista_Digitos() const {
     QStringList r;

@@ -212,6 +212,7 @@ Barras_Vetoriais Codigo_Em(int16_t orientacao, double fina = 0.3, double grossa 
     const double px = 192 / 25.4;  // card-picture pixels per mm
     Barras_Vetoriais b;
     b.Orientacao = orientacao;
+    b.Tipo = Tipo_Barras::Code39;
     b.Origem = orientacao == 1 ? QPointF(100.3, 520.9) : QPointF(100.3, 20.7);
     b.Comprimento = 400;
     b.Altura = 60;
