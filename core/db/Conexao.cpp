@@ -336,6 +336,8 @@ namespace {
 // `trava`: the descriptor of the file's shared lock, when the connection has one; its salt is read
 // through it, so the key is for the file the connection holds.
 std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha, int flags, int trava = -1) {
+    // Stretched first: the engine's reads of the file then hold their lock only for the read.
+    const QByteArray chave = detalhe::ChaveDoArquivo(trava, caminho, senha);
     auto e = std::make_shared<EstadoConexao>();
     e->caminho = caminho;
     const QByteArray arquivo = caminho.toUtf8();
@@ -346,8 +348,6 @@ std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha
         throw ErroBanco(desc, rc);
     }
     sqlite3_extended_result_codes(e->db, 0);
-    // Stretched before the engine reads the file, never while it holds a lock on it.
-    const QByteArray chave = detalhe::ChaveDoArquivo(trava, caminho, senha);
     if (sqlite3_key(e->db, chave.constData(), chave.size()) != SQLITE_OK)
         e->Falha(sqlite3_errcode(e->db));
     // The file format is SQLCipher 3.4's defaults (the library Debian ships here is 3.4.1, so they

@@ -72,6 +72,8 @@ public:
                   erro_ = e.Descricao().toStdString();
               } catch (const std::exception& e) {
                   erro_ = e.what();
+              } catch (...) {
+                  erro_ = "an exception of an unknown type";
               }
               encontro_.Terminou();
           }) {}
@@ -354,6 +356,33 @@ TEST_F(ConexaoTest, ASaveCommitsWhileAnotherProgramOpensTheRegister) {
     EXPECT_EQ(a.Linhas("SELECT numero, nome FROM CLIENTES ORDER BY numero"),
               (QList<QVariantList>{{1, "Primeira"}, {2, "Segunda"}}));
     EXPECT_EQ(a.Valor("PRAGMA integrity_check").toString(), "ok");
+}
+
+// The key is made from the salt of the file the connection holds: when another file takes the
+// name while the connection is being opened, the opening says the file was replaced (busy: try
+// again), not that the password is wrong.
+TEST_F(ConexaoTest, AFileReplacedWhileItIsOpenedIsNotAWrongPassword) {
+    const QString arquivo = NovoBanco();
+    const QString outroArquivo = NovoBanco(QStringLiteral("outro.dbk"));  // same password, its own salt
+    Encontro abrindo;
+    const Parada_No_Estiramento parada(abrindo);
+    int codigo = 0;
+    Outro_Programa outro(abrindo, [&] {
+        try {
+            db::Conexao::Abrir(arquivo, kSenhaTeste);
+        } catch (const ErroBanco& e) {
+            codigo = e.Codigo();
+            throw;
+        }
+    });
+    ASSERT_TRUE(abrindo.Espera()) << "the connection opened without stretching the password: "
+                                  << outro.Termina();
+    ASSERT_EQ(::rename(QFile::encodeName(outroArquivo).constData(), QFile::encodeName(arquivo).constData()),
+              0);
+    const std::string erro = outro.Termina();
+    EXPECT_EQ(codigo, 5) << erro;
+    // The file now under the name opens as it is.
+    EXPECT_EQ(db::Conexao::Abrir(arquivo, kSenhaTeste).Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
 }
 
 TEST_F(ConexaoTest, KilledBulkTransactionLeavesNothingBehind) {
