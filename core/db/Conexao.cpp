@@ -333,7 +333,11 @@ using detalhe::EstadoConexao;
 
 namespace {
 
-std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha, int flags) {
+// `trava`: the descriptor of the file's shared lock, when the connection has one; its salt is read
+// through it, so the key is for the file the connection holds.
+std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha, int flags, int trava = -1) {
+    // Stretched first: the engine's reads of the file then hold their lock only for the read.
+    const QByteArray chave = detalhe::ChaveDoArquivo(trava, caminho, senha);
     auto e = std::make_shared<EstadoConexao>();
     e->caminho = caminho;
     const QByteArray arquivo = caminho.toUtf8();
@@ -344,7 +348,6 @@ std::shared_ptr<EstadoConexao> Abre(const QString& caminho, const QString& senha
         throw ErroBanco(desc, rc);
     }
     sqlite3_extended_result_codes(e->db, 0);
-    const QByteArray chave = senha.toUtf8();
     if (sqlite3_key(e->db, chave.constData(), chave.size()) != SQLITE_OK)
         e->Falha(sqlite3_errcode(e->db));
     // The file format is SQLCipher 3.4's defaults (the library Debian ships here is 3.4.1, so they
@@ -401,17 +404,26 @@ Conexao Conexao::Abrir(const QString& caminho, const QString& senha) {
     // First of all: a file another program holds for itself alone (a repair about to replace it)
     // is refused here. The engine then opens the same file, unless the name was given to another
     // one meanwhile (the repair's replacement), which is refused as well.
+    const QString trocado = QStringLiteral("database file was replaced while it was being opened");
     int trava = detalhe::TravaCompartilhada(caminho);
     std::shared_ptr<EstadoConexao> e;
     try {
-        e = Abre(caminho, senha, SQLITE_OPEN_READWRITE);
+        e = Abre(caminho, senha, SQLITE_OPEN_READWRITE, trava);
+    } catch (const ErroBanco&) {
+        // The key is made from the salt of the file under the lock: another file given the name
+        // meanwhile does not take it, and is told apart from a wrong password here.
+        const bool mesmo = detalhe::MesmoArquivo(trava, caminho);
+        detalhe::SoltaTrava(trava);
+        if (!mesmo)
+            throw ErroBanco(trocado, SQLITE_BUSY);
+        throw;
     } catch (...) {
         detalhe::SoltaTrava(trava);
         throw;
     }
     e->trava = trava;
     if (!detalhe::MesmoArquivo(trava, caminho))
-        throw ErroBanco(QStringLiteral("database file was replaced while it was being opened"), SQLITE_BUSY);
+        throw ErroBanco(trocado, SQLITE_BUSY);
     // Probe: a wrong key or a file that is not a database fails here, before anything is written.
     Comando(*e, QStringLiteral("SELECT count(*) FROM sqlite_master")).Passo();
     return Conexao(std::move(e));

@@ -13,6 +13,10 @@
 //     Escape typed text with EscapaLike() when it must match literally.
 // The schema never refers to either, so the file stays readable by the sqlcipher tool.
 //
+// Opening stretches the password into the file's key before the engine takes any lock on the
+// file: the stretching is slow by design, and another program's commit, which waits for every
+// reader of the file, never waits for it.
+//
 // Values (QVariant) in both directions:
 //   null                 <-> an invalid QVariant (QVariant()); test with !v.isValid() or v.isNull()
 //   Long / Integer        -> int

@@ -53,6 +53,15 @@ bool MesmoArquivo(int fd, const QString& caminho);
 // Lets go of a lock TravaCompartilhada took (nothing for -1); `fd` becomes -1.
 void SoltaTrava(int& fd);
 
+// The key to give the engine for the file `caminho` (its salt read through `fd` when that is
+// not -1): the password already stretched over the file's salt, in the engine's raw form. The
+// engine would otherwise stretch it on its first read, which it makes holding a read lock on
+// the file; the stretching is slow by design (seconds on a loaded machine), and no other
+// program could commit for as long as it lasted. Here it is done before the engine touches the
+// file. A file without a salt yet, an empty password and a password written as a raw key are
+// left to the engine (the password as it is).
+QByteArray ChaveDoArquivo(int fd, const QString& caminho, const QString& senha);
+
 // The declared type of a column turned into the old engine's field type.
 TipoCampo TipoDeclarado(const char* declarado, int* tamanho);
 // Binds parameters 1..n; throws when their count does not match the statement. Texts are

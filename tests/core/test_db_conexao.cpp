@@ -6,14 +6,19 @@
 #include "test_banco_apoio.h"
 #include "tests/support/Usuario_Comum.h"
 
+#include <dlfcn.h>
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QRandomGenerator>
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace vestrel;
@@ -21,6 +26,136 @@ using namespace vestrel::teste;
 using db::ErroBanco;
 
 class ConexaoTest : public BancoTeste {};
+
+namespace {
+
+// A point another thread of the test reaches, or the end of that thread, waited for without a
+// clock; and the word that lets a thread stopped at the point go on.
+class Encontro {
+public:
+    void Chegou() { Marca(chegou_); }
+    void Terminou() { Marca(terminou_); }
+    void Libera() { Marca(liberado_); }
+    // True when the point was reached, false when the thread ended without reaching it.
+    bool Espera() {
+        std::unique_lock trava(m_);
+        cv_.wait(trava, [this] { return chegou_ || terminou_; });
+        return chegou_;
+    }
+    void EsperaLiberacao() {
+        std::unique_lock trava(m_);
+        cv_.wait(trava, [this] { return liberado_; });
+    }
+
+private:
+    void Marca(bool& sinal) {
+        {
+            std::lock_guard trava(m_);
+            sinal = true;
+        }
+        cv_.notify_all();
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool chegou_ = false, terminou_ = false, liberado_ = false;
+};
+
+// Another program's work on the register, on a thread of its own that is joined on every way
+// out of the test: whatever stopped it is let go first, and what it throws is kept as text.
+class Outro_Programa {
+public:
+    Outro_Programa(Encontro& encontro, std::function<void()> trabalho)
+        : encontro_(encontro), thread_([this, trabalho = std::move(trabalho)] {
+              try {
+                  trabalho();
+              } catch (const ErroBanco& e) {
+                  erro_ = e.Descricao().toStdString();
+              } catch (const std::exception& e) {
+                  erro_ = e.what();
+              } catch (...) {
+                  erro_ = "an exception of an unknown type";
+              }
+              encontro_.Terminou();
+          }) {}
+    ~Outro_Programa() { Termina(); }
+    Outro_Programa(const Outro_Programa&) = delete;
+    Outro_Programa& operator=(const Outro_Programa&) = delete;
+    // Lets it go on, waits for its end, and tells what it threw ("" for nothing).
+    std::string Termina() {
+        encontro_.Libera();
+        if (thread_.joinable())
+            thread_.join();
+        return erro_;
+    }
+
+private:
+    Encontro& encontro_;
+    std::string erro_;
+    std::thread thread_;
+};
+
+// The password is stretched into the file's key by OpenSSL's PBKDF2 (64,000 rounds, slow by
+// design), whether the engine does it or the connection before it. This program's own
+// definition of the function comes first in the lookup, so a test can stop a connection in the
+// middle of its opening, in that stretch, until it lets it go. Shorter stretches (the engine's
+// two rounds for its page checks) pass.
+std::atomic<Encontro*> paradaNoEstiramento{nullptr};
+
+class Parada_No_Estiramento {
+public:
+    explicit Parada_No_Estiramento(Encontro& encontro) { paradaNoEstiramento = &encontro; }
+    ~Parada_No_Estiramento() { paradaNoEstiramento = nullptr; }
+    Parada_No_Estiramento(const Parada_No_Estiramento&) = delete;
+    Parada_No_Estiramento& operator=(const Parada_No_Estiramento&) = delete;
+};
+
+// While it lives, every connection opened tells `encontro` when it has to wait for the
+// register (its busy handler sleeps between its tries): the engine's default file system, under
+// another name and with that one call watched, is the default.
+class Espera_Observada {
+public:
+    explicit Espera_Observada(Encontro& encontro) : base_(sqlite3_vfs_find(nullptr)) {
+        vfs_ = *base_;
+        vfs_.zName = "vestrel-espera-observada";
+        vfs_.pNext = nullptr;
+        vfs_.xSleep = &Dorme;
+        observada_ = this;
+        encontro_ = &encontro;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~Espera_Observada() {
+        sqlite3_vfs_unregister(&vfs_);
+        observada_ = nullptr;
+    }
+    Espera_Observada(const Espera_Observada&) = delete;
+    Espera_Observada& operator=(const Espera_Observada&) = delete;
+
+private:
+    static int Dorme(sqlite3_vfs*, int microssegundos) {
+        Espera_Observada* o = observada_;
+        o->encontro_->Chegou();
+        return o->base_->xSleep(o->base_, microssegundos);
+    }
+    static inline std::atomic<Espera_Observada*> observada_{nullptr};
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_{};
+    Encontro* encontro_ = nullptr;
+};
+
+}  // namespace
+
+extern "C" int PKCS5_PBKDF2_HMAC_SHA1(const char* senha, int tamanho, const unsigned char* sal,
+                                      int tamanhoSal, int rodadas, int tamanhoChave, unsigned char* chave) {
+    using Funcao = int (*)(const char*, int, const unsigned char*, int, int, int, unsigned char*);
+    static const auto real = reinterpret_cast<Funcao>(dlsym(RTLD_NEXT, "PKCS5_PBKDF2_HMAC_SHA1"));
+    if (rodadas > 1000) {
+        if (Encontro* encontro = paradaNoEstiramento.exchange(nullptr)) {
+            encontro->Chegou();
+            encontro->EsperaLiberacao();
+        }
+    }
+    return real(senha, tamanho, sal, tamanhoSal, rodadas, tamanhoChave, chave);
+}
 
 TEST(TextoAntigo, CollationIgnoresCaseAndSortsAccentsBesideTheirLetter) {
     struct Caso {
@@ -179,28 +314,75 @@ TEST_F(ConexaoTest, ReadOnlyFileOrFolderRefusesWritesWithAMessage) {
     EXPECT_EQ(ComoUsuarioComum(tentaGravar), 0);
 }
 
+// A second writer waits for the first one's transaction and then takes the next number: the
+// first commits only once the second is known to be waiting for it.
 TEST_F(ConexaoTest, TwoWritersWaitForEachOther) {
     const QString arquivo = NovoBanco();
     const db::Conexao a = db::Conexao::Abrir(arquivo, kSenhaTeste);
     a.Iniciar(true);
     InserePessoa(a, 1, "Primeira");
-    std::string erro;
-    std::thread outro([&] {
-        try {
-            const db::Conexao b = db::Conexao::Abrir(arquivo, kSenhaTeste);
-            // Waits (busy timeout) until the first writer commits, then takes the next number.
-            b.InserirComNovoNumero("CLIENTES", "numero", [&](qint32 n) { InserePessoa(b, n, "Segunda"); });
-        } catch (const ErroBanco& e) {
-            erro = e.Descricao().toStdString();
-        }
+    Encontro esperando;
+    const Espera_Observada observada(esperando);
+    Outro_Programa outro(esperando, [&] {
+        const db::Conexao b = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        b.InserirComNovoNumero("CLIENTES", "numero", [&](qint32 n) { InserePessoa(b, n, "Segunda"); });
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    a.Confirmar();
-    outro.join();
-    EXPECT_EQ(erro, "");
+    ASSERT_TRUE(esperando.Espera()) << "the second writer did not wait: " << outro.Termina();
+    EXPECT_NO_THROW(a.Confirmar());
+    EXPECT_EQ(outro.Termina(), "");
     EXPECT_EQ(a.Linhas("SELECT numero, nome FROM CLIENTES ORDER BY numero"),
               (QList<QVariantList>{{1, "Primeira"}, {2, "Segunda"}}));
     EXPECT_EQ(a.Valor("PRAGMA integrity_check").toString(), "ok");
+}
+
+// A save commits while another program is opening the register, however long that program
+// takes to turn the password into the file's key: the opening holds no lock on the file then.
+// The other program is stopped in the middle of that work until the save is done.
+TEST_F(ConexaoTest, ASaveCommitsWhileAnotherProgramOpensTheRegister) {
+    const QString arquivo = NovoBanco();
+    const db::Conexao a = db::Conexao::Abrir(arquivo, kSenhaTeste);
+    a.Iniciar(true);
+    InserePessoa(a, 1, "Primeira");
+    Encontro abrindo;
+    const Parada_No_Estiramento parada(abrindo);
+    Outro_Programa outro(abrindo, [&] {
+        const db::Conexao b = db::Conexao::Abrir(arquivo, kSenhaTeste);
+        b.InserirComNovoNumero("CLIENTES", "numero", [&](qint32 n) { InserePessoa(b, n, "Segunda"); });
+    });
+    ASSERT_TRUE(abrindo.Espera()) << "the other program opened without stretching the password: "
+                                  << outro.Termina();
+    EXPECT_NO_THROW(a.Confirmar());
+    EXPECT_EQ(outro.Termina(), "");
+    EXPECT_EQ(a.Linhas("SELECT numero, nome FROM CLIENTES ORDER BY numero"),
+              (QList<QVariantList>{{1, "Primeira"}, {2, "Segunda"}}));
+    EXPECT_EQ(a.Valor("PRAGMA integrity_check").toString(), "ok");
+}
+
+// The key is made from the salt of the file the connection holds: when another file takes the
+// name while the connection is being opened, the opening says the file was replaced (busy: try
+// again), not that the password is wrong.
+TEST_F(ConexaoTest, AFileReplacedWhileItIsOpenedIsNotAWrongPassword) {
+    const QString arquivo = NovoBanco();
+    const QString outroArquivo = NovoBanco(QStringLiteral("outro.dbk"));  // same password, its own salt
+    Encontro abrindo;
+    const Parada_No_Estiramento parada(abrindo);
+    int codigo = 0;
+    Outro_Programa outro(abrindo, [&] {
+        try {
+            db::Conexao::Abrir(arquivo, kSenhaTeste);
+        } catch (const ErroBanco& e) {
+            codigo = e.Codigo();
+            throw;
+        }
+    });
+    ASSERT_TRUE(abrindo.Espera()) << "the connection opened without stretching the password: "
+                                  << outro.Termina();
+    ASSERT_EQ(::rename(QFile::encodeName(outroArquivo).constData(), QFile::encodeName(arquivo).constData()),
+              0);
+    const std::string erro = outro.Termina();
+    EXPECT_EQ(codigo, 5) << erro;
+    // The file now under the name opens as it is.
+    EXPECT_EQ(db::Conexao::Abrir(arquivo, kSenhaTeste).Valor("SELECT count(*) FROM GRUPOS").toInt(), 3);
 }
 
 TEST_F(ConexaoTest, KilledBulkTransactionLeavesNothingBehind) {
