@@ -155,7 +155,7 @@ void Imprime(Cartao& cartao, Saida_Impressao& saida) {
     ASSERT_EQ(r.Celulas, 10);
 }
 
-class LeituraBarras : public ::testing::TestWithParam<std::tuple<bool, Destino_Folha>> {
+class LeituraBarras : public ::testing::TestWithParam<std::tuple<bool, Destino_Folha, Rasterizador>> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
@@ -175,11 +175,12 @@ protected:
 
 TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
     const Destino_Folha& destino = std::get<1>(GetParam());
+    const Rasterizador deste = std::get<2>(GetParam());
     const QString pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
     ASSERT_NO_FATAL_FAILURE(
         Imprime_No_Destino(destino, pdf, [&](Saida_Impressao& saida) { Imprime(cartao, saida); }));
     for (const auto& [rasterizador, dpi] : Leituras) {
-        if (!destino.Le(dpi))
+        if (!destino.Le(dpi) || rasterizador != deste)
             continue;
         SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
         const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
@@ -234,12 +235,21 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
     }
 }
 
+// Each renderer a case of its own, so they run side by side.
+const Rasterizador Rasterizadores[] = {Rasterizador::Pdftoppm, Rasterizador::Ghostscript};
+
+std::string Nome_Rasterizador_Caso(Rasterizador r) {
+    return r == Rasterizador::Pdftoppm ? "Pdftoppm" : "Ghostscript";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras,
-                         ::testing::Combine(::testing::Values(false, true), ::testing::ValuesIn(Destinos)),
+                         ::testing::Combine(::testing::Values(false, true), ::testing::ValuesIn(Destinos),
+                                            ::testing::ValuesIn(Rasterizadores)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "ComFundo" : "SemFundo") +
                                     (std::get<1>(info.param).dpiDispositivo ? std::get<1>(info.param).nome
-                                                                            : "");
+                                                                            : "") +
+                                    "_" + Nome_Rasterizador_Caso(std::get<2>(info.param));
                          });
 
 // The filled boxes a page of a PDF file draws (its content and the forms it draws), in mm from
@@ -284,10 +294,11 @@ struct Saida_Previa_Copia final : Saida_Impressao {
 // card picture, whose bars and spaces are their widths within one of its pixels; and each code
 // decodes with both readers from both renderers at 300 and 600 dpi, and at 150 dpi when its
 // narrow elements are wide enough (Menor_Fina).
-class BarrasNaCaixa : public ::testing::TestWithParam<Destino_Folha> {};
+class BarrasNaCaixa : public ::testing::TestWithParam<std::tuple<Destino_Folha, Rasterizador>> {};
 
 TEST_P(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
-    const Destino_Folha& destino = GetParam();
+    const Destino_Folha& destino = std::get<0>(GetParam());
+    const Rasterizador deste = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
     QTemporaryDir dir;
@@ -458,7 +469,7 @@ TEST_P(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     }
 
     for (const auto& [rasterizador, dpi] : Leituras) {
-        if (!destino.Le(dpi))
+        if (!destino.Le(dpi) || rasterizador != deste)
             continue;
         SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
         const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
@@ -494,8 +505,13 @@ TEST_P(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinos, BarrasNaCaixa, ::testing::ValuesIn(Destinos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Destinos, BarrasNaCaixa,
+                         ::testing::Combine(::testing::ValuesIn(Destinos),
+                                            ::testing::ValuesIn(Rasterizadores)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nome) + "_" +
+                                    Nome_Rasterizador_Caso(std::get<1>(info.param));
+                         });
 
 // On the card's own page and on A4 sheets, portrait and landscape, in both columns, the edges
 // along the code of the bars of codes laid along the card, turned up and turned down lie as

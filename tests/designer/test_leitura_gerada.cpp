@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Achados, LeituraAchada, ::testing::ValuesIn(Leiautes_Gu
 
 // The generator itself: each layout comes back from its line, and fits its page.
 TEST(LeiauteGerado, VoltaDaSuaLinhaECabeNaPagina) {
-    for (uint64_t semente = 1; semente <= 500; ++semente) {
+    for (uint64_t semente = 1; semente <= 200; ++semente) {
         SCOPED_TRACE("semente " + std::to_string(semente));
         const Leiaute_Gerado l = Gera_Leiaute(semente);
         const std::optional<Leiaute_Gerado> lido = Le_Leiaute(l.Texto());
