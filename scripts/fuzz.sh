@@ -12,6 +12,14 @@
 # repetir.sh, the exact command that runs it again. Mend the fault, then commit the input with
 # the fix in tests/fuzz/sementes/TARGET/ (a name that says what it broke): from then on the fixed
 # fuzz run and the corpus test (SementesFuzz) check it on every run.
+#
+# TARGET leitura explores the reading of printed barcodes: the reading test of generated layouts
+# (Sementes/LeituraGerada, tests/designer/test_leitura_gerada.cpp) from random seed bases, in
+# VESTREL_LEITURA_PROCESSOS processes side by side (2 by default), until SECONDS are up. Each
+# layout that does not read is written as a line to build/fuzz/achados/DATE-leitura/leiautes.txt,
+# what failed in it to falhas.txt, its PDF files to arquivos/, and repetir.sh reads them again.
+# Once it reads, commit its line with the fix in tests/fuzz/sementes/leitura/leiautes.txt (with a
+# comment that says what failed): every test run reads it from then on (Achados/LeituraAchada).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz_comum.sh
@@ -20,13 +28,19 @@ escolha=${1:-todos}
 segundos=${2:-600}
 case "$escolha" in
   todos) alvos=("${ALVOS_FUZZ[@]}") ;;
-  cartao | modelo | dados) alvos=("$escolha") ;;
-  *) echo "uso: scripts/fuzz.sh [cartao|modelo|dados|todos] [SEGUNDOS]" >&2; exit 2 ;;
+  cartao | modelo | dados | leitura) alvos=("$escolha") ;;
+  *) echo "uso: scripts/fuzz.sh [cartao|modelo|dados|leitura|todos] [SEGUNDOS]" >&2; exit 2 ;;
 esac
 [[ "$segundos" =~ ^[1-9][0-9]*$ ]] || { echo "SEGUNDOS: um número inteiro positivo" >&2; exit 2; }
+processos=${VESTREL_LEITURA_PROCESSOS:-2}
+[[ "$processos" =~ ^[1-9][0-9]*$ ]] || { echo "VESTREL_LEITURA_PROCESSOS: um número inteiro positivo" >&2; exit 2; }
 
 ./scripts/deps.sh
-constroi_fuzz
+if [ "$escolha" = leitura ]; then
+  constroi_leitura
+else
+  constroi_fuzz
+fi
 
 # The readers that take a file write it to a scratch folder of their own.
 scratch=$(mktemp -d)
@@ -71,6 +85,62 @@ explora() {
   grep -m1 -E "property broken|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error" "$achados/fuzz.log" || true
   return 1
 }
+
+# One process of the reading exploration: seed bases drawn at random until the time is up, each
+# run reading the layouts of the fixed run's count from its base.
+explora_leitura_processo() {
+  local n=$1 achados=$2 fim=$3 base log
+  while [ "$(date +%s)" -lt "$fim" ]; do
+    base=$(od -An -N6 -tu8 /dev/urandom | tr -d ' ')
+    log="$achados/processo$n.log"
+    VESTREL_LEITURA_SEMENTE=$base VESTREL_LEITURA_GUARDA="$PWD/$achados/arquivos" \
+      roda_leitura --gtest_filter='Sementes/LeituraGerada.*' >"$log" 2>&1 || true
+    local lidos falhos
+    lidos=$(grep -c '^\[       OK \]' "$log" || true)
+    falhos=$(grep -c '^\[  FAILED  \] Sementes.* ms)$' "$log" || true)
+    echo "base $base: $((lidos + falhos)) leiautes, $falhos com falha" >>"$achados/sementes.txt"
+    if [ "$falhos" -gt 0 ] || [ "$lidos" -eq 0 ]; then
+      cat "$log" >>"$achados/falhas.txt"
+      grep -o 'leiaute que não lê: .*' "$log" | sed 's/^leiaute que não lê: //' >>"$achados/leiautes.txt" || true
+    fi
+  done
+}
+
+explora_leitura() {
+  local achados="$FUZZ/achados/$quando-leitura" fim=$(($(date +%s) + segundos)) pids=() p
+  mkdir -p "$achados"
+  for ((p = 1; p <= processos; p++)); do
+    explora_leitura_processo "$p" "$achados" "$fim" &
+    pids+=("$!")
+  done
+  for p in "${pids[@]}"; do wait "$p"; done
+  local bases lidos
+  bases=$(wc -l <"$achados/sementes.txt")
+  lidos=$(awk '{s += $3} END {print s + 0}' "$achados/sementes.txt")
+  if [ ! -s "$achados/leiautes.txt" ] && [ ! -s "$achados/falhas.txt" ]; then
+    echo "leitura: every code read in $lidos layouts from $bases random seed bases in $segundos s"
+    rm -rf "$achados"
+    return 0
+  fi
+  {
+    echo "#!/usr/bin/env bash"
+    echo "# Prints and reads again the layouts whose codes did not read in the exploration of $quando"
+    echo "# (from the top of the tree). The seed bases tried are in sementes.txt, the failures in falhas.txt."
+    echo "set -e"
+    echo "cd \"\$(dirname \"\$0\")/../../../..\""
+    echo "source scripts/fuzz_comum.sh"
+    echo "VESTREL_LEITURA_LEIAUTES=\"\$PWD/$achados/leiautes.txt\" roda_leitura --gtest_filter='Achados/LeituraAchada.*'"
+  } >"$achados/repetir.sh"
+  chmod +x "$achados/repetir.sh"
+  echo "leitura: $(grep -c . "$achados/leiautes.txt" 2>/dev/null || echo 0) layout(s) that do not read among $lidos" \
+    "in $achados (leiautes.txt, falhas.txt); read them again with $achados/repetir.sh"
+  return 1
+}
+
+if [ "$escolha" = leitura ]; then
+  explora_leitura
+  exit $?
+fi
 
 pids=()
 for alvo in "${alvos[@]}"; do

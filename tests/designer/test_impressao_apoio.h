@@ -243,8 +243,8 @@ inline QStringList Lidos_ZXing(const QStringList& opcoes, const QStringList& arq
     return lidos;
 }
 
-// A rendered page's PNG file, whatever its size; the file is removed.
-inline QImage Le_Png_Pagina(const QString& png) {
+// A rendered page's picture file, whatever its size; the file is removed.
+inline QImage Le_Imagem_Pagina(const QString& png) {
     QFile arquivo(png);
     QImage imagem;
     if (arquivo.open(QIODevice::ReadOnly)) {
@@ -264,10 +264,13 @@ inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QS
     QStringList argumentos{QStringLiteral("-r"),         QString::number(dpi), QStringLiteral("-f"),
                            QString::number(pagina),      QStringLiteral("-l"), QString::number(pagina),
                            QStringLiteral("-singlefile")};
+    // In grey an uncompressed file (PGM): quicker to write and read than a PNG of a page at 600 dpi.
     if (cinza)
         argumentos << QStringLiteral("-gray");
-    Roda(QStringLiteral("pdftoppm"), argumentos << QStringLiteral("-png") << pdf << base);
-    const QImage imagem = Le_Png_Pagina(base + QStringLiteral(".png"));
+    else
+        argumentos << QStringLiteral("-png");
+    Roda(QStringLiteral("pdftoppm"), argumentos << pdf << base);
+    const QImage imagem = Le_Imagem_Pagina(base + (cinza ? QStringLiteral(".pgm") : QStringLiteral(".png")));
     return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
@@ -285,13 +288,13 @@ inline QImage Renderiza_Pagina_Cinza(Rasterizador rasterizador, const QString& p
                                      const QString& pasta) {
     if (rasterizador == Rasterizador::Pdftoppm)
         return Renderiza_Pagina(pdf, pagina, dpi, pasta, true);
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("gs%1_%2.png").arg(pagina).arg(dpi));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("gs%1_%2.pgm").arg(pagina).arg(dpi));
     Roda(Executavel("gs"),
          {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r%1").arg(dpi),
+          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r%1").arg(dpi),
           QStringLiteral("-dFirstPage=%1").arg(pagina), QStringLiteral("-dLastPage=%1").arg(pagina),
           QStringLiteral("-sOutputFile=") + arquivo, pdf});
-    const QImage imagem = Le_Png_Pagina(arquivo);
+    const QImage imagem = Le_Imagem_Pagina(arquivo);
     return imagem.convertToFormat(QImage::Format_Grayscale8);
 }
 

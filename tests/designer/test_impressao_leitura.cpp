@@ -2,13 +2,16 @@
 // both ways) decodes with both zbarimg and ZXingReader from renderings by pdftoppm and by
 // Ghostscript at 300 and 600 dpi (and at 150 dpi when its narrow elements are wide enough,
 // Menor_Fina), over a background picture and over white; codes that nearly fill their box are drawn at the
-// widths the card gives their bars and spaces, stay inside the box, and decode from the same renderings; and
+// widths the card gives their bars and spaces, stay inside the box, and decode from the same renderings.
+// Printed through the paged device a printer gets (a QPdfWriter at 300 dpi standing for a 300-dpi
+// printer), the same sheets and codes decode from both renderers at the printer's own 300 dpi. And
 // a card in the PDF, scaled by a reader, stays within the colours of its own card picture (no dark fringe
 // round what is drawn over the background).
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Motor_Impressao.h"
+#include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/BufferTexto.h"
 #include "designer/render/Camadas_Cartao.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <QtMath>
@@ -111,6 +115,32 @@ QImage Fundo_Cartao() {
     return f;
 }
 
+// Where a sheet is printed: the PDF file printer, or the paged device of a printer at its
+// resolution, whose page is read at that resolution only.
+struct Destino_Folha {
+    const char* nome;
+    int dpiDispositivo;  // 0: the PDF file printer
+    bool Le(int dpi) const { return dpiDispositivo == 0 || dpi == dpiDispositivo; }
+};
+const Destino_Folha Destinos[] = {{"ArquivoPdf", 0}, {"Impressora300", 300}};
+
+// Prints through the destination into `pdf`, on A4 pages without margins.
+template <class Imprime_Em>
+void Imprime_No_Destino(const Destino_Folha& destino, const QString& pdf, Imprime_Em imprime) {
+    if (destino.dpiDispositivo > 0) {
+        QPdfWriter escritor(pdf);
+        escritor.setResolution(destino.dpiDispositivo);
+        escritor.setPageLayout(A4_Sem_Margens());
+        Saida_Paginada saida(escritor);
+        imprime(static_cast<Saida_Impressao&>(saida));
+        saida.Encerra();
+    } else {
+        Saida_Pdf saida(pdf, A4_Sem_Margens());
+        imprime(static_cast<Saida_Impressao&>(saida));
+        saida.Encerra();
+    }
+}
+
 // Prints people 1..10 with the card through the engine into `saida`.
 void Imprime(Cartao& cartao, Saida_Impressao& saida) {
     Renderizador_Cartao renderizador;
@@ -125,13 +155,13 @@ void Imprime(Cartao& cartao, Saida_Impressao& saida) {
     ASSERT_EQ(r.Celulas, 10);
 }
 
-class LeituraBarras : public ::testing::TestWithParam<bool> {
+class LeituraBarras : public ::testing::TestWithParam<std::tuple<bool, Destino_Folha, Rasterizador>> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
         cartao.Lado = QStringLiteral("F");
         cartao.Modelo_Papel = Grava_Modelo(dir.path(), modelo);
-        if (GetParam())
+        if (std::get<0>(GetParam()))
             cartao.Fundo = Fundo_Cartao();
         for (const Codigo& c : Codigos)
             cartao.Acrescenta_Objeto(Objeto_Barras(c));
@@ -144,13 +174,14 @@ protected:
 };
 
 TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
+    const Destino_Folha& destino = std::get<1>(GetParam());
+    const Rasterizador deste = std::get<2>(GetParam());
     const QString pdf = dir.filePath(QStringLiteral("cartoes.pdf"));
-    {
-        Saida_Pdf saida(pdf, A4_Sem_Margens());
-        Imprime(cartao, saida);
-        saida.Encerra();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        Imprime_No_Destino(destino, pdf, [&](Saida_Impressao& saida) { Imprime(cartao, saida); }));
     for (const auto& [rasterizador, dpi] : Leituras) {
+        if (!destino.Le(dpi) || rasterizador != deste)
+            continue;
         SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
         const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
         ASSERT_FALSE(pagina.isNull());
@@ -204,8 +235,22 @@ TEST_P(LeituraBarras, TodosOsCodigosDaFolhaLidosPelosDoisLeitores) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ComFundo" : "SemFundo"; });
+// Each renderer a case of its own, so they run side by side.
+const Rasterizador Rasterizadores[] = {Rasterizador::Pdftoppm, Rasterizador::Ghostscript};
+
+std::string Nome_Rasterizador_Caso(Rasterizador r) {
+    return r == Rasterizador::Pdftoppm ? "Pdftoppm" : "Ghostscript";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fundo, LeituraBarras,
+                         ::testing::Combine(::testing::Values(false, true), ::testing::ValuesIn(Destinos),
+                                            ::testing::ValuesIn(Rasterizadores)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "ComFundo" : "SemFundo") +
+                                    (std::get<1>(info.param).dpiDispositivo ? std::get<1>(info.param).nome
+                                                                            : "") +
+                                    "_" + Nome_Rasterizador_Caso(std::get<2>(info.param));
+                         });
 
 // The filled boxes a page of a PDF file draws (its content and the forms it draws), in mm from
 // the page's top-left corner.
@@ -249,7 +294,11 @@ struct Saida_Previa_Copia final : Saida_Impressao {
 // card picture, whose bars and spaces are their widths within one of its pixels; and each code
 // decodes with both readers from both renderers at 300 and 600 dpi, and at 150 dpi when its
 // narrow elements are wide enough (Menor_Fina).
-TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
+class BarrasNaCaixa : public ::testing::TestWithParam<std::tuple<Destino_Folha, Rasterizador>> {};
+
+TEST_P(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
+    const Destino_Folha& destino = std::get<0>(GetParam());
+    const Rasterizador deste = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
     QTemporaryDir dir;
@@ -350,13 +399,11 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
         ASSERT_EQ(previa.cartao.size(), tamanho);
     }
     const QString pdf = dir.filePath(QStringLiteral("barras.pdf"));
-    {
-        Saida_Pdf saida(pdf, A4_Sem_Margens());
+    ASSERT_NO_FATAL_FAILURE(Imprime_No_Destino(destino, pdf, [&](Saida_Impressao& saida) {
         Pessoas_Teste pessoas({numero});
         const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, pessoas, par, saida);
         ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
-        saida.Encerra();
-    }
+    }));
     const QList<QRectF> retangulos = Retangulos_Pdf(pdf);
     ASSERT_FALSE(retangulos.isEmpty());
 
@@ -422,6 +469,8 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
     }
 
     for (const auto& [rasterizador, dpi] : Leituras) {
+        if (!destino.Le(dpi) || rasterizador != deste)
+            continue;
         SCOPED_TRACE(std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi");
         const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
         ASSERT_FALSE(pagina.isNull());
@@ -455,6 +504,14 @@ TEST(BarrasNaCaixa, CodigosQueQuaseEnchemACaixaCabemNelaESaoLidos) {
                 << "zbarimg " << QFileInfo(arquivos[i]).fileName().toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinos, BarrasNaCaixa,
+                         ::testing::Combine(::testing::ValuesIn(Destinos),
+                                            ::testing::ValuesIn(Rasterizadores)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nome) + "_" +
+                                    Nome_Rasterizador_Caso(std::get<1>(info.param));
+                         });
 
 // On the card's own page and on A4 sheets, portrait and landscape, in both columns, the edges
 // along the code of the bars of codes laid along the card, turned up and turned down lie as

@@ -195,7 +195,7 @@ QImage Pagina_Sem_Imagens(const QString& pdf, const QString& pasta) {
          {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
           QStringLiteral("-dSAFER"), QStringLiteral("-dFILTERIMAGE"), QStringLiteral("-sDEVICE=pnggray"),
           QStringLiteral("-r%1").arg(Dpi), QStringLiteral("-sOutputFile=") + arquivo, pdf});
-    return Le_Png_Pagina(arquivo).convertToFormat(QImage::Format_Grayscale8);
+    return Le_Imagem_Pagina(arquivo).convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The pictures of a PDF as pdfimages lists them: "<width>x<height> <encoding>".

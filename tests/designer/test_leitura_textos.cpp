@@ -7,6 +7,8 @@
 // 600 dpi, and at 150 dpi from 0,4 mm narrow elements. The same sheets printed through the paged
 // device a printer gets (a QPdfWriter at 300 dpi standing for a 300-dpi printer) read at the
 // printer's own 300 dpi. All the codes of a sheet share one page per rendering and are cut out of it.
+// Each sheet, symbology and output is a case of its own (they run side by side), and the texts of
+// each case hold every Code 39 character or every pair of digits.
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
@@ -19,6 +21,7 @@
 #include "designer/render/Renderizador_Cartao.h"
 #include "support/FakeServicos.h"
 #include "test_impressao_apoio.h"
+#include "test_leitura_apoio.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -91,6 +94,7 @@ QList<Folha> Folhas() {
 // a mixed order), each as long as asked.
 class Textos {
 public:
+    explicit Textos(int inicio) : cursor39_(inicio), cursor25_(inicio) {}
     QString Proximo(bool codigo39, int n) {
         QString t;
         if (codigo39) {
@@ -110,88 +114,8 @@ public:
     }
 
 private:
-    int cursor39_ = 0, cursor25_ = 0;
+    int cursor39_, cursor25_;
 };
-
-// One code of the table, as printed for one person in one cell.
-struct Codigo_Impresso {
-    QString nome;
-    QString texto;
-    QRectF mm;  // its box on the page
-    int16_t orientacao;
-    float fina;
-    bool codigo39;
-};
-
-// The widths, in pixels, of the bars and of the spaces between them along the middle row of a
-// code cut out upright, told narrow from wide by the code's own elements: "barras 3-4/7-9,
-// espaços 2-4/6-8" (narrow/wide), or what was seen when the row does not hold the code's
-// elements.
-std::string Larguras_Vistas(const QImage& recorte, const Codigo_Impresso& c) {
-    const QImage cinza = recorte.convertToFormat(QImage::Format_Grayscale8);
-    const uchar* linha = cinza.constScanLine(cinza.height() / 2);
-    QList<int> corridas;
-    int x = 0;
-    while (x < cinza.width() && linha[x] >= 128)
-        ++x;
-    int fim = cinza.width() - 1;
-    while (fim > x && linha[fim] >= 128)
-        --fim;
-    while (x <= fim) {
-        const bool escuro = linha[x] < 128;
-        int n = 0;
-        while (x <= fim && (linha[x] < 128) == escuro)
-            ++x, ++n;
-        corridas << n;
-    }
-    // The code's elements, the spaces between two bars as one: wide or not.
-    const double f = 10, g = 20;
-    const QList<Elemento_Barras> elementos = c.codigo39
-                                                 ? Elementos_Codigo39(c.texto, 0, 0, 0xFFFFFF, g, f, g, f)
-                                                 : Elementos_2de5(c.texto, 0, 0, 0xFFFFFF, g, f, g, f);
-    QList<bool> largos;
-    bool espaco = false;
-    double larguraEspaco = 0;
-    for (const Elemento_Barras& e : elementos) {
-        if (e.Barra) {
-            if (espaco && !largos.isEmpty())
-                largos << (larguraEspaco > 1.5 * f);
-            largos << (e.Largura > 1.5 * f);
-            espaco = false;
-        } else {
-            larguraEspaco = espaco ? larguraEspaco + e.Largura : e.Largura;
-            espaco = true;
-        }
-    }
-    if (corridas.size() != largos.size())
-        return QStringLiteral("%1 elementos vistos, %2 esperados")
-            .arg(corridas.size())
-            .arg(largos.size())
-            .toStdString();
-    // Read either way: the order in which fewer elements fall on the wrong side of the middle.
-    auto faixa = [&](bool invertido) {
-        int menor[2][2] = {{1 << 20, 1 << 20}, {1 << 20, 1 << 20}}, maior[2][2] = {{0, 0}, {0, 0}};
-        for (qsizetype i = 0; i < corridas.size(); ++i) {
-            const int tipo = i % 2 == 0 ? 1 : 0;  // bars at even places
-            const bool largo = largos[invertido ? largos.size() - 1 - i : i];
-            menor[tipo][largo] = std::min(menor[tipo][largo], corridas[i]);
-            maior[tipo][largo] = std::max(maior[tipo][largo], corridas[i]);
-        }
-        const int trocas =
-            std::max(0, maior[1][0] - menor[1][1] + 1) + std::max(0, maior[0][0] - menor[0][1] + 1);
-        return std::make_pair(trocas, QStringLiteral("barras %1-%2/%3-%4, espaços %5-%6/%7-%8 px")
-                                          .arg(menor[1][0])
-                                          .arg(maior[1][0])
-                                          .arg(menor[1][1])
-                                          .arg(maior[1][1])
-                                          .arg(menor[0][0])
-                                          .arg(maior[0][0])
-                                          .arg(menor[0][1])
-                                          .arg(maior[0][1]));
-    };
-    const auto direto = faixa(false), invertido = faixa(true);
-    return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
-}
 
 // Where the sheets go: the PDF file printer, or the paged device of a printer at its resolution;
 // the resolutions the pages are rendered at.
@@ -201,221 +125,197 @@ struct Saida_Leitura {
     std::vector<int> dpis;
 };
 
-class LeituraTextos : public ::testing::TestWithParam<Saida_Leitura> {};
+// One case: an output, a sheet and a symbology.
+struct Caso_Leitura {
+    Saida_Leitura destino;
+    int folha;  // in Folhas()
+    bool codigo39;
+};
+
+class LeituraTextos : public ::testing::TestWithParam<Caso_Leitura> {};
 
 TEST_P(LeituraTextos, CadaLarguraECadaTextoLidosPelosDoisLeitoresEmCadaFolha) {
-    const Saida_Leitura& destino = GetParam();
+    const Saida_Leitura& destino = GetParam().destino;
+    const qsizetype f = GetParam().folha;
+    const bool codigo39 = GetParam().codigo39;
     ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados());
     FakeServicos svc;
     QTemporaryDir dir;
     const double mmPorDesenhoX = Largura_Mm / Pixels_Tela(Largura_Mm);
     const double mmPorDesenhoY = Altura_Mm / Pixels_Tela(Altura_Mm);
-    Textos textos;
+    // Each sheet starts the rounds of texts at a place of its own.
+    Textos textos(static_cast<int>(f) * 17);
     const Renderizador_Cartao nomes;  // its field list and catalogue name the fields
     QSet<QChar> caracteres;
     QSet<QString> pares;
 
-    // Every code printed, and for each rendering the files cut out of it.
-    QList<Codigo_Impresso> codigos;
-    struct Recorte {
-        qsizetype codigo;
-        QString arquivo;
-        std::string leitura;  // rasteriser and resolution
+    // Every code printed.
+    QList<Codigo_Na_Pagina> codigos;
+    const Folha folha = Folhas()[f];
+    Cartao cartao;
+    cartao.Lado = QStringLiteral("F");
+    cartao.Largura_Cartao = Largura_Mm;
+    cartao.Altura_Cartao = Altura_Mm;
+    cartao.Modelo_Papel = Grava_Modelo(dir.path(), folha.modelo);
+    const QSize tamanho = Tamanho_Cartao_Impressao(folha.modelo);
+    const double escalaX = tamanho.width() / double(Pixels_Tela(Largura_Mm));
+    const double escalaY = tamanho.height() / double(Pixels_Tela(Altura_Mm));
+    // For each person, the text of each field.
+    QHash<QString, QString> valores;
+    struct Objeto {
+        int16_t campo;
+        int k;
+        int16_t orientacao;
+        QRectF mm;  // on the card
+        int caracteres;
     };
-    QList<Recorte> recortes;
-
-    const QList<Folha> folhas = Folhas();
-    for (qsizetype f = 0; f < folhas.size(); ++f) {
-        const Folha& folha = folhas[f];
-        for (const bool codigo39 : {true, false}) {
-            Cartao cartao;
-            cartao.Lado = QStringLiteral("F");
-            cartao.Largura_Cartao = Largura_Mm;
-            cartao.Altura_Cartao = Altura_Mm;
-            cartao.Modelo_Papel = Grava_Modelo(dir.path(), folha.modelo);
-            const QSize tamanho = Tamanho_Cartao_Impressao(folha.modelo);
-            const double escalaX = tamanho.width() / double(Pixels_Tela(Largura_Mm));
-            const double escalaY = tamanho.height() / double(Pixels_Tela(Altura_Mm));
-            // For each person, the text of each field.
-            QHash<QString, QString> valores;
-            struct Objeto {
-                int16_t campo;
-                int k;
-                int16_t orientacao;
-                QRectF mm;  // on the card
-                int caracteres;
+    QList<Objeto> objetos;
+    int campo = 0;
+    for (int k = 0; k < Pares_De_Larguras; ++k)
+        for (const bool horizontal : {true, false}) {
+            const QRectF mm = Caixa_Mm(k, horizontal);
+            const QRect caixa(qRound(mm.x() / mmPorDesenhoX), qRound(mm.y() / mmPorDesenhoY),
+                              qRound(mm.width() / mmPorDesenhoX), qRound(mm.height() / mmPorDesenhoY));
+            Objeto_Cartao o;
+            o.Tipo = Tipo_Objeto::CAMPO;
+            o.Numero_Campo = Campos[campo++];
+            o.Funcao = codigo39 ? Tipo_Barras::Code39 : Tipo_Barras::I2x5;
+            o.X = static_cast<int16_t>(caixa.x());
+            o.Y = static_cast<int16_t>(caixa.y());
+            o.Largura = static_cast<int16_t>(caixa.width());
+            o.Altura = static_cast<int16_t>(caixa.height());
+            // The turned codes run up or down, each way for every width over the sheets.
+            o.Orientacao = horizontal         ? Orientacao_Texto::Horizontal
+                           : (k + f) % 2 == 0 ? Orientacao_Texto::Sobe
+                                              : Orientacao_Texto::Desce;
+            o.Cor_Barra = 0;
+            o.Cor_Espaco = 0xFFFFFF;
+            o.Barra_Fina = o.Espaco_Fino = Fina_Mm(k);
+            o.Barra_Grossa = o.Espaco_Grosso = 2 * Fina_Mm(k);
+            o.Espessura = 1;
+            o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
+            o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
+            // The longest text whose code ends 1 mm short of the box's end in the card
+            // picture, as the card draws its elements (wide widths across, narrow down).
+            const double fina = Mm_Para_Pixels(o.Barra_Fina) * escalaY;
+            const double grossa = Mm_Para_Pixels(o.Barra_Grossa) * escalaX;
+            const double comprimentoCaixa =
+                (horizontal ? caixa.width() * escalaX : caixa.height() * escalaY) -
+                Mm_Para_Pixels(1) * escalaX;
+            auto comprimento = [&](int n) {
+                const QString t(n, QLatin1Char('0'));
+                const QList<Elemento_Barras> e =
+                    codigo39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
+                             : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
+                return e.last().X + e.last().Largura;
             };
-            QList<Objeto> objetos;
-            int campo = 0;
-            for (int k = 0; k < Pares_De_Larguras; ++k)
-                for (const bool horizontal : {true, false}) {
-                    const QRectF mm = Caixa_Mm(k, horizontal);
-                    const QRect caixa(qRound(mm.x() / mmPorDesenhoX), qRound(mm.y() / mmPorDesenhoY),
-                                      qRound(mm.width() / mmPorDesenhoX),
-                                      qRound(mm.height() / mmPorDesenhoY));
-                    Objeto_Cartao o;
-                    o.Tipo = Tipo_Objeto::CAMPO;
-                    o.Numero_Campo = Campos[campo++];
-                    o.Funcao = codigo39 ? Tipo_Barras::Code39 : Tipo_Barras::I2x5;
-                    o.X = static_cast<int16_t>(caixa.x());
-                    o.Y = static_cast<int16_t>(caixa.y());
-                    o.Largura = static_cast<int16_t>(caixa.width());
-                    o.Altura = static_cast<int16_t>(caixa.height());
-                    // The turned codes run up or down, each way for every width over the sheets.
-                    o.Orientacao = horizontal         ? Orientacao_Texto::Horizontal
-                                   : (k + f) % 2 == 0 ? Orientacao_Texto::Sobe
-                                                      : Orientacao_Texto::Desce;
-                    o.Cor_Barra = 0;
-                    o.Cor_Espaco = 0xFFFFFF;
-                    o.Barra_Fina = o.Espaco_Fino = Fina_Mm(k);
-                    o.Barra_Grossa = o.Espaco_Grosso = 2 * Fina_Mm(k);
-                    o.Espessura = 1;
-                    o.Fonte = o.Fonte_Texto = QStringLiteral("Arial");
-                    o.Tamanho_Fonte = o.Tamanho_Fonte_Texto = 9;
-                    // The longest text whose code ends 1 mm short of the box's end in the card
-                    // picture, as the card draws its elements (wide widths across, narrow down).
-                    const double fina = Mm_Para_Pixels(o.Barra_Fina) * escalaY;
-                    const double grossa = Mm_Para_Pixels(o.Barra_Grossa) * escalaX;
-                    const double comprimentoCaixa =
-                        (horizontal ? caixa.width() * escalaX : caixa.height() * escalaY) -
-                        Mm_Para_Pixels(1) * escalaX;
-                    auto comprimento = [&](int n) {
-                        const QString t(n, QLatin1Char('0'));
-                        const QList<Elemento_Barras> e =
-                            codigo39 ? Elementos_Codigo39(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)
-                                     : Elementos_2de5(t, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina);
-                        return e.last().X + e.last().Largura;
-                    };
-                    const int passo = codigo39 ? 1 : 2;
-                    int n = passo;
-                    while (comprimento(n + passo) <= comprimentoCaixa)
-                        n += passo;
-                    o.Digitos = static_cast<int16_t>(n);
-                    cartao.Acrescenta_Objeto(o);
-                    const QRectF naCaixa(caixa.x() * mmPorDesenhoX, caixa.y() * mmPorDesenhoY,
-                                         caixa.width() * mmPorDesenhoX, caixa.height() * mmPorDesenhoY);
-                    objetos.append({o.Numero_Campo, k, o.Orientacao, naCaixa, n});
-                }
-            const int pessoas = folha.modelo.Colunas;
-            QList<int> numeros;
-            for (int p = 1; p <= pessoas; ++p) {
-                numeros << p;
-                for (const Objeto& o : std::as_const(objetos)) {
-                    const QString texto = textos.Proximo(codigo39, o.caracteres);
-                    const QString coluna = NomeCampo(o.campo, nomes.Lista_Campos, nomes.Catalogo);
-                    valores.insert(QString::number(p) + QLatin1Char('/') + coluna, texto);
-                    const QPointF canto = Posicao_Celula(folha.modelo, {1, p}, false);
-                    codigos.append({QStringLiteral("%1, %2 %3/%4 mm, %5, pessoa %6, \"%7\"")
-                                        .arg(QString::fromUtf8(folha.nome))
-                                        .arg(codigo39 ? "Code 39" : "2 de 5")
-                                        .arg(Fina_Mm(o.k))
-                                        .arg(2 * Fina_Mm(o.k))
-                                        .arg(o.orientacao == Orientacao_Texto::Horizontal ? "deitado"
-                                             : o.orientacao == Orientacao_Texto::Sobe     ? "sobe"
-                                                                                          : "desce")
-                                        .arg(p)
-                                        .arg(texto),
-                                    texto, o.mm.translated(canto), o.orientacao, Fina_Mm(o.k), codigo39});
-                    if (codigo39)
-                        for (const QChar c : texto)
-                            caracteres.insert(c);
-                    else
-                        for (int i = 0; i + 1 < texto.size(); i += 2)
-                            pares.insert(texto.mid(i, 2));
-                }
-            }
-
-            const QString pdf = dir.filePath(QStringLiteral("folha%1_%2.pdf").arg(f).arg(codigo39 ? 39 : 25));
-            {
-                std::unique_ptr<QPdfWriter> escritor;
-                std::unique_ptr<Saida_Impressao> saida;
-                if (destino.dpiDispositivo > 0) {
-                    escritor = std::make_unique<QPdfWriter>(pdf);
-                    escritor->setResolution(destino.dpiDispositivo);
-                    escritor->setPageLayout(folha.pagina);
-                    saida = std::make_unique<Saida_Paginada>(*escritor);
-                } else {
-                    saida = std::make_unique<Saida_Pdf>(pdf, folha.pagina);
-                }
-                Renderizador_Cartao renderizador;
-                Cartao_Renderizado fonte(cartao, renderizador);
-                Motor_Impressao motor;
-                Parametros_Impressao par;
-                par.Modelo_Papel = cartao.Modelo_Papel;
-                par.Quem = Quem_Imprimir::Todos;
-                Pessoas_Teste gente(numeros, [&](int numero, const QString& nome) -> QVariant {
-                    const auto v = valores.constFind(QString::number(numero) + QLatin1Char('/') + nome);
-                    return v == valores.constEnd() ? QVariant() : QVariant(*v);
-                });
-                const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, gente, par, *saida);
-                ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
-                ASSERT_EQ(r.Celulas, pessoas);
-                if (auto* arquivo = dynamic_cast<Saida_Pdf*>(saida.get()))
-                    arquivo->Encerra();
-                else
-                    static_cast<Saida_Paginada&>(*saida).Encerra();
-            }
-
-            // Each code cut out with 4 mm of quiet zone at both ends, turned upright.
-            const qsizetype primeiro = codigos.size() - pessoas * objetos.size();
-            for (const Rasterizador rasterizador : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
-                for (const int dpi : destino.dpis) {
-                    const std::string leitura =
-                        std::string(Nome_Rasterizador(rasterizador)) + " " + std::to_string(dpi) + " dpi";
-                    const QImage pagina = Renderiza_Pagina_Cinza(rasterizador, pdf, 1, dpi, dir.path());
-                    ASSERT_FALSE(pagina.isNull()) << leitura;
-                    const double px = dpi / 25.4;
-                    for (qsizetype i = primeiro; i < codigos.size(); ++i) {
-                        const Codigo_Impresso& c = codigos[i];
-                        if (dpi == 150 && c.fina < 0.4f - 1e-4f)
-                            continue;
-                        const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
-                        const QRectF mm =
-                            horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
-                        const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
-                                            qRound(mm.height() * px));
-                        const QImage codigo = pagina.copy(recorte).transformed(
-                            QTransform().rotate(horizontal                               ? 0
-                                                : c.orientacao == Orientacao_Texto::Sobe ? 90
-                                                                                         : -90));
-                        const QString arquivo =
-                            dir.filePath(QStringLiteral("c%1_%2.png")
-                                             .arg(i)
-                                             .arg(QString::fromLatin1(Nome_Rasterizador(rasterizador)) +
-                                                  QString::number(dpi)));
-                        ASSERT_TRUE(codigo.save(arquivo));
-                        recortes.append({i, arquivo, leitura});
-                    }
-                }
+            const int passo = codigo39 ? 1 : 2;
+            int n = passo;
+            while (comprimento(n + passo) <= comprimentoCaixa)
+                n += passo;
+            o.Digitos = static_cast<int16_t>(n);
+            cartao.Acrescenta_Objeto(o);
+            const QRectF naCaixa(caixa.x() * mmPorDesenhoX, caixa.y() * mmPorDesenhoY,
+                                 caixa.width() * mmPorDesenhoX, caixa.height() * mmPorDesenhoY);
+            objetos.append({o.Numero_Campo, k, o.Orientacao, naCaixa, n});
+        }
+    const int pessoas = folha.modelo.Colunas;
+    QList<int> numeros;
+    for (int p = 1; p <= pessoas; ++p) {
+        numeros << p;
+        for (const Objeto& o : std::as_const(objetos)) {
+            const QString texto = textos.Proximo(codigo39, o.caracteres);
+            const QString coluna = NomeCampo(o.campo, nomes.Lista_Campos, nomes.Catalogo);
+            valores.insert(QString::number(p) + QLatin1Char('/') + coluna, texto);
+            const QPointF canto = Posicao_Celula(folha.modelo, {1, p}, false);
+            codigos.append({QStringLiteral("%1, %2 %3/%4 mm, %5, pessoa %6, \"%7\"")
+                                .arg(QString::fromUtf8(folha.nome))
+                                .arg(codigo39 ? "Code 39" : "2 de 5")
+                                .arg(Fina_Mm(o.k))
+                                .arg(2 * Fina_Mm(o.k))
+                                .arg(o.orientacao == Orientacao_Texto::Horizontal ? "deitado"
+                                     : o.orientacao == Orientacao_Texto::Sobe     ? "sobe"
+                                                                                  : "desce")
+                                .arg(p)
+                                .arg(texto),
+                            texto, o.mm.translated(canto), o.orientacao, Fina_Mm(o.k), codigo39});
+            if (codigo39)
+                for (const QChar c : texto)
+                    caracteres.insert(c);
+            else
+                for (int i = 0; i + 1 < texto.size(); i += 2)
+                    pares.insert(texto.mid(i, 2));
         }
     }
-    // The texts between them hold every character and every pair of digits.
-    EXPECT_EQ(caracteres.size(), Caracteres_39.size());
-    EXPECT_EQ(pares.size(), 100);
 
-    QStringList arquivos;
-    for (const Recorte& r : std::as_const(recortes))
-        arquivos << r.arquivo;
-    const QStringList zxing = Lidos_ZXing(
-        {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
-    const QStringList zbar = Lidos_Zbar_Por_Arquivo(arquivos);
-    ASSERT_EQ(zxing.size(), arquivos.size());
-    ASSERT_EQ(zbar.size(), arquivos.size());
-    for (qsizetype i = 0; i < recortes.size(); ++i) {
-        const Codigo_Impresso& c = codigos[recortes[i].codigo];
-        for (const auto& [leitor, lido] : {std::pair{"ZXingReader", zxing[i]}, std::pair{"zbarimg", zbar[i]}})
-            if (lido != c.texto)
-                ADD_FAILURE() << leitor << " leu \"" << lido.toStdString() << "\": " << c.nome.toStdString()
-                              << ", " << recortes[i].leitura << "; "
-                              << Larguras_Vistas(QImage(recortes[i].arquivo), c);
+    const QString pdf = dir.filePath(QStringLiteral("folha%1_%2.pdf").arg(f).arg(codigo39 ? 39 : 25));
+    {
+        std::unique_ptr<QPdfWriter> escritor;
+        std::unique_ptr<Saida_Impressao> saida;
+        if (destino.dpiDispositivo > 0) {
+            escritor = std::make_unique<QPdfWriter>(pdf);
+            escritor->setResolution(destino.dpiDispositivo);
+            escritor->setPageLayout(folha.pagina);
+            saida = std::make_unique<Saida_Paginada>(*escritor);
+        } else {
+            saida = std::make_unique<Saida_Pdf>(pdf, folha.pagina);
+        }
+        Renderizador_Cartao renderizador;
+        Cartao_Renderizado fonte(cartao, renderizador);
+        Motor_Impressao motor;
+        Parametros_Impressao par;
+        par.Modelo_Papel = cartao.Modelo_Papel;
+        par.Quem = Quem_Imprimir::Todos;
+        Pessoas_Teste gente(numeros, [&](int numero, const QString& nome) -> QVariant {
+            const auto v = valores.constFind(QString::number(numero) + QLatin1Char('/') + nome);
+            return v == valores.constEnd() ? QVariant() : QVariant(*v);
+        });
+        const Resultado_Impressao r = motor.Imprimir_Cartao(fonte, gente, par, *saida);
+        ASSERT_TRUE(r.Feita()) << r.Mensagem_Erro().toStdString();
+        ASSERT_EQ(r.Celulas, pessoas);
+        if (auto* arquivo = dynamic_cast<Saida_Pdf*>(saida.get()))
+            arquivo->Encerra();
+        else
+            static_cast<Saida_Paginada&>(*saida).Encerra();
     }
+
+    // The texts between them hold every character or every pair of digits.
+    if (codigo39)
+        EXPECT_EQ(caracteres.size(), Caracteres_39.size());
+    else
+        EXPECT_EQ(pares.size(), 100);
+
+    QList<Leitura_Pagina> leituras;
+    for (const Rasterizador rasterizador : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
+        for (const int dpi : destino.dpis)
+            leituras.append({rasterizador, dpi});
+    for (const QString& falha : Falhas_De_Leitura(pdf, 1, codigos, leituras, dir.path(), QString()))
+        ADD_FAILURE() << falha.toStdString();
 }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Saidas, LeituraTextos,
-                         ::testing::Values(Saida_Leitura{"ArquivoPdf", 0, {150, 300, 600}},
-                                           Saida_Leitura{"Impressora300", 300, {300}}),
-                         [](const ::testing::TestParamInfo<Saida_Leitura>& i) {
-                             return std::string(i.param.nome);
-                         });
+namespace {
+
+// Every sheet, both symbologies, for each output.
+std::vector<Caso_Leitura> Casos() {
+    const Saida_Leitura saidas[] = {{"ArquivoPdf", 0, {150, 300, 600}}, {"Impressora300", 300, {300}}};
+    std::vector<Caso_Leitura> casos;
+    for (const Saida_Leitura& s : saidas)
+        for (int f = 0; f < Folhas().size(); ++f)
+            for (const bool codigo39 : {true, false})
+                casos.push_back({s, f, codigo39});
+    return casos;
+}
+
+// "ArquivoPdf_A4RetratoDuasColunas_Codigo39".
+std::string Nome_Caso(const ::testing::TestParamInfo<Caso_Leitura>& i) {
+    static const char* const folhas[] = {"Cartao", "A4RetratoUmaColuna", "A4PaisagemUmaColuna",
+                                         "A4RetratoDuasColunas", "A4PaisagemDuasColunas"};
+    return std::string(i.param.destino.nome) + "_" + folhas[i.param.folha] + "_" +
+           (i.param.codigo39 ? "Codigo39" : "DoisDeCinco");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Saidas, LeituraTextos, ::testing::ValuesIn(Casos()), Nome_Caso);

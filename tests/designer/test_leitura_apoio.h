@@ -1,0 +1,201 @@
+#pragma once
+// Reading the barcodes of a printed page back: each code cut out of a rendering of the page with
+// 4 mm of quiet zone at both ends, turned upright, and read by zbarimg and ZXingReader; what a
+// reader got wrong is told with the widths of the bars and spaces it saw. Also the Ghostscript
+// pdfwrite pass a CUPS queue such as cups-pdf puts a printed file through.
+
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/render/DesenhoBarras.h"
+#include "test_impressao_apoio.h"
+
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace vestrel::teste {
+
+// One code on a page.
+struct Codigo_Na_Pagina {
+    QString nome;  // what it is and where, for the messages
+    QString texto;
+    QRectF mm;  // its box on the page, from the page's top-left corner
+    int16_t orientacao = Orientacao_Texto::Horizontal;
+    float fina = 0;  // mm
+    bool codigo39 = true;
+};
+
+// The widths, in pixels, of the bars and of the spaces between them along the middle row of a
+// code cut out upright, told narrow from wide by the code's own elements: "barras 3-4/7-9,
+// espaços 2-4/6-8" (narrow/wide), or what was seen when the row does not hold the code's
+// elements.
+inline std::string Larguras_Vistas(const QImage& recorte, const Codigo_Na_Pagina& c) {
+    const QImage cinza = recorte.convertToFormat(QImage::Format_Grayscale8);
+    if (cinza.isNull())
+        return "recorte ilegível";
+    const uchar* linha = cinza.constScanLine(cinza.height() / 2);
+    QList<int> corridas;
+    int x = 0;
+    while (x < cinza.width() && linha[x] >= 128)
+        ++x;
+    int fim = cinza.width() - 1;
+    while (fim > x && linha[fim] >= 128)
+        --fim;
+    while (x <= fim) {
+        const bool escuro = linha[x] < 128;
+        int n = 0;
+        while (x <= fim && (linha[x] < 128) == escuro)
+            ++x, ++n;
+        corridas << n;
+    }
+    // The code's elements, the spaces between two bars as one: wide or not.
+    const double f = 10, g = 20;
+    const QList<Elemento_Barras> elementos = c.codigo39
+                                                 ? Elementos_Codigo39(c.texto, 0, 0, 0xFFFFFF, g, f, g, f)
+                                                 : Elementos_2de5(c.texto, 0, 0, 0xFFFFFF, g, f, g, f);
+    QList<bool> largos;
+    bool espaco = false;
+    double larguraEspaco = 0;
+    for (const Elemento_Barras& e : elementos) {
+        if (e.Barra) {
+            if (espaco && !largos.isEmpty())
+                largos << (larguraEspaco > 1.5 * f);
+            largos << (e.Largura > 1.5 * f);
+            espaco = false;
+        } else {
+            larguraEspaco = espaco ? larguraEspaco + e.Largura : e.Largura;
+            espaco = true;
+        }
+    }
+    if (corridas.size() != largos.size())
+        return QStringLiteral("%1 elementos vistos, %2 esperados")
+            .arg(corridas.size())
+            .arg(largos.size())
+            .toStdString();
+    // Read either way: the order in which fewer elements fall on the wrong side of the middle.
+    auto faixa = [&](bool invertido) {
+        int menor[2][2] = {{1 << 20, 1 << 20}, {1 << 20, 1 << 20}}, maior[2][2] = {{0, 0}, {0, 0}};
+        for (qsizetype i = 0; i < corridas.size(); ++i) {
+            const int tipo = i % 2 == 0 ? 1 : 0;  // bars at even places
+            const bool largo = largos[invertido ? largos.size() - 1 - i : i];
+            menor[tipo][largo] = std::min(menor[tipo][largo], corridas[i]);
+            maior[tipo][largo] = std::max(maior[tipo][largo], corridas[i]);
+        }
+        const int trocas =
+            std::max(0, maior[1][0] - menor[1][1] + 1) + std::max(0, maior[0][0] - menor[0][1] + 1);
+        return std::make_pair(trocas, QStringLiteral("barras %1-%2/%3-%4, espaços %5-%6/%7-%8 px")
+                                          .arg(menor[1][0])
+                                          .arg(maior[1][0])
+                                          .arg(menor[1][1])
+                                          .arg(maior[1][1])
+                                          .arg(menor[0][0])
+                                          .arg(maior[0][0])
+                                          .arg(menor[0][1])
+                                          .arg(maior[0][1]));
+    };
+    const auto direto = faixa(false), invertido = faixa(true);
+    return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
+}
+
+// One rendering a page is read from.
+struct Leitura_Pagina {
+    Rasterizador rasterizador;
+    int dpi;
+};
+
+// The narrowest elements (mm) read at 150 dpi, where a pixel is 0.17 mm.
+inline constexpr float Menor_Fina_150 = 0.4f;
+
+// Each code of page `pagina` of `pdf` read by both readers from each rendering (at 150 dpi only
+// the codes of elements of Menor_Fina_150 and wider); one message for each reading that does
+// not give the code's text, naming the code, the rendering, the reader, what it read and the
+// widths it saw. The cut-out pictures are written into `pasta`, their names starting `prefixo`.
+inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList<Codigo_Na_Pagina>& codigos,
+                                     const QList<Leitura_Pagina>& leituras, const QString& pasta,
+                                     const QString& prefixo) {
+    QStringList falhas;
+    struct Recorte {
+        qsizetype codigo;
+        QString arquivo;
+        std::string leitura;
+    };
+    QList<Recorte> recortes;
+    for (const Leitura_Pagina& l : leituras) {
+        const std::string leitura =
+            std::string(Nome_Rasterizador(l.rasterizador)) + " " + std::to_string(l.dpi) + " dpi";
+        const QImage imagem = Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
+        if (imagem.isNull()) {
+            falhas << QStringLiteral("%1: página %2 não renderizada (%3)")
+                          .arg(pdf)
+                          .arg(pagina)
+                          .arg(QString::fromStdString(leitura));
+            continue;
+        }
+        const double px = l.dpi / 25.4;
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            const Codigo_Na_Pagina& c = codigos[i];
+            if (l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f)
+                continue;
+            const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
+            const QRectF mm = horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
+            const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
+                                qRound(mm.height() * px));
+            const QImage codigo = imagem.copy(recorte).transformed(
+                QTransform().rotate(horizontal                               ? 0
+                                    : c.orientacao == Orientacao_Texto::Sobe ? 90
+                                                                             : -90));
+            const QString arquivo =
+                QDir(pasta).filePath(QStringLiteral("%1c%2_%3%4.png")
+                                         .arg(prefixo)
+                                         .arg(i)
+                                         .arg(QString::fromLatin1(Nome_Rasterizador(l.rasterizador)))
+                                         .arg(l.dpi));
+            if (!codigo.save(arquivo)) {
+                falhas << QStringLiteral("%1: recorte não gravado").arg(arquivo);
+                continue;
+            }
+            recortes.append({i, arquivo, leitura});
+        }
+    }
+    if (recortes.isEmpty())
+        return falhas;
+    QStringList arquivos;
+    for (const Recorte& r : std::as_const(recortes))
+        arquivos << r.arquivo;
+    const QStringList zxing = Lidos_ZXing(
+        {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
+    const QStringList zbar = Lidos_Zbar_Por_Arquivo(arquivos);
+    if (zxing.size() != arquivos.size() || zbar.size() != arquivos.size())
+        return falhas << QStringLiteral("leitores sem resposta para cada recorte");
+    for (qsizetype i = 0; i < recortes.size(); ++i) {
+        const Codigo_Na_Pagina& c = codigos[recortes[i].codigo];
+        for (const auto& [leitor, lido] : {std::pair{"ZXingReader", zxing[i]}, std::pair{"zbarimg", zbar[i]}})
+            if (lido != c.texto)
+                falhas << QStringLiteral("%1 leu \"%2\": %3, %4; %5")
+                              .arg(QString::fromLatin1(leitor), lido, c.nome,
+                                   QString::fromStdString(recortes[i].leitura),
+                                   QString::fromStdString(Larguras_Vistas(QImage(recortes[i].arquivo), c)));
+    }
+    return falhas;
+}
+
+// The file a CUPS queue that writes PDF (cups-pdf) makes of a printed file: Ghostscript's pdfwrite
+// with that queue's settings. False when Ghostscript writes nothing.
+inline bool Passa_Pelo_Pdfwrite(const QString& pdf, const QString& saida) {
+    QFile::remove(saida);
+    Roda(Executavel("gs"),
+         {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
+          QStringLiteral("-dCompatibilityLevel=1.4"), QStringLiteral("-dAutoRotatePages=/PageByPage"),
+          QStringLiteral("-dAutoFilterColorImages=false"), QStringLiteral("-dColorImageFilter=/FlateEncode"),
+          QStringLiteral("-dPDFSETTINGS=/prepress"), QStringLiteral("-sOutputFile=") + saida, pdf});
+    return QFileInfo(saida).size() > 0;
+}
+
+}  // namespace vestrel::teste
