@@ -20,8 +20,9 @@ enum class Codificacao_Dados {
     Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16, bytes that are not text: not read
 };
 
-// The largest data file read: files are read whole, and a separated text file of people is far
-// below this (100,000 people take some tens of megabytes).
+// The largest data file read (a separated text file of people is far below this: 100,000 people
+// take some tens of megabytes). The import and the preview read it a piece at a time
+// (Leitor_Dados.h); Le_Texto_Dados reads it whole.
 inline constexpr qint64 Maior_Arquivo_Dados = qint64(1) << 30;
 
 // The text of a data file, decoded; false with `erro` when it cannot be read (with `codificacao`
