@@ -52,7 +52,8 @@ bool Leitor_Dados::Abre(QIODevice& dispositivo, const QString& caminho, Alcance 
                 if (n == 0)
                     return true;
                 lidos_ += n;
-                usa(QByteArrayView(bloco.constData(), qsizetype(n)));
+                if (!usa(QByteArrayView(bloco.constData(), qsizetype(n))))
+                    return true;
             }
         };
         bool grande = false;
@@ -60,9 +61,10 @@ bool Leitor_Dados::Abre(QIODevice& dispositivo, const QString& caminho, Alcance 
                 if (primeiros.size() < 2)
                     primeiros += b.first(std::min<qsizetype>(2 - primeiros.size(), b.size()));
                 total += b.size();
-                grande = grande || total > Maior_Arquivo_Dados;
+                grande = total > Maior_Arquivo_Dados;
                 if (!grande)
                     exame_->Le(b);
+                return !grande;  // grown past the bound meanwhile: read no further
             }))
             return ilegivel();
         if (grande)  // grew meanwhile
@@ -73,6 +75,7 @@ bool Leitor_Dados::Abre(QIODevice& dispositivo, const QString& caminho, Alcance 
                     b = b.first(qsizetype(std::clamp<qint64>(total - relidos, 0, b.size())));
                     relidos += b.size();
                     exame_->Le_De_Novo(b);
+                    return relidos < total;
                 }))
                 return ilegivel();
         }
