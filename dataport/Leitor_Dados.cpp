@@ -96,6 +96,7 @@ bool Leitor_Dados::Abre(QIODevice& dispositivo, const QString& caminho, Alcance 
             exame_->Le_De_Novo(bruto_);
         codificacao_ = exame_->Veredito(&nulo_, fim_, std::max<qint64>(dispositivo_->size(), posicao_));
         examinaBlocos_ = true;
+        examinadoAte_ = posicao_;
     }
     utf16Be_ = primeiros.startsWith("\xfe\xff");
     if (codificacao_ == Codificacao_Dados::Desconhecida)
@@ -127,8 +128,12 @@ bool Leitor_Dados::Le_Bloco() {
     if (n == 0)
         fim_ = true;
     // Judged from its start, a file read past it is judged on the bytes read as they come.
-    if (exame_ && examinaBlocos_ && n > 0)
-        exame_->Le(QByteArrayView(bruto_).sliced(antes));
+    // (once each: read again after a new start, they are not judged again).
+    if (exame_ && examinaBlocos_ && posicao_ > examinadoAte_) {
+        const qint64 novos = posicao_ - std::max(examinadoAte_, posicao_ - n);
+        exame_->Le(QByteArrayView(bruto_).last(qsizetype(novos)));
+        examinadoAte_ = posicao_;
+    }
     return true;
 }
 
@@ -139,7 +144,6 @@ bool Leitor_Dados::Recomeca(Codificacao_Dados codificacao) {
         return false;
     }
     codificacao_ = codificacao;
-    exame_.reset();
     bruto_.clear();
     posicao_ = 0;
     fim_ = false;
@@ -156,8 +160,8 @@ bool Leitor_Dados::Rele_Contagem() {
     const qint64 onde = dispositivo_->pos();
     QByteArray bloco(qsizetype(bloco_), Qt::Uninitialized);
     bool lido = dispositivo_->seek(0);
-    for (qint64 relidos = 0; lido && relidos < posicao_;) {
-        const qint64 n = dispositivo_->read(bloco.data(), std::min<qint64>(bloco_, posicao_ - relidos));
+    for (qint64 relidos = 0; lido && relidos < examinadoAte_;) {
+        const qint64 n = dispositivo_->read(bloco.data(), std::min<qint64>(bloco_, examinadoAte_ - relidos));
         lido = n > 0;
         if (lido) {
             exame_->Le_De_Novo(QByteArrayView(bloco.constData(), qsizetype(n)));
@@ -222,7 +226,8 @@ bool Leitor_Dados::Carrega_Trecho() {
             return false;
         }
         if (agora != codificacao_) {
-            // Plain ASCII so far reads the same either way; UTF-8 read so far was not UTF-8.
+            // Plain ASCII so far reads the same either way; UTF-8 read so far was not UTF-8 (the
+            // judgement goes on over the bytes not yet judged).
             if (codificacao_ == Codificacao_Dados::Utf8)
                 return Recomeca(agora) && Carrega_Trecho();
             codificacao_ = agora;

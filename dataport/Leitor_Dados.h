@@ -93,6 +93,7 @@ private:
     bool recomecou_ = false;
     std::unique_ptr<class Exame_Codificacao> exame_;  // the preview's judgement, carried on
     bool examinaBlocos_ = false;                      // the blocks read are judged as they come
+    qint64 examinadoAte_ = 0;                         // the bytes judged so far
 };
 
 }  // namespace vestrel::impexp
