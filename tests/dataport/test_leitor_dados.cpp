@@ -40,7 +40,12 @@ Lido Le_Em_Pedacos(const QByteArray& bytes, Leitor_Dados::Alcance alcance, qint6
         lido.linhas << linha.toString();
         lido.numeros << leitor.Numero();
     }
+    // Refused further on: what was read of it is void, as the preview drops it.
     lido.aberto = leitor.Erro().isEmpty();
+    if (!lido.aberto) {
+        lido.linhas.clear();
+        lido.numeros.clear();
+    }
     lido.codificacao = leitor.Codificacao();
     lido.nulo = leitor.Nulo();
     return lido;
@@ -82,6 +87,9 @@ TEST(LeitorDados, PedacosLeemComoOTextoInteiro) {
         {"NUL longe do começo, num texto", longo + QByteArray("Bia\0;2\r\n", 8), Codificacao_Dados::Win1252},
         {"NUL longe do começo, em bytes que não são texto",
          QByteArray("x\x01\n").repeated(30000) + QByteArray(1, '\0'), Codificacao_Dados::Desconhecida},
+        {"UTF-8 no começo, inválido e depois UTF-16 sem marca",
+         QByteArray("Jos\xc3\xa9\n").repeated(200) + "\xe9\n" + QByteArray("A\0", 2).repeated(5000),
+         Codificacao_Dados::Desconhecida},
         {"UTF-16 com marca big-endian",
          QByteArray("\xfe\xff") + be.encode(QStringLiteral("Łukasz\r\n\U0001F600;2\r\n\0x")),
          Codificacao_Dados::Utf16},
