@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +303,43 @@ TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
                              "Linha 5: campo nome: \"И\" (U+0418), \"в\" (U+0432), \"а\" (U+0430), \"н\" "
                              "(U+043D)"));
     EXPECT_EQ(nomes, (QStringList{"Ana", "Łukasz", "Beto", "Dvořák", "Иван 0"}));
+}
+
+// Bytes this process has read from files so far (rchar of /proc/self/io); -1 where unreadable.
+qint64 Bytes_Lidos_Pelo_Processo() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linha : io.readAll().split('\n'))
+        if (linha.startsWith("rchar:"))
+            return linha.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// The preview reads the start of the data file and the lines it shows, not the whole file: a
+// file of five people followed by 8 MiB more is previewed reading a fraction of it.
+TEST_F(ImportacaoLeitura, PreviaLeSoOComecoDoArquivo) {
+    const QString arquivo = Caminho(QStringLiteral("grande.txt"));
+    Grava(arquivo, QByteArray("Ana;ana@x.com\r\n").repeated(5) + QByteArray(8 << 20, 'x'));
+    Posicoes({"nome", "email"});
+    C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
+    QStringList nomes;
+    QTimer::singleShot(0, [&nomes] {
+        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
+            for (int i = 0; lista && i < lista->count(); ++i)
+                nomes << lista->item(i)->text();
+            janela->reject();
+        }
+    });
+    const qint64 antes = Bytes_Lidos_Pelo_Processo();
+    if (antes < 0)
+        GTEST_SKIP() << "/proc/self/io não está disponível";
+    QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+    const qint64 lidos = Bytes_Lidos_Pelo_Processo() - antes;
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(nomes, QStringList(5, QStringLiteral("Ana")));
+    EXPECT_LT(lidos, 4 << 20);
 }
 
 // The count label is painted from the first person stored on, while the file is still being read.
