@@ -87,7 +87,8 @@ bool Leitor_Dados::Abre(QIODevice& dispositivo, const QString& caminho, Alcance 
     } else {
         // The start alone, kept for the reading of the lines.
         tamanho_ = Maior_Arquivo_Dados;
-        while (!fim_ && bruto_.size() < comeco_)
+        // (four bytes at least: a UTF-32 mark is told by four)
+        while (!fim_ && bruto_.size() < std::max<qint64>(comeco_, 4))
             if (!Le_Bloco())
                 return falha(erro_);
         primeiros = bruto_.first(std::min<qsizetype>(2, bruto_.size()));

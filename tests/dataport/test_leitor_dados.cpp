@@ -98,6 +98,7 @@ TEST(LeitorDados, PedacosLeemComoOTextoInteiro) {
                     "a\0\n\0b"),
          Codificacao_Dados::Desconhecida},
         {"UTF-32", QByteArray("\xff\xfe\0\0a\0\0\0", 8), Codificacao_Dados::Desconhecida},
+        {"UTF-32 big-endian", QByteArray("\0\0\xfe\xff\0\0\0a\0\0\0\n", 12), Codificacao_Dados::Desconhecida},
         {"somente a marca UTF-8", QByteArray("\xef\xbb\xbf"), Codificacao_Dados::Utf8},
         {"vazio", QByteArray(), Codificacao_Dados::Win1252},
     };
@@ -115,9 +116,11 @@ TEST(LeitorDados, PedacosLeemComoOTextoInteiro) {
             }
             EXPECT_EQ(todo.linhas, inteiro.linhas);
             EXPECT_EQ(todo.numeros, inteiro.numeros);
-            const Lido comeco = Le_Em_Pedacos(c.bytes, Leitor_Dados::Alcance::Comeco, bloco, 1000);
-            EXPECT_EQ(comeco.aberto, inteiro.aberto);
-            EXPECT_EQ(comeco.linhas, inteiro.linhas);
+            for (const qint64 comeco : {2, 1000}) {
+                const Lido lido = Le_Em_Pedacos(c.bytes, Leitor_Dados::Alcance::Comeco, bloco, comeco);
+                EXPECT_EQ(lido.aberto, inteiro.aberto);
+                EXPECT_EQ(lido.linhas, inteiro.linhas);
+            }
         }
     }
 }
