@@ -9,6 +9,7 @@
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 #include "dataport/Erro_Dados.h"
+#include "dataport/Leitor_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
@@ -141,13 +142,14 @@ class Leitor_Colunas {
 public:
     // `unicode`: the file's text may hold characters the register cannot (UTF-8, UTF-16).
     Leitor_Colunas(const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos, bool textoComNulo,
-                   bool unicode, Fotos_Importadas& fotos)
+                   bool unicode, Fotos_Importadas& fotos, Linhas_Fora_Do_1252& fora)
         : opcoes_(opcoes),
           avisos_(avisos),
           textoComNulo_(textoComNulo),
           unicode_(unicode),
           pastaDados_(QFileInfo(opcoes.arquivo).absolutePath()),
-          fotos_(fotos) {}
+          fotos_(fotos),
+          fora_(fora) {}
 
     // A photo column: the file it names (as read, without NULs) is copied as that photo of the
     // person; a file that is not there is logged.
@@ -167,12 +169,14 @@ public:
             Log(QStringLiteral("Arquivo de foto não encontrado: ") + v);
     }
 
-    // A field column: converted, cut or refused when too long or when the register cannot hold
-    // its characters, and set in the row by the person rules; the name part of an e-mail column
-    // goes to `nomeDoEmail`. `linha` is the person's (the stored count plus one), `linhaArquivo`
-    // the file's line.
-    void Campo(const Coluna_Marcada& m, QStringView coluna, int linha, int linhaArquivo,
-               Linha_Pessoa& valores, QString& v, QString& nomeDoEmail) const {
+    // A field column: converted, cut or refused when too long, and set in the row by the person
+    // rules; the name part of an e-mail column goes to `nomeDoEmail`. A value in characters the
+    // register cannot hold is noted in the list of such lines and the column goes no further
+    // (false). `linha` is the person's (the stored count plus one), `linhaArquivo` the file's line.
+    // `soConfere`: the value is only converted and its characters checked, without a word in the log
+    // (the lines read after the first such value, which nothing stores).
+    bool Campo(const Coluna_Marcada& m, QStringView coluna, int linha, int linhaArquivo,
+               Linha_Pessoa& valores, QString& v, QString& nomeDoEmail, bool soConfere = false) const {
         using Papel = Coluna_Marcada::Papel;
         const bool tipoTexto = m.info.tipo != db::TipoCampo::Date && m.info.tipo != db::TipoCampo::Integer &&
                                m.info.tipo != db::TipoCampo::Long;
@@ -185,9 +189,9 @@ public:
             v = Converte_Valor_Campo(coluna.toString(), m.info.tipo).trimmed();
         if (m.papel == Papel::Nome && opcoes_.maiusculo)
             v = Maiusculas_Win1252(std::move(v));  // the capitals the register keeps
-        if (nulo)
+        if (nulo && !soConfere)
             Log_Nulo(linha, m, v);
-        if (m.info.tipo == db::TipoCampo::Date && v.isEmpty()) {
+        if (m.info.tipo == db::TipoCampo::Date && v.isEmpty() && !soConfere) {
             // A date the text does not hold is stored as none, and said so.
             const QString lido = Sem_Nulo(coluna.toString()).trimmed();
             if (!lido.isEmpty())
@@ -195,15 +199,16 @@ public:
                     m.campo + QStringLiteral(", Valor: ") + lido);
         }
         // A text the register stores (sex and mark keep one letter of theirs, or none) in
-        // characters it holds, or the import stops on the line (the value as read, before any cut).
+        // characters it holds, or the import refuses the line (the value as read, before any cut).
         if (unicode_ && tipoTexto && m.papel != Papel::Sexo && m.papel != Papel::Sel) {
             const QString fora = Caracteres_Fora_Do_1252(v);
-            if (!fora.isEmpty())
-                throw Erro_Importacao::Recusa_Valor(
-                    Recusa_Fora_Do_1252(linhaArquivo, m.campo, v, fora) + QLatin1Char('\n') +
-                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
-                    m.campo, v, linhaArquivo);
+            if (!fora.isEmpty()) {
+                fora_.Anota(linhaArquivo, m.campo, QString(v.constData(), v.size()), fora);
+                return false;
+            }
         }
+        if (soConfere)
+            return true;
         if (m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho && !opcoes_.truncar &&
             m.papel != Papel::Sexo && m.papel != Papel::Sel)
             throw Erro_Dados(QStringLiteral("O valor tem %1 caracteres e o campo aceita %2.")
@@ -214,7 +219,7 @@ public:
             Log_Truncado(linha, m.campo, v);
         }
         if (m.papel == Papel::Numero)
-            return;  // people always get new numbers
+            return true;  // people always get new numbers
         if (m.papel == Papel::Sexo) {
             valores.Define_Sexo(m.posicao, v);
         } else if (m.papel == Papel::Sel) {
@@ -227,6 +232,7 @@ public:
                 Separa_Nome_Email(gravado, nomeDoEmail);
             valores[m.posicao] = std::move(gravado);
         }
+        return true;
     }
 
     void Log(const QString& texto) const {
@@ -250,7 +256,20 @@ private:
     const bool unicode_;
     const QString pastaDados_;
     Fotos_Importadas& fotos_;
+    Linhas_Fora_Do_1252& fora_;
 };
+
+// A line read after the first value the register cannot take: its text fields are only checked
+// for such values (missing columns and photos are passed over, since nothing is stored).
+void Confere_Linha(const Leitor_Colunas& leitor, const QList<Coluna_Marcada>& marcadas, QStringView linha,
+                   const QString& separador, int linhaArquivo, QList<QStringView>& colunas,
+                   Linha_Pessoa& valores, QString& v) {
+    Separa_Colunas(linha, separador, colunas);
+    QString nomeDoEmail;
+    for (const Coluna_Marcada& m : marcadas)
+        if (m.coluna < colunas.size() && m.foto == 0 && m.papel != Coluna_Marcada::Papel::Ocorr)
+            leitor.Campo(m, colunas[m.coluna], 0, linhaArquivo, valores, v, nomeDoEmail, true);
+}
 
 }  // namespace
 
@@ -300,17 +319,18 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             nadaGravado();
             return Fim_Importacao::Arquivo_Ausente;  // the transaction undoes a new group
         }
-        QString texto, erroLeitura;
-        Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
-        bool textoComNulo = false;
-        // A file without a NUL, the usual one, is not searched for one column by column.
+        // The file is read a piece at a time: its bytes once for their encoding, then its lines.
         // A file that cannot be read (no regular file, too large) or whose encoding the program
         // does not read is refused whole, in the reader's words.
-        if (!Le_Texto_Dados(opcoes.arquivo, texto, codificacao, &erroLeitura, &textoComNulo))
+        Leitor_Dados linhas;
+        QString erroLeitura;
+        if (!linhas.Abre(opcoes.arquivo, Leitor_Dados::Alcance::Arquivo_Todo, &erroLeitura))
             throw Erro_Importacao::Recusa_Arquivo(erroLeitura);  // the transaction undoes a new group
-        if (texto.isEmpty())
+        if (linhas.Vazio())
             throw Erro_Dados(QStringLiteral("O arquivo está vazio."));
-        const bool unicode = Decodificado_Unicode(codificacao);
+        // A file without a NUL, the usual one, is not searched for one column by column.
+        const bool textoComNulo = linhas.Nulo();
+        const bool unicode = Decodificado_Unicode(linhas.Codificacao());
 
         QHash<QString, db::InfoCampo> campos;
         for (const db::InfoCampo& c : banco.Campos(QStringLiteral("CLIENTES")))
@@ -327,8 +347,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const QString hoje = Data_Gravada(opcoes.hoje);
 
         using Papel = Coluna_Marcada::Papel;
-        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, unicode, fotos);
-        Linhas_Dados linhas(texto);
+        // The lines with values the register cannot take: the first one stops the storing, and the
+        // rest of the file is read for the others, so that one refusal names them all.
+        Linhas_Fora_Do_1252 fora;
+        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, unicode, fotos, fora);
         QStringView linha;
         QList<QStringView> colunas;
         // Each person's row, built by the person rules (stored forms, derived columns).
@@ -347,6 +369,11 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 // A fault names what this line was doing, never the last field of the line before.
                 campoCorrente = &semCampo;
                 v.clear();
+                if (!fora.Vazia()) {
+                    Confere_Linha(leitor, insercao.marcadas, linha, opcoes.separador, linhas.Numero(),
+                                  colunas, valores, v);
+                    continue;
+                }
                 if (numero >= std::numeric_limits<qint32>::max())
                     throw Erro_Dados(QStringLiteral("Não há mais números livres para novas pessoas."));
                 ++numero;
@@ -357,19 +384,22 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
 
                 Separa_Colunas(linha, opcoes.separador, colunas);
                 QString nomeDoEmail;
+                bool recusada = false;
                 for (const Coluna_Marcada& m : insercao.marcadas) {
                     campoCorrente = &m.campo;
-                    if (m.coluna >= colunas.size())
+                    if (m.coluna >= colunas.size() && !recusada)
                         throw Erro_Dados(
                             QStringLiteral("A linha tem menos colunas do que os campos marcados."));
-                    if (m.papel == Papel::Ocorr)
+                    if (m.papel == Papel::Ocorr || (recusada && (m.foto > 0 || m.coluna >= colunas.size())))
                         continue;
                     if (m.foto > 0)
                         leitor.Foto(m, colunas[m.coluna], numero, gravados + 1, v);
-                    else
-                        leitor.Campo(m, colunas[m.coluna], gravados + 1, linhas.Numero(), valores, v,
-                                     nomeDoEmail);
+                    else if (!leitor.Campo(m, colunas[m.coluna], gravados + 1, linhas.Numero(), valores, v,
+                                           nomeDoEmail, recusada))
+                        recusada = true;
                 }
+                if (recusada)
+                    continue;  // nothing more is stored
 
                 // A person without a name takes it from the e-mail column when the options say so.
                 if (valores[insercao.nome].toString().isEmpty()) {
@@ -391,6 +421,13 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 if (avisos.gravados)
                     avisos.gravados(gravados);
             }
+            if (!linhas.Erro().isEmpty())
+                throw Erro_Importacao::Recusa_Arquivo(linhas.Erro());
+            if (!fora.Vazia())
+                throw Erro_Importacao::Recusa_Valor(
+                    fora.Mensagem() + QLatin1Char('\n') +
+                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
+                    fora.Primeiro_Campo(), fora.Primeiro_Valor(), fora.Primeira_Linha());
             // Every person of this import joins the group: their numbers are the ones above the
             // largest number stored before it.
             if (grupo >= 1 && gravados > 0)

@@ -5,6 +5,7 @@
 #include "core/Texto1252.h"
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
+#include "dataport/Exame_Codificacao.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -77,126 +78,16 @@ QStringView Sem_Hora(QStringView t) {
     return Inicio_Hora(t) < 0 ? t : QStringView();
 }
 
-// True for a byte that ordinary text never holds: NUL or a control character other than tab,
-// LF and CR (DEL included). In UTF-8 as in Windows-1252 these bytes are those characters.
-inline bool Byte_De_Controle(uchar c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
-}
-
-// True when the first part of a file (64 KiB) holds a control byte other than NUL: the sign of a
-// file that may not be text (UTF-16 without its mark, a binary file) that a search for NULs
-// misses. Ordinary files are not read a second time for it.
-bool Controle_No_Comeco(const QByteArray& bytes) {
-    const qsizetype n = std::min<qsizetype>(bytes.size(), 64 * 1024);
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar c = static_cast<uchar>(bytes[i]);
-        if (c != 0 && Byte_De_Controle(c))
-            return true;
-    }
-    return false;
-}
-
-// Bytes that are not text, looked at only when a NUL or a control byte near the start is there
-// (never in an ordinary file). UTF-16 written without its byte-order mark shows its pairing in one of two
-// ways: in at least half of the byte pairs, always on the same side, the high byte of a letter of
-// the scripts below U+2000 (Latin, Greek, Cyrillic, Hebrew, Arabic, Thai...) beside a byte that
-// is not NUL; or its line ends, every CR and LF byte on the low side of a pair whose high byte is
-// NUL (any script, CJK too). Any other text is not text when control characters stand in most of
-// its lines that are not blank and make up one character in sixteen or more (a binary file
-// renamed): a stray one here and there, in a value or at the end of the file, is read.
-bool Nao_E_Texto(const QByteArray& bytes) {
-    const qsizetype n = bytes.size();
-    const uchar* d = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype pares = n / 2;
-    qsizetype le = 0, be = 0;
-    for (qsizetype i = 0; i < pares; ++i) {
-        const uchar primeiro = d[2 * i], segundo = d[2 * i + 1];
-        le += Byte_De_Controle(segundo) && primeiro != 0;
-        be += Byte_De_Controle(primeiro) && segundo != 0;
-    }
-    if (pares > 0 && 2 * std::max(le, be) >= pares)
-        return true;
-
-    qsizetype fins = 0, finsLe = 0, finsBe = 0, controles = 0, naoNulos = 0;
-    qsizetype linhas = 0, linhasComControle = 0;
-    bool escrita = false, controle = false;  // of the line being read
-    for (qsizetype i = 0; i <= n; ++i) {
-        const uchar c = i < n ? d[i] : '\n';
-        if (c == '\n' || c == '\r') {
-            if (i < n) {
-                ++fins;
-                if (i % 2 == 0 && i + 1 < n && d[i + 1] == 0)
-                    ++finsLe;
-                else if (i % 2 == 1 && d[i - 1] == 0)
-                    ++finsBe;
-            }
-            linhas += escrita;
-            linhasComControle += controle;
-            escrita = controle = false;
-            continue;
-        }
-        if (c == 0)
-            continue;
-        ++naoNulos;
-        escrita = escrita || (c != ' ' && c != '\t');
-        if (Byte_De_Controle(c)) {
-            ++controles;
-            controle = true;
-        }
-    }
-    if (fins >= 2 && (finsLe == fins || finsBe == fins))
-        return true;
-    return 2 * linhasComControle > linhas && 16 * controles >= naoNulos;
-}
-
-// `nulo`: the bytes hold a NUL (not set for UTF-16 after its mark).
+// `nulo`: the text holds a NUL character.
 QString Decodifica(const QByteArray& bytes, Codificacao_Dados& codificacao, bool& nulo) {
-    nulo = false;
-    // UTF-32 begins with the UTF-16 little-endian mark and a zero pair: not read.
-    if (bytes.startsWith(QByteArrayLiteral("\xff\xfe\0\0")) ||
-        bytes.startsWith(QByteArrayLiteral("\0\0\xfe\xff"))) {
-        codificacao = Codificacao_Dados::Desconhecida;
-        return {};
-    }
-    const bool le = bytes.startsWith("\xff\xfe"), be = bytes.startsWith("\xfe\xff");
-    if (le || be) {
-        // The mark is cut off here; a second one would be a character of the text.
-        QStringDecoder decodificador(
-            le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString texto = decodificador.decode(QByteArrayView(bytes).sliced(2));
-        if (decodificador.hasError() || bytes.size() % 2 != 0) {
-            codificacao = Codificacao_Dados::Desconhecida;
-            return {};
-        }
-        codificacao = Codificacao_Dados::Utf16;
-        return texto;
-    }
-    // A file that may not be text (a NUL anywhere, or a control byte near its start) is looked
-    // at whole.
-    nulo = bytes.contains('\0');
-    if ((nulo || Controle_No_Comeco(bytes)) && Nao_E_Texto(bytes)) {
-        codificacao = Codificacao_Dados::Desconhecida;
-        return {};
-    }
-    bool ascii = true;
-    for (char c : bytes)
-        if (static_cast<uchar>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (!ascii) {
-        QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString texto = decodificador.decode(bytes);
-        if (!decodificador.hasError()) {
-            if (texto.startsWith(QChar(0xFEFF)))
-                texto.remove(0, 1);
-            codificacao = Codificacao_Dados::Utf8;
-            return texto;
-        }
-    }
-    codificacao = Codificacao_Dados::Win1252;
-    return DeWin1252(bytes);
+    Exame_Codificacao exame;
+    exame.Le(bytes);
+    if (exame.Precisa_Reler())
+        exame.Le_De_Novo(bytes);
+    codificacao = exame.Veredito(&nulo);
+    return codificacao == Codificacao_Dados::Desconhecida
+               ? QString()
+               : Decodifica_Trecho(bytes, codificacao, true, bytes.startsWith("\xfe\xff"));
 }
 
 }  // namespace
@@ -207,6 +98,35 @@ QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao
     QString texto = Decodifica(bytes, lida, nulo);
     if (codificacao)
         *codificacao = lida;
+    return texto;
+}
+
+QString Decodifica_Trecho(QByteArrayView bytes, Codificacao_Dados codificacao, bool comeco, bool utf16Be) {
+    switch (codificacao) {
+        case Codificacao_Dados::Desconhecida:
+            return {};
+        case Codificacao_Dados::Win1252:
+            return DeWin1252(bytes.toByteArray());
+        case Codificacao_Dados::Utf16: {
+            // The mark is cut off at the file's start; a second one is a character of the text.
+            if (comeco)
+                bytes = bytes.sliced(std::min<qsizetype>(2, bytes.size()));
+            QStringDecoder decodificador(
+                utf16Be ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            return decodificador.decode(bytes);
+        }
+        case Codificacao_Dados::Utf8:
+            break;
+    }
+    // At the file's start the decoder drops a byte-order mark, and a second one goes too.
+    QStringDecoder decodificador(
+        QStringDecoder::Utf8,
+        comeco ? QStringDecoder::Flags(QStringDecoder::Flag::Stateless)
+               : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString texto = decodificador.decode(bytes);
+    if (comeco && texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
     return texto;
 }
 
@@ -245,6 +165,41 @@ QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valo
     return QStringLiteral("A linha %1 do arquivo tem no campo ").arg(linha) + campo +
            QStringLiteral(" caracteres que o cadastro não comporta (Windows-1252): ") + fora +
            QStringLiteral(".\nConteúdo: ") + valor;
+}
+
+void Linhas_Fora_Do_1252::Anota(int linha, const QString& campo, const QString& valor, const QString& fora) {
+    if (linhas_ == 0)
+        primeira_ = {linha, campo, valor, fora};
+    if (linhas_ == 0 || linha != ultimaLinha_) {
+        ++linhas_;
+        ultimaLinha_ = linha;
+    }
+    if (linhas_ <= Listadas)
+        listados_.append({linha, campo, QString(), fora});
+}
+
+QString Linhas_Fora_Do_1252::Mensagem() const {
+    if (listados_.size() == 1 && linhas_ == 1)
+        return Recusa_Fora_Do_1252(primeira_.linha, primeira_.campo, primeira_.valor, primeira_.fora);
+    QString texto = linhas_ == 1 ? QStringLiteral("A linha %1 do arquivo tem").arg(primeira_.linha)
+                                 : QStringLiteral("%1 linhas do arquivo têm").arg(linhas_);
+    texto += QStringLiteral(" valores com caracteres que o cadastro não comporta (Windows-1252):");
+    int linha = 0;
+    for (const Valor& v : listados_) {
+        if (v.linha != linha) {
+            texto += QStringLiteral("\nLinha %1: ").arg(v.linha);
+            linha = v.linha;
+        } else {
+            texto += QStringLiteral("; ");
+        }
+        texto += QStringLiteral("campo ") + v.campo + QStringLiteral(": ") + v.fora;
+    }
+    const int mais = linhas_ - Listadas;
+    if (mais == 1)
+        texto += QStringLiteral("\ne mais 1 linha.");
+    else if (mais > 1)
+        texto += QStringLiteral("\ne mais %1 linhas.").arg(mais);
+    return texto;
 }
 
 QString Recusa_Leitura(const QString& caminho, const QString& motivo) {

@@ -20,8 +20,9 @@ enum class Codificacao_Dados {
     Desconhecida  // UTF-16 without the mark, UTF-32, broken UTF-16, bytes that are not text: not read
 };
 
-// The largest data file read: files are read whole, and a separated text file of people is far
-// below this (100,000 people take some tens of megabytes).
+// The largest data file read (a separated text file of people is far below this: 100,000 people
+// take some tens of megabytes). The import and the preview read it a piece at a time
+// (Leitor_Dados.h); Le_Texto_Dados reads it whole.
 inline constexpr qint64 Maior_Arquivo_Dados = qint64(1) << 30;
 
 // The text of a data file, decoded; false with `erro` when it cannot be read (with `codificacao`
@@ -34,6 +35,12 @@ bool Le_Texto_Dados(const QString& caminho, QString& texto, Codificacao_Dados& c
 // Decodes the bytes of a data file (a byte-order mark is dropped); empty when the encoding is
 // Desconhecida.
 QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao = nullptr);
+// Decodes a piece of a data file in the encoding it was judged to be in (see Exame_Codificacao.h):
+// `comeco` for the piece that begins the file (its byte-order mark is dropped), `utf16Be` for
+// UTF-16 after the big-endian mark. A piece cut anywhere but inside a character decodes as that
+// part of the whole file's text.
+QString Decodifica_Trecho(QByteArrayView bytes, Codificacao_Dados codificacao, bool comeco,
+                          bool utf16Be = false);
 // True when a text so decoded may hold characters Windows-1252 cannot (each line is checked).
 inline bool Decodificado_Unicode(Codificacao_Dados c) {
     return c == Codificacao_Dados::Utf8 || c == Codificacao_Dados::Utf16;
@@ -50,6 +57,35 @@ QString Caracteres_Fora_Do_1252(QStringView texto);
 // The refusal of a value of a UTF-8 or UTF-16 file that the register cannot take: the line of the
 // file (from 1), the field, those characters (`fora`, as above) and the value.
 QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valor, const QString& fora);
+
+// The values of a UTF-8 or UTF-16 file that the register cannot take, gathered line by line so
+// that one refusal names them all: the first Listadas lines with each field and its characters,
+// and how many lines more.
+class Linhas_Fora_Do_1252 {
+public:
+    static constexpr int Listadas = 20;
+    // A value of line `linha` (from 1; the lines come in order) in `campo`, with the characters
+    // Caracteres_Fora_Do_1252 found in it.
+    void Anota(int linha, const QString& campo, const QString& valor, const QString& fora);
+    bool Vazia() const { return linhas_ == 0; }
+    int Linhas() const { return linhas_; }
+    // The first value noted.
+    int Primeira_Linha() const { return primeira_.linha; }
+    const QString& Primeiro_Campo() const { return primeira_.campo; }
+    const QString& Primeiro_Valor() const { return primeira_.valor; }
+    // The refusal: Recusa_Fora_Do_1252 when one value was noted, otherwise the list.
+    QString Mensagem() const;
+
+private:
+    struct Valor {
+        int linha = 0;
+        QString campo, valor, fora;
+    };
+    Valor primeira_;
+    QList<Valor> listados_;  // of the first Listadas lines
+    int linhas_ = 0;
+    int ultimaLinha_ = 0;
+};
 
 // The lines of a text, one after the other, without their ends.
 class Linhas_Dados {

@@ -4,6 +4,7 @@
 #include "core/Texto1252.h"
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
+#include "dataport/Leitor_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 
@@ -35,19 +36,27 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
     Previa previa;
     if (!QFileInfo::exists(arquivo))
         return previa;
-    QString texto, erro;
-    Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
-    if (!Le_Texto_Dados(arquivo, texto, codificacao, &erro)) {
+    // Only the start of the file is read: its first megabyte judges its encoding, and the lines
+    // of the people shown are all that is decoded.
+    Leitor_Dados linhas;
+    QString erro;
+    if (!linhas.Abre(arquivo, Leitor_Dados::Alcance::Comeco, &erro)) {
         previa.recusa = erro;
         return previa;
     }
-
-    const bool unicode = Decodificado_Unicode(codificacao);
-    Linhas_Dados linhas(texto);
+    // The values the register cannot take, all of them in the lines shown.
+    Linhas_Fora_Do_1252 foraDoCadastro;
+    QStringView vista;
     QString linha;
-    while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(linha)) {
-        if (Linha_Em_Branco(linha))
+    while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(vista)) {
+        if (linhas.Recomecou()) {
+            previa.pessoas.clear();
+            foraDoCadastro = {};
+        }
+        if (Linha_Em_Branco(vista))
             continue;
+        linha = vista.toString();
+        const bool unicode = Decodificado_Unicode(linhas.Codificacao());
         Pessoa_Previa pessoa;
         const QStringList colunas = Separa_Colunas(linha, separador);
         QString nome, email, nomeDoEmail;
@@ -57,6 +66,8 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
             if (i >= colunas.size()) {
                 previa.erro = QStringLiteral("A linha tem menos colunas do que os campos marcados.");
                 previa.pessoas << pessoa;
+                if (!foraDoCadastro.Vazia())
+                    previa.recusa = foraDoCadastro.Mensagem();
                 return previa;
             }
             QString valor;
@@ -70,11 +81,8 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
                 // The import stops on a text it would store in characters the register lacks.
                 if (unicode && Texto_Gravado(campo)) {
                     const QString fora = Caracteres_Fora_Do_1252(valor);
-                    if (!fora.isEmpty()) {
-                        previa.recusa = Recusa_Fora_Do_1252(linhas.Numero(), campo, valor, fora);
-                        previa.pessoas << pessoa;
-                        return previa;
-                    }
+                    if (!fora.isEmpty())
+                        foraDoCadastro.Anota(linhas.Numero(), campo, valor, fora);
                 }
                 if (campo == QLatin1String("email")) {
                     Separa_Nome_Email(valor, nomeDoEmail);
@@ -99,6 +107,14 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
         pessoa.completa = true;
         previa.pessoas << pessoa;
     }
+    if (!linhas.Erro().isEmpty()) {
+        // Further on, the file could not be read, or showed itself not to be text.
+        previa.pessoas.clear();
+        previa.recusa = linhas.Erro();
+        return previa;
+    }
+    if (!foraDoCadastro.Vazia())
+        previa.recusa = foraDoCadastro.Mensagem();
     return previa;
 }
 

@@ -613,9 +613,10 @@ void Form1::Mostra_Incluidos(std::optional<int> total) {
 std::function<void(int)> Form1::Conta_Incluidos() {
     auto relogio = std::make_shared<QElapsedTimer>();
     relogio->start();
+    // The first person shows at once; then the label is painted at most every 50 ms.
     return [this, relogio](int total) {
         Mostra_Incluidos(total);
-        if (relogio->elapsed() >= 50) {
+        if (total == 1 || relogio->elapsed() >= 50) {
             lblIncluidos->repaint();
             relogio->restart();
         }

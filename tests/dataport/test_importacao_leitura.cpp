@@ -11,9 +11,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
@@ -248,6 +250,117 @@ TEST_F(ImportacaoLeitura, ValorQueOCadastroNaoComportaNomeiaLinhaCampoECaractere
         ASSERT_EQ(svc_.mensagens.size(), 1);
         EXPECT_EQ(svc_.UltimaMensagem(), c.recusa);
     }
+}
+
+// A volunteer list with many lines the register cannot take is refused naming every one of them
+// (the first twenty, each with its fields and characters, and how many more), so that one pass
+// over the file fixes it; nothing is stored. The preview names every such line among the people
+// it shows, and shows them.
+TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
+    QString texto = QStringLiteral(
+        "Ana;ana@x.com\r\nŁukasz;lukasz@x.pl\r\nBeto;beto@x.com\r\n"
+        "Dvořák;dvořák@x.cz\r\n");
+    for (int i = 0; i < 23; ++i)
+        texto += QStringLiteral("Иван %1;ivan@x.ru\r\n").arg(i);
+    texto += QStringLiteral("Cris;cris@x.com\r\n");
+    const QString arquivo = Caminho(QStringLiteral("voluntarios.txt"));
+    Grava(arquivo, texto.toUtf8());
+    Posicoes({"nome", "email"});
+    Importa(arquivo);
+    QString esperada = QStringLiteral(
+        "25 linhas do arquivo têm valores com caracteres que o cadastro não comporta (Windows-1252):\n"
+        "Linha 2: campo nome: \"Ł\" (U+0141)\n"
+        "Linha 4: campo nome: \"ř\" (U+0159); campo email: \"ř\" (U+0159)");
+    for (int linha = 5; linha <= 22; ++linha)
+        esperada += QStringLiteral(
+                        "\nLinha %1: campo nome: \"И\" (U+0418), \"в\" (U+0432), \"а\" (U+0430), "
+                        "\"н\" (U+043D)")
+                        .arg(linha);
+    esperada += QStringLiteral(
+        "\ne mais 5 linhas.\n"
+        "A importação foi cancelada: nenhuma pessoa do arquivo foi gravada.");
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.UltimaMensagem(), esperada);
+    EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
+
+    svc_.mensagens.clear();
+    QStringList nomes;
+    QTimer::singleShot(0, [&nomes] {
+        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
+            for (int i = 0; lista && i < lista->count(); ++i)
+                nomes << lista->item(i)->text();
+            janela->reject();
+        }
+    });
+    QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_EQ(svc_.UltimaMensagem(),
+              QStringLiteral("3 linhas do arquivo têm valores com caracteres que o cadastro não comporta "
+                             "(Windows-1252):\n"
+                             "Linha 2: campo nome: \"Ł\" (U+0141)\n"
+                             "Linha 4: campo nome: \"ř\" (U+0159); campo email: \"ř\" (U+0159)\n"
+                             "Linha 5: campo nome: \"И\" (U+0418), \"в\" (U+0432), \"а\" (U+0430), \"н\" "
+                             "(U+043D)"));
+    EXPECT_EQ(nomes, (QStringList{"Ana", "Łukasz", "Beto", "Dvořák", "Иван 0"}));
+}
+
+// Bytes this process has read from files so far (rchar of /proc/self/io); -1 where unreadable.
+qint64 Bytes_Lidos_Pelo_Processo() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linha : io.readAll().split('\n'))
+        if (linha.startsWith("rchar:"))
+            return linha.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// The preview reads the start of the data file and the lines it shows, not the whole file: a
+// file of five people followed by 8 MiB more is previewed reading a fraction of it.
+TEST_F(ImportacaoLeitura, PreviaLeSoOComecoDoArquivo) {
+    const QString arquivo = Caminho(QStringLiteral("grande.txt"));
+    Grava(arquivo, QByteArray("Ana;ana@x.com\r\n").repeated(5) + QByteArray(8 << 20, 'x'));
+    Posicoes({"nome", "email"});
+    C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
+    QStringList nomes;
+    QTimer::singleShot(0, [&nomes] {
+        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
+            for (int i = 0; lista && i < lista->count(); ++i)
+                nomes << lista->item(i)->text();
+            janela->reject();
+        }
+    });
+    const qint64 antes = Bytes_Lidos_Pelo_Processo();
+    if (antes < 0)
+        GTEST_SKIP() << "/proc/self/io não está disponível";
+    QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+    const qint64 lidos = Bytes_Lidos_Pelo_Processo() - antes;
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(nomes, QStringList(5, QStringLiteral("Ana")));
+    EXPECT_LT(lidos, 4 << 20);
+}
+
+// The count label is painted from the first person stored on, while the file is still being read.
+TEST_F(ImportacaoLeitura, ContagemPintadaDesdeAPrimeiraPessoa) {
+    struct Pinturas : QObject {
+        QStringList textos;
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint)
+                textos << static_cast<QLabel*>(objeto)->text();
+            return false;
+        }
+    } pinturas;
+    const QString arquivo = Caminho(QStringLiteral("tres.txt"));
+    Grava(arquivo, QByteArray("Ana\r\nBeto\r\nCris\r\n"));
+    Posicoes({"nome"});
+    C<QLabel>("lblIncluidos")->installEventFilter(&pinturas);
+    Importa(arquivo);
+    C<QLabel>("lblIncluidos")->removeEventFilter(&pinturas);
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    ASSERT_FALSE(pinturas.textos.isEmpty());
+    EXPECT_EQ(pinturas.textos.first(), QStringLiteral("Total: 1"));
 }
 
 // An import that stores nothing ends its log saying so, and that the group it had made was not

@@ -8,9 +8,11 @@
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
+#include "dataport/Leitor_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Posicoes.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QStringEncoder>
@@ -71,6 +73,71 @@ QString Confere_Posicoes(const QByteArray& bytes) {
     return {};
 }
 
+// The bytes read a piece at a time, `bloco` bytes a read: judged whole first, they give the
+// encoding, the NUL and the lines (with their numbers) of the whole text; judged from their first
+// `comeco` bytes and read to the end, the same lines once no refusal stopped them, and a refusal
+// for bytes the whole text refuses.
+QString Confere_Leitor(const QByteArray& bytes, const QString& texto,
+                       vestrel::impexp::Codificacao_Dados codificacao, qint64 bloco, qint64 comeco) {
+    using namespace vestrel::impexp;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    {
+        Leitor_Dados leitor;
+        const bool aberto = leitor.Abre(buffer, QStringLiteral("dados.txt"),
+                                        Leitor_Dados::Alcance::Arquivo_Todo, nullptr, bloco);
+        if (aberto != (codificacao != Codificacao_Dados::Desconhecida))
+            return QStringLiteral("the file read in pieces was judged readable otherwise than whole");
+        if (aberto) {
+            if (leitor.Codificacao() != codificacao)
+                return QStringLiteral("the file read in pieces was judged in another encoding");
+            if (leitor.Nulo() != Tem_Nulo(texto))
+                return QStringLiteral("the file read in pieces told its NUL otherwise");
+            if (leitor.Vazio() != texto.isEmpty())
+                return QStringLiteral("the file read in pieces told its emptiness otherwise");
+            Linhas_Dados inteiras(texto);
+            QString esperada;
+            QStringView lida;
+            for (;;) {
+                const bool ha = inteiras.Proxima(esperada);
+                if (ha != leitor.Proxima(lida))
+                    return QStringLiteral("the file read in pieces gave another number of lines");
+                if (!ha)
+                    break;
+                if (lida != esperada || leitor.Numero() != inteiras.Numero())
+                    return QStringLiteral("the file read in pieces gave another line: ") + lida.toString();
+            }
+            if (!leitor.Erro().isEmpty())
+                return QStringLiteral("the file read in pieces failed");
+        }
+    }
+    buffer.seek(0);
+    Leitor_Dados leitor;
+    if (!leitor.Abre(buffer, QStringLiteral("dados.txt"), Leitor_Dados::Alcance::Comeco, nullptr, bloco,
+                     comeco))
+        return {};
+    QStringList lidas;
+    QStringView lida;
+    while (leitor.Proxima(lida)) {
+        if (leitor.Recomecou())
+            lidas.clear();
+        lidas << lida.toString();
+    }
+    if (!leitor.Erro().isEmpty())
+        return {};
+    if (codificacao == Codificacao_Dados::Desconhecida)
+        return QStringLiteral("a file judged from its start and read to its end was read, the whole refused");
+    Linhas_Dados inteiras(texto);
+    QString esperada;
+    for (const QString& l : lidas)
+        if (!inteiras.Proxima(esperada) || l != esperada)
+            return QStringLiteral("a file judged from its start gave another line: ") + l;
+    if (inteiras.Proxima(esperada))
+        return QStringLiteral("a file judged from its start gave fewer lines");
+    return {};
+}
+
 }  // namespace
 
 namespace vestrel::fuzz {
@@ -115,6 +182,10 @@ QString Confere_Dados(const QByteArray& entrada) {
                 return QStringLiteral("a refused text gave characters");
             break;
     }
+    // Read in pieces of a few bytes, cut anywhere, and judged from a start of a few bytes.
+    const qint64 bloco = 1 + bytes.size() % 7, comeco = 1 + bytes.size() % 61;
+    if (const QString falha = Confere_Leitor(bytes, texto, codificacao, bloco, comeco); !falha.isEmpty())
+        return falha;
     // Bytes of ordinary text (no NUL, no control character but tab, LF and CR, no UTF-16 mark)
     // are always read.
     if (codificacao == Codificacao_Dados::Desconhecida && !bytes.startsWith("\xff\xfe") &&

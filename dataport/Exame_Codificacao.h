@@ -1,0 +1,72 @@
+#pragma once
+// How the bytes of a data file are read, judged as they come (a block at a time, of any sizes),
+// so that a file is judged without holding it: the same verdict for the same bytes however they
+// are cut. The rule (see Linha_Dados.h): UTF-32 is not read; after a UTF-16 byte-order mark,
+// UTF-16 (an odd number of bytes after the mark is not read); otherwise, bytes that may not be
+// text (a NUL anywhere, or a control byte in the first 64 KiB) are looked at as a whole and
+// refused when they are not text; then UTF-8 when the bytes are valid UTF-8 with a byte beyond
+// ASCII, otherwise Windows-1252.
+
+#include "dataport/Linha_Dados.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace vestrel::impexp {
+
+class Exame_Codificacao {
+public:
+    // The next bytes of the file.
+    void Le(QByteArrayView bytes);
+    // True when the verdict needs the count of control bytes over the whole file and it was not
+    // kept (a NUL turned up past the first 64 KiB of a file whose start held no control byte):
+    // the caller gives every byte given so far again, from the first, to Le_De_Novo, and then asks
+    // the verdict or gives the bytes that follow to Le.
+    bool Precisa_Reler() const { return contagemIncompleta_; }
+    void Le_De_Novo(QByteArrayView bytes);
+    // The verdict on the bytes given. `ate_o_fim` false: the bytes are the start of a longer file
+    // of `tamanho` bytes (a cut UTF-8 character at their end is no fault, the count of UTF-16 bytes
+    // is the file's; bytes may be given after such a verdict). `nulo`, when given: the text holds a
+    // NUL character.
+    Codificacao_Dados Veredito(bool* nulo = nullptr, bool ate_o_fim = true, qint64 tamanho = -1);
+    // True once the bytes given are known not to be valid UTF-8 (a file judged from its start
+    // then read further asks it of the bytes it reads).
+    bool Utf8_Invalido() const { return utf8Invalido_; }
+
+private:
+    // The counts that tell bytes that are not text, kept as the bytes come.
+    struct Contagem {
+        qint64 n = 0, le = 0, be = 0;
+        qint64 fins = 0, finsLe = 0, finsBe = 0, controles = 0, naoNulos = 0;
+        qint64 linhas = 0, linhasComControle = 0;
+        bool escrita = false, controle = false;  // of the line being read
+        uchar primeiro = 0;                      // first byte of the pair being read
+        uchar anterior = 0;                      // the byte before
+        bool fimAguardaPar = false;              // a CR or LF at an even place, its pair to come
+        void Le(const uchar* d, qsizetype tamanho);
+        bool Nao_E_Texto() const;
+    };
+
+    enum class Forma { Indecisa, Utf32, Utf16Le, Utf16Be, Bytes };
+
+    void Decide_Forma(bool fim);
+    void Le_Bytes(QByteArrayView bytes);
+    void Confere_Utf8(QByteArrayView bytes);
+
+    Forma forma_ = Forma::Indecisa;
+    QByteArray comeco_;  // the first bytes, until the form is known
+    qint64 total_ = 0;   // bytes given (after the UTF-16 mark for UTF-16)
+    bool nulo_ = false;
+    bool controleNoComeco_ = false;
+    bool ascii_ = true;
+    bool utf8Invalido_ = false;
+    QByteArray restoUtf8_;  // a UTF-8 character cut at the end of the bytes given
+    bool utf16Erro_ = false;
+    uchar impar_ = 0;  // UTF-16: the first byte of a unit cut at the end of the bytes given
+    Contagem contagem_;
+    bool contando_ = true;  // the count is being kept
+    bool contagemIncompleta_ = false;
+    bool relendo_ = false;
+};
+
+}  // namespace vestrel::impexp
