@@ -18,8 +18,10 @@
 # VESTREL_LEITURA_PROCESSOS processes side by side (2 by default), until SECONDS are up. Each
 # layout that does not read is written as a line to build/fuzz/achados/DATE-leitura/leiautes.txt,
 # what failed in it to falhas.txt, its PDF files to arquivos/, and repetir.sh reads them again.
-# Once it reads, commit its line with the fix in tests/fuzz/sementes/leitura/leiautes.txt (with a
-# comment that says what failed): every test run reads it from then on (Achados/LeituraAchada).
+# Until it is mended, keep its line (with a comment that says what failed) in
+# tests/fuzz/sementes/leitura/abertos.txt, which no test run reads; once it reads, move the line
+# with the fix to tests/fuzz/sementes/leitura/leiautes.txt: every test run reads it from then on
+# (Achados/LeituraAchada).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz_comum.sh

@@ -54,6 +54,26 @@ const char* Nome_Orientacao(int16_t o) {
 
 }  // namespace
 
+int Comprimento_Zona_Quieta(const Modelo_Papel& m, const Codigo_Gerado& c) {
+    const QSize tamanho = Tamanho_Cartao_Impressao(m);
+    const bool deitado = c.Orientacao == Orientacao_Texto::Horizontal;
+    const double escalaAo = deitado ? tamanho.width() / double(Pixels_Tela(m.Largura))
+                                    : tamanho.height() / double(Pixels_Tela(m.Altura));
+    // The narrow elements as the card draws them (Desenha_Barras), in design pixels along the code.
+    const double fina = Mm_Para_Pixels(c.Fina) * tamanho.height() / double(Pixels_Tela(m.Altura));
+    return static_cast<int>(std::ceil(10 * fina / escalaAo));
+}
+
+QRect Zona_Quieta_Inicio(const Modelo_Papel& m, const Codigo_Gerado& c) {
+    const int q = Comprimento_Zona_Quieta(m, c);
+    const QRect& k = c.Caixa;
+    if (c.Orientacao == Orientacao_Texto::Sobe)
+        return QRect(k.x(), k.y() + k.height(), k.width(), q);
+    if (c.Orientacao == Orientacao_Texto::Desce)
+        return QRect(k.x(), k.y() - q, k.width(), q);
+    return QRect(k.x() - q, k.y(), q, k.height());
+}
+
 QPageLayout Leiaute_Gerado::Pagina() const {
     const QPageSize tamanho = Papel == Papel_Gerado::A4 ? QPageSize(QPageSize::A4)
                               : Papel == Papel_Gerado::Carta
@@ -97,6 +117,7 @@ Leiaute_Gerado Gera_Leiaute(uint64_t semente) {
     m.Largura = static_cast<float>(largura);
     m.Altura = static_cast<float>(altura);
     l.Fundo = s.Moeda(0.3);
+    l.Zonas_Quietas = l.Fundo;
     l.Dpi_Impressora = s.Moeda() ? 300 : 600;
 
     // The card in design pixels, and the card picture's pixels per design pixel.
@@ -124,7 +145,13 @@ Leiaute_Gerado Gera_Leiaute(uint64_t semente) {
         const int comprimentoCartao = deitado ? larguraDesenho : alturaDesenho;
         const int larguraCartao = deitado ? alturaDesenho : larguraDesenho;
         const int quieta = static_cast<int>(std::ceil(Zona_Quieta_Mm * porMmAo));
-        const int maiorCaixa = comprimentoCartao - 2 * quieta;  // design pixels
+        // Over a background: the code's own quiet zone, after it inside the box and before it in
+        // the white box at its start, which stays clear of other codes as the box does.
+        const int propria = l.Zonas_Quietas ? Comprimento_Zona_Quieta(m, c) : 0;
+        const int quietaInicio = std::max(quieta, propria + quieta / 2);
+        const int quietaAntes = c.Orientacao == Orientacao_Texto::Sobe ? quieta : quietaInicio;
+        const int quietaDepois = c.Orientacao == Orientacao_Texto::Sobe ? quietaInicio : quieta;
+        const int maiorCaixa = comprimentoCartao - quietaAntes - quietaDepois;  // design pixels
         const double fina = Mm_Para_Pixels(c.Fina) * escalaY;
         const double grossa = Mm_Para_Pixels(c.Grossa) * escalaX;
         const int passo = c.Funcao == Tipo_Barras::Code39 ? 1 : 2;
@@ -132,27 +159,28 @@ Leiaute_Gerado Gera_Leiaute(uint64_t semente) {
         // could be a misread part of a longer one), 1 of Code 39.
         const int menor = c.Funcao == Tipo_Barras::Code39 ? 1 : 6;
         int maior = 0;  // the most characters the longest box takes
-        while (maior + passo <= 40 &&
-               Comprimento_Codigo(c.Funcao, maior + passo, fina, grossa) <= std::floor(maiorCaixa * escalaAo))
+        while (maior + passo <= 40 && Comprimento_Codigo(c.Funcao, maior + passo, fina, grossa) <=
+                                          std::floor((maiorCaixa - propria) * escalaAo))
             maior += passo;
         if (maior < menor)
             continue;
         const int n = passo * s.Inteiro(menor / passo, maior / passo);
-        // The box: from the code's length to twice it, within the card.
+        // The box: from the code's length to twice it, and its quiet zone, within the card.
         const double comprimento = Comprimento_Codigo(c.Funcao, n, fina, grossa);
-        const int menorCaixa = static_cast<int>(std::ceil(comprimento / escalaAo));
+        const int menorCaixa = static_cast<int>(std::ceil(comprimento / escalaAo)) + propria;
         const int caixa = s.Inteiro(
-            menorCaixa, std::min(maiorCaixa, static_cast<int>(std::floor(2 * comprimento / escalaAo))));
+            menorCaixa,
+            std::min(maiorCaixa, static_cast<int>(std::floor(2 * comprimento / escalaAo)) + propria));
         const int atraves = std::min(static_cast<int>(std::round(s.Real(4, 12) * porMmAtraves)),
                                      larguraCartao - 2 * static_cast<int>(std::ceil(porMmAtraves)));
         if (atraves < 8)
             continue;
-        const int ao = s.Inteiro(quieta, comprimentoCartao - quieta - caixa);
+        const int ao = s.Inteiro(quietaAntes, comprimentoCartao - quietaDepois - caixa);
         const int margem = static_cast<int>(std::ceil(porMmAtraves));
         const int emAtraves = s.Inteiro(margem, larguraCartao - margem - atraves);
         c.Caixa = deitado ? QRect(ao, emAtraves, caixa, atraves) : QRect(emAtraves, ao, atraves, caixa);
-        const QRectF zona = deitado ? QRectF(c.Caixa).adjusted(-quieta, -margem, quieta, margem)
-                                    : QRectF(c.Caixa).adjusted(-margem, -quieta, margem, quieta);
+        const QRectF zona = deitado ? QRectF(c.Caixa).adjusted(-quietaAntes, -margem, quietaDepois, margem)
+                                    : QRectF(c.Caixa).adjusted(-margem, -quietaAntes, margem, quietaDepois);
         if (std::any_of(zonas.cbegin(), zonas.cend(), [&](const QRectF& z) { return z.intersects(zona); }))
             continue;
         zonas << zona;
@@ -164,7 +192,7 @@ Leiaute_Gerado Gera_Leiaute(uint64_t semente) {
 }
 
 // papel=A4;paisagem=1;margens=l,t,r,b;modelo=LxC;cartao=WxH;espacos=ec,el;canto=me,ms;fundo=0;
-// impressora=300;codigo=39/0.3/0.75/sobe/x,y,w,h/TEXT|TEXT;...
+// [zonas=1;]impressora=300;codigo=39/0.3/0.75/sobe/x,y,w,h/TEXT|TEXT;...
 QString Leiaute_Gerado::Texto() const {
     QStringList partes;
     partes << QStringLiteral("papel=%1")
@@ -182,6 +210,8 @@ QString Leiaute_Gerado::Texto() const {
     partes
         << QStringLiteral("canto=%1,%2").arg(Numero(Modelo.Margem_Esquerda), Numero(Modelo.Margem_Superior));
     partes << QStringLiteral("fundo=%1").arg(Fundo ? 1 : 0);
+    if (Zonas_Quietas)  // lines without it (those of before) have no white box before the codes
+        partes << QStringLiteral("zonas=1");
     partes << QStringLiteral("impressora=%1").arg(Dpi_Impressora);
     for (const Codigo_Gerado& c : Codigos)
         partes << QStringLiteral("codigo=%1/%2/%3/%4/%5,%6,%7,%8/%9")
@@ -257,6 +287,8 @@ std::optional<Leiaute_Gerado> Le_Leiaute(const QString& linha) {
             }
         } else if (chave == QLatin1String("fundo")) {
             l.Fundo = valor.toInt(&ok) != 0;
+        } else if (chave == QLatin1String("zonas")) {
+            l.Zonas_Quietas = valor.toInt(&ok) != 0;
         } else if (chave == QLatin1String("impressora")) {
             l.Dpi_Impressora = valor.toInt(&ok);
             ok = ok && l.Dpi_Impressora >= 72;

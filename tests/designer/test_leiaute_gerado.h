@@ -4,7 +4,11 @@
 // rows, columns, gaps, margins, portrait or landscape), a background or none, the resolution of
 // the printer, and on the card one to four barcodes, each of a kind, a pair of widths, a
 // direction, a box at a place of its own and, for every cell of the sheet, a text whose code fills
-// half to all of the box. Every length is drawn to a fraction of a device pixel. The same seed
+// half to all of the box. Over a background each code keeps its quiet zones, 10 of its narrow
+// elements at both ends: after the code inside its box (an opaque box, white where no bar is), and
+// before it, where the code starts right at its box's edge, an opaque blank text box of the card
+// as wide as the code's box; there the text fills half to all of the box less its quiet zone.
+// Every length is drawn to a fraction of a device pixel. The same seed
 // gives the same layout on every machine (the draws are our own, not the standard library's
 // distributions), and a layout is written as one line of text and read back from it, so a
 // layout that once failed is kept as it was drawn.
@@ -60,10 +64,11 @@ enum class Papel_Gerado { A4, Carta, Cartao };
 
 struct Leiaute_Gerado {
     Papel_Gerado Papel = Papel_Gerado::A4;
-    QMarginsF Margens_Pagina;  // the printer's unprintable edges, mm (left, top, right, bottom)
-    Modelo_Papel Modelo;       // its card size is the design's
-    bool Fundo = false;        // a background picture under the codes
-    int Dpi_Impressora = 300;  // of the printer whose paged device the sheet is also printed to
+    QMarginsF Margens_Pagina;    // the printer's unprintable edges, mm (left, top, right, bottom)
+    Modelo_Papel Modelo;         // its card size is the design's
+    bool Fundo = false;          // a background picture under the codes
+    bool Zonas_Quietas = false;  // a white box before each code's start (Zona_Quieta_Inicio)
+    int Dpi_Impressora = 300;    // of the printer whose paged device the sheet is also printed to
     QList<Codigo_Gerado> Codigos;
 
     // The page the outputs are given (portrait: the run turns it for a landscape model).
@@ -72,6 +77,12 @@ struct Leiaute_Gerado {
     // The layout as one line, which Le_Leiaute reads back.
     QString Texto() const;
 };
+
+// The quiet zone of a code along it, 10 of its narrow elements, in design pixels of the card.
+int Comprimento_Zona_Quieta(const Modelo_Papel& m, const Codigo_Gerado& c);
+// The box, in design pixels of the card, of the quiet zone right before the code's start: left of
+// a lying code, above one that goes down, below one that goes up.
+QRect Zona_Quieta_Inicio(const Modelo_Papel& m, const Codigo_Gerado& c);
 
 // The layout of a seed.
 Leiaute_Gerado Gera_Leiaute(uint64_t semente);

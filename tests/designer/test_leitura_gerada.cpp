@@ -5,7 +5,8 @@
 // that writes PDF passes it on (Ghostscript's pdfwrite). Every code of every cell decodes to its
 // text with both zbarimg and ZXingReader from renderings by pdftoppm and by Ghostscript: the PDF
 // file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at the
-// printer's resolution.
+// printer's resolution. Over a background, a code keeps its quiet zones (the generator's rule); the
+// card adds none around a code.
 //
 // A fixed run of seeds here; ./scripts/fuzz.sh leitura explores with random ones (its seed base
 // in VESTREL_LEITURA_SEMENTE) and keeps each layout that does not read as a line, which goes into
@@ -119,6 +120,21 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
         const QString coluna = NomeCampo(o.Numero_Campo, nomes.Lista_Campos, nomes.Catalogo);
         for (int p = 0; p < l.Celulas(); ++p)
             valores.insert(QString::number(p + 1) + QLatin1Char('/') + coluna, c.Textos[p]);
+        if (!l.Zonas_Quietas)
+            continue;
+        // The code starts at its box's edge: the quiet zone before it is a blank opaque text box,
+        // as a card over a background needs for its codes to read.
+        const QRect zona = Zona_Quieta_Inicio(m, c);
+        Objeto_Cartao branco;
+        branco.Tipo = Tipo_Objeto::TEXTO;
+        branco.X = static_cast<int16_t>(zona.x());
+        branco.Y = static_cast<int16_t>(zona.y());
+        branco.Largura = static_cast<int16_t>(zona.width());
+        branco.Altura = static_cast<int16_t>(zona.height());
+        branco.Espessura = 1;
+        branco.Fonte = branco.Fonte_Texto = QStringLiteral("Arial");
+        branco.Tamanho_Fonte = branco.Tamanho_Fonte_Texto = 9;
+        ASSERT_GT(cartao.Acrescenta_Objeto(branco), 0);
     }
     QList<int> numeros;
     for (int p = 1; p <= l.Celulas(); ++p)
@@ -287,9 +303,20 @@ TEST(LeiauteGerado, VoltaDaSuaLinhaECabeNaPagina) {
         EXPECT_LE(m.Margem_Superior + m.Linhas * m.Altura + (m.Linhas - 1) * m.Espaco_Linhas,
                   util.height() + 1e-3);
         const QRect cartao(0, 0, Pixels_Tela(m.Largura), Pixels_Tela(m.Altura));
+        EXPECT_EQ(l.Zonas_Quietas, l.Fundo);
         for (const Codigo_Gerado& c : l.Codigos) {
             EXPECT_TRUE(cartao.contains(c.Caixa)) << l.Texto().toStdString();
             EXPECT_EQ(c.Textos.size(), l.Celulas());
+            if (!l.Zonas_Quietas)
+                continue;
+            // The white box before the code lies on the card, clear of every other code and its box.
+            const QRect zona = Zona_Quieta_Inicio(m, c);
+            EXPECT_TRUE(cartao.contains(zona)) << l.Texto().toStdString();
+            for (const Codigo_Gerado& outro : l.Codigos)
+                if (&outro != &c)
+                    EXPECT_FALSE(zona.intersects(outro.Caixa) ||
+                                 zona.intersects(Zona_Quieta_Inicio(m, outro)))
+                        << l.Texto().toStdString();
         }
     }
 }
