@@ -81,8 +81,10 @@ bool Bmp_Completo(const QByteArray& b) {
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
+    // Rows of whole words; the height is compared by division, as a header's width times its
+    // height may pass what 64 bits hold.
     const int64_t linha = ((largura * bits + 31) / 32) * 4;
-    return int64_t(inicioPixels) + linha * std::llabs(altura) <= int64_t(b.size());
+    return std::llabs(altura) <= (int64_t(b.size()) - int64_t(inicioPixels)) / linha;
 }
 
 // The segments from the start-of-picture mark on, each a mark (0xFF and a code, after any 0xFF
