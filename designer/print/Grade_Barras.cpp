@@ -1,7 +1,8 @@
 #include "designer/print/Grade_Barras.h"
 
+#include "designer/print/Modelo_Pixels.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,51 +12,9 @@ namespace vestrel {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// How the two readers tell narrow from wide. Both were read from their sources and checked on
-// drawn codes whose elements were widened a pixel at a time (zbarimg 0.23, ZXingReader 1.4).
-
-// zbarimg judges each element of a character by its share of the character's width, by the
-// kind's rule (Regra_Leitura_Barras), and refuses the character where an element has q below 3
-// (q - 3 wraps round). A Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar
-// has q = 12, a wide one q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide
-// has q = 2.
+// How the readers tell narrow from wide, and how each kind of renderer paints an element, are
+// one model (Modelo_Pixels.h), asked both by the search below and by its foresight.
 using Regra_Zbar = Regra_Leitura_Barras;
-constexpr int Zbar_Legivel_De = 3;  // q from which an element is read at all
-
-// Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such.
-bool Zbar_Le(const Regra_Zbar& regra, const int* larguras, const bool* largos, int n) {
-    long s = 0;
-    for (int j = 0; j < n; ++j)
-        s += larguras[j];
-    for (int j = 0; j < n; ++j) {
-        const long e = long(regra.Unidades) * larguras[j] + 1;  // q >= k is e >= k s
-        if (larguras[j] < 1 || e < Zbar_Legivel_De * s || e >= regra.Recusado_De * s ||
-            (largos[j] ? e < regra.Largo_De * s : e >= regra.Largo_De * s))
-            return false;
-    }
-    return true;
-}
-
-// ZXingReader splits, within a character and for bars and spaces apart, narrow from wide at
-// t = max((m + M) / 2, 3 m / 2) in whole pixels (m the narrowest, M the widest of that kind):
-// narrow up to t, wide above it, the character refused when one is wider than 2 t.
-// The widths of one kind in a character come as bits, bit k for a width of base + k pixels, of
-// its narrow and of its wide elements.
-bool Zxing_Le(int menorEstreito, int maiorEstreito, int menorLargo, int maiorLargo) {
-    const int m = menorEstreito, M = maiorLargo;
-    const int limiar = std::max((m + M) / 2, m * 3 / 2);
-    return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
-}
-
-bool Zxing_Separa(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
-    if (bitsEstreitos == 0 || bitsLargos == 0)
-        return true;
-    auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
-    auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
-    return Zxing_Le(menor(baseEstreito, bitsEstreitos), maior(baseEstreito, bitsEstreitos),
-                    menor(baseLargo, bitsLargos), maior(baseLargo, bitsLargos));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Where an edge may lie. Distances in grid steps.
@@ -128,9 +87,10 @@ constexpr double Custo_Largura_Ambigua = 5;
 
 // A state, packed into a key for merging the paths that reach it: the grid line the edge
 // renders on (as its offset from the line below the edge's own place), and, in the character so
-// far, the rendered widths of each kind (bars, spaces) as bits for Zxing_Separa, 4 for the narrow
-// ones and 4 for the wide ones; whether the edge lies within the inner distance of its line, and
-// whether it lies outside its bar.
+// far, the rendered widths of each kind (bars, spaces) as bits, bit k for a width of a base + k
+// steps, 4 for the narrow ones and 4 for the wide ones (paths that render a character's classes
+// differently are kept apart until the character is judged at its end); whether the edge lies within the
+// inner distance of its line, and whether it lies outside its bar.
 struct Estado {
     int R = 0;
     unsigned Barras = 0, Espacos = 0;
@@ -436,7 +396,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
     if (contaToque_[static_cast<size_t>(i)]) {
         // Each edge outside its bar adds a pixel to the bar and takes one from the space beside it.
         const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
-        const int pintado = multiplo_ * r + (e.Barra ? foras : -foras);
+        const int pintado = Largura_Tocada(multiplo_, r, e.Barra, foras);
         const double alem = pintado - multiplo_ * w;
         const double maisLargo = e.Largo ? limites_.Pixels_A_Mais_Largo : 0;
         if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) || alem < -Desvio_Toque ||
@@ -444,28 +404,33 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
             return false;
         custoToque = std::abs(alem) / multiplo_ * Custo_Largura_Toque;
     }
+    double ambiguidade[4];  // what misread characters and elements add, in order
+    int ambiguidades = 0;
     if (const Regra_Zbar* regra = regra_[static_cast<size_t>(i)]) {
-        // A whole character ends: as both kinds of renderer paint it, judged by zbarimg's rule.
+        // A whole character ends: as both kinds of renderer paint it (the grid lines of its edges
+        // where pixel centres are sampled, and which of them lie outside their bars), judged by both
+        // readers' rules.
         const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
         int centros[12], tocados[12];
-        bool largos[12];
+        bool largos[12], barras[12];
         for (int j = 0; j < m; ++j) {
             const Elemento_Grade& ej = elementos_[de + j];
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
             tocados[j] =
-                multiplo_ * centros[j] + (ej.Barra ? 1 : -1) * (caractere.Foras[j] + caractere.Foras[j + 1]);
+                Largura_Tocada(multiplo_, centros[j], ej.Barra, caractere.Foras[j] + caractere.Foras[j + 1]);
             largos[j] = ej.Largo;
+            barras[j] = ej.Barra;
         }
-        if (!Zbar_Le(*regra, centros, largos, m))
-            custoToque += Custo_Caractere_Ambiguo;
-        if (toque_ && !Zbar_Le(*regra, tocados, largos, m))
-            custoToque += Custo_Caractere_Ambiguo;
+        if (!Caractere_Lido(*regra, centros, largos, barras, m))
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        if (toque_ && !Caractere_Lido(*regra, tocados, largos, barras, m))
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
     }
-    double ambiguidade[4];  // what misread characters and elements add, in order
-    int ambiguidades = 0;
+    // The widths of each class in the character so far, carried in the state so that paths that
+    // render a character differently are kept apart until it is judged.
     unsigned& bitsBarras = passo.Barras;
     unsigned& bitsEspacos = passo.Espacos;
     bitsBarras = Bits_Barras(no.Chave);
@@ -478,15 +443,8 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int base = base_[e.Barra][e.Largo];
         (e.Barra ? bitsBarras : bitsEspacos) |= 1u << (std::clamp(r - base, 0, 3) + (e.Largo ? 4 : 0));
     }
-    if (fimCaractere_[static_cast<size_t>(i)] && porCaractere_) {
-        // The character as renderers that sample pixel centres paint it, judged by ZXingReader's
-        // rule.
-        if (!Zxing_Separa(base_[0][0], bitsEspacos & 15u, base_[0][1], bitsEspacos >> 4))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (!Zxing_Separa(base_[1][0], bitsBarras & 15u, base_[1][1], bitsBarras >> 4))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+    if (fimCaractere_[static_cast<size_t>(i)] && porCaractere_)
         bitsBarras = bitsEspacos = 0;
-    }
     for (const bool interna : {false, true}) {
         double& custo = passo.Custo[interna];
         custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
@@ -608,49 +566,32 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
     int falhas = 0;
     std::vector<int> larguras(static_cast<size_t>(n_));
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
-        for (const bool toca : {false, true}) {
+        for (const Tipo_Renderizador tipo : {Tipo_Renderizador::Centros, Tipo_Renderizador::Tocados}) {
+            const bool toca = tipo == Tipo_Renderizador::Tocados;
             if (toca && m == 1 && menor < Passos_Toque_Na_Grade)
                 continue;
             // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
             const double linha = toca ? limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m : 0;
-            for (qsizetype i = 0; i < n_; ++i) {
-                const double x0 = (bordas[i] - linha) * m, x1 = (bordas[i + 1] - linha) * m;
-                // A bar painted over every pixel it touches takes those from the spaces beside it.
-                const bool barra = elementos_[i].Barra;
-                const double de = !toca ? std::round(x0) : barra ? std::floor(x0) : std::ceil(x0);
-                const double ate = !toca ? std::round(x1) : barra ? std::ceil(x1) : std::floor(x1);
-                larguras[static_cast<size_t>(i)] = static_cast<int>(ate - de);
-            }
+            const Modelo_Pixels modelo{tipo, m, linha};
+            modelo.Larguras(elementos_.constData(), bordas.constData(), n_, larguras.data());
             for (qsizetype i = 0; i < n_; ++i) {
                 const Regra_Zbar* regra = regra_[static_cast<size_t>(i)];
                 if (!regra)
                     continue;
                 const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
                 const int n = static_cast<int>(i + 1 - de);
-                bool largos[12];
-                int menorEstreito[2] = {1 << 20, 1 << 20}, maiorEstreito[2] = {0, 0};
-                int menorLargo[2] = {1 << 20, 1 << 20}, maiorLargo[2] = {0, 0};
+                bool largos[12], barras[12];
                 for (int j = 0; j < n; ++j) {
-                    const Elemento_Grade& e = elementos_[de + j];
-                    const int w = larguras[static_cast<size_t>(de + j)];
-                    largos[j] = e.Largo;
-                    int& menorDe = e.Largo ? menorLargo[e.Barra] : menorEstreito[e.Barra];
-                    int& maiorDe = e.Largo ? maiorLargo[e.Barra] : maiorEstreito[e.Barra];
-                    menorDe = std::min(menorDe, w);
-                    maiorDe = std::max(maiorDe, w);
+                    largos[j] = elementos_[de + j].Largo;
+                    barras[j] = elementos_[de + j].Barra;
                 }
-                bool lido = Zbar_Le(*regra, larguras.data() + de, largos, n);
-                for (int tipo = 0; tipo < 2; ++tipo)
-                    lido = lido && Zxing_Le(menorEstreito[tipo], maiorEstreito[tipo], menorLargo[tipo],
-                                            maiorLargo[tipo]);
-                falhas += lido ? 0 : 1;
+                falhas += Caractere_Lido(*regra, larguras.data() + de, largos, barras, n) ? 0 : 1;
             }
             for (const Avulso& a : avulsos_) {
                 long soma = 0;
                 for (qsizetype j = a.De; j <= a.Ate; ++j)
                     soma += larguras[static_cast<size_t>(j)];
-                const long e = long(a.Regra->Unidades) * larguras[static_cast<size_t>(a.Elemento)] + 1;
-                if (e < Zbar_Legivel_De * soma || e >= a.Regra->Largo_De * soma) {
+                if (!Avulso_Lido(*a.Regra, larguras[static_cast<size_t>(a.Elemento)], soma)) {
                     ++falhas;
                     if (avulsas)
                         ++*avulsas;
@@ -704,11 +645,13 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         limites.Deriva = t.Deriva;
         limites.Pixels_A_Mais_Largo = t.Deriva > deriva ? 1 : 0;
         limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
-        QList<double> bordas = Bordas_Na_Grade(elementos, inicio, limites);
-        if (bordas.isEmpty())
+        // The layout judged by the search that laid it.
+        Busca busca(elementos, inicio, limites);
+        if (!busca.Valida() || !busca.Percorre())
             continue;
+        QList<double> bordas = busca.Bordas();
         int avulsas = 0;
-        const int falhas = Busca(elementos, 0, limites).Falhas_De_Leitura(bordas, multiplos, &avulsas);
+        const int falhas = busca.Falhas_De_Leitura(bordas, multiplos, &avulsas);
         if (falhas == 0)
             return bordas;
         if (falhas == avulsas && paresLidos.isEmpty())

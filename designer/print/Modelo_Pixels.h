@@ -1,0 +1,61 @@
+#pragma once
+// How a code laid along a pixel grid (Grade_Barras.h) comes out in pixels, and whether the two
+// readers read each of its characters from those pixels: one model, asked by the layout search
+// step by step and by the foresight that judges a finished layout.
+//
+// The two kinds of renderer, as measured on boxes filled at sub-pixel places (pdftoppm 22.12 and
+// Ghostscript 10.0, 150, 300 and 600 dpi, both directions of the page):
+//  - pdftoppm snaps an axis-aligned box to whole pixels, with no shades even where it smooths
+//    other shapes: each edge renders on its nearest pixel line, a half pixel going to the next
+//    (a pixel is painted when the box covers its centre);
+//  - Ghostscript without smoothing (its pgmraw and pnggray devices, the printer drivers built on
+//    it) paints every pixel whose inside the box touches: a bar from x0 to x1 paints the pixels
+//    from floor(x0) to ceil(x1), its coordinates first rounded to a 256th of a pixel; an edge
+//    exactly on a line adds no pixel.
+// Both count their columns from the page's left edge; pdftoppm counts its rows from the page's
+// top and Ghostscript from its bottom, so along a code turned up or down the page the second
+// kind's lines lie off the first's by what the page's height leaves over a whole number of
+// pixels (Limites_Grade::Linha_Toque).
+
+#include "designer/print/Grade_Barras.h"
+
+namespace vestrel {
+
+enum class Tipo_Renderizador {
+    Centros,  // paints a pixel whose centre the bar covers (pdftoppm)
+    Tocados,  // paints every pixel the bar touches (Ghostscript)
+};
+
+// One rendering of a code's grid: a kind of renderer at `Multiplo` times the grid's resolution,
+// its pixel lines at `Linha` + k / Multiplo grid steps.
+struct Modelo_Pixels {
+    Tipo_Renderizador Tipo = Tipo_Renderizador::Centros;
+    int Multiplo = 1;
+    double Linha = 0;
+
+    // The pixel line (counted in its pixels from Linha) an edge at `borda` grid steps renders on:
+    // the first painted pixel of a bar that starts there (`inicioBarra`), or the first unpainted
+    // pixel after a bar that ends there.
+    int Pixel(double borda, bool inicioBarra) const;
+    // How many pixels wide each of the n elements (bars and spaces) laid at the n + 1 `bordas`
+    // renders, into `larguras`.
+    void Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n, int* larguras) const;
+};
+
+// What the layout search knows of an element: the grid lines its edges render on where pixel
+// centres are sampled (`linhas` steps apart) and how many of its edges lie outside its bar, each
+// clear of the touching renderer's lines. The width that renderer paints it at `multiplo` times
+// the grid's resolution: each edge outside a bar adds a pixel to the bar and takes it from the
+// space beside it.
+int Largura_Tocada(int multiplo, int linhas, bool barra, int foras);
+
+// Whether zbarimg and ZXingReader both read a whole character of n elements from their rendered
+// widths (`largos`: which are wide, `barras`: which are bars), by the kind's rule for zbarimg.
+bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
+                    const bool* barras, int n);
+// Whether zbarimg reads a narrow element outside every whole character (the start or stop of
+// Interleaved 2 of 5) rendered `largura` pixels wide next to a whole character `soma` pixels
+// wide: it judges it by its share of that character, by the character's rule.
+bool Avulso_Lido(const Regra_Leitura_Barras& regra, int largura, long soma);
+
+}  // namespace vestrel
