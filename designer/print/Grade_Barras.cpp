@@ -81,6 +81,15 @@ constexpr double Custo_Largura_Toque = 0.3;
 constexpr double Custo_Caractere_Ambiguo = 20;
 constexpr double Custo_Largura_Ambigua = 5;
 
+// The renderings a code is read at: both kinds of renderer at twice and four times the grid's
+// resolution, and at the grid's own resolution from narrow elements of Passos_Leitura_Na_Grade
+// steps (0.4 mm at 150 dpi, a pixel there being 0.17 mm). A renderer that paints every touched
+// pixel paints a narrower bar up to two pixels wider there, half as wide again and more, which
+// reads as wide; and one that samples pixel centres renders a narrow element of 1.77 steps
+// (0.3 mm) 1 or 2 pixels wide, which ZXingReader reads as narrow and wide in a character whose
+// bars are all narrow.
+constexpr double Passos_Leitura_Na_Grade = 2.3;
+
 // ---------------------------------------------------------------------------------------------
 // The search: a layer of states for each edge, from the first to the last; a state is the grid
 // line the edge renders on and what the character so far needs to be judged at its end.
@@ -408,8 +417,8 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
     int ambiguidades = 0;
     if (const Regra_Zbar* regra = regra_[static_cast<size_t>(i)]) {
         // A whole character ends: as both kinds of renderer paint it (the grid lines of its edges
-        // where pixel centres are sampled, and which of them lie outside their bars), judged by both
-        // readers' rules.
+        // where pixel centres are sampled, and which of them lie outside their bars), judged by the
+        // readers' rules of the pixel model.
         const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
@@ -424,9 +433,16 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
             largos[j] = ej.Largo;
             barras[j] = ej.Barra;
         }
-        if (!Caractere_Lido(*regra, centros, largos, barras, m))
+        // Where pixel centres are sampled the grid's resolution stands for its multiples too (each
+        // edge near its line renders on the line's double and quadruple there): zbarimg's rule
+        // scales with them, ZXingReader's not for a kind with no wide element in the character,
+        // whose narrow ones render 1 or 2 pixels there and alike at the multiples. Where every
+        // touched pixel is painted, zbarimg's rule.
+        if (!Zbar_Lido(*regra, centros, largos, m))
             ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (toque_ && !Caractere_Lido(*regra, tocados, largos, barras, m))
+        if (porCaractere_ && !Zxing_Lido(centros, largos, barras, m, true))
+            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        if (toque_ && !Zbar_Lido(*regra, tocados, largos, m))
             ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
     }
     // The widths of each class in the character so far, carried in the state so that paths that
@@ -554,10 +570,6 @@ QList<double> Busca::Bordas() const {
 }
 
 // The renderings Leitura_Prevista foresees, each character judged by both readers' rules.
-// Renderers that paint every touched pixel are foreseen at the grid's own resolution from narrow
-// elements of Passos_Toque_Na_Grade steps (0.4 mm at 150 dpi): they paint a narrower bar up to
-// two pixels wider, half as wide again and more, which reads as wide.
-constexpr double Passos_Toque_Na_Grade = 2.3;
 
 int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();
@@ -568,7 +580,7 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
         for (const Tipo_Renderizador tipo : {Tipo_Renderizador::Centros, Tipo_Renderizador::Tocados}) {
             const bool toca = tipo == Tipo_Renderizador::Tocados;
-            if (toca && m == 1 && menor < Passos_Toque_Na_Grade)
+            if (m == 1 && menor < Passos_Leitura_Na_Grade)
                 continue;
             // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
             const double linha = toca ? limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m : 0;
@@ -634,10 +646,11 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     const Tentativa tentativas[] = {
         {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
         {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
-    // The first layout found, and the first whose whole characters are all foreseen to read (where
-    // only a start or stop is foreseen misread, zbarimg still reads many such codes the other way
-    // along, from the stop).
-    QList<double> primeiras, paresLidos;
+    // The layout foreseen to be misread least often (the first of those), and the first whose
+    // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
+    // zbarimg still reads many such codes the other way along, from the stop).
+    QList<double> menosFalhas, paresLidos;
+    int falhasMenos = std::numeric_limits<int>::max();
     for (const Tentativa t : tentativas) {
         if (t.Multiplo == 1 && menor < 2)
             continue;
@@ -656,10 +669,12 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
             return bordas;
         if (falhas == avulsas && paresLidos.isEmpty())
             paresLidos = bordas;
-        if (primeiras.isEmpty())
-            primeiras = bordas;
+        if (falhas < falhasMenos) {
+            falhasMenos = falhas;
+            menosFalhas = bordas;
+        }
     }
-    return paresLidos.isEmpty() ? primeiras : paresLidos;
+    return paresLidos.isEmpty() ? menosFalhas : paresLidos;
 }
 
 }  // namespace vestrel

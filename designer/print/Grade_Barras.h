@@ -85,9 +85,8 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // grid's, which the search weighs), and the second once more with twice its drift (a narrow run
 // of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where none reads
 // still, the first layout whose whole characters are all foreseen to read (a start or stop
-// foreseen misread one way along is often read the other way), else the first layout found (the
-// foresight counts the renderers' pixels more strictly than the readers, which read many of those
-// codes). Empty when no try lays the code.
+// foreseen misread one way along is often read the other way), else the layout foreseen to be
+// misread in the fewest characters and renderings. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
@@ -95,8 +94,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
 // touches (its lines as limites.Linha_Toque sets them), at the grid's resolution and at its
-// multiples up to `multiplos` times it; the second kind at the grid's own resolution only where
-// the narrowest element takes 2.3 steps there (0.4 mm at 150 dpi). The narrow elements outside
+// multiples up to `multiplos` times it; at the grid's own resolution only where the narrowest
+// element takes 2.3 steps there (0.4 mm at 150 dpi), as codes are read. Both ask one pixel model
+// of the two kinds of renderer and judge each character by both readers' rules
+// (Modelo_Pixels.h), as the search that lays the code does. The narrow elements outside
 // every whole character (the start and stop of Interleaved 2 of 5) count too, each judged by
 // zbarimg against the whole character next to it, as it reads them: a stop whose last bar renders
 // as wide against the last pair of digits leaves the code unread.

@@ -17,7 +17,9 @@ constexpr int Zbar_Legivel_De = 3;
 // Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such. A
 // Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has q = 12, a wide one
 // q = 24; a narrow space painted 1 pixel in a pair of digits 33 pixels wide has q = 2 (refused).
-bool Zbar_Le(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n) {
+}  // namespace
+
+bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n) {
     long s = 0;
     for (int j = 0; j < n; ++j)
         s += larguras[j];
@@ -33,15 +35,17 @@ bool Zbar_Le(const Regra_Leitura_Barras& regra, const int* larguras, const bool*
 // ZXingReader splits, within a character and for bars and spaces apart, narrow from wide at
 // t = max((m + M) / 2, 3 m / 2) in whole pixels (m the narrowest, M the widest of that kind):
 // narrow up to t, wide above it, the character refused when one is wider than 2 t.
-bool Zxing_Le(const int* larguras, const bool* largos, const bool* barras, int n) {
+bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos) {
     for (const bool barra : {false, true}) {
         int m = INT_MAX, M = 0;
+        bool comLargo = false;
         for (int j = 0; j < n; ++j)
             if (barras[j] == barra) {
                 m = std::min(m, larguras[j]);
                 M = std::max(M, larguras[j]);
+                comLargo = comLargo || largos[j];
             }
-        if (M == 0)
+        if (M == 0 || (soComLargos && !comLargo))
             continue;
         const int t = std::max((m + M) / 2, m * 3 / 2);
         for (int j = 0; j < n; ++j)
@@ -52,8 +56,6 @@ bool Zxing_Le(const int* larguras, const bool* largos, const bool* barras, int n
     }
     return true;
 }
-
-}  // namespace
 
 int Modelo_Pixels::Pixel(double borda, bool inicioBarra) const {
     const double x = (borda - Linha) * Multiplo;
@@ -79,7 +81,7 @@ int Largura_Tocada(int multiplo, int linhas, bool barra, int foras) {
 
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n) {
-    return Zbar_Le(regra, larguras, largos, n) && Zxing_Le(larguras, largos, barras, n);
+    return Zbar_Lido(regra, larguras, largos, n) && Zxing_Lido(larguras, largos, barras, n);
 }
 
 bool Avulso_Lido(const Regra_Leitura_Barras& regra, int largura, long soma) {

@@ -53,6 +53,13 @@ int Largura_Tocada(int multiplo, int linhas, bool barra, int foras);
 // widths (`largos`: which are wide, `barras`: which are bars), by the kind's rule for zbarimg.
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n);
+// Each reader alone. zbarimg judges each element by its share of the character's width;
+// ZXingReader splits narrow from wide within the character for bars and spaces apart, and
+// `soComLargos` leaves out a kind that has no wide element there (the layout search weighs the
+// grid's resolution as a stand-in for its multiples, where such a kind's narrow elements, 1 or 2
+// pixels there, render alike).
+bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n);
+bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos = false);
 // Whether zbarimg reads a narrow element outside every whole character (the start or stop of
 // Interleaved 2 of 5) rendered `largura` pixels wide next to a whole character `soma` pixels
 // wide: it judges it by its share of that character, by the character's rule.

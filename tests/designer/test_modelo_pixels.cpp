@@ -1,0 +1,224 @@
+// The pixel model of the barcode layout (Modelo_Pixels) against the two real renderers: codes laid
+// by Barras_Na_Pagina at sub-pixel places of a page whose height is no whole number of pixels,
+// horizontal and turned up and down it, are written as a PDF page the way the card writer writes
+// bars (the page turned top-down, the card's scale, each bar a filled box in card pixels to a
+// thousandth), rendered by pdftoppm and by Ghostscript at 150, 300 and 600 dpi, and measured along
+// a line across the bars: every bar and every space between two bars renders exactly as wide as
+// the model says, for both kinds of renderer (at the resolution of the grid the code is laid on
+// and its multiples).
+
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Modelo_Pixels.h"
+#include "designer/print/Regras_Camadas.h"
+#include "designer/render/Camadas_Cartao.h"
+#include "designer/render/Tipos_Barras.h"
+#include "test_impressao_apoio.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace vestrel;
+
+namespace {
+
+constexpr double Pontos_Por_Pixel_Cartao = 72.0 / 300;            // a card picture at 300 dpi
+constexpr double Largura_Pagina = 260.5, Altura_Pagina = 270.37;  // 563.27 pixels high at 150 dpi
+
+struct Caso_Modelo {
+    int16_t Tipo;
+    double Fina, Grossa;  // mm
+    int16_t Orientacao;   // 0 along the page, 1 up it, 2 down it
+    const char* Texto;
+    double Fracao_X, Fracao_Y;  // of a 600 dpi pixel, the card's place past a whole one
+};
+
+const Caso_Modelo Casos[] = {
+    {Tipo_Barras::Code39, 0.4, 0.8, 0, "VST04217", 0.13, 0.71},
+    {Tipo_Barras::I2x5, 0.3, 0.75, 0, "0123456789", 0.61, 0.05},
+    {Tipo_Barras::Code39, 0.35, 0.75, 2, "AB-12 $X", 0.37, 0.52},
+    {Tipo_Barras::I2x5, 0.4, 1.0, 1, "90817263", 0.89, 0.33},
+    {Tipo_Barras::Code39, 0.45, 1.1, 1, "K/7%Q", 0.25, 0.94},
+    {Tipo_Barras::I2x5, 0.5, 1.2, 2, "554433", 0.71, 0.18},
+    {Tipo_Barras::Code39, 0.3, 0.6, 0, "ZX9.W", 0.5, 0.5},
+    {Tipo_Barras::I2x5, 0.25, 0.6, 2, "13579246", 0.07, 0.66},
+};
+
+QByteArray Num(double v) {
+    QByteArray s = QByteArray::number(v, 'f', 3);
+    while (s.endsWith('0'))
+        s.chop(1);
+    if (s.endsWith('.'))
+        s.chop(1);
+    return s;
+}
+
+QByteArray Pdf_De_Uma_Pagina(const QByteArray& conteudo) {
+    QList<QByteArray> objetos{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Num(Largura_Pagina) + " " + Num(Altura_Pagina) +
+            "] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> inicios;
+    for (qsizetype i = 0; i < objetos.size(); ++i) {
+        inicios.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype i : inicios)
+        pdf += QByteArray::number(i).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The runs of a line of pixels between its first and last dark one, dark and light in turn.
+std::vector<int> Corridas(const std::vector<uint8_t>& linha) {
+    std::vector<int> corridas;
+    const auto escuro = [](uint8_t v) { return v < 128; };
+    const auto primeiro = std::find_if(linha.begin(), linha.end(), escuro);
+    if (primeiro == linha.end())
+        return corridas;
+    const auto ultimo = std::find_if(linha.rbegin(), linha.rend(), escuro).base();
+    bool atual = true;
+    int n = 0;
+    for (auto p = primeiro; p != ultimo; ++p) {
+        if (escuro(*p) != atual) {
+            corridas.push_back(n);
+            atual = !atual;
+            n = 0;
+        }
+        ++n;
+    }
+    corridas.push_back(n);
+    return corridas;
+}
+
+std::string Lista(const std::vector<int>& v) {
+    std::string s;
+    for (const int x : v)
+        s += std::to_string(x) + " ";
+    return s;
+}
+
+}  // namespace
+
+TEST(ModeloPixels, LarguraPrevistaEAPintadaPelosDoisRasterizadores) {
+    ASSERT_FALSE(teste::Executavel("pdftoppm").isEmpty()) << "pdftoppm não instalado (scripts/deps.sh)";
+    ASSERT_FALSE(teste::Executavel("gs").isEmpty()) << "Ghostscript não instalado (scripts/deps.sh)";
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const double passo = Passo_Grade_Pdf;
+    for (const Caso_Modelo& c : Casos) {
+        SCOPED_TRACE(std::string(c.Texto) + " orientação " + std::to_string(c.Orientacao));
+        // The code, as the card picture's drawing gives it, on a card at a sub-pixel place.
+        const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(c.Tipo);
+        ASSERT_NE(tipo, nullptr);
+        const double porMm = 300 / 25.4;
+        Barras_Vetoriais b;
+        b.Tipo = c.Tipo;
+        b.Orientacao = c.Orientacao;
+        b.Elementos = tipo->Elementos(tipo->Filtra(QString::fromUtf8(c.Texto)), 0, 0, 0xFFFFFF,
+                                      c.Grossa * porMm, c.Fina * porMm, c.Grossa * porMm, c.Fina * porMm);
+        for (const Elemento_Barras& e : std::as_const(b.Elementos))
+            b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+        b.Altura = 40;
+        b.Origem = QPointF(20, c.Orientacao == 1 ? 20 + b.Comprimento : 20);
+        Posicao_Cartao_Pagina posicao;
+        posicao.X = 10 * passo + c.Fracao_X * 72 / 600;
+        posicao.Y = 12 * passo + c.Fracao_Y * 72 / 600;
+        posicao.Escala_X = posicao.Escala_Y = Pontos_Por_Pixel_Cartao;
+        posicao.Altura_Pagina = Altura_Pagina;
+        const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
+
+        // The page: each bar a box in card pixels, and its edges along the code (in grid steps,
+        // turned for a code that runs up the page) from the numbers written.
+        const bool horizontal = c.Orientacao == 0;
+        const int sentido = c.Orientacao == 1 ? -1 : 1;
+        QByteArray conteudo = "1 0 0 -1 0 " + Num(Altura_Pagina) + " cm\nq " + Num(posicao.Escala_X) +
+                              " 0 0 " + Num(posicao.Escala_Y) + " " + Num(posicao.X) + " " + Num(posicao.Y) +
+                              " cm\n0 g\n";
+        std::vector<double> bordas;
+        for (const Elemento_Barras& e : laidos) {
+            if (!e.Barra)
+                continue;
+            const double de = c.Orientacao == 1 ? b.Origem.y() - e.X - e.Largura
+                                                : (horizontal ? b.Origem.x() : b.Origem.y()) + e.X;
+            const QByteArray ao = Num(de), largura = Num(e.Largura);
+            const QByteArray atraves = Num(horizontal ? b.Origem.y() : b.Origem.x()), altura = Num(b.Altura);
+            conteudo += (horizontal ? ao + " " + atraves + " " + largura + " " + altura
+                                    : atraves + " " + ao + " " + altura + " " + largura) +
+                        " re f\n";
+            const double canto = horizontal ? posicao.X : posicao.Y;
+            const double a0 = sentido * (canto + ao.toDouble() * Pontos_Por_Pixel_Cartao) / passo;
+            const double a1 =
+                sentido * (canto + (ao.toDouble() + largura.toDouble()) * Pontos_Por_Pixel_Cartao) / passo;
+            bordas.push_back(std::min(a0, a1));
+            bordas.push_back(std::max(a0, a1));
+        }
+        conteudo += "Q\n";
+        ASSERT_GE(bordas.size(), 20u);
+        // Along the code, bars and the spaces between them in turn.
+        std::vector<std::pair<double, double>> barras;
+        for (size_t i = 0; i + 1 < bordas.size(); i += 2)
+            barras.emplace_back(bordas[i], bordas[i + 1]);
+        std::sort(barras.begin(), barras.end());
+        std::vector<double> ordenadas;
+        QList<Elemento_Grade> elementos;
+        for (size_t i = 0; i < barras.size(); ++i) {
+            if (i > 0)
+                elementos.append({0, false});
+            elementos.append({0, true});
+            ordenadas.push_back(barras[i].first);
+            ordenadas.push_back(barras[i].second);
+        }
+        const QString pdf = pasta.filePath(QStringLiteral("codigo_%1.pdf").arg(&c - Casos));
+        {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Pdf_De_Uma_Pagina(conteudo));
+        }
+        for (const teste::Rasterizador r : {teste::Rasterizador::Pdftoppm, teste::Rasterizador::Ghostscript})
+            for (const int dpi : {150, 300, 600}) {
+                // A code too fine for the 150 dpi grid is laid on the 300 dpi one, its edges on
+                // lines that lie half a pixel between those at 150 dpi, where no reader reads it.
+                if (c.Fina * dpi / 25.4 < Passos_Minimos_Barras)
+                    continue;
+                SCOPED_TRACE(std::string(teste::Nome_Rasterizador(r)) + " " + std::to_string(dpi) + " dpi");
+                const QImage imagem = teste::Renderiza_Pagina_Cinza(r, pdf, 1, dpi, pasta.path());
+                ASSERT_FALSE(imagem.isNull());
+                // A line across the middle of the bars.
+                const double meio =
+                    (horizontal ? posicao.Y + (b.Origem.y() + b.Altura / 2) * posicao.Escala_Y
+                                : posicao.X + (b.Origem.x() + b.Altura / 2) * posicao.Escala_X) *
+                    dpi / 72;
+                std::vector<uint8_t> linha;
+                const int k = static_cast<int>(meio);
+                const int n = horizontal ? imagem.width() : imagem.height();
+                for (int j = 0; j < n; ++j)
+                    linha.push_back(horizontal ? imagem.constScanLine(k)[j] : imagem.constScanLine(j)[k]);
+                std::vector<int> medidas = Corridas(linha);
+                if (sentido < 0)
+                    std::reverse(medidas.begin(), medidas.end());
+                // The model: pdftoppm's lines from the page's top-left corner, Ghostscript's
+                // columns from its left edge and its rows from its bottom.
+                const int multiplo = dpi / 150;
+                Modelo_Pixels modelo;
+                modelo.Multiplo = multiplo;
+                if (r == teste::Rasterizador::Ghostscript) {
+                    modelo.Tipo = Tipo_Renderizador::Tocados;
+                    const double linha0 = horizontal ? 0.0 : sentido * Altura_Pagina / passo;
+                    modelo.Linha = linha0 - std::floor(linha0 * multiplo) / multiplo;
+                }
+                std::vector<int> previstas(static_cast<size_t>(elementos.size()));
+                modelo.Larguras(elementos.constData(), ordenadas.data(), elementos.size(), previstas.data());
+                EXPECT_EQ(medidas, previstas)
+                    << "pintadas:  " << Lista(medidas) << "\nprevistas: " << Lista(previstas);
+            }
+    }
+}
