@@ -75,10 +75,6 @@ void Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bord
     }
 }
 
-int Largura_Tocada(int multiplo, int linhas, bool barra, int foras) {
-    return multiplo * linhas + (barra ? foras : -foras);
-}
-
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n) {
     return Zbar_Lido(regra, larguras, largos, n) && Zxing_Lido(larguras, largos, barras, n);

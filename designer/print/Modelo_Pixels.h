@@ -47,7 +47,9 @@ struct Modelo_Pixels {
 // clear of the touching renderer's lines. The width that renderer paints it at `multiplo` times
 // the grid's resolution: each edge outside a bar adds a pixel to the bar and takes it from the
 // space beside it.
-int Largura_Tocada(int multiplo, int linhas, bool barra, int foras);
+inline int Largura_Tocada(int multiplo, int linhas, bool barra, int foras) {
+    return multiplo * linhas + (barra ? foras : -foras);
+}
 
 // Whether zbarimg and ZXingReader both read a whole character of n elements from their rendered
 // widths (`largos`: which are wide, `barras`: which are bars), by the kind's rule for zbarimg.
