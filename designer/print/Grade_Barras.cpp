@@ -442,7 +442,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
             ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
         if (porCaractere_ && !Zxing_Lido(centros, largos, barras, m, true))
             ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (toque_ && !Zbar_Lido(*regra, tocados, largos, m))
+        if (toque_ && !Caractere_Lido(*regra, tocados, largos, barras, m))
             ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
     }
     // The widths of each class in the character so far, carried in the state so that paths that
@@ -569,8 +569,9 @@ QList<double> Busca::Bordas() const {
     return bordas;
 }
 
-// The renderings Leitura_Prevista foresees, each character judged by both readers' rules.
-
+// The renderings Leitura_Prevista foresees (both kinds of renderer at the grid's multiples, and at
+// its own resolution where it is read, Passos_Leitura_Na_Grade), each painted as the pixel model
+// says and each character judged by both readers' rules.
 int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos_)
