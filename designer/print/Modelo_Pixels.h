@@ -6,12 +6,13 @@
 // The two kinds of renderer, as measured on boxes filled at sub-pixel places (pdftoppm 22.12 and
 // Ghostscript 10.0, 150, 300 and 600 dpi, both directions of the page):
 //  - pdftoppm snaps an axis-aligned box to whole pixels, with no shades even where it smooths
-//    other shapes: each edge renders on its nearest pixel line, a half pixel going to the next
-//    (a pixel is painted when the box covers its centre);
+//    other shapes (and so with -aaVector no): each edge renders on its nearest pixel line, a
+//    half pixel going to the next (a pixel is painted when the box covers its centre);
 //  - Ghostscript without smoothing (its pgmraw and pnggray devices, the printer drivers built on
 //    it) paints every pixel whose inside the box touches: a bar from x0 to x1 paints the pixels
 //    from floor(x0) to ceil(x1), its coordinates first rounded to a 256th of a pixel; an edge
-//    exactly on a line adds no pixel.
+//    exactly on a line adds no pixel. (Asked to smooth, -dGraphicsAlphaBits=4, it shades the
+//    pixels an edge crosses by how much the box covers them instead; no reading is made so.)
 // Both count their columns from the page's left edge; pdftoppm counts its rows from the page's
 // top and Ghostscript from its bottom, so along a code turned up or down the page the second
 // kind's lines lie off the first's by what the page's height leaves over a whole number of
