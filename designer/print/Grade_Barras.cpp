@@ -48,11 +48,15 @@ bool Zxing_Le(int menorEstreito, int maiorEstreito, int menorLargo, int maiorLar
     return maiorEstreito <= limiar && menorLargo > limiar && M <= 2 * limiar;
 }
 
+// A kind with no wide element in the character (the bars of Code 39's $ / + %) is split all the
+// same: its widest narrow one must stay within half as wide again as its narrowest.
 bool Zxing_Separa(int baseEstreito, unsigned bitsEstreitos, int baseLargo, unsigned bitsLargos) {
-    if (bitsEstreitos == 0 || bitsLargos == 0)
+    if (bitsEstreitos == 0)
         return true;
     auto menor = [](int base, unsigned bits) { return base + std::countr_zero(bits); };
     auto maior = [](int base, unsigned bits) { return base + 31 - std::countl_zero(bits); };
+    if (bitsLargos == 0)
+        return Zxing_Le(menor(baseEstreito, bitsEstreitos), maior(baseEstreito, bitsEstreitos), 1 << 20, 0);
     return Zxing_Le(menor(baseEstreito, bitsEstreitos), maior(baseEstreito, bitsEstreitos),
                     menor(baseLargo, bitsLargos), maior(baseLargo, bitsLargos));
 }
