@@ -744,8 +744,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         bool Estreita;  // every edge within a quarter step of its line
     };
     const Tentativa tentativas[] = {
-        {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
-        {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
+        {1, deriva, false},           {1, derivaFolgada, false}, {2, deriva, false},
+        {2, derivaFolgada, false},    {0, deriva, false},        {1, deriva, true},
+        {1, derivaFolgada, true},     {2, deriva, true},         {1, 2 * derivaFolgada, false},
+        {2, 2 * derivaFolgada, false}};
     // The first layout found, and the first whose whole characters are all foreseen to read (where
     // only a start or stop is foreseen misread, zbarimg still reads many such codes the other way
     // along, from the stop).
