@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace vestrel {
@@ -32,6 +33,10 @@ constexpr double Alvo_Toque = 0.08;
 // element painted half as wide again no longer reads as narrow (a wide one may be let wider by
 // Pixels_A_Mais_Largo).
 constexpr double Desvio_Toque = 1.2;
+// How near, in the renderer's pixels, an edge may come to a place where that renderer could paint
+// it on either side (a file rewritten by Ghostscript's pdfwrite moves edges by about a thousandth of
+// a point, a hundredth of a pixel at 600 dpi).
+constexpr double Folga_Empate = 0.04;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -206,6 +211,8 @@ private:
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
+    bool Empate(double x) const;
+    double Longe_De_Empates(double W, double t, Intervalo g) const;
     bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
                      Custo_Passo_Caminho& passo) const;
 
@@ -563,10 +570,52 @@ QList<double> Busca::Bordas() const {
                             : depois                     ? std::max(0.0, desvio_ + Alvo_Toque)
                                                          : std::min(0.0, desvio_ - Alvo_Toque);
         const double D = no.R - W_[static_cast<size_t>(k)] + alvo;
-        t = std::clamp(D, g.De, std::max(g.De, g.Ate));
+        t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g);
         bordas[k] = W_[static_cast<size_t>(k)] + t;
     }
     return bordas;
+}
+
+// Whether an edge at x (in grid steps) lies where a renderer could paint it on either side: within
+// Folga_Empate of its pixels at the grid's resolution or a multiple of it up to four times, of the
+// middle between two pixel lines where pixel centres are sampled (their rounding is a toss-up
+// there), or of a line of a renderer that paints every touched pixel.
+bool Busca::Empate(double x) const {
+    for (int m = 1; m <= 4; m *= 2) {
+        const double centro = x * m - std::floor(x * m);
+        if (std::abs(centro - 0.5) < Folga_Empate)
+            return true;
+        const double linha = limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m;
+        double toque = (x - linha) * m;
+        toque -= std::floor(toque);
+        if (toque < Folga_Empate || toque > 1 - Folga_Empate)
+            return true;
+    }
+    return false;
+}
+
+// The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
+// nearest one inside its range `g` that does not and that every renderer still paints on the same
+// pixel (the layout as searched and foreseen, only clear of the toss-up); t itself where none does.
+double Busca::Longe_De_Empates(double W, double t, Intervalo g) const {
+    if (!Empate(W + t))
+        return t;
+    auto pixels = [&](double x, int m) {
+        const double linha = limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m;
+        return std::pair{std::lround(x * m), static_cast<long>(std::floor((x - linha) * m))};
+    };
+    auto mesmos = [&](double x) {
+        for (int m = 1; m <= 4; m *= 2)
+            if (pixels(x, m) != pixels(W + t, m))
+                return false;
+        return true;
+    };
+    constexpr double Passo = 0.005;
+    for (int j = 1; j <= 40; ++j)
+        for (const double d : {-j * Passo, j * Passo})
+            if (t + d >= g.De && t + d <= g.Ate && !Empate(W + t + d) && mesmos(W + t + d))
+                return t + d;
+    return t;
 }
 
 // The renderings Leitura_Prevista foresees (both kinds of renderer at the grid's multiples, and at
@@ -645,8 +694,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         bool Estreita;  // every edge within a quarter step of its line
     };
     const Tentativa tentativas[] = {
-        {1, deriva, false}, {1, derivaFolgada, false}, {2, deriva, false}, {0, deriva, false},
-        {1, deriva, true},  {1, derivaFolgada, true},  {2, deriva, true},  {1, 2 * derivaFolgada, false}};
+        {1, deriva, false},           {1, derivaFolgada, false}, {2, deriva, false},
+        {2, derivaFolgada, false},    {0, deriva, false},        {1, deriva, true},
+        {1, derivaFolgada, true},     {2, deriva, true},         {1, 2 * derivaFolgada, false},
+        {2, 2 * derivaFolgada, false}};
     // The layout foreseen to be misread least often (the first of those), and the first whose
     // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
     // zbarimg still reads many such codes the other way along, from the stop).

@@ -75,16 +75,17 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // resolution (where the narrowest element takes two steps at least: a narrower space between two
 // bars, its edges clear of the grid lines, renders one pixel at most there); then so with the
 // edges let drift `derivaFolgada` (in place of limites.Deriva) and the wide elements render a
-// pixel wider; then at twice the grid's resolution; then not. The second try is for runs of
+// pixel wider; then at twice the grid's resolution, and so with that drift; then not. The second
+// try (and the fourth, for elements under two steps: 0.3 mm on the 150 dpi grid) is for runs of
 // narrow elements that such a renderer paints behind their places: it paints a narrow bar of
 // 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide and the narrow space after it 2, so such a run
 // falls behind by a third of a pixel a bar, and only a wider drift and wide bars painted a pixel
 // wider (which still read as wide) catch it up. The first layout foreseen to read is taken; where
 // none is, the three tries that mind both renderers are made again with every edge within a
 // quarter step of its line (each rendering at twice the resolution then the double of the
-// grid's, which the search weighs), and the second once more with twice its drift (a narrow run
-// of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where none reads
-// still, the first layout whose whole characters are all foreseen to read (a start or stop
+// grid's, which the search weighs), and the second and the fourth once more with twice their
+// drift (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up);
+// where none reads still, the first layout whose whole characters are all foreseen to read (a start or stop
 // foreseen misread one way along is often read the other way), else the layout foreseen to be
 // misread in the fewest characters and renderings. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,

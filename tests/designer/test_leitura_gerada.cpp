@@ -312,11 +312,13 @@ TEST(LeiauteGerado, VoltaDaSuaLinhaECabeNaPagina) {
             // The white box before the code lies on the card, clear of every other code and its box.
             const QRect zona = Zona_Quieta_Inicio(m, c);
             EXPECT_TRUE(cartao.contains(zona)) << l.Texto().toStdString();
-            for (const Codigo_Gerado& outro : l.Codigos)
-                if (&outro != &c)
+            for (const Codigo_Gerado& outro : l.Codigos) {
+                if (&outro != &c) {
                     EXPECT_FALSE(zona.intersects(outro.Caixa) ||
                                  zona.intersects(Zona_Quieta_Inicio(m, outro)))
                         << l.Texto().toStdString();
+                }
+            }
         }
     }
 }

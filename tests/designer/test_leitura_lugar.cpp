@@ -6,8 +6,9 @@
 // from renderings by pdftoppm and by Ghostscript at 300 dpi (and 600 dpi for the PDF file):
 //  - an Interleaved 2 of 5 of 30 digits, 0.35/0.7 mm, turned to run down the card, on an A4 sheet
 //    of two columns and two rows of 90 x 130 mm cards;
-//  - a Code 39 of 0.4/0.8 mm of eight characters holding a space, on a card with a background
-//    picture, on A4 sheets of five rows and two columns (not yet read: see the case).
+//  - a Code 39 of 0.4/0.8 mm of eight characters, holding a space or not, on a card with a
+//    background picture, on A4 sheets of five rows and two columns: read where its box leaves
+//    half a character of white after the code (in a box that leaves less, not read: see the case).
 
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
@@ -51,6 +52,7 @@ class LeituraLugar : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Confere_Leitores_Instalados()); }
 
+public:
     // Prints the barcode object `indice` of the card for people 1..textos.size() (person p's code
     // says textos[p - 1]) on `modelo`'s sheets, to each destination, and reads every code of
     // every page with both readers from both renderers; each code not read is a failure.
@@ -209,13 +211,10 @@ TEST_F(LeituraLugar, DoisDe5QueDesceEmFolhaDeDuasColunasEDuasLinhas) {
 }
 
 // A badge with a background picture and an Interleaved 2 of 5 of the person's number beside a
-// Code 39 of 0.4/0.8 mm whose texts of eight characters hold a space, on A4 sheets of five rows
-// and two columns, each code read from the card's own part of the page. Not yet read: zbarimg
-// reads none of these Code 39 codes, whatever their text (digits alike), while it reads the same
-// pictures made black and white; it takes the step from the background to the white gap before
-// the start character for an edge, which leaves the code a quiet zone of one narrow space.
-// ZXingReader reads them all.
-TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
+// Code 39 of 0.4/0.8 mm of eight characters in a box `larguraCaixa` design pixels long, on A4
+// sheets of five rows and two columns, each code read from the card's own part of the page: texts
+// holding a space at each place but the ends, and texts of digits and of letters with none.
+void Confere_Crachas(LeituraLugar& caso, int larguraCaixa) {
     Cartao cartao;
     QImage fundo(643, 408, QImage::Format_RGB32);
     {
@@ -246,7 +245,7 @@ TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
         return o;
     };
     cartao.Acrescenta_Objeto(barras(1, Tipo_Barras::I2x5, 100, 100, 190, 0.3f, 10));
-    cartao.Acrescenta_Objeto(barras(23, Tipo_Barras::Code39, 10, 150, 205, 0.4f, 8));
+    cartao.Acrescenta_Objeto(barras(23, Tipo_Barras::Code39, 10, 150, larguraCaixa, 0.4f, 8));
     Modelo_Papel m;
     m.Linhas = 5;
     m.Colunas = 2;
@@ -256,7 +255,8 @@ TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
     m.Altura = 54;
     m.Margem_Esquerda = 10;
     m.Margem_Superior = 8;
-    // Two sheets of texts, the space at each place but the ends.
+    // Three sheets: twenty texts, the space at each place but the ends, then five of digits (as a
+    // register number) and five of letters and signs, with none.
     QStringList textos;
     const QString letras = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.$/+%");
     for (int p = 0; p < 20; ++p) {
@@ -266,7 +266,36 @@ TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
         t[1 + p % 6] = QLatin1Char(' ');
         textos << t;
     }
-    Confere_Leitura(cartao, 2, m, textos);
+    for (int p = 0; p < 5; ++p)
+        textos << QString::number((p + 1) * 7 * 1301).rightJustified(8, QLatin1Char('0'));
+    for (int p = 0; p < 5; ++p) {
+        QString t;
+        for (int i = 0; i < 8; ++i)
+            t += letras[10 + (p * 5 + i * 3) % (letras.size() - 10)];
+        textos << t;
+    }
+    caso.Confere_Leitura(cartao, 2, m, textos);
+}
+
+// The box 215 design pixels long (56.9 mm) leaves 4.9 mm of white after the stop character, more
+// than the half character (2.4 mm) zbarimg wants there: every text reads, a space or none.
+TEST_F(LeituraLugar, Codigo39ComEspacoEmFolhaDeCrachasComFundoECaixaComZonaQuieta) {
+    Confere_Crachas(*this, 215);
+}
+
+// Not read as it stands, and not by any layout of the code inside its box: in a box 205 design
+// pixels long (54.3 mm) the code of eight characters, 52 mm to the end of its stop character,
+// leaves 2.3 mm of white after it before the background, and zbarimg takes the step from that
+// white to the background for an edge and refuses a stop with less than half a character (2.4 mm)
+// of quiet zone after it. Measured on Ghostscript's 300 dpi rendering: the same picture with the
+// background after the code made white reads, with the background before the start made white it
+// does not. Every text fails alike (a space is no cause); a limit a pixel away is also why one
+// text could fail where others read, the layout's drift moving the last bar by a pixel or so. The
+// bars may move 0.1 mm and each width 0.045 mm, not the 0.12 mm more the quiet zone needs, and
+// the card adds no quiet zone around a code; in the generated layout of this sheet a box one design
+// pixel longer (206) reads every text on every road. ZXingReader reads them all.
+TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
+    Confere_Crachas(*this, 205);
 }
 
 }  // namespace
