@@ -1,9 +1,12 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
+#include <zlib.h>
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vestrel {
 
@@ -13,7 +16,16 @@ namespace {
 QByteArray Num(double v) {
     if (v == static_cast<double>(static_cast<long long>(v)))
         return QByteArray::number(static_cast<long long>(v));
-    QByteArray s = QByteArray::number(v, 'f', 3);
+    // Three decimals of the exact value, rounded to the nearest (std::to_chars, without Qt's
+    // allocations); a value halfway between two (an odd number of sixteenths) Qt's way, away from
+    // zero, which to_chars does not promise.
+    char texto[64];
+    const double dezesseis = v * 16;
+    const bool meio = std::abs(v) < 1e15 && dezesseis == std::floor(dezesseis) &&
+                      static_cast<long long>(dezesseis) % 2 != 0;
+    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, 3);
+    QByteArray s = meio || r.ec != std::errc() ? QByteArray::number(v, 'f', 3)
+                                               : QByteArray(texto, static_cast<qsizetype>(r.ptr - texto));
     while (s.endsWith('0'))
         s.chop(1);
     if (s.endsWith('.'))
@@ -28,10 +40,52 @@ QByteArray Cor_Pdf(uint32_t cor) {
 
 }  // namespace
 
+namespace {
+
+// One compressor a thread, reset for each stream: a fresh one takes and clears a quarter of a
+// megabyte of tables and windows, which cost the small streams of a card (a few kilobytes each)
+// more than compressing them. Level 4: the cards' pictures are mostly long even runs, which the
+// faster levels store poorly, at about the same speed.
+class Compressor {
+public:
+    Compressor() { pronto_ = deflateInit(&z_, 4) == Z_OK; }
+    ~Compressor() {
+        if (pronto_)
+            deflateEnd(&z_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // The zlib stream of `dados`; null when the compressor failed.
+    QByteArray Comprime(const QByteArray& dados) {
+        if (!pronto_ || deflateReset(&z_) != Z_OK)
+            return {};
+        QByteArray saida(static_cast<qsizetype>(deflateBound(&z_, static_cast<uLong>(dados.size()))),
+                         Qt::Uninitialized);
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+        z_.avail_in = static_cast<uInt>(dados.size());
+        z_.next_out = reinterpret_cast<Bytef*>(saida.data());
+        z_.avail_out = static_cast<uInt>(saida.size());
+        if (deflate(&z_, Z_FINISH) != Z_STREAM_END)
+            return {};
+        saida.truncate(static_cast<qsizetype>(z_.total_out));
+        return saida;
+    }
+
+private:
+    z_stream z_{};
+    bool pronto_ = false;
+};
+
+}  // namespace
+
 QByteArray Flate(const QByteArray& dados) {
+    // The same bytes as a fresh compressor gives (deflateReset starts it anew).
+    thread_local Compressor compressor;
+    if (!dados.isEmpty() && dados.size() < std::numeric_limits<uInt>::max() / 2)
+        if (QByteArray z = compressor.Comprime(dados); !z.isNull())
+            return z;
     // qCompress gives a zlib stream after a four-byte length; Flate reads the zlib stream.
-    // Level 4: the cards' pictures are mostly long even runs, which the faster levels store
-    // poorly, at about the same speed.
     return qCompress(dados, 4).mid(4);
 }
 
@@ -74,6 +128,7 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
     const auto* p = reinterpret_cast<const uchar*>(rgb.constData());
     const qsizetype n = rgb.size() / 3;
     indices.resize(n);
+    char* const indice = indices.data();
     paleta.clear();
     int cores = 0;
     for (qsizetype i = 0; i < n; ++i, p += 3) {
@@ -88,7 +143,7 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
             valores[vaga] = static_cast<int16_t>(cores++);
             paleta.append(reinterpret_cast<const char*>(p), 3);
         }
-        indices[i] = static_cast<char>(valores[vaga]);
+        indice[i] = static_cast<char>(valores[vaga]);
     }
     return true;
 }
