@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace vestrel;
 
@@ -229,6 +230,32 @@ Barras_Vetoriais Codigo_Em(int16_t orientacao, double fina = 0.3, double grossa 
 // rendering at 150 dpi puts it), and the narrow and wide elements render apart (at 150 dpi from
 // 0.4 mm, at 300 dpi finer) whether a renderer paints the pixels whose centres a bar covers or
 // every pixel it touches.
+// The card's streams are compressed by one compressor a thread, started anew for each: a stream
+// comes out as a fresh compressor gives it, whatever came before it on the thread (a longer one,
+// a shorter one, an empty one), and reads back whole.
+TEST(SaidaPdfCartao, CompressorDaLinhaIgualAUmNovo) {
+    QByteArray longo;
+    for (int i = 0; i < 200000; ++i)
+        longo += static_cast<char>((i * 7919) % 251 ^ (i / 1000));
+    const QByteArray fluxos[] = {longo,
+                                 QByteArray("q 1 0 0 -1 0 408 cm\n"),
+                                 QByteArray(),
+                                 longo.left(70000),
+                                 QByteArray(5000, 'x'),
+                                 longo.mid(3, 1)};
+    for (int volta = 0; volta < 2; ++volta)
+        for (const QByteArray& dados : fluxos) {
+            const QByteArray z = Flate(dados);
+            EXPECT_EQ(z, qCompress(dados, 4).mid(4)) << dados.size();
+            if (dados.isEmpty())
+                continue;
+            // qUncompress takes the length before the zlib stream.
+            QByteArray comTamanho(4, '\0');
+            qToBigEndian<quint32>(static_cast<quint32>(dados.size()), comTamanho.data());
+            EXPECT_EQ(qUncompress(comTamanho + z), dados) << dados.size();
+        }
+}
+
 TEST(SaidaPdfCartao, BarrasEmTodaOrientacaoNaLarguraDesenhadaEPertoDaGrade) {
     Posicao_Cartao_Pagina posicao;
     posicao.X = 37.13;  // points: a card not on the grid

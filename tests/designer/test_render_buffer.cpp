@@ -107,6 +107,45 @@ TEST(BufferTexto, FundoBrancoEForaDaImagem) {
     EXPECT_EQ(Caixa(destino, 0xFFFFFFFF), QRect(0, 15, 5, 5));
 }
 
+// The copy by rows and runs lands every pixel where the per-pixel mapping puts it, whatever the
+// orientation, the transparency, the pump and the edges the buffer runs past (each side, by a
+// part or the whole of it).
+TEST(BufferTexto, CopiaPorLinhasIgualAoMapaPixelAPixel) {
+    Buffer_Texto b;
+    b.Dimensiona(61, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 61; ++x)  // distinct pixels, a few of them pure white
+            b.Imagem().setPixel(x, y, (x + y) % 5 == 0 ? 0xFFFFFFFFu : 0xFF000000u | QRgb(y * 256 + x));
+    const int W = 61, H = 7;
+    for (int16_t orientacao : {0, 1, 2})
+        for (int16_t transparente : {0, 1})
+            for (bool bomba : {false, true})
+                for (int a : {-70, -61, -30, -1, 0, 5, 30, 39, 40})
+                    for (int c : {-70, -61, -30, -6, 0, 5, 30, 39, 40}) {
+                        QImage destino = Tela(40, 40);
+                        QImage esperado = destino;
+                        for (int j = 0; j < H; ++j)
+                            for (int i = 0; i < W; ++i) {
+                                const QRgb cor = b.Imagem().pixel(i, j);
+                                if (transparente && (cor & 0xFFFFFFu) == 0xFFFFFFu)
+                                    continue;
+                                const QPoint t = orientacao == 0   ? QPoint(a + i, c + j)
+                                                 : orientacao == 1 ? QPoint(a + j, c + W - 1 - i)
+                                                                   : QPoint(a + H - 1 - j, c + i);
+                                if (esperado.rect().contains(t))
+                                    esperado.setPixel(t, cor);
+                            }
+                        int chamadas = 0;
+                        Vertical_Horizontal2(b, destino, Objeto(Tipo_Objeto::TEXTO, orientacao, transparente),
+                                             a, c,
+                                             bomba ? Bomba_Eventos([&] { ++chamadas; }) : Bomba_Eventos());
+                        ASSERT_EQ(destino, esperado)
+                            << "orientacao " << orientacao << " transparente " << transparente << " bomba "
+                            << bomba << " em " << a << "," << c;
+                        EXPECT_EQ(chamadas, bomba ? 2 : 0);  // after columns 0 and 50
+                    }
+}
+
 TEST(BufferTexto, EventosACada50Colunas) {
     for (auto [largura, vezes] : {std::pair{120, 3}, {50, 1}, {51, 2}, {1, 1}}) {
         Buffer_Texto b;
