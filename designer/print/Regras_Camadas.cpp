@@ -110,22 +110,38 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
             }
         if (igual)
             continue;
+        // Runs of pixels whose bytes are all equal are passed over a block at a time; a block
+        // that differs is looked at pixel by pixel.
+        constexpr int Bloco = 16;
+        auto mesmosBytes = [&](const Pedaco& p, int de, int ate) {
+            return memcmp(a + de, p.Base + (de - p.Desloca), static_cast<size_t>(ate - de) * 4) == 0;
+        };
         int i = -1;
         for (auto p = pedacos.begin(); p != pedacos.end() && i < 0; ++p)
-            for (int x = p->De; x < p->Ate; ++x)
-                if (difere(a, *p, x)) {
-                    i = x;
-                    break;
-                }
+            for (int x0 = p->De; x0 < p->Ate && i < 0; x0 += Bloco) {
+                const int x1 = std::min(x0 + Bloco, p->Ate);
+                if (mesmosBytes(*p, x0, x1))
+                    continue;
+                for (int x = x0; x < x1; ++x)
+                    if (difere(a, *p, x)) {
+                        i = x;
+                        break;
+                    }
+            }
         if (i < 0)
             continue;  // only the unused alpha byte differs
         int f = -1;
         for (auto p = pedacos.rbegin(); p != pedacos.rend() && f < 0; ++p)
-            for (int x = p->Ate - 1; x >= p->De; --x)
-                if (difere(a, *p, x)) {
-                    f = x;
-                    break;
-                }
+            for (int x1 = p->Ate; x1 > p->De && f < 0; x1 -= Bloco) {
+                const int x0 = std::max(x1 - Bloco, p->De);
+                if (mesmosBytes(*p, x0, x1))
+                    continue;
+                for (int x = x1 - 1; x >= x0; --x)
+                    if (difere(a, *p, x)) {
+                        f = x;
+                        break;
+                    }
+            }
         inicio[y] = i;
         fim[y] = f;
     }

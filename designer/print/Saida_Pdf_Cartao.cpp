@@ -12,25 +12,52 @@ namespace vestrel {
 
 namespace {
 
-// A number for a content stream: whole numbers plainly, others with three decimals.
-QByteArray Num(double v) {
-    if (v == static_cast<double>(static_cast<long long>(v)))
-        return QByteArray::number(static_cast<long long>(v));
+// A number for a content stream, appended: whole numbers plainly, others with three decimals
+// and no trailing zeros.
+void Acrescenta_Num(QByteArray& s, double v) {
+    char texto[64];
+    if (v == static_cast<double>(static_cast<long long>(v))) {
+        const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<long long>(v));
+        s.append(texto, static_cast<qsizetype>(r.ptr - texto));
+        return;
+    }
     // Three decimals of the exact value, rounded to the nearest (std::to_chars, without Qt's
     // allocations); a value halfway between two (an odd number of sixteenths) Qt's way, away from
     // zero, which to_chars does not promise.
-    char texto[64];
     const double dezesseis = v * 16;
     const bool meio = std::abs(v) < 1e15 && dezesseis == std::floor(dezesseis) &&
                       static_cast<long long>(dezesseis) % 2 != 0;
     const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, 3);
-    QByteArray s = meio || r.ec != std::errc() ? QByteArray::number(v, 'f', 3)
-                                               : QByteArray(texto, static_cast<qsizetype>(r.ptr - texto));
-    while (s.endsWith('0'))
-        s.chop(1);
-    if (s.endsWith('.'))
-        s.chop(1);
+    QByteArray qt;
+    const char* inicio = texto;
+    const char* fim = r.ptr;
+    if (meio || r.ec != std::errc()) {
+        qt = QByteArray::number(v, 'f', 3);
+        inicio = qt.constData();
+        fim = inicio + qt.size();
+    }
+    while (fim > inicio && fim[-1] == '0')
+        --fim;
+    if (fim > inicio && fim[-1] == '.')
+        --fim;
+    s.append(inicio, static_cast<qsizetype>(fim - inicio));
+}
+
+QByteArray Num(double v) {
+    QByteArray s;
+    Acrescenta_Num(s, v);
     return s;
+}
+
+// "x y w h" of a box, appended.
+void Acrescenta_Caixa(QByteArray& s, double x, double y, double w, double h) {
+    Acrescenta_Num(s, x);
+    s += ' ';
+    Acrescenta_Num(s, y);
+    s += ' ';
+    Acrescenta_Num(s, w);
+    s += ' ';
+    Acrescenta_Num(s, h);
 }
 
 QByteArray Cor_Pdf(uint32_t cor) {
@@ -131,8 +158,15 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
     char* const indice = indices.data();
     paleta.clear();
     int cores = 0;
+    // Runs of one colour (a text's background) take the last pixel's index without a look-up.
+    uint32_t ultimaChave = 0;
+    char ultimoIndice = 0;
     for (qsizetype i = 0; i < n; ++i, p += 3) {
         const uint32_t chave = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        if (i > 0 && chave == ultimaChave) {
+            indice[i] = ultimoIndice;
+            continue;
+        }
         uint32_t vaga = (chave * 2654435761u) >> 22;
         while (valores[vaga] >= 0 && chaves[vaga] != chave)
             vaga = (vaga + 1) & (Vagas - 1);
@@ -144,6 +178,8 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
             paleta.append(reinterpret_cast<const char*>(p), 3);
         }
         indice[i] = static_cast<char>(valores[vaga]);
+        ultimaChave = chave;
+        ultimoIndice = indice[i];
     }
     return true;
 }
@@ -257,11 +293,13 @@ public:
     void Barras(const QList<Barra_Pagina>& barras, const QRect& area, const QRegion& coberto) override {
         const bool recorte = !coberto.isEmpty();
         if (recorte) {
-            Conteudo += "q " + Num(area.x()) + " " + Num(area.y()) + " " + Num(area.width()) + " " +
-                        Num(area.height()) + " re\n";
-            for (const QRect& r : coberto)
-                Conteudo +=
-                    Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re\n";
+            Conteudo += "q ";
+            Acrescenta_Caixa(Conteudo, area.x(), area.y(), area.width(), area.height());
+            Conteudo += " re\n";
+            for (const QRect& r : coberto) {
+                Acrescenta_Caixa(Conteudo, r.x(), r.y(), r.width(), r.height());
+                Conteudo += " re\n";
+            }
             Conteudo += "W* n\n";
         }
         for (const Barra_Pagina& barra : barras) {
@@ -271,8 +309,8 @@ public:
                 primeiraCor_ = false;
             }
             const QRectF& r = barra.Caixa;
-            Conteudo +=
-                Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
+            Acrescenta_Caixa(Conteudo, r.x(), r.y(), r.width(), r.height());
+            Conteudo += " re f\n";
         }
         if (recorte) {
             Conteudo += "Q\n";

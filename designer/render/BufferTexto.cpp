@@ -133,11 +133,39 @@ void Buffer_Texto::Limpa() {
     Pos_Y = 0;
 }
 
+namespace {
+
+// A picture as Imagem_Branca makes them (of any content: it is cleared before use).
+bool Como_Branca(const QImage& img) {
+    return img.format() == QImage::Format_RGB32 && img.dotsPerMeterX() == Pontos_Por_Metro &&
+           img.dotsPerMeterY() == Pontos_Por_Metro && img.devicePixelRatio() == 1.0 &&
+           img.textKeys().isEmpty();
+}
+
+constexpr qsizetype Imagens_Guardadas = 8;
+
+}  // namespace
+
 void Buffer_Texto::Dimensiona(int largura, int altura) {
     largura = std::max(largura, 1);
     altura = std::max(altura, 1);
-    if (imagem_.width() != largura || imagem_.height() != altura)
-        imagem_ = Imagem_Branca(largura, altura);
+    if (imagem_.width() != largura || imagem_.height() != altura) {
+        // The objects of a card take turns at their own sizes: the pictures of the last few sizes
+        // are kept instead of made again for every object of every card.
+        QList<QImage>& imagens = guardados_.Imagens;
+        QImage guardada;
+        for (qsizetype i = 0; i < imagens.size(); ++i)
+            if (imagens[i].width() == largura && imagens[i].height() == altura) {
+                guardada = imagens.takeAt(i);
+                break;
+            }
+        if (Como_Branca(imagem_)) {
+            if (imagens.size() >= Imagens_Guardadas)
+                imagens.removeFirst();
+            imagens.append(std::move(imagem_));
+        }
+        imagem_ = Como_Branca(guardada) ? std::move(guardada) : Imagem_Branca(largura, altura);
+    }
     Limpa();
 }
 
@@ -149,18 +177,35 @@ QFont Buffer_Texto::Fonte() const {
     return f;
 }
 
+const QFontMetricsF& Buffer_Texto::Metricas() const {
+    Guardados& g = guardados_;
+    const int dpi = imagem_.logicalDpiY();
+    if (!g.Metricas || g.Nome != Nome_Fonte || g.Tamanho != Tamanho_Fonte || g.Negrito != Negrito ||
+        g.Italico != Italico || g.Dpi != dpi) {
+        g.Metricas.reset();
+        g.Fonte = Fonte();
+        g.Metricas.emplace(*g.Fonte, &imagem_);
+        g.Nome = Nome_Fonte;
+        g.Tamanho = Tamanho_Fonte;
+        g.Negrito = Negrito;
+        g.Italico = Italico;
+        g.Dpi = dpi;
+    }
+    return *g.Metricas;
+}
+
 double Buffer_Texto::Largura_Texto(const QString& texto) const {
-    return QFontMetricsF(Fonte(), &imagem_).horizontalAdvance(texto);
+    return Metricas().horizontalAdvance(texto);
 }
 
 double Buffer_Texto::Altura_Texto(const QString&) const {
     // The height of a text line in the font, whatever its letters.
-    return QFontMetricsF(Fonte(), &imagem_).height();
+    return Metricas().height();
 }
 
 void Buffer_Texto::Escreve(const QString& texto) {
-    const QFont f = Fonte();
-    const QFontMetricsF m(f, &imagem_);
+    const QFontMetricsF& m = Metricas();
+    const QFont f = *guardados_.Fonte;
     const double largura = m.horizontalAdvance(texto);
     QPainter p(&imagem_);
     if (!Texto_Transparente)

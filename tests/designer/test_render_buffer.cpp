@@ -146,6 +146,49 @@ TEST(BufferTexto, CopiaPorLinhasIgualAoMapaPixelAPixel) {
                     }
 }
 
+// A buffer keeps the pictures of the last sizes and the font in force between the objects it
+// composes: each text comes out as a fresh buffer composes it, whatever came before it (another
+// size, font, weight, a size seen earlier, a picture drawn over by hand), and a copy (a drawing
+// thread's renderer) draws into pictures of its own.
+TEST(BufferTexto, GuardadosEntreObjetosComoUmBufferNovo) {
+    struct Texto {
+        QSize tamanho;
+        int pontos;
+        bool negrito;
+        const char* texto;
+    };
+    const Texto textos[] = {{{120, 30}, 12, false, "Pessoa Número 12"}, {{40, 122}, 9, true, "01/02/1970"},
+                            {{120, 30}, 12, false, "Outra Pessoa"},     {{144, 40}, 12, true, "000123"},
+                            {{120, 30}, 14, false, "Pessoa Número 12"}, {{7, 3}, 8, false, "x"},
+                            {{40, 122}, 9, true, "31/12/1999"}};
+    auto compoe = [](Buffer_Texto& b, const Texto& t) {
+        b.Dimensiona(t.tamanho.width(), t.tamanho.height());
+        b.Tamanho_Fonte = t.pontos;
+        b.Negrito = t.negrito;
+        b.Pos_X = 2;
+        b.Pos_Y = 1;
+        const double largura = b.Largura_Texto(QString::fromUtf8(t.texto));
+        b.Escreve(QString::fromUtf8(t.texto));
+        EXPECT_DOUBLE_EQ(b.Pos_X, 2 + largura) << t.texto;
+        return std::pair{b.Imagem().copy(), b.Altura_Texto(QString())};
+    };
+    Buffer_Texto usado;
+    for (int volta = 0; volta < 2; ++volta)
+        for (const Texto& t : textos) {
+            Buffer_Texto novo;
+            const auto esperado = compoe(novo, t);
+            const auto composto = compoe(usado, t);
+            EXPECT_EQ(composto.first, esperado.first) << t.texto;
+            EXPECT_EQ(composto.second, esperado.second) << t.texto;
+            usado.Imagem().fill(Vermelho);  // drawn over by hand: cleared when used again
+        }
+    Buffer_Texto copia = usado;
+    copia.Dimensiona(120, 30);
+    copia.Imagem().fill(Verde);
+    usado.Dimensiona(120, 30);
+    EXPECT_EQ(usado.Imagem(), Imagem_Branca(120, 30));
+}
+
 TEST(BufferTexto, EventosACada50Colunas) {
     for (auto [largura, vezes] : {std::pair{120, 3}, {50, 1}, {51, 2}, {1, 1}}) {
         Buffer_Texto b;
