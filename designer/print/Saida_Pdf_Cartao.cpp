@@ -1,6 +1,6 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
@@ -69,49 +69,46 @@ QByteArray Cor_Pdf(uint32_t cor) {
 
 namespace {
 
-// One compressor a thread, reset for each stream: a fresh one takes and clears a quarter of a
-// megabyte of tables and windows, which cost the small streams of a card (a few kilobytes each)
-// more than compressing them. Level 4: the cards' pictures are mostly long even runs, which the
-// faster levels store poorly, at about the same speed.
+// One compressor a thread, kept for the run: libdeflate compresses a whole buffer at once,
+// several times faster than zlib's streaming deflate at the same level and a little smaller.
+// The level is chosen for the cards' pictures, mostly long even runs: the file comes out no
+// bigger than zlib's level 4 made it.
 class Compressor {
 public:
-    Compressor() { pronto_ = deflateInit(&z_, 4) == Z_OK; }
+    Compressor() : c_(libdeflate_alloc_compressor(Nivel_Flate)) {}
     ~Compressor() {
-        if (pronto_)
-            deflateEnd(&z_);
+        if (c_)
+            libdeflate_free_compressor(c_);
     }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
     // The zlib stream of `dados`; null when the compressor failed.
     QByteArray Comprime(const QByteArray& dados) {
-        if (!pronto_ || deflateReset(&z_) != Z_OK)
+        if (!c_)
             return {};
-        QByteArray saida(static_cast<qsizetype>(deflateBound(&z_, static_cast<uLong>(dados.size()))),
-                         Qt::Uninitialized);
-        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
-        z_.avail_in = static_cast<uInt>(dados.size());
-        z_.next_out = reinterpret_cast<Bytef*>(saida.data());
-        z_.avail_out = static_cast<uInt>(saida.size());
-        if (deflate(&z_, Z_FINISH) != Z_STREAM_END)
+        const size_t n = static_cast<size_t>(dados.size());
+        QByteArray saida(static_cast<qsizetype>(libdeflate_zlib_compress_bound(c_, n)), Qt::Uninitialized);
+        const size_t feitos = libdeflate_zlib_compress(c_, dados.constData(), n, saida.data(),
+                                                       static_cast<size_t>(saida.size()));
+        if (feitos == 0)
             return {};
-        saida.truncate(static_cast<qsizetype>(z_.total_out));
+        saida.truncate(static_cast<qsizetype>(feitos));
         return saida;
     }
 
 private:
-    z_stream z_{};
-    bool pronto_ = false;
+    static constexpr int Nivel_Flate = 4;
+    libdeflate_compressor* c_;
 };
 
 }  // namespace
 
 QByteArray Flate(const QByteArray& dados) {
-    // The same bytes as a fresh compressor gives (deflateReset starts it anew).
+    // Each stream compressed on its own: the compressor keeps nothing of the one before.
     thread_local Compressor compressor;
-    if (!dados.isEmpty() && dados.size() < std::numeric_limits<uInt>::max() / 2)
-        if (QByteArray z = compressor.Comprime(dados); !z.isNull())
-            return z;
+    if (QByteArray z = compressor.Comprime(dados); !z.isNull())
+        return z;
     // qCompress gives a zlib stream after a four-byte length; Flate reads the zlib stream.
     return qCompress(dados, 4).mid(4);
 }

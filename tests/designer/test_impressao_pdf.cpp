@@ -10,13 +10,13 @@
 #include "test_impressao_apoio.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 using namespace vestrel;
 
@@ -322,29 +322,44 @@ TEST(SaidaPdfCartao, DiferencasComoPixelAPixel) {
     }
 }
 
-// The card's streams are compressed by one compressor a thread, started anew for each: a stream
-// comes out as a fresh compressor gives it, whatever came before it on the thread (a longer one,
-// a shorter one, an empty one), and reads back whole.
-TEST(SaidaPdfCartao, CompressorDaLinhaIgualAUmNovo) {
+// The card's streams are compressed by one compressor a thread, kept for the run: each stream is
+// a whole zlib stream that zlib's own decoder reads back to the same bytes (empty, one byte, a
+// short content stream, long runs, a card-sized picture), and it comes out the same whatever
+// came before it on the thread (a longer one, a shorter one, an empty one).
+TEST(SaidaPdfCartao, CompressorDaLinhaLeDeVoltaOsMesmosBytes) {
     QByteArray longo;
     for (int i = 0; i < 200000; ++i)
         longo += static_cast<char>((i * 7919) % 251 ^ (i / 1000));
+    // A card's picture: even runs crossed by a few noisy rows, 3 MiB.
+    QByteArray cartao(3 * 1024 * 1024, '\xF0');
+    for (qsizetype i = 0; i < cartao.size(); i += 3001)
+        cartao[i] = static_cast<char>(i % 253);
     const QByteArray fluxos[] = {longo,
                                  QByteArray("q 1 0 0 -1 0 408 cm\n"),
                                  QByteArray(),
+                                 cartao,
                                  longo.left(70000),
                                  QByteArray(5000, 'x'),
                                  longo.mid(3, 1)};
+    QList<QByteArray> primeiros;
     for (int volta = 0; volta < 2; ++volta)
-        for (const QByteArray& dados : fluxos) {
+        for (qsizetype f = 0; f < std::ssize(fluxos); ++f) {
+            const QByteArray& dados = fluxos[f];
             const QByteArray z = Flate(dados);
-            EXPECT_EQ(z, qCompress(dados, 4).mid(4)) << dados.size();
-            if (dados.isEmpty())
-                continue;
-            // qUncompress takes the length before the zlib stream.
-            QByteArray comTamanho(4, '\0');
-            qToBigEndian<quint32>(static_cast<quint32>(dados.size()), comTamanho.data());
-            EXPECT_EQ(qUncompress(comTamanho + z), dados) << dados.size();
+            ASSERT_FALSE(z.isEmpty()) << dados.size();
+            if (volta == 0)
+                primeiros.append(z);
+            else
+                EXPECT_EQ(z, primeiros[f]) << dados.size();
+            // One byte of room more than the data: a stream that decodes longer fails too.
+            QByteArray lido(dados.size() + 1, '\0');
+            uLongf tamanho = static_cast<uLongf>(lido.size());
+            ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(lido.data()), &tamanho,
+                                 reinterpret_cast<const Bytef*>(z.constData()), static_cast<uLong>(z.size())),
+                      Z_OK)
+                << dados.size();
+            lido.truncate(static_cast<qsizetype>(tamanho));
+            EXPECT_EQ(lido, dados) << dados.size();
         }
 }
 
