@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vestrel {
@@ -153,7 +154,8 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
     const qsizetype n = rgb.size() / 3;
     indices.resize(n);
     char* const indice = indices.data();
-    paleta.clear();
+    // The colours gathered in place and handed over once the picture is known to fit.
+    char lista[256 * 3];
     int cores = 0;
     // Runs of one colour (a text's background) take the last pixel's index without a look-up.
     uint32_t ultimaChave = 0;
@@ -171,13 +173,14 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
             if (cores == 256)
                 return false;
             chaves[vaga] = chave;
+            std::memcpy(lista + 3 * cores, p, 3);
             valores[vaga] = static_cast<int16_t>(cores++);
-            paleta.append(reinterpret_cast<const char*>(p), 3);
         }
         indice[i] = static_cast<char>(valores[vaga]);
         ultimaChave = chave;
         ultimoIndice = indice[i];
     }
+    paleta = QByteArray(lista, 3 * cores);
     return true;
 }
 
