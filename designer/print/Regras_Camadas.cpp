@@ -42,30 +42,52 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
     const bool comparavel =
         emBranco || (referencia.size() == cartao.size() && referencia.format() == QImage::Format_RGB32);
     auto linhaCartao = [&](int y) { return reinterpret_cast<const QRgb*>(cartao.constScanLine(y)); };
-    // A row of the reference with the photos that cross it laid over it.
-    thread_local std::vector<QRgb> comFotos;
-    auto linhaReferencia = [&](int y) -> const QRgb* {
+    auto linhaBase = [&](int y) -> const QRgb* {
         if (!comparavel)
             return nullptr;
-        const auto* linha =
-            emBranco ? branca.data() : reinterpret_cast<const QRgb*>(referencia.constScanLine(y));
-        bool copiada = false;
+        return emBranco ? branca.data() : reinterpret_cast<const QRgb*>(referencia.constScanLine(y));
+    };
+    // The photos laid over the reference: each row is compared piece by piece, the reference
+    // where no photo crosses it and a photo's own row where one does (the later over the earlier).
+    struct Pedaco {
+        int De, Ate;       // columns [De, Ate)
+        const QRgb* Base;  // the pixels compared there: column x is Base[x - Desloca]
+        int Desloca;
+    };
+    thread_local std::vector<Pedaco> pedacos, novos;
+    auto monta = [&](int y, const QRgb* base) {
+        pedacos.clear();
+        pedacos.push_back({0, W, base, 0});
+        if (!base)
+            return;
         for (const Foto_Camada& f : fotos) {
             const QRect v = f.Alvo.intersected(cartao.rect());
             if (y < v.top() || y > v.bottom() || f.Imagem.size() != f.Alvo.size() ||
                 f.Imagem.format() != QImage::Format_RGB32)
                 continue;
-            if (!copiada) {
-                comFotos.assign(linha, linha + W);
-                copiada = true;
+            const int de = v.left(), ate = v.right() + 1;
+            const auto* foto = reinterpret_cast<const QRgb*>(f.Imagem.constScanLine(y - f.Alvo.top()));
+            // The pieces outside [de, ate) kept (cut at its ends), the photo's piece in its place.
+            novos.clear();
+            for (const Pedaco& p : pedacos) {
+                if (p.Ate <= de || p.De >= ate) {
+                    novos.push_back(p);
+                    continue;
+                }
+                if (p.De < de)
+                    novos.push_back({p.De, de, p.Base, p.Desloca});
+                if (p.Ate > ate)
+                    novos.push_back({ate, p.Ate, p.Base, p.Desloca});
             }
-            const auto* origem = reinterpret_cast<const QRgb*>(f.Imagem.constScanLine(y - f.Alvo.top()));
-            memcpy(comFotos.data() + v.left(), origem + (v.left() - f.Alvo.left()),
-                   static_cast<size_t>(v.width()) * 4);
+            novos.push_back({de, ate, foto, f.Alvo.left()});
+            std::sort(novos.begin(), novos.end(),
+                      [](const Pedaco& a, const Pedaco& b) { return a.De < b.De; });
+            pedacos.swap(novos);
         }
-        return copiada ? comFotos.data() : linha;
     };
-    auto difere = [](const QRgb* a, const QRgb* b, int x) { return !b || ((a[x] ^ b[x]) & 0xFFFFFFu) != 0; };
+    auto difere = [](const QRgb* a, const Pedaco& p, int x) {
+        return ((a[x] ^ p.Base[x - p.Desloca]) & 0xFFFFFFu) != 0;
+    };
 
     // The first and last differing pixel of each row.
     thread_local std::vector<int> inicio, fim;
@@ -73,17 +95,53 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
     fim.assign(H, -1);
     for (int y = 0; y < H; ++y) {
         const QRgb* a = linhaCartao(y);
-        const QRgb* b = linhaReferencia(y);
-        if (b && memcmp(a, b, static_cast<size_t>(W) * 4) == 0)
+        const QRgb* base = linhaBase(y);
+        if (!base) {
+            inicio[y] = 0;
+            fim[y] = W - 1;
             continue;
-        int i = 0;
-        while (i < W && !difere(a, b, i))
-            ++i;
-        if (i == W)
+        }
+        monta(y, base);
+        bool igual = true;
+        for (const Pedaco& p : pedacos)
+            if (memcmp(a + p.De, p.Base + (p.De - p.Desloca), static_cast<size_t>(p.Ate - p.De) * 4) != 0) {
+                igual = false;
+                break;
+            }
+        if (igual)
+            continue;
+        // Runs of pixels whose bytes are all equal are passed over a block at a time; a block
+        // that differs is looked at pixel by pixel.
+        constexpr int Bloco = 16;
+        auto mesmosBytes = [&](const Pedaco& p, int de, int ate) {
+            return memcmp(a + de, p.Base + (de - p.Desloca), static_cast<size_t>(ate - de) * 4) == 0;
+        };
+        int i = -1;
+        for (auto p = pedacos.begin(); p != pedacos.end() && i < 0; ++p)
+            for (int x0 = p->De; x0 < p->Ate && i < 0; x0 += Bloco) {
+                const int x1 = std::min(x0 + Bloco, p->Ate);
+                if (mesmosBytes(*p, x0, x1))
+                    continue;
+                for (int x = x0; x < x1; ++x)
+                    if (difere(a, *p, x)) {
+                        i = x;
+                        break;
+                    }
+            }
+        if (i < 0)
             continue;  // only the unused alpha byte differs
-        int f = W - 1;
-        while (f > i && !difere(a, b, f))
-            --f;
+        int f = -1;
+        for (auto p = pedacos.rbegin(); p != pedacos.rend() && f < 0; ++p)
+            for (int x1 = p->Ate; x1 > p->De && f < 0; x1 -= Bloco) {
+                const int x0 = std::max(x1 - Bloco, p->De);
+                if (mesmosBytes(*p, x0, x1))
+                    continue;
+                for (int x = x1 - 1; x >= x0; --x)
+                    if (difere(a, *p, x)) {
+                        f = x;
+                        break;
+                    }
+            }
         inicio[y] = i;
         fim[y] = f;
     }

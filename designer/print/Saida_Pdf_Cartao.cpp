@@ -1,24 +1,64 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
+#include <libdeflate.h>
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace vestrel {
 
 namespace {
 
-// A number for a content stream: whole numbers plainly, others with three decimals.
+// A number for a content stream, appended: whole numbers plainly, others with three decimals
+// and no trailing zeros.
+void Acrescenta_Num(QByteArray& s, double v) {
+    char texto[64];
+    if (v == static_cast<double>(static_cast<long long>(v))) {
+        const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<long long>(v));
+        s.append(texto, static_cast<qsizetype>(r.ptr - texto));
+        return;
+    }
+    // Three decimals of the exact value, rounded to the nearest (std::to_chars, without Qt's
+    // allocations); a value halfway between two (an odd number of sixteenths) Qt's way, away from
+    // zero, which to_chars does not promise.
+    const double dezesseis = v * 16;
+    const bool meio = std::abs(v) < 1e15 && dezesseis == std::floor(dezesseis) &&
+                      static_cast<long long>(dezesseis) % 2 != 0;
+    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, 3);
+    QByteArray qt;
+    const char* inicio = texto;
+    const char* fim = r.ptr;
+    if (meio || r.ec != std::errc()) {
+        qt = QByteArray::number(v, 'f', 3);
+        inicio = qt.constData();
+        fim = inicio + qt.size();
+    }
+    while (fim > inicio && fim[-1] == '0')
+        --fim;
+    if (fim > inicio && fim[-1] == '.')
+        --fim;
+    s.append(inicio, static_cast<qsizetype>(fim - inicio));
+}
+
 QByteArray Num(double v) {
-    if (v == static_cast<double>(static_cast<long long>(v)))
-        return QByteArray::number(static_cast<long long>(v));
-    QByteArray s = QByteArray::number(v, 'f', 3);
-    while (s.endsWith('0'))
-        s.chop(1);
-    if (s.endsWith('.'))
-        s.chop(1);
+    QByteArray s;
+    Acrescenta_Num(s, v);
     return s;
+}
+
+// "x y w h" of a box, appended.
+void Acrescenta_Caixa(QByteArray& s, double x, double y, double w, double h) {
+    Acrescenta_Num(s, x);
+    s += ' ';
+    Acrescenta_Num(s, y);
+    s += ' ';
+    Acrescenta_Num(s, w);
+    s += ' ';
+    Acrescenta_Num(s, h);
 }
 
 QByteArray Cor_Pdf(uint32_t cor) {
@@ -28,10 +68,49 @@ QByteArray Cor_Pdf(uint32_t cor) {
 
 }  // namespace
 
+namespace {
+
+// One compressor a thread, kept for the run: libdeflate compresses a whole buffer at once,
+// several times faster than zlib's streaming deflate at the same level and a little smaller.
+// The level is chosen for the cards' pictures, mostly long even runs: the file comes out no
+// bigger than zlib's level 4 made it.
+class Compressor {
+public:
+    Compressor() : c_(libdeflate_alloc_compressor(Nivel_Flate)) {}
+    ~Compressor() {
+        if (c_)
+            libdeflate_free_compressor(c_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // The zlib stream of `dados`; null when the compressor failed.
+    QByteArray Comprime(const QByteArray& dados) {
+        if (!c_)
+            return {};
+        const size_t n = static_cast<size_t>(dados.size());
+        QByteArray saida(static_cast<qsizetype>(libdeflate_zlib_compress_bound(c_, n)), Qt::Uninitialized);
+        const size_t feitos = libdeflate_zlib_compress(c_, dados.constData(), n, saida.data(),
+                                                       static_cast<size_t>(saida.size()));
+        if (feitos == 0)
+            return {};
+        saida.truncate(static_cast<qsizetype>(feitos));
+        return saida;
+    }
+
+private:
+    static constexpr int Nivel_Flate = 4;
+    libdeflate_compressor* c_;
+};
+
+}  // namespace
+
 QByteArray Flate(const QByteArray& dados) {
+    // Each stream compressed on its own: the compressor keeps nothing of the one before.
+    thread_local Compressor compressor;
+    if (QByteArray z = compressor.Comprime(dados); !z.isNull())
+        return z;
     // qCompress gives a zlib stream after a four-byte length; Flate reads the zlib stream.
-    // Level 4: the cards' pictures are mostly long even runs, which the faster levels store
-    // poorly, at about the same speed.
     return qCompress(dados, 4).mid(4);
 }
 
@@ -74,10 +153,19 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
     const auto* p = reinterpret_cast<const uchar*>(rgb.constData());
     const qsizetype n = rgb.size() / 3;
     indices.resize(n);
-    paleta.clear();
+    char* const indice = indices.data();
+    // The colours gathered in place and handed over once the picture is known to fit.
+    char lista[256 * 3];
     int cores = 0;
+    // Runs of one colour (a text's background) take the last pixel's index without a look-up.
+    uint32_t ultimaChave = 0;
+    char ultimoIndice = 0;
     for (qsizetype i = 0; i < n; ++i, p += 3) {
         const uint32_t chave = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        if (i > 0 && chave == ultimaChave) {
+            indice[i] = ultimoIndice;
+            continue;
+        }
         uint32_t vaga = (chave * 2654435761u) >> 22;
         while (valores[vaga] >= 0 && chaves[vaga] != chave)
             vaga = (vaga + 1) & (Vagas - 1);
@@ -85,11 +173,14 @@ bool Indexa_Cores(const QByteArray& rgb, QByteArray& indices, QByteArray& paleta
             if (cores == 256)
                 return false;
             chaves[vaga] = chave;
+            std::memcpy(lista + 3 * cores, p, 3);
             valores[vaga] = static_cast<int16_t>(cores++);
-            paleta.append(reinterpret_cast<const char*>(p), 3);
         }
-        indices[i] = static_cast<char>(valores[vaga]);
+        indice[i] = static_cast<char>(valores[vaga]);
+        ultimaChave = chave;
+        ultimoIndice = indice[i];
     }
+    paleta = QByteArray(lista, 3 * cores);
     return true;
 }
 
@@ -202,11 +293,13 @@ public:
     void Barras(const QList<Barra_Pagina>& barras, const QRect& area, const QRegion& coberto) override {
         const bool recorte = !coberto.isEmpty();
         if (recorte) {
-            Conteudo += "q " + Num(area.x()) + " " + Num(area.y()) + " " + Num(area.width()) + " " +
-                        Num(area.height()) + " re\n";
-            for (const QRect& r : coberto)
-                Conteudo +=
-                    Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re\n";
+            Conteudo += "q ";
+            Acrescenta_Caixa(Conteudo, area.x(), area.y(), area.width(), area.height());
+            Conteudo += " re\n";
+            for (const QRect& r : coberto) {
+                Acrescenta_Caixa(Conteudo, r.x(), r.y(), r.width(), r.height());
+                Conteudo += " re\n";
+            }
             Conteudo += "W* n\n";
         }
         for (const Barra_Pagina& barra : barras) {
@@ -216,8 +309,8 @@ public:
                 primeiraCor_ = false;
             }
             const QRectF& r = barra.Caixa;
-            Conteudo +=
-                Num(r.x()) + " " + Num(r.y()) + " " + Num(r.width()) + " " + Num(r.height()) + " re f\n";
+            Acrescenta_Caixa(Conteudo, r.x(), r.y(), r.width(), r.height());
+            Conteudo += " re f\n";
         }
         if (recorte) {
             Conteudo += "Q\n";

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vestrel {
 
@@ -35,11 +36,32 @@ void Desenha_Retangulo(QPainter& p, const QRect& r, int canto) {
         p.drawRoundedRect(r, canto / 2.0, canto / 2.0, Qt::AbsoluteSize);
 }
 
+// Where a buffer pixel (i, j) lands: tx = X + Xi * i + Xj * j, ty = Y + Yi * i + Yj * j, each
+// step -1, 0 or 1 (a straight copy or a quarter turn).
+struct Mapa_Pixels {
+    int X, Xi, Xj;
+    int Y, Yi, Yj;
+};
+
+// The columns i for which c + s * i lies in [0, n) (s is -1, 0 or 1), within [de, ate].
+void Restringe(int c, int s, int n, int& de, int& ate) {
+    if (s == 0) {
+        if (c < 0 || c >= n)
+            ate = de - 1;
+    } else if (s > 0) {
+        de = std::max(de, -c);
+        ate = std::min(ate, n - 1 - c);
+    } else {
+        de = std::max(de, c - n + 1);
+        ate = std::min(ate, c);
+    }
+}
+
 // Pixel copy of the buffer with a mapping (i, j) -> target, the pump after every column whose
-// number is a multiple of 50. Rows inside a block of columns keep the reads sequential.
-template <typename Mapa>
+// number is a multiple of 50. Rows inside a block of columns keep the reads sequential. Pixels
+// that land outside the target are left out; in a transparent copy, so are the white ones.
 void Copia_Pixels(const QImage& origem, QImage& destino, bool transparente, const Bomba_Eventos& bomba,
-                  Mapa mapa) {
+                  const Mapa_Pixels& mapa) {
     const int W = origem.width();
     const int H = origem.height();
     const int dw = destino.width();
@@ -47,23 +69,38 @@ void Copia_Pixels(const QImage& origem, QImage& destino, bool transparente, cons
     const qsizetype bpl = destino.bytesPerLine();
     const uchar* const origemBase = origem.constBits();
     const qsizetype origemBpl = origem.bytesPerLine();
+    // Along a row of the buffer the target moves by one pixel (a straight copy) or one row.
+    const qsizetype passo = mapa.Xi + mapa.Yi * (bpl / static_cast<qsizetype>(sizeof(QRgb)));
+    const bool direta = mapa.Xi == 1 && mapa.Yi == 0 && !transparente;
     int inicio = 0;
     while (inicio < W) {
-        // Blocks end on the columns after which the events run: 0, 50, 100...
-        const int fim = inicio == 0 ? 0 : std::min(W - 1, ((inicio + 49) / 50) * 50);
+        // Blocks end on the columns after which the events run: 0, 50, 100... Without a pump a
+        // straight copy takes every column at once.
+        const int fim = !bomba && mapa.Yi == 0 ? W - 1
+                        : inicio == 0          ? 0
+                                               : std::min(W - 1, ((inicio + 49) / 50) * 50);
         // Raw rows, taken again after every pump (a handler may have shared the picture meanwhile).
         uchar* const base = destino.bits();
         for (int j = 0; j < H; ++j) {
+            const int cx = mapa.X + mapa.Xj * j;
+            const int cy = mapa.Y + mapa.Yj * j;
+            int de = inicio, ate = fim;
+            Restringe(cx, mapa.Xi, dw, de, ate);
+            Restringe(cy, mapa.Yi, dh, de, ate);
+            if (de > ate)
+                continue;
             const QRgb* linha = reinterpret_cast<const QRgb*>(origemBase + j * origemBpl);
-            for (int i = inicio; i <= fim; ++i) {
+            QRgb* alvo = reinterpret_cast<QRgb*>(base + static_cast<qsizetype>(cy + mapa.Yi * de) * bpl) +
+                         (cx + mapa.Xi * de);
+            if (direta) {
+                memcpy(alvo, linha + de, static_cast<size_t>(ate - de + 1) * sizeof(QRgb));
+                continue;
+            }
+            for (int i = de; i <= ate; ++i, alvo += passo) {
                 const QRgb c = linha[i];
                 if (transparente && (c & 0xFFFFFFu) == 0xFFFFFFu)
                     continue;
-                int tx = 0, ty = 0;
-                mapa(i, j, tx, ty);
-                if (tx < 0 || ty < 0 || tx >= dw || ty >= dh)
-                    continue;
-                reinterpret_cast<QRgb*>(base + ty * bpl)[tx] = c;
+                *alvo = c;
             }
         }
         if (fim % 50 == 0 && bomba)
@@ -96,11 +133,39 @@ void Buffer_Texto::Limpa() {
     Pos_Y = 0;
 }
 
+namespace {
+
+// A picture as Imagem_Branca makes them (of any content: it is cleared before use).
+bool Como_Branca(const QImage& img) {
+    return img.format() == QImage::Format_RGB32 && img.dotsPerMeterX() == Pontos_Por_Metro &&
+           img.dotsPerMeterY() == Pontos_Por_Metro && img.devicePixelRatio() == 1.0 &&
+           img.textKeys().isEmpty();
+}
+
+constexpr qsizetype Imagens_Guardadas = 8;
+
+}  // namespace
+
 void Buffer_Texto::Dimensiona(int largura, int altura) {
     largura = std::max(largura, 1);
     altura = std::max(altura, 1);
-    if (imagem_.width() != largura || imagem_.height() != altura)
-        imagem_ = Imagem_Branca(largura, altura);
+    if (imagem_.width() != largura || imagem_.height() != altura) {
+        // The objects of a card take turns at their own sizes: the pictures of the last few sizes
+        // are kept instead of made again for every object of every card.
+        QList<QImage>& imagens = guardados_.Imagens;
+        QImage guardada;
+        for (qsizetype i = 0; i < imagens.size(); ++i)
+            if (imagens[i].width() == largura && imagens[i].height() == altura) {
+                guardada = imagens.takeAt(i);
+                break;
+            }
+        if (Como_Branca(imagem_)) {
+            if (imagens.size() >= Imagens_Guardadas)
+                imagens.removeFirst();
+            imagens.append(std::move(imagem_));
+        }
+        imagem_ = Como_Branca(guardada) ? std::move(guardada) : Imagem_Branca(largura, altura);
+    }
     Limpa();
 }
 
@@ -112,18 +177,35 @@ QFont Buffer_Texto::Fonte() const {
     return f;
 }
 
+const QFontMetricsF& Buffer_Texto::Metricas() const {
+    Guardados& g = guardados_;
+    const int dpi = imagem_.logicalDpiY();
+    if (!g.Metricas || g.Nome != Nome_Fonte || g.Tamanho != Tamanho_Fonte || g.Negrito != Negrito ||
+        g.Italico != Italico || g.Dpi != dpi) {
+        g.Metricas.reset();
+        g.Fonte = Fonte();
+        g.Metricas.emplace(*g.Fonte, &imagem_);
+        g.Nome = Nome_Fonte;
+        g.Tamanho = Tamanho_Fonte;
+        g.Negrito = Negrito;
+        g.Italico = Italico;
+        g.Dpi = dpi;
+    }
+    return *g.Metricas;
+}
+
 double Buffer_Texto::Largura_Texto(const QString& texto) const {
-    return QFontMetricsF(Fonte(), &imagem_).horizontalAdvance(texto);
+    return Metricas().horizontalAdvance(texto);
 }
 
 double Buffer_Texto::Altura_Texto(const QString&) const {
     // The height of a text line in the font, whatever its letters.
-    return QFontMetricsF(Fonte(), &imagem_).height();
+    return Metricas().height();
 }
 
 void Buffer_Texto::Escreve(const QString& texto) {
-    const QFont f = Fonte();
-    const QFontMetricsF m(f, &imagem_);
+    const QFontMetricsF& m = Metricas();
+    const QFont f = *guardados_.Fonte;
     const double largura = m.horizontalAdvance(texto);
     QPainter p(&imagem_);
     if (!Texto_Transparente)
@@ -245,15 +327,9 @@ void Vertical_Horizontal(const Buffer_Texto& buffer, QImage& caixa, int16_t Orie
     const int W = origem.width();
     const int H = origem.height();
     if (Orientacao == Orientacao_Texto::Desce)
-        Copia_Pixels(origem, caixa, false, bomba, [H](int i, int j, int& tx, int& ty) {
-            tx = H - 1 - j;
-            ty = i;
-        });
+        Copia_Pixels(origem, caixa, false, bomba, Mapa_Pixels{H - 1, 0, -1, 0, 1, 0});
     else
-        Copia_Pixels(origem, caixa, false, bomba, [W](int i, int j, int& tx, int& ty) {
-            tx = j;
-            ty = W - 1 - i;
-        });
+        Copia_Pixels(origem, caixa, false, bomba, Mapa_Pixels{0, 0, 1, W - 1, -1, 0});
 }
 
 void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
@@ -270,22 +346,13 @@ void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Obj
     const bool transparente = aparencia.Fundo_Transparente;
     switch (aparencia.Orientacao) {
         case Orientacao_Texto::Horizontal:
-            Copia_Pixels(origem, destino, transparente, bomba, [a, b](int i, int j, int& tx, int& ty) {
-                tx = a + i;
-                ty = b + j;
-            });
+            Copia_Pixels(origem, destino, transparente, bomba, Mapa_Pixels{a, 1, 0, b, 0, 1});
             break;
         case Orientacao_Texto::Sobe:
-            Copia_Pixels(origem, destino, transparente, bomba, [a, b, W](int i, int j, int& tx, int& ty) {
-                tx = a + j;
-                ty = b + W - 1 - i;
-            });
+            Copia_Pixels(origem, destino, transparente, bomba, Mapa_Pixels{a, 0, 1, b + W - 1, -1, 0});
             break;
         default:
-            Copia_Pixels(origem, destino, transparente, bomba, [a, b, H](int i, int j, int& tx, int& ty) {
-                tx = a + H - 1 - j;
-                ty = b + i;
-            });
+            Copia_Pixels(origem, destino, transparente, bomba, Mapa_Pixels{a + H - 1, 0, -1, b, 1, 0});
             break;
     }
 }

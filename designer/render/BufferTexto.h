@@ -11,10 +11,13 @@
 #include "designer/model/Objeto_Cartao.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vestrel {
 
@@ -77,7 +80,33 @@ public:
     void Prepara_picVertical(const Buffer_Texto& outro);
 
 private:
+    // The font and its metrics for the font in force and the buffer's resolution, made anew only
+    // when one of them changes.
+    const QFontMetricsF& Metricas() const;
+
     QImage imagem_;
+    // What a buffer keeps between the objects it composes: the pictures of the last sizes asked
+    // for (a card's objects take turns) and the font in force with its metrics. Not copied: a
+    // copy (a drawing thread's renderer) makes its own.
+    struct Guardados {
+        Guardados() = default;
+        Guardados(const Guardados&) {}
+        Guardados& operator=(const Guardados&) {
+            Imagens.clear();
+            Metricas.reset();
+            Fonte.reset();
+            return *this;
+        }
+        QList<QImage> Imagens;
+        QString Nome;
+        int Tamanho = 0;
+        bool Negrito = false;
+        bool Italico = false;
+        int Dpi = 0;
+        std::optional<QFont> Fonte;
+        std::optional<QFontMetricsF> Metricas;
+    };
+    mutable Guardados guardados_;
 };
 
 // Sizing at screen scale: the box's size, width and height exchanged for a vertical orientation.

@@ -53,8 +53,10 @@ void Preenche_Retangulo(QImage& alvo, int x0, int y0, int x1, int y1, uint32_t c
     const QRgb rgb = CorParaQColor(cor).rgb();
     if (alvo.format() == QImage::Format_RGB32 || alvo.format() == QImage::Format_ARGB32 ||
         alvo.format() == QImage::Format_ARGB32_Premultiplied) {
+        uchar* const base = alvo.bits();
+        const qsizetype bpl = alvo.bytesPerLine();
         for (int j = y0; j < y1; ++j) {
-            QRgb* linha = reinterpret_cast<QRgb*>(alvo.scanLine(j));
+            QRgb* linha = reinterpret_cast<QRgb*>(base + j * bpl);
             std::fill(linha + x0, linha + x1, rgb);
         }
     } else {
@@ -138,9 +140,29 @@ QList<Elemento_Barras> Elementos_2de5(const QString& texto, double x, uint32_t c
 void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, double y, double altura) {
     const int y0 = static_cast<int>(Arredonda(y));
     const int y1 = static_cast<int>(Arredonda(y + altura));
-    for (const Elemento_Barras& e : elementos)
-        Preenche_Retangulo(alvo, static_cast<int>(Arredonda(e.X)), y0,
-                           static_cast<int>(Arredonda(e.X + e.Largura)), y1, e.Cor);
+    // Elements of one colour that follow each other edge to edge are filled as one box: the same
+    // pixels, one pass over the rows.
+    int de = 0, ate = 0;
+    uint32_t cor = 0;
+    bool aberta = false;
+    for (const Elemento_Barras& e : elementos) {
+        const int x0 = static_cast<int>(Arredonda(e.X));
+        const int x1 = static_cast<int>(Arredonda(e.X + e.Largura));
+        if (x1 <= x0)
+            continue;  // paints nothing
+        if (aberta && e.Cor == cor && x0 == ate) {
+            ate = x1;
+            continue;
+        }
+        if (aberta)
+            Preenche_Retangulo(alvo, de, y0, ate, y1, cor);
+        de = x0;
+        ate = x1;
+        cor = e.Cor;
+        aberta = true;
+    }
+    if (aberta)
+        Preenche_Retangulo(alvo, de, y0, ate, y1, cor);
 }
 
 void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,

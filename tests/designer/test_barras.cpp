@@ -1,5 +1,6 @@
 // Barcode text preparation, check digits and the drawn bars, decoded by zbarimg.
 
+#include "core/Numeros.h"
 #include "designer/render/Barras.h"
 #include "designer/render/BufferTexto.h"
 #include "designer/render/DesenhoBarras.h"
@@ -188,6 +189,33 @@ Objeto_Cartao Barras(int16_t funcao, int16_t digitos, int16_t tipoDigito, int16_
     o.Espaco_Fino = 0.3f;
     o.Tamanho_Fonte_Texto = 8;
     return o;
+}
+
+// Elements of one colour edge to edge are filled as one box: the same pixels as filling each
+// element in turn, with empty and backwards elements, colours that come back, and elements past
+// either end of the picture.
+TEST(Barras, ElementosDeUmaCorPintadosComoUmaCaixa) {
+    const QList<double> larguras = {0.6, 1.4, 0.0, 2.5, -1.0, 0.5, 3.2, 1.0, 0.49, 0.51, 2.0, 7.3, 1.7};
+    const QList<uint32_t> cores = {0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x0000FF, 0x0000FF, 0xFFFFFF,
+                                   0xFFFFFF, 0x000000, 0x00FF00, 0x00FF00, 0x000000, 0xFFFFFF};
+    for (double inicio : {-3.3, 0.0, 0.4, 2.5}) {
+        QList<Elemento_Barras> elementos;
+        double x = inicio;
+        for (qsizetype k = 0; k < larguras.size(); ++k) {
+            elementos.append({x, larguras[k], cores[k], k % 2 == 0});
+            x += larguras[k];
+        }
+        for (int largura : {12, 30}) {
+            QImage esperado(largura, 6, QImage::Format_RGB32);
+            esperado.fill(0xFF808080u);
+            QImage desenhado = esperado;
+            for (const Elemento_Barras& e : std::as_const(elementos))
+                Preenche_Retangulo(esperado, static_cast<int>(Arredonda(e.X)), 1,
+                                   static_cast<int>(Arredonda(e.X + e.Largura)), 5, e.Cor);
+            Desenha_Elementos(elementos, desenhado, 1, 4);
+            EXPECT_EQ(desenhado, esperado) << inicio << " " << largura;
+        }
+    }
 }
 
 TEST(Barras, DecodificadosPeloZbarimg) {

@@ -107,6 +107,88 @@ TEST(BufferTexto, FundoBrancoEForaDaImagem) {
     EXPECT_EQ(Caixa(destino, 0xFFFFFFFF), QRect(0, 15, 5, 5));
 }
 
+// The copy by rows and runs lands every pixel where the per-pixel mapping puts it, whatever the
+// orientation, the transparency, the pump and the edges the buffer runs past (each side, by a
+// part or the whole of it).
+TEST(BufferTexto, CopiaPorLinhasIgualAoMapaPixelAPixel) {
+    Buffer_Texto b;
+    b.Dimensiona(61, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 61; ++x)  // distinct pixels, a few of them pure white
+            b.Imagem().setPixel(x, y, (x + y) % 5 == 0 ? 0xFFFFFFFFu : 0xFF000000u | QRgb(y * 256 + x));
+    const int W = 61, H = 7;
+    for (int16_t orientacao : {0, 1, 2})
+        for (int16_t transparente : {0, 1})
+            for (bool bomba : {false, true})
+                for (int a : {-70, -61, -30, -1, 0, 5, 30, 39, 40})
+                    for (int c : {-70, -61, -30, -6, 0, 5, 30, 39, 40}) {
+                        QImage destino = Tela(40, 40);
+                        QImage esperado = destino;
+                        for (int j = 0; j < H; ++j)
+                            for (int i = 0; i < W; ++i) {
+                                const QRgb cor = b.Imagem().pixel(i, j);
+                                if (transparente && (cor & 0xFFFFFFu) == 0xFFFFFFu)
+                                    continue;
+                                const QPoint t = orientacao == 0   ? QPoint(a + i, c + j)
+                                                 : orientacao == 1 ? QPoint(a + j, c + W - 1 - i)
+                                                                   : QPoint(a + H - 1 - j, c + i);
+                                if (esperado.rect().contains(t))
+                                    esperado.setPixel(t, cor);
+                            }
+                        int chamadas = 0;
+                        Vertical_Horizontal2(b, destino, Objeto(Tipo_Objeto::TEXTO, orientacao, transparente),
+                                             a, c,
+                                             bomba ? Bomba_Eventos([&] { ++chamadas; }) : Bomba_Eventos());
+                        ASSERT_EQ(destino, esperado)
+                            << "orientacao " << orientacao << " transparente " << transparente << " bomba "
+                            << bomba << " em " << a << "," << c;
+                        EXPECT_EQ(chamadas, bomba ? 2 : 0);  // after columns 0 and 50
+                    }
+}
+
+// A buffer keeps the pictures of the last sizes and the font in force between the objects it
+// composes: each text comes out as a fresh buffer composes it, whatever came before it (another
+// size, font, weight, a size seen earlier, a picture drawn over by hand), and a copy (a drawing
+// thread's renderer) draws into pictures of its own.
+TEST(BufferTexto, GuardadosEntreObjetosComoUmBufferNovo) {
+    struct Texto {
+        QSize tamanho;
+        int pontos;
+        bool negrito;
+        const char* texto;
+    };
+    const Texto textos[] = {{{120, 30}, 12, false, "Pessoa Número 12"}, {{40, 122}, 9, true, "01/02/1970"},
+                            {{120, 30}, 12, false, "Outra Pessoa"},     {{144, 40}, 12, true, "000123"},
+                            {{120, 30}, 14, false, "Pessoa Número 12"}, {{7, 3}, 8, false, "x"},
+                            {{40, 122}, 9, true, "31/12/1999"}};
+    auto compoe = [](Buffer_Texto& b, const Texto& t) {
+        b.Dimensiona(t.tamanho.width(), t.tamanho.height());
+        b.Tamanho_Fonte = t.pontos;
+        b.Negrito = t.negrito;
+        b.Pos_X = 2;
+        b.Pos_Y = 1;
+        const double largura = b.Largura_Texto(QString::fromUtf8(t.texto));
+        b.Escreve(QString::fromUtf8(t.texto));
+        EXPECT_DOUBLE_EQ(b.Pos_X, 2 + largura) << t.texto;
+        return std::pair{b.Imagem().copy(), b.Altura_Texto(QString())};
+    };
+    Buffer_Texto usado;
+    for (int volta = 0; volta < 2; ++volta)
+        for (const Texto& t : textos) {
+            Buffer_Texto novo;
+            const auto esperado = compoe(novo, t);
+            const auto composto = compoe(usado, t);
+            EXPECT_EQ(composto.first, esperado.first) << t.texto;
+            EXPECT_EQ(composto.second, esperado.second) << t.texto;
+            usado.Imagem().fill(Vermelho);  // drawn over by hand: cleared when used again
+        }
+    Buffer_Texto copia = usado;
+    copia.Dimensiona(120, 30);
+    copia.Imagem().fill(Verde);
+    usado.Dimensiona(120, 30);
+    EXPECT_EQ(usado.Imagem(), Imagem_Branca(120, 30));
+}
+
 TEST(BufferTexto, EventosACada50Colunas) {
     for (auto [largura, vezes] : {std::pair{120, 3}, {50, 1}, {51, 2}, {1, 1}}) {
         Buffer_Texto b;
