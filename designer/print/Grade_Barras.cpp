@@ -3,10 +3,10 @@
 #include "designer/print/Modelo_Pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace vestrel {
@@ -33,9 +33,10 @@ constexpr double Alvo_Toque = 0.08;
 // element painted half as wide again no longer reads as narrow (a wide one may be let wider by
 // Pixels_A_Mais_Largo).
 constexpr double Desvio_Toque = 1.2;
-// How near, in the renderer's pixels, an edge may come to a place where that renderer could paint
-// it on either side (a file rewritten by Ghostscript's pdfwrite moves edges by about a thousandth of
-// a point, a hundredth of a pixel at 600 dpi).
+// How near, in the renderer's pixels, an edge may come to the middle between two pixel lines of a
+// renderer that samples pixel centres, where it could paint it on either side (a file rewritten by
+// Ghostscript's pdfwrite moves edges by about a thousandth of a point, a hundredth of a pixel at
+// 600 dpi).
 constexpr double Folga_Empate = 0.04;
 
 struct Intervalo {
@@ -212,7 +213,7 @@ private:
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
     bool Empate(double x) const;
-    double Longe_De_Empates(double W, double t, Intervalo g) const;
+    double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
     bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
                      Custo_Passo_Caminho& passo) const;
 
@@ -570,25 +571,21 @@ QList<double> Busca::Bordas() const {
                             : depois                     ? std::max(0.0, desvio_ + Alvo_Toque)
                                                          : std::min(0.0, desvio_ - Alvo_Toque);
         const double D = no.R - W_[static_cast<size_t>(k)] + alvo;
-        t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g);
+        t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g, b);
         bordas[k] = W_[static_cast<size_t>(k)] + t;
     }
     return bordas;
 }
 
-// Whether an edge at x (in grid steps) lies where a renderer could paint it on either side: within
-// Folga_Empate of its pixels at the grid's resolution or a multiple of it up to four times, of the
-// middle between two pixel lines where pixel centres are sampled (their rounding is a toss-up
-// there), or of a line of a renderer that paints every touched pixel.
+// Whether an edge at x (in grid steps) lies where a renderer that samples pixel centres could paint
+// it on either side: within Folga_Empate of the middle between two of its pixel lines (its rounding
+// is a toss-up there), at the grid's resolution or a multiple of it up to four times. The lines of
+// renderers that paint every touched pixel are the search's own care (Janela); moving edges off
+// them here made a code that read through Ghostscript at 150 dpi read no more.
 bool Busca::Empate(double x) const {
     for (int m = 1; m <= 4; m *= 2) {
         const double centro = x * m - std::floor(x * m);
         if (std::abs(centro - 0.5) < Folga_Empate)
-            return true;
-        const double linha = limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m;
-        double toque = (x - linha) * m;
-        toque -= std::floor(toque);
-        if (toque < Folga_Empate || toque > 1 - Folga_Empate)
             return true;
     }
     return false;
@@ -597,12 +594,20 @@ bool Busca::Empate(double x) const {
 // The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
 // nearest one inside its range `g` that does not and that every renderer still paints on the same
 // pixel (the layout as searched and foreseen, only clear of the toss-up); t itself where none does.
-double Busca::Longe_De_Empates(double W, double t, Intervalo g) const {
+double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const {
     if (!Empate(W + t))
         return t;
+    // The pixel lines each renderer puts the edge on, at each resolution, as the foresight counts
+    // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
+    // every touched pixel is painted, down at the start of a bar and up at its end.
     auto pixels = [&](double x, int m) {
         const double linha = limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m;
-        return std::pair{std::lround(x * m), static_cast<long>(std::floor((x - linha) * m))};
+        const double toque = (x - linha) * m;
+        return std::array<long, 3>{static_cast<long>(std::floor(x * m + 0.5)),
+                                   static_cast<long>(std::ceil(x * m - 0.5)),
+                                   borda == Borda::Inicio ? static_cast<long>(std::floor(toque))
+                                   : borda == Borda::Fim  ? static_cast<long>(std::ceil(toque))
+                                                          : 0L};
     };
     auto mesmos = [&](double x) {
         for (int m = 1; m <= 4; m *= 2)
