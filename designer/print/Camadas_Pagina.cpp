@@ -6,10 +6,14 @@ namespace vestrel {
 
 Camadas_Pagina::Camadas_Pagina(const QImage& cartao, Camadas_Lado camadas, const QImage& fundo)
     : cartao_(cartao.convertToFormat(QImage::Format_RGB32)), camadas_(std::move(camadas)) {
-    fundo_ = camadas_.Referencia.size() == cartao_.size() ? camadas_.Referencia : fundo;
+    const bool referencia = camadas_.Referencia.size() == cartao_.size();
+    fundo_ = referencia ? camadas_.Referencia : fundo;
     camadas_.Referencia = QImage();
     if (fundo_.size() != cartao_.size() || fundo_.format() != QImage::Format_RGB32)
         fundo_ = QImage();
+    // Where the card may differ holds only against the reference it was drawn with.
+    if (!referencia || fundo_.isNull())
+        camadas_.Variavel.reset();
 }
 
 void Camadas_Pagina::Pinta(Pintor_Camadas& pintor, const Posicao_Cartao_Pagina& posicao, bool inteiro) const {
@@ -23,7 +27,9 @@ void Camadas_Pagina::Pinta(Pintor_Camadas& pintor, const Posicao_Cartao_Pagina& 
                 pintor.Foto(i, camadas_.Fotos[i]);
         // The photos are laid over the reference too, so that only what was drawn over them is
         // painted again.
-        for (const Diferenca_Cartao& faixa : Diferencas_Da_Referencia(cartao_, fundo_, camadas_.Fotos))
+        const QRegion* variavel = camadas_.Variavel ? &*camadas_.Variavel : nullptr;
+        for (const Diferenca_Cartao& faixa :
+             Diferencas_Da_Referencia(cartao_, fundo_, camadas_.Fotos, variavel))
             pintor.Faixa(faixa);
     }
     for (const Barras_Vetoriais& b : camadas_.Barras) {

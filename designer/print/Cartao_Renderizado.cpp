@@ -32,6 +32,18 @@ bool Cartao_Renderizado::Desenha_Lado(QImage& cartao, bool verso, bool semFundo,
     return completo;
 }
 
+bool Cartao_Renderizado::Desenha_Lado_Sobre_Fundo(QImage& cartao, bool verso, const QImage& fundo,
+                                                  double escalaX, double escalaY, const Registro& pessoa,
+                                                  const std::function<bool()>& antesDoObjeto) {
+    renderizador_.Escala_X = escalaX;
+    renderizador_.Escala_Y = escalaY;
+    const bool completo =
+        renderizador_.Desenha_Lado_Sobre_Fundo(cartao, cartao_, verso, fundo, pessoa, antesDoObjeto);
+    renderizador_.Escala_X = 1.0;
+    renderizador_.Escala_Y = 1.0;
+    return completo;
+}
+
 bool Cartao_Renderizado::Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) {
     // The renderer draws the background first and asks before each object: stopping at the
     // first object leaves the background alone. No field of the person is read.
@@ -54,6 +66,13 @@ public:
         renderizador_.Escala_Y = escalaY;
         renderizador_.Usa_Textos(dados.Textos);
         renderizador_.Desenha_Lado(cartao, cartao_, dados.Verso, semFundo, dados.Pessoa);
+    }
+    void Desenha_Sobre_Fundo(QImage& cartao, const Dados_Lado& dados, const QImage& fundo, double escalaX,
+                             double escalaY) override {
+        renderizador_.Escala_X = escalaX;
+        renderizador_.Escala_Y = escalaY;
+        renderizador_.Usa_Textos(dados.Textos);
+        renderizador_.Desenha_Lado_Sobre_Fundo(cartao, cartao_, dados.Verso, fundo, dados.Pessoa);
     }
 
 private:

@@ -30,6 +30,9 @@ public:
     void Fim_Execucao() override { renderizador_.Fim_Execucao(); }
     bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                       const Registro& pessoa, const std::function<bool()>& antesDoObjeto) override;
+    bool Desenha_Lado_Sobre_Fundo(QImage& cartao, bool verso, const QImage& fundo, double escalaX,
+                                  double escalaY, const Registro& pessoa,
+                                  const std::function<bool()>& antesDoObjeto) override;
     bool Desenha_Fundo(QImage& cartao, bool verso, bool semFundo) override;
     void Usa_Camadas(Camadas_Cartao* camadas) override { renderizador_.Camadas = camadas; }
     std::unique_ptr<Trabalhador_Cartao> Novo_Trabalhador() override;

@@ -1,7 +1,5 @@
 #include "designer/print/Desenho_Paralelo.h"
 
-#include <cstring>
-
 namespace vestrel {
 
 Desenho_Paralelo::Desenho_Paralelo(Cartao_Impressao& cartao, int desenhistas, Fila_Trabalho& fila,
@@ -90,17 +88,16 @@ void Desenho_Paralelo::Desenha(Trabalhador_Cartao& desenhista) {
 
 void Desenho_Paralelo::Desenha_Tarefa(Trabalhador_Cartao& desenhista, Tarefa& tarefa) {
     try {
-        // The card starts as the side's background alone when the card gives it (copied, not
-        // stretched again for every card), else white with the background drawn by the card.
+        // The card is drawn over the side's background alone when the card gives it (not
+        // stretched again for every card), else into white with the background drawn by the card.
         QImage imagem = reserva_.Livre();
-        bool semFundo = tarefa.Sem_Fundo;
         if (tarefa.Fundo.size() == imagem.size() && tarefa.Fundo.format() == imagem.format()) {
-            memcpy(imagem.bits(), tarefa.Fundo.constBits(), static_cast<size_t>(imagem.sizeInBytes()));
-            semFundo = true;
+            desenhista.Desenha_Sobre_Fundo(imagem, tarefa.Dados, tarefa.Fundo, tarefa.Escala_X,
+                                           tarefa.Escala_Y);
         } else {
             imagem.fill(Qt::white);
+            desenhista.Desenha_Lado(imagem, tarefa.Dados, tarefa.Sem_Fundo, tarefa.Escala_X, tarefa.Escala_Y);
         }
-        desenhista.Desenha_Lado(imagem, tarefa.Dados, semFundo, tarefa.Escala_X, tarefa.Escala_Y);
         tarefa.Resultado = std::move(imagem);
     } catch (...) {
         tarefa.Erro = std::current_exception();

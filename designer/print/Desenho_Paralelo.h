@@ -34,8 +34,9 @@ public:
     bool Valido() const { return !desenhistas_.empty(); }
     int Linhas() const { return static_cast<int>(desenhistas_.size()); }
 
-    // Asks for a card: a picture of the reserve that starts as `fundo` (when it has that size,
-    // else white), then the side drawn as Trabalhador_Cartao::Desenha_Lado draws it.
+    // Asks for a card: drawn into a picture of the reserve over `fundo` as
+    // Trabalhador_Cartao::Desenha_Sobre_Fundo draws it (when it has the picture's size, else into
+    // white as Trabalhador_Cartao::Desenha_Lado draws it).
     void Pede(Dados_Lado dados, const QImage& fundo, bool semFundo, double escalaX, double escalaY);
     // Cards asked for and not yet taken.
     size_t Pendentes() const { return ordem_.size(); }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,11 @@ public:
     virtual bool Localiza_Numero(int32_t numero) = 0;
 };
 
+// The side's background alone copied into a card picture of its size and format.
+inline void Copia_Fundo(QImage& cartao, const QImage& fundo) {
+    memcpy(cartao.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
+}
+
 // One side of one card as a worker thread draws it: what the card reads of the person and the
 // texts of its serial and random numbers, taken on the run's thread in person order.
 struct Dados_Lado {
@@ -51,6 +57,14 @@ public:
     // As Cartao_Impressao::Desenha_Lado, for the person and counters of `dados`, whole.
     virtual void Desenha_Lado(QImage& cartao, const Dados_Lado& dados, bool semFundo, double escalaX,
                               double escalaY) = 0;
+    // The same over the side's background alone `fundo` (as Cartao_Impressao::Desenha_Fundo drew
+    // it, of the card picture's size and format), into a picture of the run's reserve holding the
+    // card last drawn into it. By default the background is copied into it whole.
+    virtual void Desenha_Sobre_Fundo(QImage& cartao, const Dados_Lado& dados, const QImage& fundo,
+                                     double escalaX, double escalaY) {
+        Copia_Fundo(cartao, fundo);
+        Desenha_Lado(cartao, dados, true, escalaX, escalaY);
+    }
 };
 
 // The card loaded in the designer, as the engine draws it.
@@ -79,6 +93,13 @@ public:
     // (an unreadable picture, a database error) are thrown.
     virtual bool Desenha_Lado(QImage& cartao, bool verso, bool semFundo, double escalaX, double escalaY,
                               const Registro& pessoa, const std::function<bool()>& antesDoObjeto) = 0;
+    // The same over the side's background alone (Trabalhador_Cartao::Desenha_Sobre_Fundo).
+    virtual bool Desenha_Lado_Sobre_Fundo(QImage& cartao, bool verso, const QImage& fundo, double escalaX,
+                                          double escalaY, const Registro& pessoa,
+                                          const std::function<bool()>& antesDoObjeto) {
+        Copia_Fundo(cartao, fundo);
+        return Desenha_Lado(cartao, verso, true, escalaX, escalaY, pessoa, antesDoObjeto);
+    }
     // Draws only the side's background (unless semFundo) into the cleared card picture. False
     // when the card cannot tell its background apart (the output then stores whole pictures).
     virtual bool Desenha_Fundo(QImage& /*cartao*/, bool /*verso*/, bool /*semFundo*/) { return false; }

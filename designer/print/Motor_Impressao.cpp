@@ -11,7 +11,6 @@
 #include <QList>
 #include <QThread>
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -289,19 +288,18 @@ bool Motor_Impressao::Celula_Impressa(Execucao& e, bool verso) {
         return true;
     }
 
-    // The card starts as the side's background alone when the card gives it (copied, not
-    // stretched again for every card), else white with the background drawn by the card.
+    // The card is drawn over the side's background alone when the card gives it (not stretched
+    // again for every card), else into white with the background drawn by the card.
     // A picture of the reserve: one the output still holds is not drawn over.
     QImage imagem = e.reserva->Livre();
-    bool semFundo = e.fonte.Sem_Fundo(verso);
+    const auto segue = [this, &e] { return Segue(e); };
+    bool desenhou = false;
     if (!fundo.isNull()) {
-        memcpy(imagem.bits(), fundo.constBits(), static_cast<size_t>(fundo.sizeInBytes()));
-        semFundo = true;
+        desenhou = e.fonte.Desenha_Lado_Sobre_Fundo(imagem, verso, fundo, ex, ey, e.pessoas, segue);
     } else {
         imagem.fill(Qt::white);
+        desenhou = e.fonte.Desenha_Lado(imagem, verso, e.fonte.Sem_Fundo(verso), ex, ey, e.pessoas, segue);
     }
-    const bool desenhou =
-        e.fonte.Desenha_Lado(imagem, verso, semFundo, ex, ey, e.pessoas, [this, &e] { return Segue(e); });
     if (!desenhou || e.resultado.Estado == Estado_Impressao::Cancelada) {
         e.resultado.Estado = Estado_Impressao::Cancelada;
         return false;

@@ -28,7 +28,7 @@ QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
 }
 
 QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
-                                                 const QList<Foto_Camada>& fotos) {
+                                                 const QList<Foto_Camada>& fotos, const QRegion* variavel) {
     const int W = cartao.width();
     const int H = cartao.height();
     QList<Diferenca_Cartao> faixas;
@@ -85,6 +85,34 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
             pedacos.swap(novos);
         }
     };
+    // The rectangles of `variavel` on each row, [first, last) of its list: a region keeps them
+    // in bands of rows of the same rectangles, each band's left to right.
+    thread_local std::vector<std::pair<int, int>> faixaDaLinha;
+    const QRect* retangulos = variavel ? variavel->begin() : nullptr;
+    if (variavel) {
+        faixaDaLinha.assign(H, {0, 0});
+        const int n = static_cast<int>(variavel->end() - variavel->begin());
+        for (int i = 0; i < n;) {
+            int j = i;
+            while (j < n && retangulos[j].top() == retangulos[i].top())
+                ++j;
+            for (int y = std::max(0, retangulos[i].top()); y <= std::min(H - 1, retangulos[i].bottom()); ++y)
+                faixaDaLinha[y] = {i, j};
+            i = j;
+        }
+    }
+    // The row's pieces cut to its rectangles of `variavel`.
+    auto recorta = [&](int y) {
+        novos.clear();
+        for (const Pedaco& p : pedacos)
+            for (int k = faixaDaLinha[y].first; k < faixaDaLinha[y].second; ++k) {
+                const int a = std::max(p.De, retangulos[k].left());
+                const int b = std::min(p.Ate, retangulos[k].right() + 1);
+                if (a < b)
+                    novos.push_back({a, b, p.Base, p.Desloca});
+            }
+        pedacos.swap(novos);
+    };
     auto difere = [](const QRgb* a, const Pedaco& p, int x) {
         return ((a[x] ^ p.Base[x - p.Desloca]) & 0xFFFFFFu) != 0;
     };
@@ -101,7 +129,11 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
             fim[y] = W - 1;
             continue;
         }
+        if (variavel && faixaDaLinha[y].first == faixaDaLinha[y].second)
+            continue;
         monta(y, base);
+        if (variavel)
+            recorta(y);
         bool igual = true;
         for (const Pedaco& p : pedacos)
             if (memcmp(a + p.De, p.Base + (p.De - p.Desloca), static_cast<size_t>(p.Ate - p.De) * 4) != 0) {

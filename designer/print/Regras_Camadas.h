@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <cstdint>
 
 namespace vestrel {
@@ -30,8 +31,10 @@ struct Diferenca_Cartao {
     QRect Retangulo;  // the box of the card picture
     QByteArray Rgb;
 };
+// With `variavel`, only its pixels are compared: the card is known to be the reference elsewhere.
 QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
-                                                 const QList<Foto_Camada>& fotos = {});
+                                                 const QList<Foto_Camada>& fotos = {},
+                                                 const QRegion* variavel = nullptr);
 
 // 24-bit RGB bytes of a part of a picture.
 QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte);

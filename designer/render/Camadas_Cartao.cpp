@@ -44,13 +44,14 @@ void Camadas_Cartao::Limpa() {
         abertos_.clear();
     }
     const std::lock_guard<std::mutex> trava(mutexReferencia_);
-    referencias_[0] = referencias_[1] = QImage();
+    referencias_[0] = referencias_[1] = {};
 }
 
-QImage Camadas_Cartao::Referencia(bool verso, const QImage& cartao, const std::function<QImage()>& desenha) {
+Referencia_Lado Camadas_Cartao::Referencia(bool verso, QSize tamanho,
+                                           const std::function<Referencia_Lado()>& desenha) {
     const std::lock_guard<std::mutex> trava(mutexReferencia_);
-    QImage& referencia = referencias_[verso ? 1 : 0];
-    if (referencia.size() != cartao.size())
+    Referencia_Lado& referencia = referencias_[verso ? 1 : 0];
+    if (referencia.Imagem.size() != tamanho)
         referencia = desenha();
     return referencia;
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace vestrel {
@@ -72,6 +73,16 @@ struct Camadas_Lado {
     // texts, pictures, lines, shapes), drawn once per run: what the output may store once and
     // draw under each card's own pixels. Null when the renderer gave none.
     QImage Referencia;
+    // Where the card picture may differ from Referencia: what the objects that are not the same
+    // on every card may paint, and the objects that meet them (Referencia_Lado). Elsewhere its
+    // pixels are the reference's. None given: anywhere.
+    std::optional<QRegion> Variavel;
+};
+
+// A side's reference for a run and where cards may differ from it (Camadas_Lado).
+struct Referencia_Lado {
+    QImage Imagem;
+    QRegion Variavel;
 };
 
 // Cards may be drawn on several threads at once: each thread has its own open entry.
@@ -89,9 +100,9 @@ public:
     // Drops every waiting entry (a run's end).
     void Limpa();
     // A side's reference for the run, drawn once by the first card that needs it: `desenha` makes
-    // it from the card picture (cleared to the side's background) when there is none of that
-    // size yet. The threads drawing at the same time wait for it.
-    QImage Referencia(bool verso, const QImage& cartao, const std::function<QImage()>& desenha);
+    // it (from the side's background) when there is none of the card's size `tamanho` yet. The threads
+    // drawing at the same time wait for it.
+    Referencia_Lado Referencia(bool verso, QSize tamanho, const std::function<Referencia_Lado()>& desenha);
 
 private:
     struct Aberto {
@@ -102,7 +113,7 @@ private:
     std::mutex mutexReferencia_;
     QHash<qint64, Camadas_Lado> prontos_;
     std::map<std::thread::id, Aberto> abertos_;  // nodes stay put while other threads add theirs
-    QImage referencias_[2];
+    Referencia_Lado referencias_[2];
     qint64 proximo_ = 1;
 };
 

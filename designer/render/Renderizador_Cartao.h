@@ -75,6 +75,16 @@ public:
     bool Desenha_Lado(QImage& cartao, const Cartao& lado, bool verso, bool semFundo, const Registro& pessoa,
                       const std::function<bool()>& antesDoObjeto = {});
 
+    // The same over `fundo`, the side's background alone at the card picture's size (32-bit RGB),
+    // into a card picture that holds whatever was last drawn into it (a picture of the run's
+    // reserve). With an output that takes the layers apart (Camadas), only the area where cards
+    // of the side may differ from its reference (Camadas_Lado::Variavel) starts as the
+    // background and is drawn again; out of it the picture holds the reference, copied in the
+    // first time the picture serves the side, and the objects that are the same on every card
+    // and meet nothing of that area are not drawn.
+    bool Desenha_Lado_Sobre_Fundo(QImage& cartao, const Cartao& lado, bool verso, const QImage& fundo,
+                                  const Registro& pessoa, const std::function<bool()>& antesDoObjeto = {});
+
     // Draws one object. An object of an unknown kind (or a CAMPO with an unknown barcode type)
     // shows "Objeto errado no cartão" once per run and draws nothing.
     void Desenha_Objeto(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa);
@@ -131,6 +141,24 @@ private:
     // Where an object may paint, in card-picture pixels: its box with a margin for pens, frames
     // and rounding. An object whose reach does not meet a code's area paints nothing over it.
     QRectF Alcance_Objeto(const Objeto_Cartao& obj) const;
+    // Where an object may paint in the card picture `cartao`, with a margin for pens of whole
+    // card-picture pixels: an object outside the variable area paints nothing in it.
+    QRect Alcance_Na_Imagem(const Objeto_Cartao& obj, const QRect& cartao) const;
+    // True for an object a card may leave to the side's reference: the same on every card, and
+    // drawn the same whatever was drawn before it.
+    bool Fica_Na_Referencia(const Objeto_Cartao& obj) const;
+    // Where the cards of a side may differ from its reference: the reach of every object that
+    // does not stay in the reference, and of those that stay but meet it.
+    QRegion Area_Variavel(const Cartao& lado, bool verso, const QRect& cartao) const;
+    // The side's reference for the run (made from `fundo`, the side's background alone, by the
+    // first card that needs it) and its variable area.
+    Referencia_Lado Referencia_Do_Lado(const QImage& fundo, const Cartao& lado, bool verso);
+    // The side's objects in order into the card picture. With `referencia`, the card's entry in
+    // Camadas gets it; `sobreReferencia`: the picture holds the reference out of its variable
+    // area, and the objects that stay in the reference there are not drawn.
+    bool Desenha_Objetos(QImage& cartao, const Cartao& lado, bool verso, const Registro& pessoa,
+                         const std::function<bool()>& antesDoObjeto, const Referencia_Lado* referencia,
+                         bool sobreReferencia);
     // Draws the object and gives the card-picture pixels of `alcance` it painted (changed, or
     // painted in the colour already there).
     QRegion Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
