@@ -1,0 +1,135 @@
+#include "core/Jpeg_Direto.h"
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace vestrel {
+
+namespace {
+
+// The segments before the first scan hold only what the library reads by itself and the reader
+// would read no differently: JFIF's header (APP0), quantisation and Huffman tables, the restart
+// interval and one baseline or extended sequential frame.
+bool Jpeg_Simples(const QByteArray& b) {
+    const qsizetype n = b.size();
+    if (n < 4 || uint8_t(b[0]) != 0xFF || uint8_t(b[1]) != 0xD8)
+        return false;
+    qsizetype i = 2;
+    bool quadro = false;
+    for (;;) {
+        if (i >= n || uint8_t(b[i]) != 0xFF)
+            return false;
+        while (i < n && uint8_t(b[i]) == 0xFF)
+            ++i;
+        if (i + 2 >= n)
+            return false;
+        const int codigo = uint8_t(b[i++]);
+        if (codigo == 0xDA)  // start of scan
+            return quadro;
+        switch (codigo) {
+            case 0xC0:  // baseline frame
+            case 0xC1:  // extended sequential frame, Huffman coded
+                if (quadro)
+                    return false;
+                quadro = true;
+                break;
+            case 0xE0:  // APP0: JFIF
+            case 0xDB:  // quantisation tables
+            case 0xC4:  // Huffman tables
+            case 0xDD:  // restart interval
+                break;
+            default:
+                return false;
+        }
+        const int tamanho = uint8_t(b[i]) << 8 | uint8_t(b[i + 1]);
+        if (tamanho < 2)
+            return false;
+        i += tamanho;
+    }
+}
+
+struct Erro_Jpeg : jpeg_error_mgr {
+    std::jmp_buf salto;
+};
+
+extern "C" void Para_Jpeg(j_common_ptr info) {
+    std::longjmp(static_cast<Erro_Jpeg*>(info->err)->salto, 1);
+}
+
+// A warning is only counted: a file that raises one goes to the toolkit's reader, which prints it.
+extern "C" void Cala_Jpeg(j_common_ptr) {}
+
+// Decodes into `imagem`; false when the library stopped, warned or found a picture not taken
+// here. No object with a destructor lives in this frame: the library's stop jumps back into it.
+bool Le_Jpeg(jpeg_decompress_struct& info, Erro_Jpeg& erro, const QByteArray& bytes, qint64 maiorBytes,
+             QImage& imagem) {
+    if (setjmp(erro.salto))
+        return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.progressive_mode)
+        return false;
+    QImage::Format formato;
+    if (info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) {
+        formato = QImage::Format_Grayscale8;
+    } else if (info.num_components == 3 &&
+               (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB)) {
+        // 0xffRRGGBB in memory on a little-endian machine, the filler byte set to 0xFF.
+        info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        formato = QImage::Format_RGB32;
+    } else {
+        return false;
+    }
+    // The toolkit's reader at its default quality: the library's defaults, exact integer
+    // transform and smooth upsampling, which is what it keeps.
+    jpeg_calc_output_dimensions(&info);
+    const qint64 largura = info.output_width;
+    const qint64 altura = info.output_height;
+    if (largura < 1 || altura < 1 || largura * altura * 4 > maiorBytes)
+        return false;
+    imagem = QImage(static_cast<int>(largura), static_cast<int>(altura), formato);
+    if (imagem.isNull())
+        return false;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW linha = imagem.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &linha, 1);
+    }
+    jpeg_finish_decompress(&info);
+    if (info.density_unit == 1) {  // dots per inch
+        imagem.setDotsPerMeterX(int(100. * info.X_density / 2.54));
+        imagem.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
+    } else if (info.density_unit == 2) {  // dots per centimetre
+        imagem.setDotsPerMeterX(int(100. * info.X_density));
+        imagem.setDotsPerMeterY(int(100. * info.Y_density));
+    }
+    return erro.num_warnings == 0;
+}
+
+}  // namespace
+
+std::optional<QImage> Decodifica_Jpeg_Direto(const QByteArray& bytes, qint64 maiorBytes) {
+    if (!Jpeg_Simples(bytes))
+        return std::nullopt;
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof info);
+    Erro_Jpeg erro;
+    info.err = jpeg_std_error(&erro);
+    erro.error_exit = Para_Jpeg;
+    erro.output_message = Cala_Jpeg;
+    QImage imagem;
+    const bool lida = Le_Jpeg(info, erro, bytes, maiorBytes, imagem);
+    jpeg_destroy_decompress(&info);
+    if (!lida)
+        return std::nullopt;
+    return imagem;
+}
+
+}  // namespace vestrel
