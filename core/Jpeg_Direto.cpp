@@ -1,5 +1,7 @@
 #include "core/Jpeg_Direto.h"
 
+#include <QColorSpace>
+#include <QtMath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -113,7 +115,95 @@ bool Le_Jpeg(jpeg_decompress_struct& info, Erro_Jpeg& erro, const QByteArray& by
     return erro.num_warnings == 0;
 }
 
+// The file as it is written, a block at a time, into a byte array that outlives a stop of the
+// library.
+struct Destino_Jpeg : jpeg_destination_mgr {
+    QByteArray* saida = nullptr;
+    JOCTET bloco[16384];
+};
+
+extern "C" void Inicia_Destino(j_compress_ptr info) {
+    auto* d = static_cast<Destino_Jpeg*>(info->dest);
+    d->next_output_byte = d->bloco;
+    d->free_in_buffer = sizeof d->bloco;
+}
+
+extern "C" boolean Esvazia_Destino(j_compress_ptr info) {
+    auto* d = static_cast<Destino_Jpeg*>(info->dest);
+    d->saida->append(reinterpret_cast<const char*>(d->bloco), qsizetype(sizeof d->bloco));
+    d->next_output_byte = d->bloco;
+    d->free_in_buffer = sizeof d->bloco;
+    return TRUE;
+}
+
+extern "C" void Encerra_Destino(j_compress_ptr info) {
+    auto* d = static_cast<Destino_Jpeg*>(info->dest);
+    d->saida->append(reinterpret_cast<const char*>(d->bloco), qsizetype(sizeof d->bloco - d->free_in_buffer));
+}
+
+bool Grava_Jpeg(jpeg_compress_struct& info, Erro_Jpeg& erro, Destino_Jpeg& destino, const QImage& imagem,
+                int qualidade) {
+    if (setjmp(erro.salto))
+        return false;
+    jpeg_create_compress(&info);
+    destino.init_destination = Inicia_Destino;
+    destino.empty_output_buffer = Esvazia_Destino;
+    destino.term_destination = Encerra_Destino;
+    info.dest = &destino;
+    info.image_width = static_cast<JDIMENSION>(imagem.width());
+    info.image_height = static_cast<JDIMENSION>(imagem.height());
+    info.input_components = 4;
+    info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_set_defaults(&info);
+    // The density the toolkit's writer records: dots per inch or per centimetre, whichever
+    // states the picture's dots per metre more closely.
+    const int dx = imagem.dotsPerMeterX();
+    const int dy = imagem.dotsPerMeterY();
+    const double difPolegada =
+        qAbs(dx * 2.54 / 100. - qRound(dx * 2.54 / 100.)) + qAbs(dy * 2.54 / 100. - qRound(dy * 2.54 / 100.));
+    const double difCm = (qAbs(dx / 100. - qRound(dx / 100.)) + qAbs(dy / 100. - qRound(dy / 100.))) * 2.54;
+    if (difPolegada < difCm) {
+        info.density_unit = 1;
+        info.X_density = static_cast<UINT16>(qRound(dx * 2.54 / 100.));
+        info.Y_density = static_cast<UINT16>(qRound(dy * 2.54 / 100.));
+    } else {
+        info.density_unit = 2;
+        info.X_density = static_cast<UINT16>((dx + 50) / 100);
+        info.Y_density = static_cast<UINT16>((dy + 50) / 100);
+    }
+    info.optimize_coding = TRUE;
+    jpeg_set_quality(&info, qualidade, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        // The library only reads the row it is handed.
+        JSAMPROW linha = const_cast<uchar*>(imagem.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &linha, 1);
+    }
+    jpeg_finish_compress(&info);
+    return erro.num_warnings == 0;
+}
+
 }  // namespace
+
+QByteArray Codifica_Jpeg_Direto(const QImage& imagem, int qualidade) {
+    if (imagem.isNull() || imagem.format() != QImage::Format_RGB32 || qualidade < 1 || qualidade > 90 ||
+        !imagem.textKeys().isEmpty() || imagem.colorSpace().isValid())
+        return {};
+    jpeg_compress_struct info;
+    std::memset(&info, 0, sizeof info);
+    Erro_Jpeg erro;
+    info.err = jpeg_std_error(&erro);
+    erro.error_exit = Para_Jpeg;
+    erro.output_message = Cala_Jpeg;
+    QByteArray saida;
+    Destino_Jpeg destino;
+    destino.saida = &saida;
+    const bool gravada = Grava_Jpeg(info, erro, destino, imagem, qualidade);
+    jpeg_destroy_compress(&info);
+    if (!gravada)
+        return {};
+    return saida;
+}
 
 std::optional<QImage> Decodifica_Jpeg_Direto(const QByteArray& bytes, qint64 maiorBytes) {
     if (!Jpeg_Simples(bytes))

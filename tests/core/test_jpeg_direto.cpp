@@ -131,5 +131,49 @@ TEST(JpegDireto, MesmaImagemQueOLeitorOuDeixaParaEle) {
     EXPECT_FALSE(Decodifica_Jpeg_Direto(Gif_Teste, qint64(1) << 30));
 }
 
+// The toolkit's writer with Huffman tables made for the picture, as the PDF writer called it.
+QByteArray Pelo_Escritor(const QImage& imagem, int qualidade) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&buffer, "jpeg");
+    escritor.setQuality(qualidade);
+    escritor.setOptimizedWrite(true);
+    EXPECT_TRUE(escritor.write(imagem));
+    return bytes;
+}
+
+// The file written from the 32-bit rows as they lie is the writer's, byte for byte: header,
+// density (the default, dots per inch and per centimetre), tables and scan; pictures the writer
+// would store more of (a text) are left to it.
+TEST(JpegDireto, GravaOMesmoArquivoQueOEscritor) {
+    QImage porPolegada = Foto_Teste(150, 200);
+    porPolegada.setDotsPerMeterX(11811);
+    porPolegada.setDotsPerMeterY(11811);
+    QImage porCm = Foto_Teste(31, 17);
+    porCm.setDotsPerMeterX(4000);
+    porCm.setDotsPerMeterY(6000);
+    struct Caso {
+        const char* nome;
+        QImage imagem;
+        int qualidade;
+    };
+    const QList<Caso> casos = {
+        {"foto do cartão", Foto_Teste(150, 200), 80}, {"pontos por polegada", porPolegada, 80},
+        {"pontos por centímetro", porCm, 60},         {"um pixel", Foto_Teste(1, 1), 80},
+        {"qualidade alta", Foto_Teste(64, 48), 90},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray direto = Codifica_Jpeg_Direto(c.imagem, c.qualidade);
+        ASSERT_FALSE(direto.isEmpty());
+        EXPECT_EQ(direto, Pelo_Escritor(c.imagem, c.qualidade));
+    }
+    QImage comTexto = Foto_Teste(20, 20);
+    comTexto.setText(QStringLiteral("Description"), QStringLiteral("crachá"));
+    EXPECT_TRUE(Codifica_Jpeg_Direto(comTexto, 80).isEmpty());
+    EXPECT_TRUE(Codifica_Jpeg_Direto(comTexto.convertToFormat(QImage::Format_RGB888), 80).isEmpty());
+}
+
 }  // namespace
 }  // namespace vestrel
