@@ -99,10 +99,21 @@ bool Le_Jpeg(jpeg_decompress_struct& info, Erro_Jpeg& erro, const QByteArray& by
     imagem = QImage(static_cast<int>(largura), static_cast<int>(altura), formato);
     if (imagem.isNull())
         return false;
+    // Colour rows pass through a row of the library's own, as the toolkit's reader's do: the
+    // library's converter is much slower on some placements of its output against its buffers
+    // (in one measured program twice the whole decoding's time), and the copy costs little.
+    JSAMPARRAY propria = formato == QImage::Format_RGB32
+                             ? (info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                        info.output_width * 4, 1)
+                             : nullptr;
     jpeg_start_decompress(&info);
+    const size_t bytesLinha = static_cast<size_t>(largura) * (propria ? 4 : 1);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW linha = imagem.scanLine(static_cast<int>(info.output_scanline));
+        uchar* destino = imagem.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW linha = propria ? propria[0] : destino;
         jpeg_read_scanlines(&info, &linha, 1);
+        if (propria)
+            std::memcpy(destino, linha, bytesLinha);
     }
     jpeg_finish_decompress(&info);
     if (info.density_unit == 1) {  // dots per inch
