@@ -175,5 +175,32 @@ TEST(JpegDireto, GravaOMesmoArquivoQueOEscritor) {
     EXPECT_TRUE(Codifica_Jpeg_Direto(comTexto.convertToFormat(QImage::Format_RGB888), 80).isEmpty());
 }
 
+// Seeded byte changes in a plain file's tables, frame and scan: whatever the direct decoder
+// takes comes out as the reader's picture, and what it refuses the reader judges.
+TEST(JpegDireto, BytesMudadosDaoOQueOLeitorDa) {
+    const QByteArray original = Jpeg(Foto_Teste(40, 30), 75);
+    uint32_t semente = 2024;
+    auto proximo = [&semente] {
+        semente = semente * 1664525u + 1013904223u;
+        return semente >> 8;
+    };
+    int tomados = 0;
+    for (int caso = 0; caso < 1000; ++caso) {
+        QByteArray bytes = original;
+        const int mudancas = 1 + int(proximo() % 3);
+        for (int m = 0; m < mudancas; ++m)
+            bytes[qsizetype(proximo() % uint32_t(bytes.size()))] = char(proximo());
+        SCOPED_TRACE(caso);
+        if (const std::optional<QImage> direta = Decodifica_Jpeg_Direto(bytes, qint64(1) << 30)) {
+            ++tomados;
+            Espera_Igual(*direta, Pelo_Leitor(bytes));
+        }
+        if (HasFailure())
+            return;
+    }
+    // About half the changed files decode without a warning and are taken here.
+    EXPECT_GT(tomados, 100);
+}
+
 }  // namespace
 }  // namespace vestrel
