@@ -2,9 +2,11 @@
 
 #include "core/Arquivo_Guardado.h"
 #include "core/Imagem_Completa.h"
+#include "core/Jpeg_Direto.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <limits>
 
 namespace vestrel {
 
@@ -25,6 +27,14 @@ Falha_Imagem Falha_Da_Leitura(Falha_Arquivo falha) {
     return Falha_Imagem::Ilegivel;
 }
 
+// The bytes the decoded picture may take, as the toolkit's reader bounds it (0: no bound). Half
+// of it is handed to the direct JPEG decoder, so that a picture near the bound is always judged
+// by the reader itself.
+qint64 Metade_Do_Limite(int limiteMB) {
+    const qint64 mb = limiteMB > 0 ? limiteMB : QImageReader::allocationLimit();
+    return mb > 0 ? mb * 1024 * 1024 / 2 : std::numeric_limits<qint64>::max();
+}
+
 }  // namespace
 
 Falha_Imagem Abre_Arquivo_Imagem(const QString& caminho, QFile& arquivo) {
@@ -38,6 +48,11 @@ Falha_Imagem Le_Bytes_Imagem(const QString& caminho, QByteArray& bytes) {
 QImage Decodifica_Imagem(const QByteArray& bytes, int limiteMB, const QList<QByteArray>& formatos) {
     if (bytes.isEmpty() || !Imagem_Completa(bytes))
         return {};
+    // A plain JPEG (a camera's or a scanner's photo without orientation) straight into its pixels,
+    // the same as the reader below would give; any other file goes to the reader.
+    if (formatos.isEmpty() || formatos.contains(QByteArrayLiteral("jpeg")))
+        if (std::optional<QImage> jpeg = Decodifica_Jpeg_Direto(bytes, Metade_Do_Limite(limiteMB)))
+            return *std::move(jpeg);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

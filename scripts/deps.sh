@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
-  libsqlcipher-dev sqlcipher libssl-dev libdeflate-dev
+  libsqlcipher-dev sqlcipher libssl-dev libdeflate-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript zbar-tools zxing-cpp-tools xvfb xauth

@@ -1,5 +1,7 @@
 #include "designer/print/Saida_Pdf_Cartao.h"
 
+#include "core/Jpeg_Direto.h"
+
 #include <libdeflate.h>
 #include <QBuffer>
 #include <QImageWriter>
@@ -212,15 +214,19 @@ Objeto_Pdf Imagem_Sem_Perda(int numero, const QImage& imagem, const QRect& parte
 }
 
 Objeto_Pdf Imagem_Jpeg(int numero, const QImage& imagem, int qualidade) {
-    QByteArray dados;
-    QBuffer buffer(&dados);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&buffer, "jpeg");
-    escritor.setQuality(qualidade);
-    escritor.setOptimizedWrite(true);  // Huffman tables made for the picture: smaller, the same pixels
     const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
-    if (!escritor.write(rgb))
-        return Imagem_Sem_Perda(numero, rgb, rgb.rect());
+    // Huffman tables made for the picture: smaller, the same pixels. The JPEG library takes the
+    // 32-bit rows as they are and writes the file the toolkit's writer would.
+    QByteArray dados = Codifica_Jpeg_Direto(rgb, qualidade);
+    if (dados.isEmpty()) {
+        QBuffer buffer(&dados);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter escritor(&buffer, "jpeg");
+        escritor.setQuality(qualidade);
+        escritor.setOptimizedWrite(true);
+        if (!escritor.write(rgb))
+            return Imagem_Sem_Perda(numero, rgb, rgb.rect());
+    }
     return {numero,
             "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(rgb.width()) + " /Height " +
                 QByteArray::number(rgb.height()) +
