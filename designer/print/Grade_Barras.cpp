@@ -257,6 +257,7 @@ private:
     // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
     bool porCaractere_ = true;
     Camadas camadas_;
+    std::vector<Intervalo> janelas_;  // of the layer being reached (Estende)
 };
 
 Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites)
@@ -431,27 +432,19 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
-        int centros[12], tocados[12];
+        int centros[12];
         bool largos[12], barras[12];
         for (int j = 0; j < m; ++j) {
             const Elemento_Grade& ej = elementos_[de + j];
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
-            tocados[j] =
-                Largura_Tocada(multiplo_, centros[j], ej.Barra, caractere.Foras[j] + caractere.Foras[j + 1]);
             largos[j] = ej.Largo;
             barras[j] = ej.Barra;
         }
-        // Where pixel centres are sampled the grid's resolution stands for its multiples too (each
-        // edge near its line renders on the line's double and quadruple there): zbarimg's rule
-        // scales with them, ZXingReader's not for a kind with no wide element in the character,
-        // whose narrow ones render 1 or 2 pixels there and alike at the multiples. Where every
-        // touched pixel is painted, zbarimg's rule.
-        if (!Zbar_Lido(*regra, centros, largos, m))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (porCaractere_ && !Zxing_Lido(centros, largos, barras, m, true))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (toque_ && !Caractere_Lido(*regra, tocados, largos, barras, m))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        const int veredito =
+            Caractere_Na_Busca(*regra, multiplo_, centros, caractere.Foras, largos, barras, m);
+        for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
+            if (veredito & v)
+                ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
     }
     // The widths of each class in the character so far, carried in the state so that paths that
     // render a character differently are kept apart until it is judged.
@@ -496,8 +489,22 @@ bool Busca::Estende(qsizetype i) {
     const Borda bn = Borda_De(i + 1);
     const Intervalo deriva = Deriva(k1);
     const double folgas[2] = {limites_.Folga, std::min(Folga_Interna, limites_.Folga)};  // outer, inner
-    camadas_.Nova();
     const size_t atuais = camadas_.Tamanho(static_cast<size_t>(i));
+    // Where the edge may lie on each line it can render on, inside or outside its bar, within
+    // the inner distance of the line or farther, before the path's own reach: one table for the
+    // layer, lines from `primeira`.
+    int primeira = std::numeric_limits<int>::max(), ultima = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < atuais; ++k) {
+        primeira = std::min(primeira, camadas_.Em(static_cast<size_t>(i), k).R + baixo);
+        ultima = std::max(ultima, camadas_.Em(static_cast<size_t>(i), k).R + alto);
+    }
+    janelas_.clear();
+    for (int R = primeira; R <= ultima; ++R)
+        for (const bool fora : {false, true})
+            for (const bool interna : {false, true})
+                janelas_.push_back(
+                    Comum(Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora), deriva));
+    camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
         const Intervalo alcancavel{no.Alcance.De - tol_, no.Alcance.Ate + tol_};
@@ -510,11 +517,10 @@ bool Busca::Estende(qsizetype i) {
                 if (fora && (!toque_ || bn == Borda::Livre))
                     continue;
                 // Where the edge may lie within the inner distance of its line, and farther.
+                const Intervalo* janela = &janelas_[static_cast<size_t>(4 * (R - primeira) + (fora ? 2 : 0))];
                 Intervalo g[2];
                 for (const bool interna : {true, false})
-                    g[interna] = Comum(
-                        Comum(alcancavel, Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora)),
-                        deriva);
+                    g[interna] = Comum(alcancavel, janela[interna]);
                 Custo_Passo_Caminho passo;
                 if ((g[1].Vazio() && g[0].Vazio()) || !Custo_Passo(i, no, r, fora, caractere, passo))
                     continue;
