@@ -143,7 +143,7 @@ public:
     std::vector<size_t> Inicio;  // where each layer's nodes start in Nos
     void Nova() {
         for (const size_t i : usados_)
-            tabela_[i] = -1;
+            tabela_[i].Indice = -1;
         usados_.clear();
         Inicio.push_back(Nos.size());
     }
@@ -155,18 +155,18 @@ public:
     // whose edge may lie in a wider range).
     void Oferece(const No& no) {
         size_t i = (no.Chave * 2654435761u) & (tabela_.size() - 1);
-        const size_t base = Inicio.back();
-        while (tabela_[i] >= 0 && Nos[base + static_cast<size_t>(tabela_[i])].Chave != no.Chave)
+        while (tabela_[i].Indice >= 0 && tabela_[i].Chave != no.Chave)
             i = (i + 1) & (tabela_.size() - 1);
-        if (tabela_[i] < 0) {
+        const size_t base = Inicio.back();
+        if (tabela_[i].Indice < 0) {
             if (usados_.size() * 2 >= tabela_.size())
                 return;  // full: a state this far off is not worth keeping
-            tabela_[i] = static_cast<int>(Nos.size() - base);
+            tabela_[i] = {no.Chave, static_cast<int>(Nos.size() - base)};
             usados_.push_back(i);
             Nos.push_back(no);
             return;
         }
-        No& velho = Nos[base + static_cast<size_t>(tabela_[i])];
+        No& velho = Nos[base + static_cast<size_t>(tabela_[i].Indice)];
         const double largura = no.Alcance.Ate - no.Alcance.De;
         const double larguraVelha = velho.Alcance.Ate - velho.Alcance.De;
         if (no.Custo < velho.Custo - 1e-9 ||
@@ -175,7 +175,12 @@ public:
     }
 
 private:
-    std::vector<int> tabela_ = std::vector<int>(1024, -1);
+    // The layer's node of each state kept (Indice -1: none), its key beside it.
+    struct Lugar {
+        uint32_t Chave = 0;
+        int Indice = -1;
+    };
+    std::vector<Lugar> tabela_ = std::vector<Lugar>(1024);
     std::vector<size_t> usados_;
 };
 
@@ -658,7 +663,7 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
                     largos[j] = elementos_[de + j].Largo;
                     barras[j] = elementos_[de + j].Barra;
                 }
-                falhas += Caractere_Lido(*regra, larguras.data() + de, largos, barras, n) ? 0 : 1;
+                falhas += Caractere_Lido_Guardado(*regra, larguras.data() + de, largos, barras, n) ? 0 : 1;
             }
             for (const Avulso& a : avulsos_) {
                 long soma = 0;

@@ -133,42 +133,61 @@ bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, cons
     return Zbar_Lido(regra, larguras, largos, n) && Zxing_Lido(larguras, largos, barras, n);
 }
 
+namespace {
+
+// A verdict on a whole character of n elements, from the thread's table where it holds one (the
+// key: n elements at most 10, each of `larguras` under 2^bits, and with `foras` (n + 1 edges) 5
+// bits a width; the rule's numbers and `qual` under 256), else `julga`'s (kept then).
+template <typename Julga>
+int Guardado(const Regra_Leitura_Barras& regra, int qual, const int* larguras, int bits, const int* foras,
+             const bool* largos, const bool* barras, int n, Julga julga) {
+    const int numeros[] = {regra.Unidades, regra.Largo_De, regra.Recusado_De, qual};
+    bool cabe = n <= 10;
+    for (const int v : numeros)
+        cabe = cabe && v >= 0 && v < 256;
+    uint64_t chave = 0;
+    uint32_t forma = static_cast<uint32_t>(n) << 24 | static_cast<uint32_t>(bits) << 28;
+    for (int j = 0; j < n && cabe; ++j) {
+        cabe = larguras[j] >= 0 && larguras[j] < (1 << bits);
+        chave |= uint64_t(larguras[j]) << (bits * j);
+        if (foras)
+            chave |= uint64_t(foras[j] != 0) << (50 + j);
+        forma |= (largos[j] ? 1u : 0u) << j | (barras[j] ? 1u : 0u) << (12 + j);
+    }
+    if (!cabe)
+        return julga();
+    if (foras)
+        chave |= uint64_t(foras[n] != 0) << (50 + n);
+    const uint32_t chaveRegra = static_cast<uint32_t>(numeros[0]) | static_cast<uint32_t>(numeros[1]) << 8 |
+                                static_cast<uint32_t>(numeros[2]) << 16 |
+                                static_cast<uint32_t>(numeros[3]) << 24;
+    thread_local Vereditos vereditos;
+    int veredito = vereditos.Procura(chave, forma, chaveRegra);
+    if (veredito == Vereditos::Desconhecido) {
+        veredito = julga();
+        vereditos.Guarda(chave, forma, chaveRegra, veredito);
+    }
+    return veredito;
+}
+
+}  // namespace
+
 int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
                        const bool* largos, const bool* barras, int n) {
-    auto julga = [&] {
+    return Guardado(regra, multiplo, linhas, 5, foras, largos, barras, n, [&] {
         int tocados[11];
         for (int j = 0; j < n; ++j)
             tocados[j] = Largura_Tocada(multiplo, linhas[j], barras[j], foras[j] + foras[j + 1]);
         return (Zbar_Lido(regra, linhas, largos, n) ? 0 : Mal_Lido_Zbar) |
                (multiplo != 1 && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing : 0) |
                (multiplo > 0 && !Caractere_Lido(regra, tocados, largos, barras, n) ? Mal_Lido_Tocados : 0);
-    };
-    // The key: every width under 32 steps, at most 10 elements, the rule's numbers and the
-    // multiple under 256; else judged afresh.
-    const int numeros[] = {regra.Unidades, regra.Largo_De, regra.Recusado_De, multiplo};
-    bool cabe = n <= 10;
-    for (const int v : numeros)
-        cabe = cabe && v >= 0 && v < 256;
-    uint64_t larguras = 0;
-    uint32_t forma = static_cast<uint32_t>(n) << 24;
-    for (int j = 0; j < n && cabe; ++j) {
-        cabe = linhas[j] >= 0 && linhas[j] < 32;
-        larguras |= uint64_t(linhas[j]) << (5 * j) | uint64_t(foras[j] != 0) << (50 + j);
-        forma |= (largos[j] ? 1u : 0u) << j | (barras[j] ? 1u : 0u) << (12 + j);
-    }
-    if (!cabe)
-        return julga();
-    larguras |= uint64_t(foras[n] != 0) << (50 + n);
-    const uint32_t chaveRegra = static_cast<uint32_t>(numeros[0]) | static_cast<uint32_t>(numeros[1]) << 8 |
-                                static_cast<uint32_t>(numeros[2]) << 16 |
-                                static_cast<uint32_t>(numeros[3]) << 24;
-    thread_local Vereditos vereditos;
-    int veredito = vereditos.Procura(larguras, forma, chaveRegra);
-    if (veredito == Vereditos::Desconhecido) {
-        veredito = julga();
-        vereditos.Guarda(larguras, forma, chaveRegra, veredito);
-    }
-    return veredito;
+    });
+}
+
+bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
+                             const bool* barras, int n) {
+    return Guardado(regra, 0, larguras, 6, nullptr, largos, barras, n,
+                    [&] { return Caractere_Lido(regra, larguras, largos, barras, n) ? 1 : 0; }) != 0;
 }
 
 bool Avulso_Lido(const Regra_Leitura_Barras& regra, int largura, long soma) {

@@ -56,6 +56,10 @@ inline int Largura_Tocada(int multiplo, int linhas, bool barra, int foras) {
 // widths (`largos`: which are wide, `barras`: which are bars), by the kind's rule for zbarimg.
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n);
+// Caractere_Lido, from a table each thread keeps of the characters it judged (those of ten
+// elements at most, each under 64 pixels wide): the foresight judges many alike.
+bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
+                             const bool* barras, int n);
 // Each reader alone. zbarimg judges each element by its share of the character's width;
 // ZXingReader splits narrow from wide within the character for bars and spaces apart, and
 // `soComLargos` leaves out a kind that has no wide element there (the layout search weighs the
