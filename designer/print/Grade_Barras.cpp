@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace vestrel {
@@ -154,7 +155,8 @@ public:
     // Keeps the node unless the layer holds a cheaper one of the same state (or one as cheap
     // whose edge may lie in a wider range).
     void Oferece(const No& no) {
-        size_t i = (no.Chave * 2654435761u) & (tabela_.size() - 1);
+        // The product's top bits (its low ones mix only the key's low bits).
+        size_t i = static_cast<uint32_t>(no.Chave * 2654435761u) >> Deslocamento;
         while (tabela_[i].Indice >= 0 && tabela_[i].Chave != no.Chave)
             i = (i + 1) & (tabela_.size() - 1);
         const size_t base = Inicio.back();
@@ -180,7 +182,8 @@ private:
         uint32_t Chave = 0;
         int Indice = -1;
     };
-    std::vector<Lugar> tabela_ = std::vector<Lugar>(1024);
+    static constexpr int Deslocamento = 22;  // 32 bits less those of the table's size
+    std::vector<Lugar> tabela_ = std::vector<Lugar>(size_t(1) << (32 - Deslocamento));
     std::vector<size_t> usados_;
 };
 
@@ -256,6 +259,8 @@ private:
     // Whether what renderers that paint every touched pixel make of the element's width counts:
     // not for the gap before a character nor for a space at the code's ends (white on white).
     std::vector<char> contaToque_;
+    std::unique_ptr<bool[]> largos_,
+        barras_;  // each element's Largo and Barra, as the readers' rules take them
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both
@@ -314,6 +319,12 @@ void Busca::Marca_Caracteres() {
     regra_.assign(static_cast<size_t>(n_), nullptr);
     fimCaractere_.assign(static_cast<size_t>(n_), 0);
     contaToque_.assign(static_cast<size_t>(n_), 0);
+    largos_ = std::make_unique<bool[]>(static_cast<size_t>(n_));
+    barras_ = std::make_unique<bool[]>(static_cast<size_t>(n_));
+    for (qsizetype i = 0; i < n_; ++i) {
+        largos_[static_cast<size_t>(i)] = elementos_[i].Largo;
+        barras_[static_cast<size_t>(i)] = elementos_[i].Barra;
+    }
     for (qsizetype i = 0; i < n_; ++i) {
         fimCaractere_[static_cast<size_t>(i)] =
             i + 1 == n_ || elementos_[i + 1].Caractere != elementos_[i].Caractere;
@@ -438,15 +449,11 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
         int centros[12];
-        bool largos[12], barras[12];
-        for (int j = 0; j < m; ++j) {
-            const Elemento_Grade& ej = elementos_[de + j];
+        for (int j = 0; j < m; ++j)
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
-            largos[j] = ej.Largo;
-            barras[j] = ej.Barra;
-        }
-        const int veredito =
-            Caractere_Na_Busca(*regra, multiplo_, centros, caractere.Foras, largos, barras, m);
+        const auto d = static_cast<size_t>(de);
+        const int veredito = Caractere_Na_Busca(*regra, multiplo_, centros, caractere.Foras,
+                                                largos_.get() + d, barras_.get() + d, m);
         for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
             if (veredito & v)
                 ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
@@ -658,12 +665,11 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
                     continue;
                 const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
                 const int n = static_cast<int>(i + 1 - de);
-                bool largos[12], barras[12];
-                for (int j = 0; j < n; ++j) {
-                    largos[j] = elementos_[de + j].Largo;
-                    barras[j] = elementos_[de + j].Barra;
-                }
-                falhas += Caractere_Lido_Guardado(*regra, larguras.data() + de, largos, barras, n) ? 0 : 1;
+                const auto d = static_cast<size_t>(de);
+                falhas += Caractere_Lido_Guardado(*regra, larguras.data() + de, largos_.get() + d,
+                                                  barras_.get() + d, n)
+                              ? 0
+                              : 1;
             }
             for (const Avulso& a : avulsos_) {
                 long soma = 0;
