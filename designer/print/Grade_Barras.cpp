@@ -510,12 +510,17 @@ bool Busca::Estende(qsizetype i) {
         primeira = std::min(primeira, camadas_.Em(static_cast<size_t>(i), k).R + baixo);
         ultima = std::max(ultima, camadas_.Em(static_cast<size_t>(i), k).R + alto);
     }
+    // Outside its bar only where renderers that paint every touched pixel are minded and the edge
+    // bounds a bar.
+    const bool comFora = toque_ && bn != Borda::Livre;
     janelas_.clear();
     for (int R = primeira; R <= ultima; ++R)
         for (const bool fora : {false, true})
             for (const bool interna : {false, true})
                 janelas_.push_back(
-                    Comum(Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora), deriva));
+                    fora && !comFora
+                        ? Intervalo{}
+                        : Comum(Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora), deriva));
     camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
@@ -525,9 +530,8 @@ bool Busca::Estende(qsizetype i) {
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
             const int R = no.R + r;
-            for (const bool fora : {false, true}) {
-                if (fora && (!toque_ || bn == Borda::Livre))
-                    continue;
+            for (int f = 0; f <= (comFora ? 1 : 0); ++f) {
+                const bool fora = f != 0;
                 // Where the edge may lie within the inner distance of its line, and farther.
                 const Intervalo* janela = &janelas_[static_cast<size_t>(4 * (R - primeira) + (fora ? 2 : 0))];
                 Intervalo g[2];
