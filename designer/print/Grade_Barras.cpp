@@ -259,8 +259,8 @@ private:
     // Whether what renderers that paint every touched pixel make of the element's width counts:
     // not for the gap before a character nor for a space at the code's ends (white on white).
     std::vector<char> contaToque_;
-    std::unique_ptr<bool[]> largos_,
-        barras_;  // each element's Largo and Barra, as the readers' rules take them
+    // Each element's Largo and Barra, as the readers' rules take them.
+    std::unique_ptr<bool[]> largos_, barras_;
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both

@@ -16,10 +16,10 @@ constexpr double Fracoes_Pixel_Tocados = 256;
 // zbarimg refuses a character where an element has q (Regra_Leitura_Barras) below this.
 constexpr int Zbar_Legivel_De = 3;
 
-// The verdicts of Caractere_Na_Busca already reached, by what they depend on: the widths and the
-// edges outside their bars (`larguras`: 5 bits a width, then a bit an edge), which elements are
-// wide and which are bars (`forma`), the rule and the multiple (`regra`). Open addressing, emptied
-// when it holds Maximo entries.
+// The verdicts of Caractere_Na_Busca and Caractere_Lido_Guardado already reached, by what they
+// depend on (Guardado below): the widths and the edges outside their bars (`larguras`), how many
+// elements and bits a width, which elements are wide and which are bars (`forma`), the rule and
+// the multiple (`regra`). Open addressing, emptied when it holds Maximo entries.
 class Vereditos {
 public:
     static constexpr int Desconhecido = -1;

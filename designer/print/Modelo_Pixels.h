@@ -77,9 +77,9 @@ bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int
 // or 2 pixels there and alike at the multiples; so ZXingReader is asked there only where
 // `multiplo` is not 1 (at 1 both kinds of renderer mostly paint the same pixels and the search
 // weighs each element alone). Where every touched pixel is painted, both readers' rules. The
-// readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The verdicts depend on
-// nothing else, and many paths and codes close characters alike: each thread keeps those it
-// judged (a bounded table).
+// readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The
+// verdicts depend on nothing else, and many paths and codes close characters alike: each thread
+// keeps those it judged (a bounded table).
 enum : int { Mal_Lido_Zbar = 1, Mal_Lido_Zxing = 2, Mal_Lido_Tocados = 4 };
 int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
                        const bool* largos, const bool* barras, int n);
