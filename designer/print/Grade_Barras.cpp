@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace vestrel {
@@ -143,7 +144,7 @@ public:
     std::vector<size_t> Inicio;  // where each layer's nodes start in Nos
     void Nova() {
         for (const size_t i : usados_)
-            tabela_[i] = -1;
+            tabela_[i].Indice = -1;
         usados_.clear();
         Inicio.push_back(Nos.size());
     }
@@ -154,19 +155,20 @@ public:
     // Keeps the node unless the layer holds a cheaper one of the same state (or one as cheap
     // whose edge may lie in a wider range).
     void Oferece(const No& no) {
-        size_t i = (no.Chave * 2654435761u) & (tabela_.size() - 1);
-        const size_t base = Inicio.back();
-        while (tabela_[i] >= 0 && Nos[base + static_cast<size_t>(tabela_[i])].Chave != no.Chave)
+        // The product's top bits (its low ones mix only the key's low bits).
+        size_t i = static_cast<uint32_t>(no.Chave * 2654435761u) >> Deslocamento;
+        while (tabela_[i].Indice >= 0 && tabela_[i].Chave != no.Chave)
             i = (i + 1) & (tabela_.size() - 1);
-        if (tabela_[i] < 0) {
+        const size_t base = Inicio.back();
+        if (tabela_[i].Indice < 0) {
             if (usados_.size() * 2 >= tabela_.size())
                 return;  // full: a state this far off is not worth keeping
-            tabela_[i] = static_cast<int>(Nos.size() - base);
+            tabela_[i] = {no.Chave, static_cast<int>(Nos.size() - base)};
             usados_.push_back(i);
             Nos.push_back(no);
             return;
         }
-        No& velho = Nos[base + static_cast<size_t>(tabela_[i])];
+        No& velho = Nos[base + static_cast<size_t>(tabela_[i].Indice)];
         const double largura = no.Alcance.Ate - no.Alcance.De;
         const double larguraVelha = velho.Alcance.Ate - velho.Alcance.De;
         if (no.Custo < velho.Custo - 1e-9 ||
@@ -175,7 +177,13 @@ public:
     }
 
 private:
-    std::vector<int> tabela_ = std::vector<int>(1024, -1);
+    // The layer's node of each state kept (Indice -1: none), its key beside it.
+    struct Lugar {
+        uint32_t Chave = 0;
+        int Indice = -1;
+    };
+    static constexpr int Deslocamento = 22;  // 32 bits less those of the table's size
+    std::vector<Lugar> tabela_ = std::vector<Lugar>(size_t(1) << (32 - Deslocamento));
     std::vector<size_t> usados_;
 };
 
@@ -251,12 +259,15 @@ private:
     // Whether what renderers that paint every touched pixel make of the element's width counts:
     // not for the gap before a character nor for a space at the code's ends (white on white).
     std::vector<char> contaToque_;
+    // Each element's Largo and Barra, as the readers' rules take them.
+    std::unique_ptr<bool[]> largos_, barras_;
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both
     // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
     bool porCaractere_ = true;
     Camadas camadas_;
+    std::vector<Intervalo> janelas_;  // of the layer being reached (Estende)
 };
 
 Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites)
@@ -308,6 +319,12 @@ void Busca::Marca_Caracteres() {
     regra_.assign(static_cast<size_t>(n_), nullptr);
     fimCaractere_.assign(static_cast<size_t>(n_), 0);
     contaToque_.assign(static_cast<size_t>(n_), 0);
+    largos_ = std::make_unique<bool[]>(static_cast<size_t>(n_));
+    barras_ = std::make_unique<bool[]>(static_cast<size_t>(n_));
+    for (qsizetype i = 0; i < n_; ++i) {
+        largos_[static_cast<size_t>(i)] = elementos_[i].Largo;
+        barras_[static_cast<size_t>(i)] = elementos_[i].Barra;
+    }
     for (qsizetype i = 0; i < n_; ++i) {
         fimCaractere_[static_cast<size_t>(i)] =
             i + 1 == n_ || elementos_[i + 1].Caractere != elementos_[i].Caractere;
@@ -431,27 +448,15 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
-        int centros[12], tocados[12];
-        bool largos[12], barras[12];
-        for (int j = 0; j < m; ++j) {
-            const Elemento_Grade& ej = elementos_[de + j];
+        int centros[12];
+        for (int j = 0; j < m; ++j)
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
-            tocados[j] =
-                Largura_Tocada(multiplo_, centros[j], ej.Barra, caractere.Foras[j] + caractere.Foras[j + 1]);
-            largos[j] = ej.Largo;
-            barras[j] = ej.Barra;
-        }
-        // Where pixel centres are sampled the grid's resolution stands for its multiples too (each
-        // edge near its line renders on the line's double and quadruple there): zbarimg's rule
-        // scales with them, ZXingReader's not for a kind with no wide element in the character,
-        // whose narrow ones render 1 or 2 pixels there and alike at the multiples. Where every
-        // touched pixel is painted, zbarimg's rule.
-        if (!Zbar_Lido(*regra, centros, largos, m))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (porCaractere_ && !Zxing_Lido(centros, largos, barras, m, true))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
-        if (toque_ && !Caractere_Lido(*regra, tocados, largos, barras, m))
-            ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
+        const auto d = static_cast<size_t>(de);
+        const int veredito = Caractere_Na_Busca(*regra, multiplo_, centros, caractere.Foras,
+                                                largos_.get() + d, barras_.get() + d, m);
+        for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
+            if (veredito & v)
+                ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
     }
     // The widths of each class in the character so far, carried in the state so that paths that
     // render a character differently are kept apart until it is judged.
@@ -496,8 +501,27 @@ bool Busca::Estende(qsizetype i) {
     const Borda bn = Borda_De(i + 1);
     const Intervalo deriva = Deriva(k1);
     const double folgas[2] = {limites_.Folga, std::min(Folga_Interna, limites_.Folga)};  // outer, inner
-    camadas_.Nova();
     const size_t atuais = camadas_.Tamanho(static_cast<size_t>(i));
+    // Where the edge may lie on each line it can render on, inside or outside its bar, within
+    // the inner distance of the line or farther, before the path's own reach: one table for the
+    // layer, lines from `primeira`.
+    int primeira = std::numeric_limits<int>::max(), ultima = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < atuais; ++k) {
+        primeira = std::min(primeira, camadas_.Em(static_cast<size_t>(i), k).R + baixo);
+        ultima = std::max(ultima, camadas_.Em(static_cast<size_t>(i), k).R + alto);
+    }
+    // Outside its bar only where renderers that paint every touched pixel are minded and the edge
+    // bounds a bar.
+    const bool comFora = toque_ && bn != Borda::Livre;
+    janelas_.clear();
+    for (int R = primeira; R <= ultima; ++R)
+        for (const bool fora : {false, true})
+            for (const bool interna : {false, true})
+                janelas_.push_back(
+                    fora && !comFora
+                        ? Intervalo{}
+                        : Comum(Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora), deriva));
+    camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
         const Intervalo alcancavel{no.Alcance.De - tol_, no.Alcance.Ate + tol_};
@@ -506,15 +530,13 @@ bool Busca::Estende(qsizetype i) {
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
             const int R = no.R + r;
-            for (const bool fora : {false, true}) {
-                if (fora && (!toque_ || bn == Borda::Livre))
-                    continue;
+            for (int f = 0; f <= (comFora ? 1 : 0); ++f) {
+                const bool fora = f != 0;
                 // Where the edge may lie within the inner distance of its line, and farther.
+                const Intervalo* janela = &janelas_[static_cast<size_t>(4 * (R - primeira) + (fora ? 2 : 0))];
                 Intervalo g[2];
                 for (const bool interna : {true, false})
-                    g[interna] = Comum(
-                        Comum(alcancavel, Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora)),
-                        deriva);
+                    g[interna] = Comum(alcancavel, janela[interna]);
                 Custo_Passo_Caminho passo;
                 if ((g[1].Vazio() && g[0].Vazio()) || !Custo_Passo(i, no, r, fora, caractere, passo))
                     continue;
@@ -647,12 +669,11 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
                     continue;
                 const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
                 const int n = static_cast<int>(i + 1 - de);
-                bool largos[12], barras[12];
-                for (int j = 0; j < n; ++j) {
-                    largos[j] = elementos_[de + j].Largo;
-                    barras[j] = elementos_[de + j].Barra;
-                }
-                falhas += Caractere_Lido(*regra, larguras.data() + de, largos, barras, n) ? 0 : 1;
+                const auto d = static_cast<size_t>(de);
+                falhas += Caractere_Lido_Guardado(*regra, larguras.data() + de, largos_.get() + d,
+                                                  barras_.get() + d, n)
+                              ? 0
+                              : 1;
             }
             for (const Avulso& a : avulsos_) {
                 long soma = 0;

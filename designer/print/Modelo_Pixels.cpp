@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace vestrel {
 
@@ -13,6 +15,57 @@ constexpr double Fracoes_Pixel_Tocados = 256;
 
 // zbarimg refuses a character where an element has q (Regra_Leitura_Barras) below this.
 constexpr int Zbar_Legivel_De = 3;
+
+// The verdicts of Caractere_Na_Busca and Caractere_Lido_Guardado already reached, by what they
+// depend on (Guardado below): the widths and the edges outside their bars (`larguras`), how many
+// elements and bits a width, which elements are wide and which are bars (`forma`), the rule and
+// the multiple (`regra`). Open addressing, emptied when it holds Maximo entries.
+class Vereditos {
+public:
+    static constexpr int Desconhecido = -1;
+    int Procura(uint64_t larguras, uint32_t forma, uint32_t regra) const {
+        for (size_t i = Posicao(larguras, forma, regra);; i = (i + 1) & (tabela_.size() - 1)) {
+            const Entrada& en = tabela_[i];
+            if (!en.Usada)
+                return Desconhecido;
+            if (en.Larguras == larguras && en.Forma == forma && en.Regra == regra)
+                return en.Veredito;
+        }
+    }
+    void Guarda(uint64_t larguras, uint32_t forma, uint32_t regra, int veredito) {
+        if (usadas_ >= Maximo) {
+            std::fill(tabela_.begin(), tabela_.end(), Entrada{});
+            usadas_ = 0;
+        } else if ((usadas_ + 1) * 2 > tabela_.size()) {
+            std::vector<Entrada> velha(tabela_.size() * 2);
+            velha.swap(tabela_);
+            usadas_ = 0;
+            for (const Entrada& en : velha)
+                if (en.Usada)
+                    Guarda(en.Larguras, en.Forma, en.Regra, en.Veredito);
+        }
+        size_t i = Posicao(larguras, forma, regra);
+        while (tabela_[i].Usada)
+            i = (i + 1) & (tabela_.size() - 1);
+        tabela_[i] = {larguras, forma, regra, static_cast<uint8_t>(veredito), true};
+        ++usadas_;
+    }
+
+private:
+    static constexpr size_t Maximo = size_t(1) << 15;
+    struct Entrada {
+        uint64_t Larguras = 0;
+        uint32_t Forma = 0, Regra = 0;
+        uint8_t Veredito = 0;
+        bool Usada = false;
+    };
+    size_t Posicao(uint64_t larguras, uint32_t forma, uint32_t regra) const {
+        const uint64_t h = (larguras ^ (uint64_t(forma) << 32 | regra)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 40) & (tabela_.size() - 1);
+    }
+    std::vector<Entrada> tabela_ = std::vector<Entrada>(1024);
+    size_t usadas_ = 0;
+};
 
 // Whether zbarimg reads each of the n widths of a character (narrow or wide each) as such. A
 // Code 39 character of 0.3/0.6 mm elements has s = 3.6 mm: a narrow bar has q = 12, a wide one
@@ -78,6 +131,63 @@ void Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bord
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n) {
     return Zbar_Lido(regra, larguras, largos, n) && Zxing_Lido(larguras, largos, barras, n);
+}
+
+namespace {
+
+// A verdict on a whole character of n elements, from the thread's table where it holds one (the
+// key: n elements at most 10, each of `larguras` under 2^bits, and with `foras` (n + 1 edges) 5
+// bits a width; the rule's numbers and `qual` under 256), else `julga`'s (kept then).
+template <typename Julga>
+int Guardado(const Regra_Leitura_Barras& regra, int qual, const int* larguras, int bits, const int* foras,
+             const bool* largos, const bool* barras, int n, Julga julga) {
+    const int numeros[] = {regra.Unidades, regra.Largo_De, regra.Recusado_De, qual};
+    bool cabe = n <= 10;
+    for (const int v : numeros)
+        cabe = cabe && v >= 0 && v < 256;
+    uint64_t chave = 0;
+    uint32_t forma = static_cast<uint32_t>(n) << 24 | static_cast<uint32_t>(bits) << 28;
+    for (int j = 0; j < n && cabe; ++j) {
+        cabe = larguras[j] >= 0 && larguras[j] < (1 << bits);
+        chave |= uint64_t(larguras[j]) << (bits * j);
+        if (foras)
+            chave |= uint64_t(foras[j] != 0) << (50 + j);
+        forma |= (largos[j] ? 1u : 0u) << j | (barras[j] ? 1u : 0u) << (12 + j);
+    }
+    if (!cabe)
+        return julga();
+    if (foras)
+        chave |= uint64_t(foras[n] != 0) << (50 + n);
+    const uint32_t chaveRegra = static_cast<uint32_t>(numeros[0]) | static_cast<uint32_t>(numeros[1]) << 8 |
+                                static_cast<uint32_t>(numeros[2]) << 16 |
+                                static_cast<uint32_t>(numeros[3]) << 24;
+    thread_local Vereditos vereditos;
+    int veredito = vereditos.Procura(chave, forma, chaveRegra);
+    if (veredito == Vereditos::Desconhecido) {
+        veredito = julga();
+        vereditos.Guarda(chave, forma, chaveRegra, veredito);
+    }
+    return veredito;
+}
+
+}  // namespace
+
+int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
+                       const bool* largos, const bool* barras, int n) {
+    return Guardado(regra, multiplo, linhas, 5, foras, largos, barras, n, [&] {
+        int tocados[11];
+        for (int j = 0; j < n; ++j)
+            tocados[j] = Largura_Tocada(multiplo, linhas[j], barras[j], foras[j] + foras[j + 1]);
+        return (Zbar_Lido(regra, linhas, largos, n) ? 0 : Mal_Lido_Zbar) |
+               (multiplo != 1 && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing : 0) |
+               (multiplo > 0 && !Caractere_Lido(regra, tocados, largos, barras, n) ? Mal_Lido_Tocados : 0);
+    });
+}
+
+bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
+                             const bool* barras, int n) {
+    return Guardado(regra, 0, larguras, 6, nullptr, largos, barras, n,
+                    [&] { return Caractere_Lido(regra, larguras, largos, barras, n) ? 1 : 0; }) != 0;
 }
 
 bool Avulso_Lido(const Regra_Leitura_Barras& regra, int largura, long soma) {

@@ -56,6 +56,10 @@ inline int Largura_Tocada(int multiplo, int linhas, bool barra, int foras) {
 // widths (`largos`: which are wide, `barras`: which are bars), by the kind's rule for zbarimg.
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                     const bool* barras, int n);
+// Caractere_Lido, from a table each thread keeps of the characters it judged (those of ten
+// elements at most, each under 64 pixels wide): the foresight judges many alike.
+bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
+                             const bool* barras, int n);
 // Each reader alone. zbarimg judges each element by its share of the character's width;
 // ZXingReader splits narrow from wide within the character for bars and spaces apart, and
 // `soComLargos` leaves out a kind that has no wide element there (the layout search weighs the
@@ -63,6 +67,22 @@ bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, cons
 // pixels there, render alike).
 bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n);
 bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos = false);
+// How the layout search (Grade_Barras.cpp) judges a whole character of n elements closed along
+// a path: `linhas` holds how many grid steps wide each element renders where pixel centres are
+// sampled, `foras` which of its n + 1 edges lie outside their bars, and renderers that paint
+// every touched pixel are minded at `multiplo` times the grid's resolution (none at 0). Where
+// pixel centres are sampled the grid's resolution stands for its multiples too (each edge near
+// its line renders on the line's double and quadruple there): zbarimg's rule scales with them,
+// ZXingReader's not for a kind with no wide element in the character, whose narrow ones render 1
+// or 2 pixels there and alike at the multiples; so ZXingReader is asked there only where
+// `multiplo` is not 1 (at 1 both kinds of renderer mostly paint the same pixels and the search
+// weighs each element alone). Where every touched pixel is painted, both readers' rules. The
+// readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The
+// verdicts depend on nothing else, and many paths and codes close characters alike: each thread
+// keeps those it judged (a bounded table).
+enum : int { Mal_Lido_Zbar = 1, Mal_Lido_Zxing = 2, Mal_Lido_Tocados = 4 };
+int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
+                       const bool* largos, const bool* barras, int n);
 // Whether zbarimg reads a narrow element outside every whole character (the start or stop of
 // Interleaved 2 of 5) rendered `largura` pixels wide next to a whole character `soma` pixels
 // wide: it judges it by its share of that character, by the character's rule.

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace vestrel;
@@ -221,4 +222,67 @@ TEST(ModeloPixels, LarguraPrevistaEAPintadaPelosDoisRasterizadores) {
                     << "pintadas:  " << Lista(medidas) << "\nprevistas: " << Lista(previstas);
             }
     }
+}
+
+// The search's verdicts on a character come from a table each thread keeps: each must be the one
+// the readers' rules give, whatever the table already holds for the same widths under another
+// rule or multiple, or with other edges outside their bars (a key that left any of them out would
+// hand one character's verdict to another). Characters of both kinds round their own widths, each
+// judged under every rule of its length and every multiple, in turns and twice.
+TEST(ModeloPixels, VereditosGuardadosSaoOsDasRegras) {
+    const Regra_Leitura_Barras dois = Tipo_Codigo_Barras_De(25)->Estrutura.Zbar;
+    const Regra_Leitura_Barras trinta = Tipo_Codigo_Barras_De(39)->Estrutura.Zbar;
+    Regra_Leitura_Barras outra = trinta;  // the same length, another threshold
+    outra.Largo_De += 3;
+    const Regra_Leitura_Barras* regras[] = {&dois, &trinta, &outra};
+    struct Caractere {
+        int N;
+        int Linhas[11], Foras[12];
+        bool Largos[11], Barras[11];
+    };
+    std::mt19937 sorte(53);
+    std::vector<Caractere> caracteres;
+    for (int k = 0; k < 300; ++k) {
+        Caractere c{};
+        c.N = k % 2 ? trinta.Elementos : dois.Elementos;
+        for (int j = 0; j < c.N; ++j) {
+            c.Largos[j] = sorte() % 3 == 0;
+            c.Barras[j] = j % 2 == 0;
+            c.Linhas[j] = (c.Largos[j] ? 5 : 2) + static_cast<int>(sorte() % 3) - 1;
+        }
+        for (int j = 0; j <= c.N; ++j)
+            c.Foras[j] = static_cast<int>(sorte() % 2);
+        caracteres.push_back(c);
+        c.Foras[sorte() % static_cast<unsigned>(c.N + 1)] ^= 1;  // the same widths, one edge moved
+        caracteres.push_back(c);
+    }
+    int julgados = 0, malLidos = 0;
+    for (int volta = 0; volta < 2; ++volta)
+        for (int multiplo = 0; multiplo <= 2; ++multiplo)
+            for (const Regra_Leitura_Barras* regra : regras)
+                for (const Caractere& c : caracteres) {
+                    if (c.N != regra->Elementos)
+                        continue;
+                    const int n = c.N;
+                    int tocados[11];
+                    for (int j = 0; j < n; ++j)
+                        tocados[j] =
+                            Largura_Tocada(multiplo, c.Linhas[j], c.Barras[j], c.Foras[j] + c.Foras[j + 1]);
+                    const int esperado =
+                        (Zbar_Lido(*regra, c.Linhas, c.Largos, n) ? 0 : Mal_Lido_Zbar) |
+                        (multiplo != 1 && !Zxing_Lido(c.Linhas, c.Largos, c.Barras, n, true) ? Mal_Lido_Zxing
+                                                                                             : 0) |
+                        (multiplo > 0 && !Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n)
+                             ? Mal_Lido_Tocados
+                             : 0);
+                    ASSERT_EQ(Caractere_Na_Busca(*regra, multiplo, c.Linhas, c.Foras, c.Largos, c.Barras, n),
+                              esperado);
+                    ASSERT_EQ(Caractere_Lido_Guardado(*regra, tocados, c.Largos, c.Barras, n),
+                              Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n));
+                    ++julgados;
+                    malLidos += esperado != 0 ? 1 : 0;
+                }
+    // Both verdicts occur, or the comparison shows nothing.
+    EXPECT_GT(malLidos, 0);
+    EXPECT_LT(malLidos, julgados);
 }
