@@ -131,6 +131,11 @@ private:
     // Where an object may paint, in card-picture pixels: its box with a margin for pens, frames
     // and rounding. An object whose reach does not meet a code's area paints nothing over it.
     QRectF Alcance_Objeto(const Objeto_Cartao& obj) const;
+    // Whether an object drawn after a code may paint over its bars: `area` is the code's area in
+    // card-picture pixels, `caixa` its design box. An object drawn inside its box (a text, a field,
+    // a code, a picture) covers the code only where the two boxes overlap in design pixels; a line
+    // or a shape, whose pen and outline its box does not bound, where its reach meets the area.
+    bool Pode_Cobrir(const Objeto_Cartao& obj, const QRect& area, const QRect& caixa) const;
     // Draws the object and gives the card-picture pixels of `alcance` it painted (changed, or
     // painted in the colour already there).
     QRegion Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,
