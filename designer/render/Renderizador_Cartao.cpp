@@ -274,10 +274,12 @@ bool Renderizador_Cartao::Desenha_Objetos(QImage& cartao, const Cartao& lado, bo
         Camadas->Atual().Referencia = referencia->Imagem;
         Camadas->Atual().Variavel = referencia->Variavel;
     }
-    // The codes of this card laid as bars so far: their entry in Camadas and their area.
+    // The codes of this card laid as bars so far: their entry in Camadas, their area and their
+    // design box.
     struct Codigo_Desenhado {
         qsizetype Barras;
         QRect Area;
+        QRect Caixa;
     };
     QList<Codigo_Desenhado> codigos;
     for (int i = primeiro; i <= ultimo; ++i) {
@@ -307,7 +309,7 @@ bool Renderizador_Cartao::Desenha_Objetos(QImage& cartao, const Cartao& lado, bo
         QList<qsizetype> tocados;
         if (Objeto_Desenhavel(obj))
             for (qsizetype k = 0; k < codigos.size(); ++k)
-                if (codigos[k].Area.intersects(Alcance_Objeto(obj).toAlignedRect())) {
+                if (Pode_Cobrir(obj, codigos[k].Area, codigos[k].Caixa)) {
                     tocados.append(k);
                     alcance |= codigos[k].Area;
                 }
@@ -331,7 +333,8 @@ bool Renderizador_Cartao::Desenha_Objetos(QImage& cartao, const Cartao& lado, bo
         if (codigo) {
             const QList<Barras_Vetoriais>& barras = Camadas->Atual().Barras;
             if (barras.size() > barrasAntes)
-                codigos.append({barrasAntes, Area_Barras(barras[barrasAntes])});
+                codigos.append(
+                    {barrasAntes, Area_Barras(barras[barrasAntes]), Le_Caixa(obj).Retangulo().normalized()});
         }
     }
     if (Camadas)
@@ -361,6 +364,22 @@ QRectF Renderizador_Cartao::Alcance_Objeto(const Objeto_Cartao& o) const {
                              .adjusted(-margem, -margem, margem, margem);
     return QRectF(caixa.x() * Escala_X, caixa.y() * Escala_Y, caixa.width() * Escala_X,
                   caixa.height() * Escala_Y);
+}
+
+bool Renderizador_Cartao::Pode_Cobrir(const Objeto_Cartao& obj, const QRect& area, const QRect& caixa) const {
+    switch (obj.Tipo) {
+        case Tipo_Objeto::TEXTO:
+        case Tipo_Objeto::CAMPO:
+        case Tipo_Objeto::FOTO:
+        case Tipo_Objeto::IMAGEM:
+        case Tipo_Objeto::LOGO:
+            // Drawn inside its box, which the card picture rounds to whole pixels as it does the
+            // code's: one that only abuts the code's box shares with it at most the card row or
+            // column between them, which is the code's.
+            return Le_Caixa(obj).Retangulo().normalized().intersects(caixa);
+        default:
+            return area.intersects(Alcance_Objeto(obj).toAlignedRect());
+    }
 }
 
 QRegion Renderizador_Cartao::Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj,

@@ -159,6 +159,11 @@ private:
     bool Desenha_Objetos(QImage& cartao, const Cartao& lado, bool verso, const Registro& pessoa,
                          const std::function<bool()>& antesDoObjeto, const Referencia_Lado* referencia,
                          bool sobreReferencia);
+    // Whether an object drawn after a code may paint over its bars: `area` is the code's area in
+    // card-picture pixels, `caixa` its design box. An object drawn inside its box (a text, a field,
+    // a code, a picture) covers the code only where the two boxes overlap in design pixels; a line
+    // or a shape, whose pen and outline its box does not bound, where its reach meets the area.
+    bool Pode_Cobrir(const Objeto_Cartao& obj, const QRect& area, const QRect& caixa) const;
     // Draws the object and gives the card-picture pixels of `alcance` it painted (changed, or
     // painted in the colour already there).
     QRegion Desenha_Pintando(QImage& cartao, const Objeto_Cartao& obj, const Registro& pessoa,

@@ -462,4 +462,71 @@ TEST(CamadasCartao, ObjetoDepoisDoCodigoCobreSoOQuePinta) {
     }
 }
 
+// An object that only abuts a code's box, in design pixels, takes none of its bars, though the
+// card picture rounds both boxes to whole pixels and the two share the card row or column between
+// them: at 2.3 card pixels a design pixel a code 122 design pixels long takes 281 rows from row 46
+// (its box ends at 326.6), and a box that starts where it ends takes row 326 too. The output drew
+// the code's first bar, which lies on that row, cut short there (a gap in the bar that readers
+// counted as two elements more). A box that reaches one design pixel into the code still covers it.
+TEST(CamadasCartao, CaixaQueSoEncostaNoCodigoNaoCortaSuasBarras) {
+    FakeServicos svc;
+    struct Caso {
+        const char* nome;
+        QRect codigo;
+        int16_t orientacao;
+        QRect caixa;  // an opaque white box, drawn after the code
+        bool cobre;
+    };
+    const Caso casos[] = {
+        {"sobe, caixa abaixo do início", QRect(20, 20, 38, 122), Orientacao_Texto::Sobe,
+         QRect(20, 142, 38, 10), false},
+        {"desce, caixa acima do início", QRect(20, 23, 38, 121), Orientacao_Texto::Desce,
+         QRect(20, 14, 38, 9), false},
+        {"deitado, caixa à esquerda do início", QRect(23, 20, 121, 38), Orientacao_Texto::Horizontal,
+         QRect(14, 20, 9, 38), false},
+        {"deitado, caixa à direita do fim", QRect(20, 20, 122, 38), Orientacao_Texto::Horizontal,
+         QRect(142, 20, 10, 38), false},
+        {"sobe, caixa que entra um pixel", QRect(20, 20, 38, 122), Orientacao_Texto::Sobe,
+         QRect(20, 141, 38, 10), true},
+    };
+    QImage cinza(700, 450, QImage::Format_RGB32);
+    cinza.fill(QColor(128, 128, 128));
+    const Registro_Mapa pessoa({{QStringLiteral("numero"), Numero}});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Objeto_Cartao caixa = Texto_Numero(caso.caixa, false);
+        caixa.Tipo = Tipo_Objeto::TEXTO;
+        caixa.Texto.clear();
+        Cartao lado;
+        lado.Acrescenta_Objeto(Codigo(Tipo_Barras::I2x5, caso.codigo, caso.orientacao));
+        lado.Acrescenta_Objeto(caixa);
+        Renderizador_Cartao r;
+        Camadas_Cartao camadas;
+        r.Camadas = &camadas;
+        r.Escala_X = r.Escala_Y = 2.3;
+        r.Inicio_Execucao(1);
+        QImage cartao = Renderizador_Cartao::Nova_Imagem_Cartao(700, 450);
+        ASSERT_TRUE(r.Desenha_Lado(cartao, lado, false, true, pessoa));
+        const Camadas_Lado entrada = camadas.Retira(cartao);
+        ASSERT_EQ(entrada.Barras.size(), 1);
+        const Barras_Vetoriais& b = entrada.Barras.first();
+        // The box alone over a grey card paints white pixels in the code's area: the row or
+        // column the two share.
+        const QRect area = Area_Barras(b);
+        Cartao so;
+        so.Fundo = cinza;
+        so.Acrescenta_Objeto(caixa);
+        Renderizador_Cartao semCamadas;
+        semCamadas.Escala_X = semCamadas.Escala_Y = 2.3;
+        QImage sobreCinza = Renderizador_Cartao::Nova_Imagem_Cartao(700, 450);
+        ASSERT_TRUE(semCamadas.Desenha_Lado(sobreCinza, so, false, false, pessoa));
+        int brancos = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                brancos += (sobreCinza.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        EXPECT_GT(brancos, 0);
+        EXPECT_EQ(!b.Coberto.isEmpty(), caso.cobre) << brancos << " pixels da caixa na área do código";
+    }
+}
+
 }  // namespace
