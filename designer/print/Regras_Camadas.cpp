@@ -7,29 +7,45 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vestrel {
 
 namespace {
 
-// Two pixels at a time, their colours only (not the unused alpha byte).
-constexpr uint64_t Cores_Do_Par = 0x00FFFFFF00FFFFFFull;
+// Whether any of 16 pixels differs in its colour (not in its unused alpha byte).
+constexpr int Pixels_Bloco = 16;
+#if defined(__SSE2__)
+inline bool Bloco_Difere(const QRgb* a, const QRgb* b) {
+    auto x = [&](int k) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)));
+    };
+    const __m128i d = _mm_and_si128(_mm_or_si128(_mm_or_si128(x(0), x(4)), _mm_or_si128(x(8), x(12))),
+                                    _mm_set1_epi32(0x00FFFFFF));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) != 0xFFFF;
+}
+#else
 inline uint64_t Par(const QRgb* p) {
     uint64_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline bool Bloco_Difere(const QRgb* a, const QRgb* b) {  // 8 pixels
-    return (((Par(a) ^ Par(b)) | (Par(a + 2) ^ Par(b + 2)) | (Par(a + 4) ^ Par(b + 4)) |
-             (Par(a + 6) ^ Par(b + 6))) &
-            Cores_Do_Par) != 0;
+inline bool Bloco_Difere(const QRgb* a, const QRgb* b) {
+    uint64_t d = 0;
+    for (int k = 0; k < Pixels_Bloco; k += 2)
+        d |= Par(a + k) ^ Par(b + k);
+    return (d & 0x00FFFFFF00FFFFFFull) != 0;
 }
+#endif
 inline bool Pixel_Difere(const QRgb* a, const QRgb* b, int x) {
     return ((a[x] ^ b[x]) & 0xFFFFFFu) != 0;
 }
-constexpr int Pixels_Bloco = 8;
 
 // The first (from the left) and the last pixel of a[0, n) whose colour differs from b's, or -1:
-// blocks of 8 pixels whose colours are all equal are passed over at once, the block that differs
+// blocks of 16 pixels whose colours are all equal are passed over at once, the block that differs
 // (and the few pixels the blocks leave at the end) looked at pixel by pixel.
 int Primeira_Diferenca(const QRgb* a, const QRgb* b, int n) {
     int x = 0;
