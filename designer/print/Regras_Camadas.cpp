@@ -3,7 +3,6 @@
 #include "designer/print/Grade_Barras.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -78,21 +77,7 @@ QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
     char* d = bytes.data();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* linha = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y)) + r.left();
-        int x = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            // Four pixels at a time, as three words of their bytes.
-            for (; x + 4 <= r.width(); x += 4) {
-                const QRgb p0 = linha[x], p1 = linha[x + 1], p2 = linha[x + 2], p3 = linha[x + 3];
-                auto rgb = [](QRgb p) {  // the bytes red, green, blue as the low three of a word
-                    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-                };
-                const uint32_t a = rgb(p0), b = rgb(p1), c = rgb(p2), e = rgb(p3);
-                const uint32_t palavras[3] = {a | (b << 24), (b >> 8) | (c << 16), (c >> 16) | (e << 8)};
-                std::memcpy(d, palavras, sizeof palavras);
-                d += sizeof palavras;
-            }
-        }
-        for (; x < r.width(); ++x) {
+        for (int x = 0; x < r.width(); ++x) {
             *d++ = static_cast<char>(qRed(linha[x]));
             *d++ = static_cast<char>(qGreen(linha[x]));
             *d++ = static_cast<char>(qBlue(linha[x]));
