@@ -7,7 +7,66 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vestrel {
+
+namespace {
+
+// Whether any of 16 pixels differs in its colour (not in its unused alpha byte).
+constexpr int Pixels_Bloco = 16;
+#if defined(__SSE2__)
+inline bool Bloco_Difere(const QRgb* a, const QRgb* b) {
+    auto x = [&](int k) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)));
+    };
+    const __m128i d = _mm_and_si128(_mm_or_si128(_mm_or_si128(x(0), x(4)), _mm_or_si128(x(8), x(12))),
+                                    _mm_set1_epi32(0x00FFFFFF));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) != 0xFFFF;
+}
+#else
+inline uint64_t Par(const QRgb* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline bool Bloco_Difere(const QRgb* a, const QRgb* b) {
+    uint64_t d = 0;
+    for (int k = 0; k < Pixels_Bloco; k += 2)
+        d |= Par(a + k) ^ Par(b + k);
+    return (d & 0x00FFFFFF00FFFFFFull) != 0;
+}
+#endif
+inline bool Pixel_Difere(const QRgb* a, const QRgb* b, int x) {
+    return ((a[x] ^ b[x]) & 0xFFFFFFu) != 0;
+}
+
+// The first (from the left) and the last pixel of a[0, n) whose colour differs from b's, or -1:
+// blocks of 16 pixels whose colours are all equal are passed over at once, the block that differs
+// (and the few pixels the blocks leave at the end) looked at pixel by pixel.
+int Primeira_Diferenca(const QRgb* a, const QRgb* b, int n) {
+    int x = 0;
+    while (x + Pixels_Bloco <= n && !Bloco_Difere(a + x, b + x))
+        x += Pixels_Bloco;
+    for (; x < n; ++x)
+        if (Pixel_Difere(a, b, x))
+            return x;
+    return -1;
+}
+int Ultima_Diferenca(const QRgb* a, const QRgb* b, int n) {
+    int x = n;
+    while (x >= Pixels_Bloco && !Bloco_Difere(a + x - Pixels_Bloco, b + x - Pixels_Bloco))
+        x -= Pixels_Bloco;
+    for (--x; x >= 0; --x)
+        if (Pixel_Difere(a, b, x))
+            return x;
+    return -1;
+}
+
+}  // namespace
 
 QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
     const QImage rgb32 = imagem.format() == QImage::Format_RGB32 || imagem.format() == QImage::Format_ARGB32
@@ -113,9 +172,6 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
             }
         pedacos.swap(novos);
     };
-    auto difere = [](const QRgb* a, const Pedaco& p, int x) {
-        return ((a[x] ^ p.Base[x - p.Desloca]) & 0xFFFFFFu) != 0;
-    };
 
     // The first and last differing pixel of each row.
     thread_local std::vector<int> inicio, fim;
@@ -134,46 +190,22 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
         monta(y, base);
         if (variavel)
             recorta(y);
-        bool igual = true;
-        for (const Pedaco& p : pedacos)
-            if (memcmp(a + p.De, p.Base + (p.De - p.Desloca), static_cast<size_t>(p.Ate - p.De) * 4) != 0) {
-                igual = false;
-                break;
-            }
-        if (igual)
-            continue;
-        // Runs of pixels whose bytes are all equal are passed over a block at a time; a block
-        // that differs is looked at pixel by pixel.
-        constexpr int Bloco = 16;
-        auto mesmosBytes = [&](const Pedaco& p, int de, int ate) {
-            return memcmp(a + de, p.Base + (de - p.Desloca), static_cast<size_t>(ate - de) * 4) == 0;
-        };
+        // The first differing pixel from the left, then the last from the right: rows that do not
+        // differ (or only in the unused alpha byte) are passed over in the first scan.
         int i = -1;
-        for (auto p = pedacos.begin(); p != pedacos.end() && i < 0; ++p)
-            for (int x0 = p->De; x0 < p->Ate && i < 0; x0 += Bloco) {
-                const int x1 = std::min(x0 + Bloco, p->Ate);
-                if (mesmosBytes(*p, x0, x1))
-                    continue;
-                for (int x = x0; x < x1; ++x)
-                    if (difere(a, *p, x)) {
-                        i = x;
-                        break;
-                    }
-            }
+        for (auto p = pedacos.begin(); p != pedacos.end() && i < 0; ++p) {
+            const int k = Primeira_Diferenca(a + p->De, p->Base + (p->De - p->Desloca), p->Ate - p->De);
+            if (k >= 0)
+                i = p->De + k;
+        }
         if (i < 0)
-            continue;  // only the unused alpha byte differs
+            continue;
         int f = -1;
-        for (auto p = pedacos.rbegin(); p != pedacos.rend() && f < 0; ++p)
-            for (int x1 = p->Ate; x1 > p->De && f < 0; x1 -= Bloco) {
-                const int x0 = std::max(x1 - Bloco, p->De);
-                if (mesmosBytes(*p, x0, x1))
-                    continue;
-                for (int x = x1 - 1; x >= x0; --x)
-                    if (difere(a, *p, x)) {
-                        f = x;
-                        break;
-                    }
-            }
+        for (auto p = pedacos.rbegin(); p != pedacos.rend() && f < 0; ++p) {
+            const int k = Ultima_Diferenca(a + p->De, p->Base + (p->De - p->Desloca), p->Ate - p->De);
+            if (k >= 0)
+                f = p->De + k;
+        }
         inicio[y] = i;
         fim[y] = f;
     }

@@ -2,6 +2,8 @@
 
 #include "core/Numeros.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -142,27 +144,52 @@ void Desenha_Elementos(const QList<Elemento_Barras>& elementos, QImage& alvo, do
     const int y1 = static_cast<int>(Arredonda(y + altura));
     // Elements of one colour that follow each other edge to edge are filled as one box: the same
     // pixels, one pass over the rows.
-    int de = 0, ate = 0;
-    uint32_t cor = 0;
-    bool aberta = false;
+    struct Caixa {
+        int De, Ate;
+        uint32_t Cor;
+    };
+    QVarLengthArray<Caixa, 128> caixas;
     for (const Elemento_Barras& e : elementos) {
         const int x0 = static_cast<int>(Arredonda(e.X));
         const int x1 = static_cast<int>(Arredonda(e.X + e.Largura));
         if (x1 <= x0)
             continue;  // paints nothing
-        if (aberta && e.Cor == cor && x0 == ate) {
-            ate = x1;
+        if (!caixas.isEmpty() && e.Cor == caixas.back().Cor && x0 == caixas.back().Ate) {
+            caixas.back().Ate = x1;
             continue;
         }
-        if (aberta)
-            Preenche_Retangulo(alvo, de, y0, ate, y1, cor);
-        de = x0;
-        ate = x1;
-        cor = e.Cor;
-        aberta = true;
+        caixas.append({x0, x1, e.Cor});
     }
-    if (aberta)
-        Preenche_Retangulo(alvo, de, y0, ate, y1, cor);
+    // Every box spans the same rows: on a 32-bit picture the first row is filled and its painted
+    // columns copied to the others (the pixels no box paints keep what lay there).
+    const int r0 = std::max(y0, 0), r1 = std::min(y1, alvo.height());
+    const bool copia =
+        r1 - r0 > 1 && (alvo.format() == QImage::Format_RGB32 || alvo.format() == QImage::Format_ARGB32 ||
+                        alvo.format() == QImage::Format_ARGB32_Premultiplied);
+    for (const Caixa& c : caixas)
+        Preenche_Retangulo(alvo, c.De, y0, c.Ate, copia ? r0 + 1 : y1, c.Cor);
+    if (!copia)
+        return;
+    QVarLengthArray<std::pair<int, int>, 128> colunas;
+    for (const Caixa& c : caixas) {
+        const int de = std::max(c.De, 0), ate = std::min(c.Ate, alvo.width());
+        if (de < ate)
+            colunas.append({de, ate});
+    }
+    std::sort(colunas.begin(), colunas.end());
+    QVarLengthArray<std::pair<int, int>, 128> juntas;
+    for (const auto& c : colunas) {
+        if (!juntas.isEmpty() && c.first <= juntas.back().second)
+            juntas.back().second = std::max(juntas.back().second, c.second);
+        else
+            juntas.append(c);
+    }
+    uchar* const base = alvo.bits();
+    const qsizetype bpl = alvo.bytesPerLine();
+    const uchar* primeira = base + r0 * bpl;
+    for (int j = r0 + 1; j < r1; ++j)
+        for (const auto& [de, ate] : juntas)
+            std::memcpy(base + j * bpl + de * 4, primeira + de * 4, static_cast<size_t>(ate - de) * 4);
 }
 
 void Desenha_Codigo39(const QString& texto, QImage& alvo, double x, double y, double altura,

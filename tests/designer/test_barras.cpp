@@ -192,8 +192,9 @@ Objeto_Cartao Barras(int16_t funcao, int16_t digitos, int16_t tipoDigito, int16_
 }
 
 // Elements of one colour edge to edge are filled as one box: the same pixels as filling each
-// element in turn, with empty and backwards elements, colours that come back, and elements past
-// either end of the picture.
+// element in turn, with empty and backwards elements, colours that come back, elements past
+// either end of the picture and rows past its top and bottom, over a picture no row of which is
+// another's.
 TEST(Barras, ElementosDeUmaCorPintadosComoUmaCaixa) {
     const QList<double> larguras = {0.6, 1.4, 0.0, 2.5, -1.0, 0.5, 3.2, 1.0, 0.49, 0.51, 2.0, 7.3, 1.7};
     const QList<uint32_t> cores = {0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x0000FF, 0x0000FF, 0xFFFFFF,
@@ -205,16 +206,21 @@ TEST(Barras, ElementosDeUmaCorPintadosComoUmaCaixa) {
             elementos.append({x, larguras[k], cores[k], k % 2 == 0});
             x += larguras[k];
         }
-        for (int largura : {12, 30}) {
-            QImage esperado(largura, 6, QImage::Format_RGB32);
-            esperado.fill(0xFF808080u);
-            QImage desenhado = esperado;
-            for (const Elemento_Barras& e : std::as_const(elementos))
-                Preenche_Retangulo(esperado, static_cast<int>(Arredonda(e.X)), 1,
-                                   static_cast<int>(Arredonda(e.X + e.Largura)), 5, e.Cor);
-            Desenha_Elementos(elementos, desenhado, 1, 4);
-            EXPECT_EQ(desenhado, esperado) << inicio << " " << largura;
-        }
+        // What lay under the code differs from pixel to pixel (no row a copy of another), and the
+        // code's rows inside the picture, past its top, past its bottom, one row, none.
+        for (int largura : {12, 30})
+            for (const auto& [y, altura] : {std::pair{1, 4}, {-2, 5}, {4, 5}, {3, 1}, {7, 2}}) {
+                QImage esperado(largura, 6, QImage::Format_RGB32);
+                for (int j = 0; j < esperado.height(); ++j)
+                    for (int i = 0; i < largura; ++i)
+                        esperado.setPixel(i, j, qRgb(i * 7, j * 40, (i * j) % 256));
+                QImage desenhado = esperado;
+                for (const Elemento_Barras& e : std::as_const(elementos))
+                    Preenche_Retangulo(esperado, static_cast<int>(Arredonda(e.X)), y,
+                                       static_cast<int>(Arredonda(e.X + e.Largura)), y + altura, e.Cor);
+                Desenha_Elementos(elementos, desenhado, y, altura);
+                EXPECT_EQ(desenhado, esperado) << inicio << " " << largura << " " << y << " " << altura;
+            }
     }
 }
 

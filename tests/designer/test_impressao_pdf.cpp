@@ -237,86 +237,92 @@ Barras_Vetoriais Codigo_Em(int16_t orientacao, double fina = 0.3, double grossa 
 // overlapping each other and the card's edges, alpha-only differences, no reference (the page's
 // white) and a reference of another size.
 TEST(SaidaPdfCartao, DiferencasComoPixelAPixel) {
-    const int W = 100, H = 40;
-    auto esperadas = [&](const QImage& cartao, const QImage& referencia, const QList<Foto_Camada>& fotos) {
-        const bool branca = referencia.isNull();
-        const bool comparavel = branca || referencia.size() == cartao.size();
-        std::vector<int> inicio(H, -1), fim(H, -1);
-        for (int y = 0; y < H; ++y) {
-            std::vector<QRgb> linha(W, 0xFFFFFFFFu);
-            if (!branca && comparavel)
+    const int H = 40;
+    // Rows a whole number of blocks of pixels wide and not, and one shorter than a block.
+    for (const int W : {100, 101, 13}) {
+        auto esperadas = [&](const QImage& cartao, const QImage& referencia,
+                             const QList<Foto_Camada>& fotos) {
+            const bool branca = referencia.isNull();
+            const bool comparavel = branca || referencia.size() == cartao.size();
+            std::vector<int> inicio(H, -1), fim(H, -1);
+            for (int y = 0; y < H; ++y) {
+                std::vector<QRgb> linha(W, 0xFFFFFFFFu);
+                if (!branca && comparavel)
+                    for (int x = 0; x < W; ++x)
+                        linha[x] = referencia.pixel(x, y);
+                for (const Foto_Camada& f : fotos)
+                    for (int x = 0; x < W; ++x)
+                        if (f.Alvo.contains(x, y))
+                            linha[x] = f.Imagem.pixel(x - f.Alvo.left(), y - f.Alvo.top());
                 for (int x = 0; x < W; ++x)
-                    linha[x] = referencia.pixel(x, y);
-            for (const Foto_Camada& f : fotos)
-                for (int x = 0; x < W; ++x)
-                    if (f.Alvo.contains(x, y))
-                        linha[x] = f.Imagem.pixel(x - f.Alvo.left(), y - f.Alvo.top());
-            for (int x = 0; x < W; ++x)
-                if (!comparavel || ((cartao.pixel(x, y) ^ linha[x]) & 0xFFFFFFu) != 0) {
-                    if (inicio[y] < 0)
-                        inicio[y] = x;
-                    fim[y] = x;
-                }
-        }
-        QList<QRect> caixas;
-        for (int y = 0; y < H;) {
-            if (inicio[y] < 0) {
-                ++y;
-                continue;
+                    if (!comparavel || ((cartao.pixel(x, y) ^ linha[x]) & 0xFFFFFFu) != 0) {
+                        if (inicio[y] < 0)
+                            inicio[y] = x;
+                        fim[y] = x;
+                    }
             }
-            int x0 = inicio[y], x1 = fim[y], ultima = y;
-            for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
-                if (inicio[k] >= 0) {
-                    x0 = std::min(x0, inicio[k]);
-                    x1 = std::max(x1, fim[k]);
-                    ultima = k;
+            QList<QRect> caixas;
+            for (int y = 0; y < H;) {
+                if (inicio[y] < 0) {
+                    ++y;
+                    continue;
                 }
-            caixas.append(QRect(
-                QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
-                QPoint(std::min(W - 1, x1 + Borda_Diferenca), std::min(H - 1, ultima + Borda_Diferenca))));
-            y = ultima + 1;
-        }
-        return caixas;
-    };
-    QImage referencia(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            referencia.setPixel(x, y, qRgb(x * 2, y * 5, (x * y) % 256));
-    auto foto = [](QRect alvo, QRgb cor) {
-        QImage f(alvo.size(), QImage::Format_RGB32);
-        for (int y = 0; y < f.height(); ++y)
-            for (int x = 0; x < f.width(); ++x)
-                f.setPixel(x, y, cor ^ QRgb(x * 3 + y));
-        return Foto_Camada{f, alvo};
-    };
-    const QList<Foto_Camada> fotos = {foto(QRect(20, 5, 30, 20), 0xFF102030),
-                                      foto(QRect(40, 10, 70, 12), 0xFF405060),
-                                      foto(QRect(-5, 30, 10, 15), 0xFF708090)};
-    for (int caso = 0; caso < 12; ++caso) {
-        // The card: the reference with the photos laid over it, then its own pixels here and there.
-        QImage cartao = referencia.copy();
-        {
-            QPainter p(&cartao);
-            for (const Foto_Camada& f : fotos)
-                p.drawImage(f.Alvo.topLeft(), f.Imagem);
-        }
-        const int colunas[] = {0, 1, 15, 16, 17, 31, 32, 47, 49, 50, 63, 64, 65, 98, 99};
-        for (int k = 0; k < 3 + caso; ++k) {
-            const int x = colunas[(k * 7 + caso) % std::size(colunas)];
-            const int y = (k * 11 + caso * 3) % H;
-            QRgb& pixel = reinterpret_cast<QRgb*>(cartao.scanLine(y))[x];
-            pixel ^= k % 4 == 3 ? 0xFF000000u : 0x00010000u;  // every fourth only in the alpha byte
-        }
-        const QList<Foto_Camada> comFotos = caso % 3 == 2 ? QList<Foto_Camada>{} : fotos;
-        for (const QImage& ref : {referencia, QImage(), referencia.copy(0, 0, W - 1, H)}) {
-            const QList<Diferenca_Cartao> faixas =
-                Diferencas_Da_Referencia(cartao, ref, ref.isNull() ? QList<Foto_Camada>{} : comFotos);
-            const QList<QRect> caixas =
-                esperadas(cartao, ref, ref.isNull() ? QList<Foto_Camada>{} : comFotos);
-            ASSERT_EQ(faixas.size(), caixas.size()) << caso;
-            for (qsizetype i = 0; i < faixas.size(); ++i) {
-                EXPECT_EQ(faixas[i].Retangulo, caixas[i]) << caso;
-                EXPECT_EQ(faixas[i].Rgb, Bytes_Rgb(cartao, caixas[i])) << caso;
+                int x0 = inicio[y], x1 = fim[y], ultima = y;
+                for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
+                    if (inicio[k] >= 0) {
+                        x0 = std::min(x0, inicio[k]);
+                        x1 = std::max(x1, fim[k]);
+                        ultima = k;
+                    }
+                caixas.append(
+                    QRect(QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
+                          QPoint(std::min(W - 1, x1 + Borda_Diferenca),
+                                 std::min(H - 1, ultima + Borda_Diferenca))));
+                y = ultima + 1;
+            }
+            return caixas;
+        };
+        QImage referencia(W, H, QImage::Format_RGB32);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                referencia.setPixel(x, y, qRgb(x * 2, y * 5, (x * y) % 256));
+        auto foto = [](QRect alvo, QRgb cor) {
+            QImage f(alvo.size(), QImage::Format_RGB32);
+            for (int y = 0; y < f.height(); ++y)
+                for (int x = 0; x < f.width(); ++x)
+                    f.setPixel(x, y, cor ^ QRgb(x * 3 + y));
+            return Foto_Camada{f, alvo};
+        };
+        const QList<Foto_Camada> fotos = {foto(QRect(20, 5, 30, 20), 0xFF102030),
+                                          foto(QRect(40, 10, 70, 12), 0xFF405060),
+                                          foto(QRect(-5, 30, 10, 15), 0xFF708090)};
+        for (int caso = 0; caso < 12; ++caso) {
+            // The card: the reference with the photos laid over it, then its own pixels here and there.
+            QImage cartao = referencia.copy();
+            {
+                QPainter p(&cartao);
+                for (const Foto_Camada& f : fotos)
+                    p.drawImage(f.Alvo.topLeft(), f.Imagem);
+            }
+            const int colunas[] = {0,  1,  6,  7,  8,  9,  15, 16, 17, 23, 24, 31,
+                                   32, 47, 49, 50, 63, 64, 65, 91, 92, 98, 99, 100};
+            for (int k = 0; k < 3 + caso; ++k) {
+                const int x = colunas[(k * 7 + caso) % std::size(colunas)] % W;
+                const int y = (k * 11 + caso * 3) % H;
+                QRgb& pixel = reinterpret_cast<QRgb*>(cartao.scanLine(y))[x];
+                pixel ^= k % 4 == 3 ? 0xFF000000u : 0x00010000u;  // every fourth only in the alpha byte
+            }
+            const QList<Foto_Camada> comFotos = caso % 3 == 2 ? QList<Foto_Camada>{} : fotos;
+            for (const QImage& ref : {referencia, QImage(), referencia.copy(0, 0, W - 1, H)}) {
+                const QList<Diferenca_Cartao> faixas =
+                    Diferencas_Da_Referencia(cartao, ref, ref.isNull() ? QList<Foto_Camada>{} : comFotos);
+                const QList<QRect> caixas =
+                    esperadas(cartao, ref, ref.isNull() ? QList<Foto_Camada>{} : comFotos);
+                ASSERT_EQ(faixas.size(), caixas.size()) << W << " " << caso;
+                for (qsizetype i = 0; i < faixas.size(); ++i) {
+                    EXPECT_EQ(faixas[i].Retangulo, caixas[i]) << W << " " << caso;
+                    EXPECT_EQ(faixas[i].Rgb, Bytes_Rgb(cartao, caixas[i])) << W << " " << caso;
+                }
             }
         }
     }
