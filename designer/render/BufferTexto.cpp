@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "designer/model/Vistas_Objeto.h"
+#include "designer/render/DesenhoBarras.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -355,6 +356,29 @@ void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Obj
             Copia_Pixels(origem, destino, transparente, bomba, Mapa_Pixels{a + H - 1, 0, -1, b, 1, 0});
             break;
     }
+}
+
+void Completa_Caixa2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
+                     double Yp, double Escala_X, double Escala_Y) {
+    const Aparencia_Texto aparencia = Le_Aparencia(obj);
+    if (aparencia.Orientacao < Orientacao_Texto::Horizontal || aparencia.Orientacao > Orientacao_Texto::Desce)
+        return;
+    if (aparencia.Fundo_Transparente && (Buffer_Texto::Cor_Fundo & 0xFFFFFFu) == 0xFFFFFFu)
+        return;
+    // Where the buffer lies on the card (turned, its width runs down the card).
+    const bool deitado = aparencia.Orientacao == Orientacao_Texto::Horizontal;
+    const int a = static_cast<int>(std::floor(Xp));
+    const int b = static_cast<int>(std::floor(Yp));
+    const int w = deitado ? buffer.Largura() : buffer.Altura();
+    const int h = deitado ? buffer.Altura() : buffer.Largura();
+    // The last whole pixels of the box: those that end before its edge.
+    const Caixa_Objeto caixa = Le_Caixa(obj);
+    const int fimX = static_cast<int>(std::floor(Xp + caixa.Largura * Escala_X));
+    const int fimY = static_cast<int>(std::floor(Yp + caixa.Altura * Escala_Y));
+    if (fimX > a + w)
+        Preenche_Retangulo(destino, a + w, b, fimX, std::max(b + h, fimY), Buffer_Texto::Cor_Fundo);
+    if (fimY > b + h)
+        Preenche_Retangulo(destino, a, b + h, a + w, fimY, Buffer_Texto::Cor_Fundo);
 }
 
 void Desenha_Moldura(QImage& destino, const Objeto_Cartao& obj, double Xo, double Yo, double Escala_X,

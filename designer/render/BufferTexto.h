@@ -131,6 +131,14 @@ void Vertical_Horizontal(const Buffer_Texto& buffer, QImage& caixa, int16_t Orie
 void Vertical_Horizontal2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
                           double Yp, const Bomba_Eventos& bomba);
 
+// The card pixels the object's box holds wholly past the buffer Vertical_Horizontal2 put at (Xp, Yp),
+// filled as the buffer's blank (left alone with Fundo_Transparente, whose blank is not copied). The
+// buffer lies at the floor of the box's place with its size rounded, so a box whose end falls
+// within a pixel may hold one more row or column, the last wholly its own: left unpainted, it
+// showed what lay under the box between it and the object after it.
+void Completa_Caixa2(const Buffer_Texto& buffer, QImage& destino, const Objeto_Cartao& obj, double Xp,
+                     double Yp, double Escala_X, double Escala_Y);
+
 // Outline of a FORMAS object on the card picture at (Xo, Yo): its size quantised to whole
 // millimetres of the scaled design, corners by Tipo_Moldura (1 square, 2 0.2 x height, 3/4/5 10,
 // 20 and 30 pixels), pen Espessura pixels in Cor_Linha; the inside stays untouched.

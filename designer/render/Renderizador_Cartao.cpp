@@ -681,6 +681,7 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
         tipo->Desenha(texto, buffer_.Imagem(), 0, 0, buffer_.Altura(), barras.Cor_Barra, barras.Cor_Espaco,
                       barraGrossa, barraFina, espacoGrosso, espacoFino);
         Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+        Completa_Caixa2(buffer_, cartao, obj, Xo, Yo, Escala_X, Escala_Y);
         return;
     }
     // The output draws the bars: the card picture gets the code's area in the space colour
@@ -693,6 +694,9 @@ void Renderizador_Cartao::Desenha_Barras(QImage& cartao, const Objeto_Cartao& ob
             e.Cor = barras.Cor_Espaco;
     Desenha_Elementos(fundo, buffer_.Imagem(), 0, buffer_.Altura());
     Vertical_Horizontal2(buffer_, cartao, obj, Xo, Yo, Bomba);
+    // The rows or columns of the box past the buffer hold no bar (the output cuts the code at the
+    // buffer's end): the box's own quiet zone, up to its edge.
+    Completa_Caixa2(buffer_, cartao, obj, Xo, Yo, Escala_X, Escala_Y);
     const Aparencia_Texto aparencia = Le_Aparencia(obj);
     if (aparencia.Fundo_Transparente && (barras.Cor_Barra & 0xFFFFFF) == 0xFFFFFF)
         return;  // white bars of a transparent box are not copied

@@ -529,4 +529,76 @@ TEST(CamadasCartao, CaixaQueSoEncostaNoCodigoNaoCortaSuasBarras) {
     }
 }
 
+// The card rows or columns a code's box holds wholly past its buffer are the box's, up to the
+// edge where the box after it starts: at 2.3 card pixels a design pixel a code from design pixel
+// 23 to 144 holds card pixels 52.9 to 331.2, its buffer (at the floor of its place, its size
+// rounded) takes 278 of them, from 52 to 329, and the box after it starts at 331. Pixel 330 showed
+// what lay under the code (a line of the background 5 pixels before a turned code's start bar,
+// where a reader wants a quiet zone); it is now blank, in the preview's picture and in the one
+// the output lays its bars over. A transparent code's blank leaves what lies under it.
+TEST(CamadasCartao, LinhaEntreCodigoECaixaSeguinteEDoCodigo) {
+    FakeServicos svc;
+    struct Caso {
+        const char* nome;
+        QRect codigo;
+        int16_t orientacao;
+        QRect caixa;  // an opaque white box, drawn after the code from where the code's box ends
+        bool transparente;
+        QRect linha;  // card pixels between the code's buffer and the box: what the test reads
+        bool branca;
+    };
+    const Caso casos[] = {
+        {"sobe, caixa abaixo do início", QRect(20, 23, 38, 121), Orientacao_Texto::Sobe,
+         QRect(20, 144, 38, 10), false, QRect(46, 330, 87, 1), true},
+        {"desce, caixa abaixo do fim", QRect(20, 23, 38, 121), Orientacao_Texto::Desce,
+         QRect(20, 144, 38, 10), false, QRect(46, 330, 87, 1), true},
+        {"deitado, caixa à direita do fim", QRect(23, 20, 121, 38), Orientacao_Texto::Horizontal,
+         QRect(144, 20, 10, 38), false, QRect(330, 46, 1, 87), true},
+        {"sobe, código transparente", QRect(20, 23, 38, 121), Orientacao_Texto::Sobe, QRect(20, 144, 38, 10),
+         true, QRect(46, 330, 87, 1), false},
+    };
+    QImage cinza(700, 450, QImage::Format_RGB32);
+    cinza.fill(QColor(128, 128, 128));
+    const Registro_Mapa pessoa({{QStringLiteral("numero"), Numero}});
+    for (const Caso& caso : casos)
+        for (const bool vetorial : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (vetorial ? ", barras da saída" : ", prévia"));
+            Objeto_Cartao codigo = Codigo(Tipo_Barras::I2x5, caso.codigo, caso.orientacao);
+            codigo.Fundo_Transparente = caso.transparente ? 1 : 0;
+            Objeto_Cartao caixa = Texto_Numero(caso.caixa, false);
+            caixa.Tipo = Tipo_Objeto::TEXTO;
+            caixa.Texto.clear();
+            Cartao lado;
+            lado.Fundo = cinza;
+            lado.Acrescenta_Objeto(codigo);
+            lado.Acrescenta_Objeto(caixa);
+            Renderizador_Cartao r;
+            Camadas_Cartao camadas;
+            if (vetorial)
+                r.Camadas = &camadas;
+            r.Escala_X = r.Escala_Y = 2.3;
+            r.Inicio_Execucao(1);
+            QImage cartao = Renderizador_Cartao::Nova_Imagem_Cartao(700, 450);
+            ASSERT_TRUE(r.Desenha_Lado(cartao, lado, false, false, pessoa));
+            if (vetorial) {
+                const Camadas_Lado entrada = camadas.Retira(cartao);
+                ASSERT_EQ(entrada.Barras.size(), 1);
+            }
+            // The box after the code paints its first pixel, the code the one before the line.
+            const QPoint depois =
+                caso.linha.topLeft() + (caso.linha.width() == 1 ? QPoint(1, 0) : QPoint(0, 1));
+            EXPECT_EQ(cartao.pixel(depois) & 0xFFFFFF, 0xFFFFFFu);
+            int brancos = 0, cinzas = 0;
+            for (int y = caso.linha.top(); y <= caso.linha.bottom(); ++y)
+                for (int x = caso.linha.left(); x <= caso.linha.right(); ++x) {
+                    const QRgb p = cartao.pixel(x, y) & 0xFFFFFF;
+                    brancos += p == 0xFFFFFF;
+                    cinzas += p == 0x808080;
+                }
+            const int todos = caso.linha.width() * caso.linha.height();
+            EXPECT_EQ(brancos, caso.branca ? todos : 0) << cinzas << " pixels do fundo";
+            EXPECT_EQ(cinzas, caso.branca ? 0 : todos);
+        }
+}
+
 }  // namespace
