@@ -363,8 +363,8 @@ void Completa_Caixa2(const Buffer_Texto& buffer, QImage& destino, const Objeto_C
     const Aparencia_Texto aparencia = Le_Aparencia(obj);
     if (aparencia.Orientacao < Orientacao_Texto::Horizontal || aparencia.Orientacao > Orientacao_Texto::Desce)
         return;
-    if (aparencia.Fundo_Transparente && (Buffer_Texto::Cor_Fundo & 0xFFFFFFu) == 0xFFFFFFu)
-        return;
+    if (aparencia.Fundo_Transparente)
+        return;  // the blank is white, which a transparent box does not copy
     // Where the buffer lies on the card (turned, its width runs down the card).
     const bool deitado = aparencia.Orientacao == Orientacao_Texto::Horizontal;
     const int a = static_cast<int>(std::floor(Xp));
