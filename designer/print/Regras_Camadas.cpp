@@ -86,6 +86,29 @@ QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte) {
     return bytes;
 }
 
+QList<QRect> Caixas_Das_Faixas(const std::vector<int>& inicio, const std::vector<int>& fim, int largura) {
+    const int H = static_cast<int>(std::min(inicio.size(), fim.size()));
+    QList<QRect> caixas;
+    for (int y = 0; y < H;) {
+        if (inicio[y] < 0) {
+            ++y;
+            continue;
+        }
+        int x0 = inicio[y], x1 = fim[y], ultima = y;
+        for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
+            if (inicio[k] >= 0) {
+                x0 = std::min(x0, inicio[k]);
+                x1 = std::max(x1, fim[k]);
+                ultima = k;
+            }
+        caixas.append(QRect(
+            QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
+            QPoint(std::min(largura - 1, x1 + Borda_Diferenca), std::min(H - 1, ultima + Borda_Diferenca))));
+        y = ultima + 1;
+    }
+    return caixas;
+}
+
 QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
                                                  const QList<Foto_Camada>& fotos, const QRegion* variavel) {
     const int W = cartao.width();
@@ -210,26 +233,7 @@ QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QIm
         fim[y] = f;
     }
 
-    // Bands of rows whose margins touch, each in the box of its pixels and their margin.
-    QList<QRect> caixas;
-    for (int y = 0; y < H;) {
-        if (inicio[y] < 0) {
-            ++y;
-            continue;
-        }
-        int x0 = inicio[y], x1 = fim[y], ultima = y;
-        for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
-            if (inicio[k] >= 0) {
-                x0 = std::min(x0, inicio[k]);
-                x1 = std::max(x1, fim[k]);
-                ultima = k;
-            }
-        caixas.append(
-            QRect(QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
-                  QPoint(std::min(W - 1, x1 + Borda_Diferenca), std::min(H - 1, ultima + Borda_Diferenca))));
-        y = ultima + 1;
-    }
-
+    const QList<QRect> caixas = Caixas_Das_Faixas(inicio, fim, W);
     for (const QRect& r : std::as_const(caixas))
         faixas.append({r, Bytes_Rgb(cartao, r)});
     return faixas;

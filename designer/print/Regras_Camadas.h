@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <cstdint>
+#include <vector>
 
 namespace vestrel {
 
@@ -35,6 +36,10 @@ struct Diferenca_Cartao {
 QList<Diferenca_Cartao> Diferencas_Da_Referencia(const QImage& cartao, const QImage& referencia,
                                                  const QList<Foto_Camada>& fotos = {},
                                                  const QRegion* variavel = nullptr);
+
+// Bands of rows whose margins touch, each in the box of its differing pixels and their margin: row
+// y differs from column inicio[y] to fim[y], or not at all when inicio[y] is negative.
+QList<QRect> Caixas_Das_Faixas(const std::vector<int>& inicio, const std::vector<int>& fim, int largura);
 
 // 24-bit RGB bytes of a part of a picture.
 QByteArray Bytes_Rgb(const QImage& imagem, const QRect& parte);

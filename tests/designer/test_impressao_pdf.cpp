@@ -261,26 +261,7 @@ TEST(SaidaPdfCartao, DiferencasComoPixelAPixel) {
                         fim[y] = x;
                     }
             }
-            QList<QRect> caixas;
-            for (int y = 0; y < H;) {
-                if (inicio[y] < 0) {
-                    ++y;
-                    continue;
-                }
-                int x0 = inicio[y], x1 = fim[y], ultima = y;
-                for (int k = y + 1; k < H && k <= ultima + 2 * Borda_Diferenca + 1; ++k)
-                    if (inicio[k] >= 0) {
-                        x0 = std::min(x0, inicio[k]);
-                        x1 = std::max(x1, fim[k]);
-                        ultima = k;
-                    }
-                caixas.append(
-                    QRect(QPoint(std::max(0, x0 - Borda_Diferenca), std::max(0, y - Borda_Diferenca)),
-                          QPoint(std::min(W - 1, x1 + Borda_Diferenca),
-                                 std::min(H - 1, ultima + Borda_Diferenca))));
-                y = ultima + 1;
-            }
-            return caixas;
+            return Caixas_Das_Faixas(inicio, fim, W);
         };
         QImage referencia(W, H, QImage::Format_RGB32);
         for (int y = 0; y < H; ++y)
