@@ -56,16 +56,25 @@ bool Jpeg_Simples(const QByteArray& b) {
     }
 }
 
+extern "C" void Para_Jpeg(j_common_ptr info);
+
+// A warning is only counted: a file that raises one goes to the toolkit's reader, which prints it.
+extern "C" void Cala_Jpeg(j_common_ptr) {}
+
+// The library's errors jump back to `salto`; its messages are not printed.
 struct Erro_Jpeg : jpeg_error_mgr {
     std::jmp_buf salto;
+    jpeg_error_mgr* Prepara() {
+        jpeg_std_error(this);
+        error_exit = Para_Jpeg;
+        output_message = Cala_Jpeg;
+        return this;
+    }
 };
 
 extern "C" void Para_Jpeg(j_common_ptr info) {
     std::longjmp(static_cast<Erro_Jpeg*>(info->err)->salto, 1);
 }
-
-// A warning is only counted: a file that raises one goes to the toolkit's reader, which prints it.
-extern "C" void Cala_Jpeg(j_common_ptr) {}
 
 // Decodes into `imagem`; false when the library stopped, warned or found a picture not taken
 // here. No object with a destructor lives in this frame: the library's stop jumps back into it.
@@ -203,9 +212,7 @@ QByteArray Codifica_Jpeg_Direto(const QImage& imagem, int qualidade) {
     jpeg_compress_struct info;
     std::memset(&info, 0, sizeof info);
     Erro_Jpeg erro;
-    info.err = jpeg_std_error(&erro);
-    erro.error_exit = Para_Jpeg;
-    erro.output_message = Cala_Jpeg;
+    info.err = erro.Prepara();
     QByteArray saida;
     Destino_Jpeg destino;
     destino.saida = &saida;
@@ -222,9 +229,7 @@ std::optional<QImage> Decodifica_Jpeg_Direto(const QByteArray& bytes, qint64 mai
     jpeg_decompress_struct info;
     std::memset(&info, 0, sizeof info);
     Erro_Jpeg erro;
-    info.err = jpeg_std_error(&erro);
-    erro.error_exit = Para_Jpeg;
-    erro.output_message = Cala_Jpeg;
+    info.err = erro.Prepara();
     QImage imagem;
     const bool lida = Le_Jpeg(info, erro, bytes, maiorBytes, imagem);
     jpeg_destroy_decompress(&info);
