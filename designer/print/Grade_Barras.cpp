@@ -31,8 +31,8 @@ constexpr double Folga_Interna = 0.12;
 constexpr double Margem_Toque = 0.03;
 constexpr double Alvo_Toque = 0.08;
 // The most, in their pixels, that an element may render away from its own width there: a narrow
-// element painted half as wide again no longer reads as narrow (a wide one may be let wider by
-// Pixels_A_Mais_Largo).
+// element painted half as wide again no longer reads as narrow (a wide one may be let farther by
+// Limites_Grade::Pixels_Desvio_Largo, either way).
 constexpr double Desvio_Toque = 1.2;
 // How near, in the renderer's pixels, an edge may come to the middle between two pixel lines of a
 // renderer that samples pixel centres, where it could paint it on either side (a file rewritten by
@@ -432,9 +432,8 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
         const int pintado = Largura_Tocada(multiplo_, r, e.Barra, foras);
         const double alem = pintado - multiplo_ * w;
-        const double maisLargo = e.Largo ? limites_.Pixels_A_Mais_Largo : 0;
-        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) || alem < -Desvio_Toque ||
-            alem > Desvio_Toque + maisLargo)
+        const double desvio = Desvio_Toque + (e.Largo ? limites_.Pixels_Desvio_Largo : 0);
+        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) || std::abs(alem) > desvio)
             return false;
         custoToque = std::abs(alem) / multiplo_ * Custo_Largura_Toque;
     }
@@ -734,7 +733,7 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
             continue;
         limites.Multiplo_Toque = t.Multiplo;
         limites.Deriva = t.Deriva;
-        limites.Pixels_A_Mais_Largo = t.Deriva > deriva ? 1 : 0;
+        limites.Pixels_Desvio_Largo = t.Deriva > deriva ? 1 : 0;
         limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
         // The layout judged by the search that laid it.
         Busca busca(elementos, inicio, limites);

@@ -42,10 +42,10 @@ struct Limites_Grade {
     // Where renderers that paint every pixel an element touches are minded: the multiple of the
     // grid's resolution (1 or 2) at which they must see narrow and wide apart; 0, not minded.
     int Multiplo_Toque = 0;
-    // How many of their pixels more than any other element a wide one may render wider than its
-    // own width there (a wide element painted wider still reads as wide, where a narrow one would
-    // not).
-    int Pixels_A_Mais_Largo = 0;
+    // How many of their pixels more than any other element a wide one may render away from its
+    // own width there, wider or narrower (a wide element painted a pixel off still reads as wide
+    // while it renders wider than every narrow one, where a narrow one painted wider would not).
+    int Pixels_Desvio_Largo = 0;
     // A line of their pixel grid, in grid steps: their lines lie a fraction of a step off the
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
@@ -69,24 +69,28 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
                               const Limites_Grade& limites);
 
 // The edges of a code, laid by Bordas_Na_Grade so that both readers read it from both kinds of
-// renderer at the grid's resolution and at its multiples up to `multiplos` times it (a code on
-// the 150 dpi grid is read at 150, 300 and 600 dpi: `multiplos` 4), as Leitura_Prevista
-// foresees. Renderers that paint every touched pixel are minded first at the grid's own
-// resolution (where the narrowest element takes two steps at least: a narrower space between two
-// bars, its edges clear of the grid lines, renders one pixel at most there); then so with the
-// edges let drift `derivaFolgada` (in place of limites.Deriva) and the wide elements render a
-// pixel wider; then at twice the grid's resolution, and so with that drift; then not. The second
+// renderer at the grid's resolution and at its multiples up to `multiplos` times it (a code on the
+// 150 dpi grid is read at 150, 300 and 600 dpi: `multiplos` 4), as Leitura_Prevista foresees.
+// Renderers that paint every touched pixel are minded first at the grid's own resolution (where the
+// narrowest element takes two steps at least: a narrower space between two bars, its edges clear of
+// the grid lines, renders one pixel at most there); then so with the edges let drift
+// `derivaFolgada` (in place of limites.Deriva) and the wide elements render a pixel farther from
+// their widths; then at twice the grid's resolution, and so with that drift; then not. The second
 // try (and the fourth, for elements under two steps: 0.3 mm on the 150 dpi grid) is for runs of
-// narrow elements that such a renderer paints behind their places: it paints a narrow bar of
-// 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide and the narrow space after it 2, so such a run
-// falls behind by a third of a pixel a bar, and only a wider drift and wide bars painted a pixel
-// wider (which still read as wide) catch it up. The first layout foreseen to read is taken; where
-// none is, the three tries that mind both renderers are made again with every edge within a
-// quarter step of its line (each rendering at twice the resolution then the double of the
-// grid's, which the search weighs), and the second and the fourth once more with twice their
-// drift (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up);
-// where none reads still, the first layout whose whole characters are all foreseen to read (a start or stop
-// foreseen misread one way along is often read the other way), else the layout foreseen to be
+// narrow elements that such a renderer paints off their places: it paints a narrow bar of 2.66
+// steps (0.45 mm at 150 dpi) 3 pixels wide and the narrow space after it 2, so such a run falls
+// behind by a third of a pixel a bar, and only a wider drift and wide bars painted a pixel wider
+// (which still read as wide) catch it up; it paints a narrow bar of 2.36 steps (0.4 mm) 3 pixels
+// too and the narrow space after it 2 at most (1 when it falls late in a pixel), so a run of those
+// runs ahead by a quarter of a pixel a pair, a pair of Interleaved 2 of 5 digits of 0.4/1.1 mm
+// elements by nearly a pixel (41 pixels for 40.1 steps), and only wide spaces painted a pixel
+// narrower (5 pixels for 6.48 steps, still wide) bring it back. The first layout foreseen to read
+// is taken; where none is, the three tries that mind both renderers are made again with every edge
+// within a quarter step of its line (each rendering at twice the resolution then the double of the
+// grid's, which the search weighs), and the second and the fourth once more with twice their drift
+// (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where
+// none reads still, the first layout whose whole characters are all foreseen to read (a start or
+// stop foreseen misread one way along is often read the other way), else the layout foreseen to be
 // misread in the fewest characters and renderings. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);

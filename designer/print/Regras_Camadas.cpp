@@ -309,7 +309,10 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // and the narrow space after it 2 (more would read as wide, and a space of less than 3 steps
     // leaves no more untouched), so a run of narrow elements falls behind its place by a third of
     // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
-    // the wide bars, which still read as wide, render a pixel wider to catch up.
+    // the wide bars, which still read as wide, render a pixel wider to catch up. A narrow bar of
+    // 2.36 steps (0.4 mm) it paints 3 pixels too, and the narrow space after it 2 at most, so such
+    // a run runs ahead of its place: there the wide spaces render a pixel narrower (still wide) to
+    // take it back, where else the narrow spaces would come out 1 pixel wide.
     const double inicio = a0 + elementos.first().X * porPixel;
     const QList<double> bordas =
         Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,

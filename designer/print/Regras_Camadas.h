@@ -80,8 +80,8 @@ struct Posicao_Cartao_Pagina {
 // widths as typed would fall between pixels (0.3 mm is 1.77 pixels at 150 dpi, and rendered as 1
 // or 2 pixels next to a 0.6 mm one rendered as 3). A code cut by its box is cut on the page too.
 // Where renderers that paint every pixel a bar touches leave no such layout at the grid's own
-// resolution or at twice it, the edges may move Deriva_Folgada_Barras_Mm and the wide bars may
-// render a pixel wider (Barras_Na_Pagina).
+// resolution or at twice it, the edges may move Deriva_Folgada_Barras_Mm and the wide elements
+// may render a pixel farther from their widths (Barras_Na_Pagina).
 inline constexpr double Tolerancia_Barras_Mm = 0.045;
 inline constexpr double Deriva_Barras_Mm = 0.1;
 inline constexpr double Deriva_Folgada_Barras_Mm = 0.15;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -285,4 +286,108 @@ TEST(ModeloPixels, VereditosGuardadosSaoOsDasRegras) {
     // Both verdicts occur, or the comparison shows nothing.
     EXPECT_GT(malLidos, 0);
     EXPECT_LT(malLidos, julgados);
+}
+
+// Interleaved 2 of 5 codes of 0.4 mm narrow elements read at 150 dpi (2.36 pixels each) from a
+// renderer that paints every pixel a bar touches (Ghostscript): it paints a narrow bar 3 pixels
+// and the narrow space after it 2 at most, so each narrow pair runs ahead of its place by a
+// quarter of a pixel, and a pair of digits of 0.4/1.1 mm elements by nearly a pixel (41 pixels
+// for 40.1). Within the drift only a wide space painted a pixel narrower (5 pixels for 6.48,
+// still wide) brings it back; else narrow spaces come out 1 pixel wide, which zbarimg refuses (and
+// ZXingReader refuses a start of 3, 1, 4 and 1 pixels). Laid at sub-pixel places, along the page and
+// up it, every pair of digits as Ghostscript paints it at 150 dpi reads by both readers' rules,
+// and every narrow space takes 2 pixels.
+TEST(ModeloPixels, DoisDeCincoDe04mmLidoPeloGhostscriptA150Dpi) {
+    struct Caso {
+        double Fina, Grossa;  // mm
+        int16_t Orientacao;   // 0 along the page, 1 up it
+        const char* Texto;
+    };
+    const Caso casos[] = {
+        {0.4, 1.1, 1, "6163073508381051"},
+        {0.4, 1.1, 0, "8614365934621621"},
+        {0.4, 0.9, 0, "755177"},
+        {0.4, 0.9, 1, "355338"},
+    };
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
+    ASSERT_NE(tipo, nullptr);
+    const Regra_Leitura_Barras& regra = tipo->Estrutura.Zbar;
+    const double porMm = 300 / 25.4;
+    for (const Caso& c : casos)
+        for (const double fracao : {0.0, 0.21, 0.43, 0.67, 0.9}) {
+            SCOPED_TRACE(std::string(c.Texto) + " " + std::to_string(c.Grossa) + " mm, orientação " +
+                         std::to_string(c.Orientacao) + ", fração " + std::to_string(fracao));
+            Barras_Vetoriais b;
+            b.Tipo = Tipo_Barras::I2x5;
+            b.Orientacao = c.Orientacao;
+            b.Elementos = tipo->Elementos(tipo->Filtra(QString::fromUtf8(c.Texto)), 0, 0, 0xFFFFFF,
+                                          c.Grossa * porMm, c.Fina * porMm, c.Grossa * porMm, c.Fina * porMm);
+            for (const Elemento_Barras& e : std::as_const(b.Elementos))
+                b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+            b.Altura = 40;
+            b.Origem = QPointF(20, c.Orientacao == 1 ? 20 + b.Comprimento : 20);
+            Posicao_Cartao_Pagina posicao;
+            posicao.X = 10 * Passo_Grade_Pdf + fracao * Passo_Grade_Pdf;
+            posicao.Y = 12 * Passo_Grade_Pdf + fracao * Passo_Grade_Pdf;
+            posicao.Escala_X = posicao.Escala_Y = Pontos_Por_Pixel_Cartao;
+            posicao.Altura_Pagina = Altura_Pagina;
+            const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
+            ASSERT_EQ(laidos.size(), b.Elementos.size());
+            // Ghostscript's pixels of each bar along the code, [first, end): columns from the
+            // page's left edge, rows from its bottom.
+            std::vector<std::pair<long, long>> pintadas;
+            std::vector<bool> largas;
+            for (qsizetype i = 0; i < laidos.size(); ++i) {
+                const Elemento_Barras& e = laidos[i];
+                if (!e.Barra)
+                    continue;
+                double v0, v1;
+                if (c.Orientacao == 0) {
+                    v0 = (posicao.X + (b.Origem.x() + e.X) * posicao.Escala_X) / Passo_Grade_Pdf;
+                    v1 = (posicao.X + (b.Origem.x() + e.X + e.Largura) * posicao.Escala_X) / Passo_Grade_Pdf;
+                } else {
+                    v0 = (Altura_Pagina - posicao.Y - (b.Origem.y() - e.X) * posicao.Escala_Y) /
+                         Passo_Grade_Pdf;
+                    v1 = (Altura_Pagina - posicao.Y - (b.Origem.y() - e.X - e.Largura) * posicao.Escala_Y) /
+                         Passo_Grade_Pdf;
+                }
+                if (!pintadas.empty()) {
+                    double espaco = 0;  // as drawn, between this bar and the one before
+                    for (qsizetype j = i - 1; j >= 0 && !b.Elementos[j].Barra; --j)
+                        espaco += b.Elementos[j].Largura;
+                    largas.push_back(espaco > 1.5 * c.Fina * porMm);
+                }
+                pintadas.emplace_back(static_cast<long>(std::floor(v0)), static_cast<long>(std::ceil(v1)));
+                largas.push_back(b.Elementos[i].Largura > 1.5 * c.Fina * porMm);
+            }
+            // Bars and the spaces between them in turn: the start's four, pairs of digits of ten,
+            // the stop's three.
+            std::vector<int> larguras;
+            for (size_t k = 0; k < pintadas.size(); ++k) {
+                larguras.push_back(static_cast<int>(pintadas[k].second - pintadas[k].first));
+                if (k + 1 < pintadas.size())
+                    larguras.push_back(static_cast<int>(pintadas[k + 1].first - pintadas[k].second));
+            }
+            ASSERT_EQ(larguras.size(), largas.size());
+            const size_t pares = std::strlen(c.Texto) / 2;
+            ASSERT_EQ(larguras.size(), 4 + 10 * pares + 3);
+            std::vector<int> espacosDeUm, paresMalLidos;  // narrow spaces of 1 pixel, pairs misread
+            for (size_t j = 1; j < larguras.size(); j += 2)
+                if (!largas[j] && larguras[j] < 2)
+                    espacosDeUm.push_back(static_cast<int>(j));
+            bool largos[10], barras[10];
+            for (size_t p = 0; p < pares; ++p) {
+                const size_t de = 4 + 10 * p;
+                for (size_t j = 0; j < 10; ++j) {
+                    largos[j] = largas[de + j];
+                    barras[j] = j % 2 == 0;
+                }
+                if (!Caractere_Lido(regra, larguras.data() + de, largos, barras, 10))
+                    paresMalLidos.push_back(static_cast<int>(p));
+            }
+            EXPECT_TRUE(espacosDeUm.empty()) << "espaços estreitos de 1 pixel: " << Lista(espacosDeUm)
+                                             << "\nlarguras: " << Lista(larguras);
+            EXPECT_TRUE(paresMalLidos.empty())
+                << "pares mal lidos: " << Lista(paresMalLidos) << "\nlarguras: " << Lista(larguras);
+        }
 }
