@@ -46,6 +46,10 @@ struct Limites_Grade {
     // own width there (a wide element painted wider still reads as wide, where a narrow one would
     // not).
     int Pixels_A_Mais_Largo = 0;
+    // How many of their pixels more than any other element a narrow one may render narrower than
+    // its own width there (a narrow space painted one pixel wide still reads as narrow where the
+    // bars beside it render wider).
+    int Pixels_A_Menos_Estreito = 0;
     // A line of their pixel grid, in grid steps: their lines lie a fraction of a step off the
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
