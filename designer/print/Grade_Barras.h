@@ -89,9 +89,14 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // quarter step of its line (each rendering at twice the resolution then the double of the
 // grid's, which the search weighs), and the second and the fourth once more with twice their
 // drift (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up);
-// where none reads still, the first layout whose whole characters are all foreseen to read (a start or stop
-// foreseen misread one way along is often read the other way), else the layout foreseen to be
-// misread in the fewest characters and renderings. Empty when no try lays the code.
+// then the second try and its twice-drifted one with narrow elements let render a pixel narrower
+// (Pixels_A_Menos_Estreito): a Code 39 of 0.4/1.2 mm, whose wide space is two narrow ones, renders
+// there its narrow spaces 2 pixels at most and a wide one 4 at most, and zbarimg reads such a
+// wide space as wide only in a character 33 pixels wide at most, so each character and its gap
+// render 35 pixels against their 35.43 and only a narrow space of one pixel catches the code up.
+// Where none reads still, the first layout whose whole characters are all foreseen to read (a
+// start or stop foreseen misread one way along is often read the other way), else the layout
+// foreseen to be misread in the fewest characters and renderings. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
