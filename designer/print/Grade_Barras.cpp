@@ -432,8 +432,10 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
         const int pintado = Largura_Tocada(multiplo_, r, e.Barra, foras);
         const double alem = pintado - multiplo_ * w;
-        const double desvio = Desvio_Toque + (e.Largo ? limites_.Pixels_Desvio_Largo : 0);
-        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) || std::abs(alem) > desvio)
+        const double largo = e.Largo ? limites_.Pixels_Desvio_Largo : 0;
+        const double menosEstreito = e.Largo ? 0 : limites_.Pixels_A_Menos_Estreito;
+        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) ||
+            alem < -Desvio_Toque - largo - menosEstreito || alem > Desvio_Toque + largo)
             return false;
         custoToque = std::abs(alem) / multiplo_ * Custo_Largura_Toque;
     }
@@ -716,13 +718,21 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     struct Tentativa {
         int Multiplo;
         double Deriva;
-        bool Estreita;  // every edge within a quarter step of its line
+        bool Estreita;                // every edge within a quarter step of its line
+        bool Menos_Estreito = false;  // narrow elements may render a pixel narrower
     };
-    const Tentativa tentativas[] = {
-        {1, deriva, false},           {1, derivaFolgada, false}, {2, deriva, false},
-        {2, derivaFolgada, false},    {0, deriva, false},        {1, deriva, true},
-        {1, derivaFolgada, true},     {2, deriva, true},         {1, 2 * derivaFolgada, false},
-        {2, 2 * derivaFolgada, false}};
+    const Tentativa tentativas[] = {{1, deriva, false},
+                                    {1, derivaFolgada, false},
+                                    {2, deriva, false},
+                                    {2, derivaFolgada, false},
+                                    {0, deriva, false},
+                                    {1, deriva, true},
+                                    {1, derivaFolgada, true},
+                                    {2, deriva, true},
+                                    {1, 2 * derivaFolgada, false},
+                                    {2, 2 * derivaFolgada, false},
+                                    {1, derivaFolgada, false, true},
+                                    {1, 2 * derivaFolgada, false, true}};
     // The layout foreseen to be misread least often (the first of those), and the first whose
     // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
     // zbarimg still reads many such codes the other way along, from the stop).
@@ -734,6 +744,7 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         limites.Multiplo_Toque = t.Multiplo;
         limites.Deriva = t.Deriva;
         limites.Pixels_Desvio_Largo = t.Deriva > deriva ? 1 : 0;
+        limites.Pixels_A_Menos_Estreito = t.Menos_Estreito ? 1 : 0;
         limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
         // The layout judged by the search that laid it.
         Busca busca(elementos, inicio, limites);

@@ -46,6 +46,10 @@ struct Limites_Grade {
     // own width there, wider or narrower (a wide element painted a pixel off still reads as wide
     // while it renders wider than every narrow one, where a narrow one painted wider would not).
     int Pixels_Desvio_Largo = 0;
+    // How many of their pixels more than any other element a narrow one may render narrower than
+    // its own width there (a narrow space painted one pixel wide still reads as narrow where the
+    // bars beside it render wider).
+    int Pixels_A_Menos_Estreito = 0;
     // A line of their pixel grid, in grid steps: their lines lie a fraction of a step off the
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
@@ -88,7 +92,12 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // is taken; where none is, the three tries that mind both renderers are made again with every edge
 // within a quarter step of its line (each rendering at twice the resolution then the double of the
 // grid's, which the search weighs), and the second and the fourth once more with twice their drift
-// (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); where
+// (a narrow run of a Code 39 of 0.45 mm elements can need more than 0.15 mm to catch up); then the
+// second try and its twice-drifted one with narrow elements let render a pixel narrower
+// (Pixels_A_Menos_Estreito): a Code 39 of 0.4/1.2 mm, whose wide space is two narrow ones, renders
+// there its narrow spaces 2 pixels at most and a wide one 4 at most, and zbarimg reads such a wide
+// space as wide only in a character 33 pixels wide at most, so each character and its gap render
+// 35 pixels against their 35.43 and only a narrow space of one pixel catches the code up. Where
 // none reads still, the first layout whose whole characters are all foreseen to read (a start or
 // stop foreseen misread one way along is often read the other way), else the layout foreseen to be
 // misread in the fewest characters and renderings. Empty when no try lays the code.
