@@ -390,68 +390,68 @@ TEST(ModeloPixels, DoisDeCincoDe04mmLidoPeloGhostscriptA150Dpi) {
             EXPECT_TRUE(paresMalLidos.empty())
                 << "pares mal lidos: " << Lista(paresMalLidos) << "\nlarguras: " << Lista(larguras);
         }
+}
 
-    namespace {
+namespace {
 
-    // The elements of a Code 39 code of `fina`/`grossa` mm on the 150 dpi grid (in its steps), as the
-    // page layout hands them to the search: the spaces between two bars as one, each element's
-    // class, character and gap from the kinds' table.
-    QList<Elemento_Grade> Grade_Codigo39(const QString& texto, double fina, double grossa) {
-        const double passos = 150 / 25.4;
-        const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::Code39);
-        QList<Elemento_Grade> grade;
-        for (const Elemento_Barras& e : tipo->Elementos(texto, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)) {
-            if (!e.Barra && !grade.isEmpty() && !grade.last().Barra)
-                grade.last().Largura += e.Largura * passos;
-            else
-                grade.append({e.Largura * passos, e.Barra, false, false, 0});
-        }
+// The elements of a Code 39 code of `fina`/`grossa` mm on the 150 dpi grid (in its steps), as the
+// page layout hands them to the search: the spaces between two bars as one, each element's
+// class, character and gap from the kinds' table.
+QList<Elemento_Grade> Grade_Codigo39(const QString& texto, double fina, double grossa) {
+    const double passos = 150 / 25.4;
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::Code39);
+    QList<Elemento_Grade> grade;
+    for (const Elemento_Barras& e : tipo->Elementos(texto, 0, 0, 0xFFFFFF, grossa, fina, grossa, fina)) {
+        if (!e.Barra && !grade.isEmpty() && !grade.last().Barra)
+            grade.last().Largura += e.Largura * passos;
+        else
+            grade.append({e.Largura * passos, e.Barra, false, false, 0});
+    }
+    for (qsizetype i = 0; i < grade.size(); ++i) {
+        grade[i].Largo = grade[i].Largura > 1.5 * fina * passos;
+        grade[i].Caractere = tipo->Estrutura.Caractere(i);
+        grade[i].Intervalo = tipo->Estrutura.E_Intervalo(i);
+    }
+    return grade;
+}
+
+}  // namespace
+
+// A Code 39 of 0.4/1.2 mm (0.45/1.25 mm) on the 150 dpi grid, where a wide space is two narrow
+// ones: Ghostscript there paints every narrow bar 3 pixels, a wide one 7 at least, a narrow space
+// 2 at most and a wide one 4 at most (4.72 pixels, 0.27 within the tolerance), so a character and
+// the gap after it render 35 pixels against their 35.43, and zbarimg takes a 4-pixel wide space
+// as wide only in characters 33 pixels wide: the code falls behind its place by 0.43 pixel a
+// character unless a narrow space renders one pixel. Laid at several places, each code is foreseen
+// to read in every rendering, its widths within the tolerance and its edges within twice the
+// looser drift.
+TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoComEspacoEstreitoDeUmPixel) {
+    const double passos = 150 / 25.4;
+    struct Caso {
+        const char* Texto;
+        double Fina, Grossa;
+        double Fracao;  // of a step, the code's place past a whole one
+    };
+    // Not listed: UTOLT at 0 and 0.81 of a step, still foreseen misread there in its last
+    // character (34 pixels wide).
+    for (const Caso& c :
+         {Caso{"UTOLT", 0.4, 1.2, 0.27}, Caso{"UTOLT", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0},
+          Caso{"V9B-", 0.4, 1.2, 0.27}, Caso{"V9B-", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0.81},
+          Caso{"7", 0.45, 1.25, 0}, Caso{"7", 0.45, 1.25, 0.5}}) {
+        SCOPED_TRACE(std::string(c.Texto) + " a " + std::to_string(c.Fracao));
+        const QList<Elemento_Grade> grade = Grade_Codigo39(QString::fromLatin1(c.Texto), c.Fina, c.Grossa);
+        const double inicio = 40 + c.Fracao;
+        Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
+        limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
+        const double folgada = Deriva_Folgada_Barras_Mm * passos;
+        const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
+        ASSERT_EQ(bordas.size(), grade.size() + 1);
+        EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
+        double lugar = inicio;
         for (qsizetype i = 0; i < grade.size(); ++i) {
-            grade[i].Largo = grade[i].Largura > 1.5 * fina * passos;
-            grade[i].Caractere = tipo->Estrutura.Caractere(i);
-            grade[i].Intervalo = tipo->Estrutura.E_Intervalo(i);
-        }
-        return grade;
-    }
-
-    }  // namespace
-
-    // A Code 39 of 0.4/1.2 mm (0.45/1.25 mm) on the 150 dpi grid, where a wide space is two narrow
-    // ones: Ghostscript there paints every narrow bar 3 pixels, a wide one 7 at least, a narrow space
-    // 2 at most and a wide one 4 at most (4.72 pixels, 0.27 within the tolerance), so a character and
-    // the gap after it render 35 pixels against their 35.43, and zbarimg takes a 4-pixel wide space
-    // as wide only in characters 33 pixels wide: the code falls behind its place by 0.43 pixel a
-    // character unless a narrow space renders one pixel. Laid at several places, each code is foreseen
-    // to read in every rendering, its widths within the tolerance and its edges within twice the
-    // looser drift.
-    TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoComEspacoEstreitoDeUmPixel) {
-        const double passos = 150 / 25.4;
-        struct Caso {
-            const char* Texto;
-            double Fina, Grossa;
-            double Fracao;  // of a step, the code's place past a whole one
-        };
-        // Not listed: UTOLT at 0 and 0.81 of a step, still foreseen misread there in its last
-        // character (34 pixels wide).
-        for (const Caso& c :
-             {Caso{"UTOLT", 0.4, 1.2, 0.27}, Caso{"UTOLT", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0},
-              Caso{"V9B-", 0.4, 1.2, 0.27}, Caso{"V9B-", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0.81},
-              Caso{"7", 0.45, 1.25, 0}, Caso{"7", 0.45, 1.25, 0.5}}) {
-            SCOPED_TRACE(std::string(c.Texto) + " a " + std::to_string(c.Fracao));
-            const QList<Elemento_Grade> grade =
-                Grade_Codigo39(QString::fromLatin1(c.Texto), c.Fina, c.Grossa);
-            const double inicio = 40 + c.Fracao;
-            Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
-            limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
-            const double folgada = Deriva_Folgada_Barras_Mm * passos;
-            const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
-            ASSERT_EQ(bordas.size(), grade.size() + 1);
-            EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
-            double lugar = inicio;
-            for (qsizetype i = 0; i < grade.size(); ++i) {
-                EXPECT_NEAR(bordas[i], lugar, 2 * folgada + 1e-9) << i;
-                EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
-                lugar += grade[i].Largura;
-            }
+            EXPECT_NEAR(bordas[i], lugar, 2 * folgada + 1e-9) << i;
+            EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
+            lugar += grade[i].Largura;
         }
     }
+}
