@@ -172,14 +172,15 @@ int Guardado(const Regra_Leitura_Barras& regra, int qual, const int* larguras, i
 
 }  // namespace
 
-int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
-                       const bool* largos, const bool* barras, int n) {
-    return Guardado(regra, multiplo, linhas, 5, foras, largos, barras, n, [&] {
+int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, bool apartadas, const int* linhas,
+                       const int* foras, const bool* largos, const bool* barras, int n) {
+    return Guardado(regra, multiplo | (apartadas ? 4 : 0), linhas, 5, foras, largos, barras, n, [&] {
         int tocados[11];
         for (int j = 0; j < n; ++j)
             tocados[j] = Largura_Tocada(multiplo, linhas[j], barras[j], foras[j] + foras[j + 1]);
         return (Zbar_Lido(regra, linhas, largos, n) ? 0 : Mal_Lido_Zbar) |
-               (multiplo != 1 && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing : 0) |
+               ((multiplo != 1 || apartadas) && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing
+                                                                                             : 0) |
                (multiplo > 0 && !Caractere_Lido(regra, tocados, largos, barras, n) ? Mal_Lido_Tocados : 0);
     });
 }
