@@ -76,10 +76,10 @@ bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int
 // ZXingReader's not for a kind with no wide element in the character, whose narrow ones render 1
 // or 2 pixels there and alike at the multiples; so ZXingReader is asked there only where
 // `multiplo` is not 1 or `apartadas` (at 1 both kinds of renderer mostly paint the same pixels and
-// the search weighs each element alone, unless the touching renderer's lines lie off the grid's
-// own, `apartadas`: along a code turned up or down a page whose height is no whole number of
-// steps, where it paints every bar up to a pixel wider and every space narrower than pdftoppm,
-// even with every edge inside its bar). Where every touched pixel is painted, both readers' rules.
+// the search weighs each element alone, unless the touching renderer's lines lie so far off the
+// grid's own that it paints every bar a pixel wider and every space a pixel narrower than
+// pdftoppm, `apartadas`: along a code turned up or down a page whose height leaves half a step
+// over a whole number of them). Where every touched pixel is painted, both readers' rules.
 // The readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The
 // verdicts depend on nothing else, and many paths and codes close characters alike: each thread
 // keeps those it judged (a bounded table).
