@@ -61,10 +61,11 @@ bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, cons
 bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                              const bool* barras, int n);
 // Each reader alone. zbarimg judges each element by its share of the character's width;
-// ZXingReader splits narrow from wide within the character for bars and spaces apart, and
-// `soComLargos` leaves out a kind that has no wide element there (the layout search weighs the
-// grid's resolution as a stand-in for its multiples, where such a kind's narrow elements, 1 or 2
-// pixels there, render alike).
+// ZXingReader refuses a character whose bars and spaces are out of proportion (Zxing_Lido) and
+// splits narrow from wide within it for bars and spaces apart, and `soComLargos` leaves out a
+// kind that has no wide element there, and the proportions (the layout search weighs the grid's
+// resolution as a stand-in for its multiples, where such a kind's narrow elements, 1 or 2 pixels
+// there, render alike).
 bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n);
 bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos = false);
 // How the layout search (Grade_Barras.cpp) judges a whole character of n elements closed along

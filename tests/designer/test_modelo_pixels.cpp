@@ -291,3 +291,32 @@ TEST(ModeloPixels, VereditosGuardadosSaoOsDasRegras) {
     EXPECT_GT(malLidos, 0);
     EXPECT_LT(malLidos, julgados);
 }
+
+// ZXingReader refuses a character whose two kinds of element are out of proportion before it
+// splits narrow from wide: a Code 39 "%" (bars all narrow, three wide spaces) whose narrow bars
+// render 2 pixels and its wide spaces 7 (more than three times the widest bar), as pdftoppm
+// rendered one turned down a card's page at 300 dpi, which ZXingReader 1.4 did not read. The same
+// character with bars of 3 reads, and so does a pair of digits of Interleaved 2 of 5 in the
+// proportions of its own widths.
+TEST(ModeloPixels, ZxingRecusaBarrasEEspacosForaDeProporcao) {
+    const bool barras39[] = {true, false, true, false, true, false, true, false, true};
+    const bool percentual[] = {false, false, false, true, false, true, false, true, false};
+    const bool barras25[] = {true, false, true, false, true, false, true, false, true, false};
+    const bool par[] = {false, false, false, true, true, true, false, false, true, false};
+    const struct {
+        const char* nome;
+        std::vector<int> larguras;
+        const bool* largos;
+        const bool* barras;
+        bool lido;
+    } casos[] = {
+        {"% de barras 2 e espaços 7", {2, 4, 2, 7, 2, 7, 2, 7, 2}, percentual, barras39, false},
+        {"% de barras 3 e espaços 7", {3, 4, 3, 7, 3, 7, 3, 7, 3}, percentual, barras39, true},
+        {"par de barras 2 e espaços 7", {2, 4, 2, 7, 5, 7, 2, 4, 5, 4}, par, barras25, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int n = static_cast<int>(c.larguras.size());
+        EXPECT_EQ(Zxing_Lido(c.larguras.data(), c.largos, c.barras, n), c.lido);
+    }
+}
