@@ -264,7 +264,15 @@ private:
     // Where pixel centres are sampled, the rendered widths are weighed character by character
     // (the widths of each class in a character carried along the path), except where renderers
     // that paint every touched pixel see them apart at the grid's own resolution: there both
-    // kinds of renderer mostly paint the same pixels, and each element is weighed alone.
+    // kinds of renderer mostly paint the same pixels, and each element is weighed alone. Not so
+    // where their lines lie so far off the grid's (`apartadas_`, a code turned up or down a page
+    // whose height leaves half a step over a whole number of them) that no edge within the fold
+    // of its line may lie inside its bar at both ends: every edge pdftoppm renders on its nearest
+    // line lies then inside one of Ghostscript's pixels, which paints every bar a pixel wider and
+    // every space a pixel narrower than pdftoppm (narrow spaces of 0.25 mm, 3 pixels at 300 dpi
+    // in pdftoppm, 2 in Ghostscript), and a layout read in one is misread in the other unless
+    // both readers judge each character in both. Lines nearer leave room inside the bars.
+    bool apartadas_ = false;
     bool porCaractere_ = true;
     Camadas camadas_;
     std::vector<Intervalo> janelas_;  // of the layer being reached (Estende)
@@ -276,7 +284,8 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     multiplo_ = std::max(0, limites.Multiplo_Toque);
     toque_ = multiplo_ > 0;
     desvio_ = toque_ ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo_) / multiplo_ : 0.0;
-    porCaractere_ = multiplo_ != 1;
+    apartadas_ = multiplo_ == 1 && std::abs(desvio_) > limites.Folga - Margem_Toque;
+    porCaractere_ = multiplo_ != 1 || apartadas_;
     W_.resize(static_cast<size_t>(n_) + 1);
     W_[0] = inicio;
     for (qsizetype i = 0; i < n_; ++i) {
@@ -453,7 +462,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         for (int j = 0; j < m; ++j)
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
         const auto d = static_cast<size_t>(de);
-        const int veredito = Caractere_Na_Busca(*regra, multiplo_, centros, caractere.Foras,
+        const int veredito = Caractere_Na_Busca(*regra, multiplo_, apartadas_, centros, caractere.Foras,
                                                 largos_.get() + d, barras_.get() + d, m);
         for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
             if (veredito & v)

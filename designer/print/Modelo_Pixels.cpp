@@ -89,22 +89,27 @@ bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const boo
 // t = max((m + M) / 2, 3 m / 2) in whole pixels (m the narrowest, M the widest of that kind):
 // narrow up to t, wide above it, the character refused when one is wider than 2 t.
 bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos) {
-    for (const bool barra : {false, true}) {
-        int m = INT_MAX, M = 0;
-        bool comLargo = false;
-        for (int j = 0; j < n; ++j)
-            if (barras[j] == barra) {
-                m = std::min(m, larguras[j]);
-                M = std::max(M, larguras[j]);
-                comLargo = comLargo || largos[j];
-            }
-        if (M == 0 || (soComLargos && !comLargo))
+    int m[2] = {INT_MAX, INT_MAX}, M[2] = {0, 0};  // spaces, bars
+    bool comLargo[2] = {false, false};
+    for (int j = 0; j < n; ++j) {
+        m[barras[j]] = std::min(m[barras[j]], larguras[j]);
+        M[barras[j]] = std::max(M[barras[j]], larguras[j]);
+        comLargo[barras[j]] = comLargo[barras[j]] || largos[j];
+    }
+    for (const int k : {0, 1}) {
+        if (M[k] == 0 || (soComLargos && !comLargo[k]))
             continue;
-        const int t = std::max((m + M) / 2, m * 3 / 2);
+        // It refuses the character where a kind's widest is above four times its narrowest and
+        // a pixel, or above three times the other kind's widest, or its narrowest above twice the
+        // other's narrowest and a pixel (a Code 39 "%" of narrow bars 2 pixels and wide spaces 7).
+        if (!soComLargos && M[1 - k] > 0 &&
+            (M[k] > 4 * (m[k] + 1) || M[k] > 3 * M[1 - k] || m[k] > 2 * (m[1 - k] + 1)))
+            return false;
+        const int t = std::max((m[k] + M[k]) / 2, m[k] * 3 / 2);
         for (int j = 0; j < n; ++j)
-            if (barras[j] == barra && (largos[j] ? larguras[j] <= t : larguras[j] > t))
+            if (barras[j] == (k == 1) && (largos[j] ? larguras[j] <= t : larguras[j] > t))
                 return false;
-        if (M > 2 * t)
+        if (M[k] > 2 * t)
             return false;
     }
     return true;
@@ -172,14 +177,15 @@ int Guardado(const Regra_Leitura_Barras& regra, int qual, const int* larguras, i
 
 }  // namespace
 
-int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
-                       const bool* largos, const bool* barras, int n) {
-    return Guardado(regra, multiplo, linhas, 5, foras, largos, barras, n, [&] {
+int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, bool apartadas, const int* linhas,
+                       const int* foras, const bool* largos, const bool* barras, int n) {
+    return Guardado(regra, multiplo | (apartadas ? 4 : 0), linhas, 5, foras, largos, barras, n, [&] {
         int tocados[11];
         for (int j = 0; j < n; ++j)
             tocados[j] = Largura_Tocada(multiplo, linhas[j], barras[j], foras[j] + foras[j + 1]);
         return (Zbar_Lido(regra, linhas, largos, n) ? 0 : Mal_Lido_Zbar) |
-               (multiplo != 1 && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing : 0) |
+               ((multiplo != 1 || apartadas) && !Zxing_Lido(linhas, largos, barras, n, true) ? Mal_Lido_Zxing
+                                                                                             : 0) |
                (multiplo > 0 && !Caractere_Lido(regra, tocados, largos, barras, n) ? Mal_Lido_Tocados : 0);
     });
 }

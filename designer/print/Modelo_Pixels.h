@@ -61,10 +61,11 @@ bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, cons
 bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,
                              const bool* barras, int n);
 // Each reader alone. zbarimg judges each element by its share of the character's width;
-// ZXingReader splits narrow from wide within the character for bars and spaces apart, and
-// `soComLargos` leaves out a kind that has no wide element there (the layout search weighs the
-// grid's resolution as a stand-in for its multiples, where such a kind's narrow elements, 1 or 2
-// pixels there, render alike).
+// ZXingReader refuses a character whose bars and spaces are out of proportion (Zxing_Lido) and
+// splits narrow from wide within it for bars and spaces apart, and `soComLargos` leaves out a
+// kind that has no wide element there, and the proportions (the layout search weighs the grid's
+// resolution as a stand-in for its multiples, where such a kind's narrow elements, 1 or 2 pixels
+// there, render alike).
 bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos, int n);
 bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int n, bool soComLargos = false);
 // How the layout search (Grade_Barras.cpp) judges a whole character of n elements closed along
@@ -75,14 +76,17 @@ bool Zxing_Lido(const int* larguras, const bool* largos, const bool* barras, int
 // its line renders on the line's double and quadruple there): zbarimg's rule scales with them,
 // ZXingReader's not for a kind with no wide element in the character, whose narrow ones render 1
 // or 2 pixels there and alike at the multiples; so ZXingReader is asked there only where
-// `multiplo` is not 1 (at 1 both kinds of renderer mostly paint the same pixels and the search
-// weighs each element alone). Where every touched pixel is painted, both readers' rules. The
-// readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The
+// `multiplo` is not 1 or `apartadas` (at 1 both kinds of renderer mostly paint the same pixels and
+// the search weighs each element alone, unless the touching renderer's lines lie so far off the
+// grid's own that it paints every bar a pixel wider and every space a pixel narrower than
+// pdftoppm, `apartadas`: along a code turned up or down a page whose height leaves half a step
+// over a whole number of them). Where every touched pixel is painted, both readers' rules.
+// The readers that misread it, as Mal_Lido_* bits (0 where both read it); n is 11 at most. The
 // verdicts depend on nothing else, and many paths and codes close characters alike: each thread
 // keeps those it judged (a bounded table).
 enum : int { Mal_Lido_Zbar = 1, Mal_Lido_Zxing = 2, Mal_Lido_Tocados = 4 };
-int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, const int* linhas, const int* foras,
-                       const bool* largos, const bool* barras, int n);
+int Caractere_Na_Busca(const Regra_Leitura_Barras& regra, int multiplo, bool apartadas, const int* linhas,
+                       const int* foras, const bool* largos, const bool* barras, int n);
 // Whether zbarimg reads a narrow element outside every whole character (the start or stop of
 // Interleaved 2 of 5) rendered `largura` pixels wide next to a whole character `soma` pixels
 // wide: it judges it by its share of that character, by the character's rule.

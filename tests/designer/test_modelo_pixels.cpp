@@ -228,8 +228,10 @@ TEST(ModeloPixels, LarguraPrevistaEAPintadaPelosDoisRasterizadores) {
 // The search's verdicts on a character come from a table each thread keeps: each must be the one
 // the readers' rules give, whatever the table already holds for the same widths under another
 // rule or multiple, or with other edges outside their bars (a key that left any of them out would
-// hand one character's verdict to another). Characters of both kinds round their own widths, each
-// judged under every rule of its length and every multiple, in turns and twice.
+// hand one character's verdict to another, or a verdict reached with the touching renderer's lines
+// on the grid's to one reached with them off it). Characters of both kinds round their own widths,
+// each judged under every rule of its length, every multiple and both places of those lines, in
+// turns and twice.
 TEST(ModeloPixels, VereditosGuardadosSaoOsDasRegras) {
     const Regra_Leitura_Barras dois = Tipo_Codigo_Barras_De(25)->Estrutura.Zbar;
     const Regra_Leitura_Barras trinta = Tipo_Codigo_Barras_De(39)->Estrutura.Zbar;
@@ -260,29 +262,32 @@ TEST(ModeloPixels, VereditosGuardadosSaoOsDasRegras) {
     int julgados = 0, malLidos = 0;
     for (int volta = 0; volta < 2; ++volta)
         for (int multiplo = 0; multiplo <= 2; ++multiplo)
-            for (const Regra_Leitura_Barras* regra : regras)
-                for (const Caractere& c : caracteres) {
-                    if (c.N != regra->Elementos)
-                        continue;
-                    const int n = c.N;
-                    int tocados[11];
-                    for (int j = 0; j < n; ++j)
-                        tocados[j] =
-                            Largura_Tocada(multiplo, c.Linhas[j], c.Barras[j], c.Foras[j] + c.Foras[j + 1]);
-                    const int esperado =
-                        (Zbar_Lido(*regra, c.Linhas, c.Largos, n) ? 0 : Mal_Lido_Zbar) |
-                        (multiplo != 1 && !Zxing_Lido(c.Linhas, c.Largos, c.Barras, n, true) ? Mal_Lido_Zxing
-                                                                                             : 0) |
-                        (multiplo > 0 && !Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n)
-                             ? Mal_Lido_Tocados
-                             : 0);
-                    ASSERT_EQ(Caractere_Na_Busca(*regra, multiplo, c.Linhas, c.Foras, c.Largos, c.Barras, n),
-                              esperado);
-                    ASSERT_EQ(Caractere_Lido_Guardado(*regra, tocados, c.Largos, c.Barras, n),
-                              Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n));
-                    ++julgados;
-                    malLidos += esperado != 0 ? 1 : 0;
-                }
+            for (const bool apartadas : {false, true})
+                for (const Regra_Leitura_Barras* regra : regras)
+                    for (const Caractere& c : caracteres) {
+                        if (c.N != regra->Elementos)
+                            continue;
+                        const int n = c.N;
+                        int tocados[11];
+                        for (int j = 0; j < n; ++j)
+                            tocados[j] = Largura_Tocada(multiplo, c.Linhas[j], c.Barras[j],
+                                                        c.Foras[j] + c.Foras[j + 1]);
+                        const bool zxing = multiplo != 1 || apartadas;
+                        const int esperado =
+                            (Zbar_Lido(*regra, c.Linhas, c.Largos, n) ? 0 : Mal_Lido_Zbar) |
+                            (zxing && !Zxing_Lido(c.Linhas, c.Largos, c.Barras, n, true) ? Mal_Lido_Zxing
+                                                                                         : 0) |
+                            (multiplo > 0 && !Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n)
+                                 ? Mal_Lido_Tocados
+                                 : 0);
+                        ASSERT_EQ(Caractere_Na_Busca(*regra, multiplo, apartadas, c.Linhas, c.Foras, c.Largos,
+                                                     c.Barras, n),
+                                  esperado);
+                        ASSERT_EQ(Caractere_Lido_Guardado(*regra, tocados, c.Largos, c.Barras, n),
+                                  Caractere_Lido(*regra, tocados, c.Largos, c.Barras, n));
+                        ++julgados;
+                        malLidos += esperado != 0 ? 1 : 0;
+                    }
     // Both verdicts occur, or the comparison shows nothing.
     EXPECT_GT(malLidos, 0);
     EXPECT_LT(malLidos, julgados);
@@ -453,5 +458,34 @@ TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoComEspacoEstreitoDeUmPixel) {
             EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
             lugar += grade[i].Largura;
         }
+    }
+}
+
+// ZXingReader refuses a character whose two kinds of element are out of proportion before it
+// splits narrow from wide: a Code 39 "%" (bars all narrow, three wide spaces) whose narrow bars
+// render 2 pixels and its wide spaces 7 (more than three times the widest bar), as pdftoppm
+// rendered one turned down a card's page at 300 dpi, which ZXingReader 1.4 did not read. The same
+// character with bars of 3 reads, and so does a pair of digits of Interleaved 2 of 5 in the
+// proportions of its own widths.
+TEST(ModeloPixels, ZxingRecusaBarrasEEspacosForaDeProporcao) {
+    const bool barras39[] = {true, false, true, false, true, false, true, false, true};
+    const bool percentual[] = {false, false, false, true, false, true, false, true, false};
+    const bool barras25[] = {true, false, true, false, true, false, true, false, true, false};
+    const bool par[] = {false, false, false, true, true, true, false, false, true, false};
+    const struct {
+        const char* nome;
+        std::vector<int> larguras;
+        const bool* largos;
+        const bool* barras;
+        bool lido;
+    } casos[] = {
+        {"% de barras 2 e espaços 7", {2, 4, 2, 7, 2, 7, 2, 7, 2}, percentual, barras39, false},
+        {"% de barras 3 e espaços 7", {3, 4, 3, 7, 3, 7, 3, 7, 3}, percentual, barras39, true},
+        {"par de barras 2 e espaços 7", {2, 4, 2, 7, 5, 7, 2, 4, 5, 4}, par, barras25, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int n = static_cast<int>(c.larguras.size());
+        EXPECT_EQ(Zxing_Lido(c.larguras.data(), c.largos, c.barras, n), c.lido);
     }
 }

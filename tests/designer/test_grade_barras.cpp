@@ -1,0 +1,133 @@
+// The layout search of a code's edges (Grade_Barras) where the two kinds of renderer do not share
+// their pixel lines: along a code turned up or down a page whose height is no whole number of
+// pixels, Ghostscript counts its rows from the page's bottom and pdftoppm from its top. The code is
+// laid by Barras_Na_Pagina and each of its whole characters judged by both readers' rules in the
+// pixels the model (Modelo_Pixels, checked against both renderers in test_modelo_pixels.cpp) gives
+// for each rendering the code is read at.
+
+#include "designer/model/Objeto_Cartao.h"
+#include "designer/print/Modelo_Pixels.h"
+#include "designer/print/Regras_Camadas.h"
+#include "designer/render/Camadas_Cartao.h"
+#include "designer/render/Tipos_Barras.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace vestrel;
+
+namespace {
+
+// The edges (in grid steps along the code, from the page's edge) and elements of a code as laid
+// on the page, the spaces between two bars as one.
+struct Codigo_Laido {
+    std::vector<double> Bordas;
+    QList<Elemento_Grade> Elementos;
+};
+
+Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laidos,
+                   const Posicao_Cartao_Pagina& posicao, double passo) {
+    const int sentido = b.Orientacao == 1 ? -1 : 1;
+    const double canto = b.Orientacao == 0 ? posicao.X : posicao.Y;
+    const double escala = b.Orientacao == 0 ? posicao.Escala_X : posicao.Escala_Y;
+    const double origem = b.Orientacao == 0 ? b.Origem.x() : b.Origem.y();
+    // A point x of the buffer on the page, in grid steps turned for a code that runs up the page.
+    auto grade = [&](double x) { return sentido * (canto + (origem + sentido * x) * escala) / passo; };
+    double estreito[2] = {1e9, 1e9};
+    for (const Elemento_Barras& e : b.Elementos)
+        estreito[e.Barra] = std::min(estreito[e.Barra], e.Largura);
+    Codigo_Laido c;
+    for (qsizetype i = 0; i < laidos.size(); ++i) {
+        const Elemento_Barras& e = laidos[i];
+        const bool largo = b.Elementos[i].Largura > 1.5 * estreito[b.Elementos[i].Barra];
+        if (!e.Barra && !c.Elementos.isEmpty() && !c.Elementos.last().Barra) {
+            c.Bordas.back() = grade(e.X + e.Largura);
+            continue;
+        }
+        if (c.Bordas.empty())
+            c.Bordas.push_back(grade(e.X));
+        c.Bordas.push_back(grade(e.X + e.Largura));
+        c.Elementos.append({0, e.Barra, largo});
+    }
+    return c;
+}
+
+}  // namespace
+
+// An Interleaved 2 of 5 code of 0.25/0.5 mm (2.95/5.9 pixels at 300 dpi, laid on the 300 dpi grid)
+// turned up and down a page 333 points high, 1387.5 pixels at 300 dpi: Ghostscript's rows lie half
+// a pixel off pdftoppm's there, so every edge that pdftoppm renders on its nearest line lies in the
+// middle of one of Ghostscript's pixels, and Ghostscript paints every bar a pixel wider and every
+// space a pixel narrower than pdftoppm. Laid as if both painted alike, the pairs of digits render
+// in pdftoppm with narrow spaces of 4 pixels beside wide ones of 6 (ZXingReader takes the wide as
+// narrow) or, laid for pdftoppm, in Ghostscript with narrow bars all 4 pixels beside a wide one of
+// 6 (ZXingReader splits that pair's bars at 6: one wide bar). Every pair must read by both readers
+// in each rendering, at several places of the card on the page, both ways along.
+TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
+    ASSERT_NE(tipo, nullptr);
+    const double porMm = 300 / 25.4;  // a card picture at 300 dpi
+    const double passo = Passo_Grade_Pdf / 2;
+    const double alturaPagina = 333;
+    const QString textos[] = {QStringLiteral("46340666506054198470678493046933"),
+                              QStringLiteral("718648686032099721583227372228501450")};
+    int pares = 0;
+    for (const QString& texto : textos)
+        for (const int16_t orientacao : {int16_t(1), int16_t(2)})
+            for (const double fracao : {0.0, 0.13, 0.37, 0.61, 0.88}) {
+                SCOPED_TRACE(texto.toStdString() + ", orientação " + std::to_string(orientacao) +
+                             ", fração " + std::to_string(fracao));
+                Barras_Vetoriais b;
+                b.Tipo = Tipo_Barras::I2x5;
+                b.Orientacao = orientacao;
+                b.Elementos = tipo->Elementos(texto, 0, 0, 0xFFFFFF, 0.5 * porMm, 0.25 * porMm, 0.5 * porMm,
+                                              0.25 * porMm);
+                for (const Elemento_Barras& e : std::as_const(b.Elementos))
+                    b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+                b.Altura = 100;
+                b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
+                Posicao_Cartao_Pagina posicao;
+                posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
+                posicao.X = 3 * passo;
+                posicao.Y = (5 + fracao) * passo;
+                posicao.Altura_Pagina = alturaPagina;
+                const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
+                ASSERT_EQ(laidos.size(), b.Elementos.size());
+                const Codigo_Laido c = Laido(b, laidos, posicao, passo);
+                const qsizetype n = c.Elementos.size();
+                ASSERT_EQ(n, 4 + 10 * texto.size() / 2 + 3 + 1);  // the start, the pairs, the stop, its space
+                // Every element laid in its order along the code.
+                for (qsizetype i = 0; i < n; ++i)
+                    ASSERT_GT(c.Bordas[static_cast<size_t>(i) + 1], c.Bordas[static_cast<size_t>(i)]);
+                bool largos[512], barras[512];
+                for (qsizetype i = 0; i < n; ++i) {
+                    largos[i] = c.Elementos[i].Largo;
+                    barras[i] = c.Elementos[i].Barra;
+                }
+                const double linhaToque = (orientacao == 1 ? -1 : 1) * alturaPagina / passo;
+                for (const int multiplo : {1, 2})
+                    for (const Tipo_Renderizador r :
+                         {Tipo_Renderizador::Centros, Tipo_Renderizador::Tocados}) {
+                        SCOPED_TRACE(std::string(r == Tipo_Renderizador::Centros ? "pdftoppm " : "gs ") +
+                                     std::to_string(300 * multiplo) + " dpi");
+                        Modelo_Pixels modelo{r, multiplo, 0};
+                        if (r == Tipo_Renderizador::Tocados)
+                            modelo.Linha = linhaToque - std::floor(linhaToque * multiplo) / multiplo;
+                        std::vector<int> larguras(static_cast<size_t>(n));
+                        modelo.Larguras(c.Elementos.constData(), c.Bordas.data(), n, larguras.data());
+                        for (qsizetype p = 4; p + 10 <= n - 4; p += 10) {
+                            std::string vistas;
+                            for (qsizetype j = p; j < p + 10; ++j)
+                                vistas += std::to_string(larguras[static_cast<size_t>(j)]) + " ";
+                            EXPECT_TRUE(Caractere_Lido(tipo->Estrutura.Zbar, larguras.data() + p, largos + p,
+                                                       barras + p, 10))
+                                << "par " << (p - 4) / 10 << ": " << vistas;
+                            ++pares;
+                        }
+                    }
+            }
+    EXPECT_GT(pares, 0);
+}
