@@ -108,6 +108,23 @@ std::string Lista(const std::vector<int>& v) {
     return s;
 }
 
+// A code as the card picture's drawing gives it, at 300 card pixels an inch, its origin 20 pixels
+// into the card (at its foot when it runs up).
+Barras_Vetoriais Codigo_Desenhado(const Tipo_Codigo_Barras& tipo, int16_t tipoBarras, int16_t orientacao,
+                                  const char* texto, double fina, double grossa) {
+    const double porMm = 300 / 25.4;
+    Barras_Vetoriais b;
+    b.Tipo = tipoBarras;
+    b.Orientacao = orientacao;
+    b.Elementos = tipo.Elementos(tipo.Filtra(QString::fromUtf8(texto)), 0, 0, 0xFFFFFF, grossa * porMm,
+                                 fina * porMm, grossa * porMm, fina * porMm);
+    for (const Elemento_Barras& e : std::as_const(b.Elementos))
+        b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+    b.Altura = 40;
+    b.Origem = QPointF(20, orientacao == 1 ? 20 + b.Comprimento : 20);
+    return b;
+}
+
 }  // namespace
 
 TEST(ModeloPixels, LarguraPrevistaEAPintadaPelosDoisRasterizadores) {
@@ -121,16 +138,7 @@ TEST(ModeloPixels, LarguraPrevistaEAPintadaPelosDoisRasterizadores) {
         // The code, as the card picture's drawing gives it, on a card at a sub-pixel place.
         const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(c.Tipo);
         ASSERT_NE(tipo, nullptr);
-        const double porMm = 300 / 25.4;
-        Barras_Vetoriais b;
-        b.Tipo = c.Tipo;
-        b.Orientacao = c.Orientacao;
-        b.Elementos = tipo->Elementos(tipo->Filtra(QString::fromUtf8(c.Texto)), 0, 0, 0xFFFFFF,
-                                      c.Grossa * porMm, c.Fina * porMm, c.Grossa * porMm, c.Fina * porMm);
-        for (const Elemento_Barras& e : std::as_const(b.Elementos))
-            b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
-        b.Altura = 40;
-        b.Origem = QPointF(20, c.Orientacao == 1 ? 20 + b.Comprimento : 20);
+        const Barras_Vetoriais b = Codigo_Desenhado(*tipo, c.Tipo, c.Orientacao, c.Texto, c.Fina, c.Grossa);
         Posicao_Cartao_Pagina posicao;
         posicao.X = 10 * passo + c.Fracao_X * 72 / 600;
         posicao.Y = 12 * passo + c.Fracao_Y * 72 / 600;
@@ -322,15 +330,8 @@ TEST(ModeloPixels, DoisDeCincoDe04mmLidoPeloGhostscriptA150Dpi) {
         for (const double fracao : {0.0, 0.21, 0.43, 0.67, 0.9}) {
             SCOPED_TRACE(std::string(c.Texto) + " " + std::to_string(c.Grossa) + " mm, orientação " +
                          std::to_string(c.Orientacao) + ", fração " + std::to_string(fracao));
-            Barras_Vetoriais b;
-            b.Tipo = Tipo_Barras::I2x5;
-            b.Orientacao = c.Orientacao;
-            b.Elementos = tipo->Elementos(tipo->Filtra(QString::fromUtf8(c.Texto)), 0, 0, 0xFFFFFF,
-                                          c.Grossa * porMm, c.Fina * porMm, c.Grossa * porMm, c.Fina * porMm);
-            for (const Elemento_Barras& e : std::as_const(b.Elementos))
-                b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
-            b.Altura = 40;
-            b.Origem = QPointF(20, c.Orientacao == 1 ? 20 + b.Comprimento : 20);
+            const Barras_Vetoriais b =
+                Codigo_Desenhado(*tipo, Tipo_Barras::I2x5, c.Orientacao, c.Texto, c.Fina, c.Grossa);
             Posicao_Cartao_Pagina posicao;
             posicao.X = 10 * Passo_Grade_Pdf + fracao * Passo_Grade_Pdf;
             posicao.Y = 12 * Passo_Grade_Pdf + fracao * Passo_Grade_Pdf;
