@@ -729,6 +729,7 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         double Deriva;
         bool Estreita;                // every edge within a quarter step of its line
         bool Menos_Estreito = false;  // narrow elements may render a pixel narrower
+        double Escala = 1;            // the code laid this much shorter or longer, about its middle
     };
     const Tentativa tentativas[] = {{1, deriva, false},
                                     {1, derivaFolgada, false},
@@ -741,7 +742,9 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                                     {1, 2 * derivaFolgada, false},
                                     {2, 2 * derivaFolgada, false},
                                     {1, derivaFolgada, false, true},
-                                    {1, 2 * derivaFolgada, false, true}};
+                                    {1, 2 * derivaFolgada, false, true},
+                                    {1, derivaFolgada, false, true, 0.99},
+                                    {1, derivaFolgada, false, true, 0.98}};
     // The layout foreseen to be misread least often (the first of those), and the first whose
     // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
     // zbarimg still reads many such codes the other way along, from the stop).
@@ -755,8 +758,26 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         limites.Pixels_Desvio_Largo = t.Deriva > deriva ? 1 : 0;
         limites.Pixels_A_Menos_Estreito = t.Menos_Estreito ? 1 : 0;
         limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
+        // A code laid shorter keeps each element within the tolerance of its own width, and its
+        // middle where it was.
+        QList<Elemento_Grade> escalados;
+        Limites_Grade limitesEscala = limites;
+        double inicioEscala = inicio;
+        if (t.Escala != 1) {
+            double comprimento = 0;
+            escalados = elementos;
+            for (Elemento_Grade& e : escalados) {
+                comprimento += e.Largura;
+                limitesEscala.Tolerancia = std::min(limitesEscala.Tolerancia,
+                                                    limites.Tolerancia - e.Largura * std::abs(1 - t.Escala));
+                e.Largura *= t.Escala;
+            }
+            if (limitesEscala.Tolerancia <= 0)
+                continue;
+            inicioEscala = inicio + comprimento * (1 - t.Escala) / 2;
+        }
         // The layout judged by the search that laid it.
-        Busca busca(elementos, inicio, limites);
+        Busca busca(t.Escala != 1 ? escalados : elementos, inicioEscala, limitesEscala);
         if (!busca.Valida() || !busca.Percorre())
             continue;
         QList<double> bordas = busca.Bordas();
