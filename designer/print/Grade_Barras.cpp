@@ -744,7 +744,9 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                                     {1, derivaFolgada, false, true},
                                     {1, 2 * derivaFolgada, false, true},
                                     {1, derivaFolgada, false, true, 0.99},
-                                    {1, derivaFolgada, false, true, 0.98}};
+                                    {1, derivaFolgada, false, true, 0.98},
+                                    {1, 2 * derivaFolgada, false, true, 0.99},
+                                    {1, 2 * derivaFolgada, false, true, 0.98}};
     // The layout foreseen to be misread least often (the first of those), and the first whose
     // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
     // zbarimg still reads many such codes the other way along, from the stop).
@@ -758,8 +760,8 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         limites.Pixels_Desvio_Largo = t.Deriva > deriva ? 1 : 0;
         limites.Pixels_A_Menos_Estreito = t.Menos_Estreito ? 1 : 0;
         limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
-        // A code laid shorter keeps each element within the tolerance of its own width, and its
-        // middle where it was.
+        // A code laid shorter keeps each element within the tolerance of its own width (the
+        // search's tolerance is what is left of it), and its middle where it was.
         QList<Elemento_Grade> escalados;
         Limites_Grade limitesEscala = limites;
         double inicioEscala = inicio;

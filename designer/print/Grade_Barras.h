@@ -98,9 +98,13 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // there its narrow spaces 2 pixels at most and a wide one 4 at most, and zbarimg reads such a wide
 // space as wide only in a character 33 pixels wide at most, so each character and its gap render
 // 35 pixels against their 35.43 and only a narrow space of one pixel catches the code up. Where
-// none reads still, the first layout whose whole characters are all foreseen to read (a start or
-// stop foreseen misread one way along is often read the other way), else the layout foreseen to be
-// misread in the fewest characters and renderings. Empty when no try lays the code.
+// that is not enough (a long code falls behind faster than twice the looser drift lets it, and a
+// short one at some places), those two tries twice more, with the code laid a hundredth and two
+// hundredths shorter about its middle, each element within the tolerance of its own width: its
+// characters and their gaps then render 35 pixels each there. Where none reads still, the first
+// layout whose whole characters are all foreseen to read (a start or stop foreseen misread one way
+// along is often read the other way), else the layout foreseen to be misread in the fewest
+// characters and renderings. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 

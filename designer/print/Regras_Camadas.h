@@ -81,7 +81,8 @@ struct Posicao_Cartao_Pagina {
 // or 2 pixels next to a 0.6 mm one rendered as 3). A code cut by its box is cut on the page too.
 // Where renderers that paint every pixel a bar touches leave no such layout at the grid's own
 // resolution or at twice it, the edges may move Deriva_Folgada_Barras_Mm and the wide elements
-// may render a pixel farther from their widths (Barras_Na_Pagina).
+// may render a pixel farther from their widths, and, last, the code may be laid up to two
+// hundredths shorter about its middle, its elements still within their tolerance (Bordas_Do_Codigo).
 inline constexpr double Tolerancia_Barras_Mm = 0.045;
 inline constexpr double Deriva_Barras_Mm = 0.1;
 inline constexpr double Deriva_Folgada_Barras_Mm = 0.15;

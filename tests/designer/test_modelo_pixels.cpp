@@ -462,6 +462,50 @@ TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoComEspacoEstreitoDeUmPixel) {
     }
 }
 
+// The same Code 39 codes of 0.4/1.2 mm where no layout of the code at its own length reads: long
+// ones, whose characters each fall 0.43 pixel behind at 150 dpi, more than twice the looser drift
+// takes up over a few of them, and short ones at places where the same holds (UTOLT at 0 and 0.81 of
+// a step). The code laid one or two hundredths shorter about its middle, each element within the
+// tolerance of its own width, renders a character and its gap 35 pixels again, and is foreseen to
+// read in every rendering; each edge within twice the looser drift of its place in that shorter
+// code.
+TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoUmPoucoMaisCurto) {
+    const double passos = 150 / 25.4;
+    struct Caso {
+        const char* Texto;
+        double Fina, Grossa;
+        double Fracao;
+    };
+    for (const Caso& c :
+         {Caso{"UTOLT", 0.4, 1.2, 0}, Caso{"UTOLT", 0.4, 1.2, 0.81}, Caso{"1HLDF99937%CE", 0.4, 1.2, 0},
+          Caso{"1HLDF99937%CE", 0.4, 1.2, 0.43}, Caso{"26ZAT/91V1BGV", 0.4, 1.2, 0.27},
+          Caso{"F4UK+SDW/K7AA7GE$", 0.4, 1.2, 0.66}, Caso{"WUR", 0.4, 1.2, 0.5}, Caso{"Q-J", 0.4, 1.2, 0.12},
+          Caso{"35BX8V1Q35", 0.4, 1.2, 0.6}, Caso{"MZVF4HM", 0.4, 1.2, 0.2}}) {
+        SCOPED_TRACE(std::string(c.Texto) + " a " + std::to_string(c.Fracao));
+        const QList<Elemento_Grade> grade = Grade_Codigo39(QString::fromLatin1(c.Texto), c.Fina, c.Grossa);
+        const double inicio = 40 + c.Fracao;
+        Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
+        limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
+        const double folgada = Deriva_Folgada_Barras_Mm * passos;
+        const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
+        ASSERT_EQ(bordas.size(), grade.size() + 1);
+        EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
+        double comprimento = 0;
+        for (const Elemento_Grade& e : grade)
+            comprimento += e.Largura;
+        const double meio = inicio + comprimento / 2;
+        const double escala = (bordas.last() - bordas.first()) / comprimento;
+        EXPECT_GE(escala, 0.98 - 4 * folgada / comprimento);
+        EXPECT_LE(escala, 1 + 4 * folgada / comprimento);
+        double lugar = inicio;
+        for (qsizetype i = 0; i < grade.size(); ++i) {
+            EXPECT_NEAR(bordas[i], meio + (lugar - meio) * escala, 4 * folgada + 1e-9) << i;
+            EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
+            lugar += grade[i].Largura;
+        }
+    }
+}
+
 // ZXingReader refuses a character whose two kinds of element are out of proportion before it
 // splits narrow from wide: a Code 39 "%" (bars all narrow, three wide spaces) whose narrow bars
 // render 2 pixels and its wide spaces 7 (more than three times the widest bar), as pdftoppm
