@@ -423,6 +423,51 @@ QList<Elemento_Grade> Grade_Codigo39(const QString& texto, double fina, double g
 
 }  // namespace
 
+namespace {
+
+// A Code 39 laid by Bordas_Do_Codigo on the 150 dpi grid as the page layout lays it, `fracao` of
+// a step past a whole one: foreseen to read in every rendering, each element within the tolerance
+// of its own width, and each edge within twice the looser drift of its own place (`maisCurto`:
+// twice that, of its place in the code as long as it was laid, at most two hundredths shorter
+// about its middle).
+void Confere_Codigo39_A_150Dpi(const char* texto, double fina, double grossa, double fracao, bool maisCurto) {
+    SCOPED_TRACE(std::string(texto) + " a " + std::to_string(fracao));
+    const double passos = 150 / 25.4;
+    const QList<Elemento_Grade> grade = Grade_Codigo39(QString::fromLatin1(texto), fina, grossa);
+    const double inicio = 40 + fracao;
+    Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
+    limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
+    const double folgada = Deriva_Folgada_Barras_Mm * passos;
+    const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
+    ASSERT_EQ(bordas.size(), grade.size() + 1);
+    EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
+    double comprimento = 0;
+    for (const Elemento_Grade& e : grade)
+        comprimento += e.Largura;
+    const double meio = inicio + comprimento / 2;
+    double escala = 1, deriva = 2 * folgada;
+    if (maisCurto) {
+        escala = (bordas.last() - bordas.first()) / comprimento;
+        deriva = 4 * folgada;
+        EXPECT_GE(escala, 0.98 - deriva / comprimento);
+        EXPECT_LE(escala, 1 + deriva / comprimento);
+    }
+    double lugar = inicio;
+    for (qsizetype i = 0; i < grade.size(); ++i) {
+        EXPECT_NEAR(bordas[i], meio + (lugar - meio) * escala, deriva + 1e-9) << i;
+        EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
+        lugar += grade[i].Largura;
+    }
+}
+
+struct Caso_Codigo39 {
+    const char* Texto;
+    double Fina, Grossa;
+    double Fracao;  // of a step, the code's place past a whole one
+};
+
+}  // namespace
+
 // A Code 39 of 0.4/1.2 mm (0.45/1.25 mm) on the 150 dpi grid, where a wide space is two narrow
 // ones: Ghostscript there paints every narrow bar 3 pixels, a wide one 7 at least, a narrow space
 // 2 at most and a wide one 4 at most (4.72 pixels, 0.27 within the tolerance), so a character and
@@ -432,78 +477,30 @@ QList<Elemento_Grade> Grade_Codigo39(const QString& texto, double fina, double g
 // to read in every rendering, its widths within the tolerance and its edges within twice the
 // looser drift.
 TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoComEspacoEstreitoDeUmPixel) {
-    const double passos = 150 / 25.4;
-    struct Caso {
-        const char* Texto;
-        double Fina, Grossa;
-        double Fracao;  // of a step, the code's place past a whole one
-    };
     // Not listed: UTOLT at 0 and 0.81 of a step, still foreseen misread there in its last
-    // character (34 pixels wide).
-    for (const Caso& c :
-         {Caso{"UTOLT", 0.4, 1.2, 0.27}, Caso{"UTOLT", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0},
-          Caso{"V9B-", 0.4, 1.2, 0.27}, Caso{"V9B-", 0.4, 1.2, 0.5}, Caso{"V9B-", 0.4, 1.2, 0.81},
-          Caso{"7", 0.45, 1.25, 0}, Caso{"7", 0.45, 1.25, 0.5}}) {
-        SCOPED_TRACE(std::string(c.Texto) + " a " + std::to_string(c.Fracao));
-        const QList<Elemento_Grade> grade = Grade_Codigo39(QString::fromLatin1(c.Texto), c.Fina, c.Grossa);
-        const double inicio = 40 + c.Fracao;
-        Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
-        limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
-        const double folgada = Deriva_Folgada_Barras_Mm * passos;
-        const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
-        ASSERT_EQ(bordas.size(), grade.size() + 1);
-        EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
-        double lugar = inicio;
-        for (qsizetype i = 0; i < grade.size(); ++i) {
-            EXPECT_NEAR(bordas[i], lugar, 2 * folgada + 1e-9) << i;
-            EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
-            lugar += grade[i].Largura;
-        }
-    }
+    // character (34 pixels wide) at the code's own length (below).
+    for (const Caso_Codigo39& c :
+         {Caso_Codigo39{"UTOLT", 0.4, 1.2, 0.27}, Caso_Codigo39{"UTOLT", 0.4, 1.2, 0.5},
+          Caso_Codigo39{"V9B-", 0.4, 1.2, 0}, Caso_Codigo39{"V9B-", 0.4, 1.2, 0.27},
+          Caso_Codigo39{"V9B-", 0.4, 1.2, 0.5}, Caso_Codigo39{"V9B-", 0.4, 1.2, 0.81},
+          Caso_Codigo39{"7", 0.45, 1.25, 0}, Caso_Codigo39{"7", 0.45, 1.25, 0.5}})
+        Confere_Codigo39_A_150Dpi(c.Texto, c.Fina, c.Grossa, c.Fracao, false);
 }
 
 // The same Code 39 codes of 0.4/1.2 mm where no layout of the code at its own length reads: long
 // ones, whose characters each fall 0.43 pixel behind at 150 dpi, more than twice the looser drift
-// takes up over a few of them, and short ones at places where the same holds (UTOLT at 0 and 0.81 of
-// a step). The code laid one or two hundredths shorter about its middle, each element within the
-// tolerance of its own width, renders a character and its gap 35 pixels again, and is foreseen to
-// read in every rendering; each edge within twice the looser drift of its place in that shorter
-// code.
+// takes up over a few of them, and short ones at places where the same holds (UTOLT at 0 and 0.81
+// of a step). The code laid one or two hundredths shorter about its middle, each element within
+// the tolerance of its own width, renders a character and its gap 35 pixels again, and is foreseen
+// to read in every rendering.
 TEST(ModeloPixels, CodigoLargoA150DpiPrevistoLidoUmPoucoMaisCurto) {
-    const double passos = 150 / 25.4;
-    struct Caso {
-        const char* Texto;
-        double Fina, Grossa;
-        double Fracao;
-    };
-    for (const Caso& c :
-         {Caso{"UTOLT", 0.4, 1.2, 0}, Caso{"UTOLT", 0.4, 1.2, 0.81}, Caso{"1HLDF99937%CE", 0.4, 1.2, 0},
-          Caso{"1HLDF99937%CE", 0.4, 1.2, 0.43}, Caso{"26ZAT/91V1BGV", 0.4, 1.2, 0.27},
-          Caso{"F4UK+SDW/K7AA7GE$", 0.4, 1.2, 0.66}, Caso{"WUR", 0.4, 1.2, 0.5}, Caso{"Q-J", 0.4, 1.2, 0.12},
-          Caso{"35BX8V1Q35", 0.4, 1.2, 0.6}, Caso{"MZVF4HM", 0.4, 1.2, 0.2}}) {
-        SCOPED_TRACE(std::string(c.Texto) + " a " + std::to_string(c.Fracao));
-        const QList<Elemento_Grade> grade = Grade_Codigo39(QString::fromLatin1(c.Texto), c.Fina, c.Grossa);
-        const double inicio = 40 + c.Fracao;
-        Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
-        limites.Regra = &Tipo_Codigo_Barras_De(Tipo_Barras::Code39)->Estrutura.Zbar;
-        const double folgada = Deriva_Folgada_Barras_Mm * passos;
-        const QList<double> bordas = Bordas_Do_Codigo(grade, inicio, limites, folgada, 4);
-        ASSERT_EQ(bordas.size(), grade.size() + 1);
-        EXPECT_EQ(Leitura_Prevista(grade, bordas, limites, 4), 0);
-        double comprimento = 0;
-        for (const Elemento_Grade& e : grade)
-            comprimento += e.Largura;
-        const double meio = inicio + comprimento / 2;
-        const double escala = (bordas.last() - bordas.first()) / comprimento;
-        EXPECT_GE(escala, 0.98 - 4 * folgada / comprimento);
-        EXPECT_LE(escala, 1 + 4 * folgada / comprimento);
-        double lugar = inicio;
-        for (qsizetype i = 0; i < grade.size(); ++i) {
-            EXPECT_NEAR(bordas[i], meio + (lugar - meio) * escala, 4 * folgada + 1e-9) << i;
-            EXPECT_NEAR(bordas[i + 1] - bordas[i], grade[i].Largura, limites.Tolerancia + 1e-9) << i;
-            lugar += grade[i].Largura;
-        }
-    }
+    for (const Caso_Codigo39& c :
+         {Caso_Codigo39{"UTOLT", 0.4, 1.2, 0}, Caso_Codigo39{"UTOLT", 0.4, 1.2, 0.81},
+          Caso_Codigo39{"1HLDF99937%CE", 0.4, 1.2, 0}, Caso_Codigo39{"1HLDF99937%CE", 0.4, 1.2, 0.43},
+          Caso_Codigo39{"26ZAT/91V1BGV", 0.4, 1.2, 0.27}, Caso_Codigo39{"F4UK+SDW/K7AA7GE$", 0.4, 1.2, 0.66},
+          Caso_Codigo39{"WUR", 0.4, 1.2, 0.5}, Caso_Codigo39{"Q-J", 0.4, 1.2, 0.12},
+          Caso_Codigo39{"35BX8V1Q35", 0.4, 1.2, 0.6}, Caso_Codigo39{"MZVF4HM", 0.4, 1.2, 0.2}})
+        Confere_Codigo39_A_150Dpi(c.Texto, c.Fina, c.Grossa, c.Fracao, true);
 }
 
 // ZXingReader refuses a character whose two kinds of element are out of proportion before it
