@@ -421,10 +421,6 @@ QList<Elemento_Grade> Grade_Codigo39(const QString& texto, double fina, double g
     return grade;
 }
 
-}  // namespace
-
-namespace {
-
 // A Code 39 laid by Bordas_Do_Codigo on the 150 dpi grid as the page layout lays it, `fracao` of
 // a step past a whole one: foreseen to read in every rendering, each element within the tolerance
 // of its own width, and each edge within twice the looser drift of its own place (`maisCurto`:
