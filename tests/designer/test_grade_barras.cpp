@@ -133,17 +133,18 @@ TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
 }
 
 // A file rewritten by Ghostscript's pdfwrite (as a CUPS queue that writes PDF does) keeps its
-// coordinates to about a thousandth of a point, a 250th of a pixel at 300 dpi, and Ghostscript
+// coordinates to about a thousandth of a point, a 240th of a pixel at 300 dpi, and Ghostscript
 // rounds them to a 256th of a pixel before it decides which pixels a bar touches: an edge laid
 // within that of one of its pixel lines paints the pixel beside it in one file and not in the
 // other. An Interleaved 2 of 5 code of 0.35/0.8 mm (laid on the 150 dpi grid) turned up a card's
 // own page 222 points high (462.5 steps: Ghostscript's lines at 150 dpi lie half a step off the
-// grid's, at 300 dpi on its half steps) had the last narrow bar of its last pair of digits start
-// 0.0006 pixels before a line at 300 dpi: Ghostscript left that pixel to the space before it (3
-// pixels) from the file and painted it (2 pixels, which zbarimg refuses in a pair 62 pixels wide)
-// after the rewrite (the rewrite moved this code's edges by 0.0026 pixels at most). No edge of a
-// bar may render on another pixel when it moves a 150th of a pixel, at any resolution the code is
-// read at by a renderer that paints every touched pixel, and every pair must still read there.
+// grid's, at 300 and 600 dpi on them and between them) had the last narrow bar of its last pair of
+// digits start 0.0006 pixels before a line at 300 dpi: Ghostscript left that pixel to the space
+// before it (3 pixels) from the file and painted it (2 pixels, which zbarimg refuses in a pair 62
+// pixels wide) after the rewrite (the rewrite moved this code's edges by 0.0026 pixels at most). No
+// edge of a bar may render on another pixel when it moves a 150th of a pixel, at any resolution the
+// code is read at by a renderer that paints every touched pixel, and every pair must still read
+// there.
 TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
     const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
     ASSERT_NE(tipo, nullptr);
