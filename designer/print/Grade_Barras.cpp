@@ -39,6 +39,13 @@ constexpr double Desvio_Toque = 1.2;
 // Ghostscript's pdfwrite moves edges by about a thousandth of a point, a hundredth of a pixel at
 // 600 dpi).
 constexpr double Folga_Empate = 0.04;
+// How near, in the renderer's pixels, the edge of a bar may come to a pixel line of a renderer that
+// paints every touched pixel, at a multiple of the grid's resolution the search does not mind
+// (where it does, Margem_Toque keeps it farther): Ghostscript rounds coordinates to a 256th of a
+// pixel before it asks which pixels a bar touches, so an edge within a 512th of its line paints the
+// pixel beside it or not as the file's last digits fall, and pdfwrite's rewrite moves edges by up
+// to 0.0006 points (0.0026 pixels at 300 dpi, 0.005 at 600).
+constexpr double Folga_Empate_Toque = 0.008;
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -220,7 +227,8 @@ private:
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
-    bool Empate(double x) const;
+    bool Empate(double x, Borda borda) const;
+    bool Empate_Toque(double x, Borda borda) const;
     double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
     bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
                      Custo_Passo_Caminho& passo) const;
@@ -609,15 +617,26 @@ QList<double> Busca::Bordas() const {
     return bordas;
 }
 
-// Whether an edge at x (in grid steps) lies where a renderer that samples pixel centres could paint
-// it on either side: within Folga_Empate of the middle between two of its pixel lines (its rounding
-// is a toss-up there), at the grid's resolution or a multiple of it up to four times. The lines of
-// renderers that paint every touched pixel are the search's own care (Janela); moving edges off
-// them here made a code that read through Ghostscript at 150 dpi read no more.
-bool Busca::Empate(double x) const {
+// Whether an edge at x (in grid steps) lies where a renderer could paint it on either side, at the
+// grid's resolution or a multiple of it up to four times: where pixel centres are sampled, within
+// Folga_Empate of the middle between two pixel lines (its rounding is a toss-up there); where every
+// touched pixel is painted, the edge of a bar (`borda`) within Folga_Empate_Toque of a pixel line
+// (Empate_Toque).
+bool Busca::Empate(double x, Borda borda) const {
     for (int m = 1; m <= 4; m *= 2) {
         const double centro = x * m - std::floor(x * m);
         if (std::abs(centro - 0.5) < Folga_Empate)
+            return true;
+    }
+    return Empate_Toque(x, borda);
+}
+
+bool Busca::Empate_Toque(double x, Borda borda) const {
+    if (borda == Borda::Livre)
+        return false;
+    for (int m = 1; m <= 4; m *= 2) {
+        const double toque = (x - (limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m)) * m;
+        if (std::abs(toque - std::round(toque)) < Folga_Empate_Toque)
             return true;
     }
     return false;
@@ -625,21 +644,24 @@ bool Busca::Empate(double x) const {
 
 // The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
 // nearest one inside its range `g` that does not and that every renderer still paints on the same
-// pixel (the layout as searched and foreseen, only clear of the toss-up); t itself where none does.
+// pixel (the layout as searched and foreseen, only clear of the toss-up). Where none does: t itself
+// on a toss-up of a renderer that samples pixel centres; on one of a renderer that paints every
+// touched pixel, the nearest offset clear of every toss-up even though that renderer then paints
+// the pixel beside the line otherwise (the foresight judges the layout so), as the search's own
+// Janela does at the resolution it minds, else t.
 double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const {
-    if (!Empate(W + t))
+    if (!Empate(W + t, borda))
         return t;
     // The pixel lines each renderer puts the edge on, at each resolution, as the foresight counts
     // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
-    // every touched pixel is painted, down at the start of a bar and up at its end.
+    // every touched pixel is painted, as the pixel model says (down at the start of a bar and up at
+    // its end, from its coordinate rounded as that renderer rounds it).
     auto pixels = [&](double x, int m) {
-        const double linha = limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m;
-        const double toque = (x - linha) * m;
+        const Modelo_Pixels toque{Tipo_Renderizador::Tocados, m,
+                                  limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m};
         return std::array<long, 3>{static_cast<long>(std::floor(x * m + 0.5)),
                                    static_cast<long>(std::ceil(x * m - 0.5)),
-                                   borda == Borda::Inicio ? static_cast<long>(std::floor(toque))
-                                   : borda == Borda::Fim  ? static_cast<long>(std::ceil(toque))
-                                                          : 0L};
+                                   borda == Borda::Livre ? 0L : long(toque.Pixel(x, borda == Borda::Inicio))};
     };
     auto mesmos = [&](double x) {
         for (int m = 1; m <= 4; m *= 2)
@@ -647,11 +669,16 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
                 return false;
         return true;
     };
-    constexpr double Passo = 0.005;
-    for (int j = 1; j <= 40; ++j)
-        for (const double d : {-j * Passo, j * Passo})
-            if (t + d >= g.De && t + d <= g.Ate && !Empate(W + t + d) && mesmos(W + t + d))
-                return t + d;
+    constexpr double Passo = 0.0025;
+    for (const bool soMesmos : {true, false}) {
+        if (!soMesmos && (Empate(W + t, Borda::Livre) || !Empate_Toque(W + t, borda)))
+            break;
+        for (int j = 1; j <= 80; ++j)
+            for (const double d : {-j * Passo, j * Passo})
+                if (t + d >= g.De && t + d <= g.Ate && !Empate(W + t + d, borda) &&
+                    (!soMesmos || mesmos(W + t + d)))
+                    return t + d;
+    }
     return t;
 }
 

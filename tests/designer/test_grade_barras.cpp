@@ -131,3 +131,81 @@ TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
             }
     EXPECT_GT(pares, 0);
 }
+
+// A file rewritten by Ghostscript's pdfwrite (as a CUPS queue that writes PDF does) keeps its
+// coordinates to about a thousandth of a point, a 240th of a pixel at 300 dpi, and Ghostscript
+// rounds them to a 256th of a pixel before it decides which pixels a bar touches: an edge laid
+// within that of one of its pixel lines paints the pixel beside it in one file and not in the
+// other. An Interleaved 2 of 5 code of 0.35/0.8 mm (laid on the 150 dpi grid) turned up a card's
+// own page 222 points high (462.5 steps: Ghostscript's lines at 150 dpi lie half a step off the
+// grid's, at 300 and 600 dpi on them and between them) had the last narrow bar of its last pair of
+// digits start 0.0006 pixels before a line at 300 dpi: Ghostscript left that pixel to the space
+// before it (3 pixels) from the file and painted it (2 pixels, which zbarimg refuses in a pair 62
+// pixels wide) after the rewrite (the rewrite moved this code's edges by 0.0026 pixels at most). No
+// edge of a bar may render on another pixel when it moves a 150th of a pixel, at any resolution the
+// code is read at by a renderer that paints every touched pixel, and every pair must still read
+// there.
+TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
+    ASSERT_NE(tipo, nullptr);
+    const double porMm = 300 / 25.4;
+    const double passo = Passo_Grade_Pdf;
+    const double alturaPagina = 222;
+    const QString texto = QStringLiteral("82129226969874070356");
+    int bordas = 0;
+    for (const int16_t orientacao : {int16_t(1), int16_t(2)})
+        for (const double fracao : {0.0, 0.13, 0.25, 0.37, 0.5, 0.61, 0.75, 0.88}) {
+            SCOPED_TRACE("orientação " + std::to_string(orientacao) + ", fração " + std::to_string(fracao));
+            Barras_Vetoriais b;
+            b.Tipo = Tipo_Barras::I2x5;
+            b.Orientacao = orientacao;
+            b.Elementos =
+                tipo->Elementos(texto, 0, 0, 0xFFFFFF, 0.8 * porMm, 0.35 * porMm, 0.8 * porMm, 0.35 * porMm);
+            for (const Elemento_Barras& e : std::as_const(b.Elementos))
+                b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+            b.Altura = 100;
+            b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
+            Posicao_Cartao_Pagina posicao;
+            posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
+            posicao.X = 3 * passo;
+            posicao.Y = (5 + fracao) * passo;
+            posicao.Altura_Pagina = alturaPagina;
+            const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
+            ASSERT_EQ(laidos.size(), b.Elementos.size());
+            const Codigo_Laido c = Laido(b, laidos, posicao, passo);
+            const qsizetype n = c.Elementos.size();
+            const double linhaToque = (orientacao == 1 ? -1 : 1) * alturaPagina / passo;
+            for (const int multiplo : {1, 2, 4}) {
+                const Modelo_Pixels modelo{Tipo_Renderizador::Tocados, multiplo,
+                                           linhaToque - std::floor(linhaToque * multiplo) / multiplo};
+                const double desvio = 1 / 150.0 / multiplo;  // a 150th of its pixel
+                for (qsizetype i = 0; i <= n; ++i) {
+                    const bool inicio = i < n && c.Elementos[i].Barra;
+                    if (!inicio && !(i > 0 && c.Elementos[i - 1].Barra))
+                        continue;
+                    const double x = c.Bordas[static_cast<size_t>(i)];
+                    const int pixel = modelo.Pixel(x, inicio);
+                    EXPECT_TRUE(modelo.Pixel(x - desvio, inicio) == pixel &&
+                                modelo.Pixel(x + desvio, inicio) == pixel)
+                        << "gs " << 150 * multiplo << " dpi, borda " << i << " de " << n << " em "
+                        << (x - modelo.Linha) * multiplo << " pixels";
+                    ++bordas;
+                }
+                // And every pair of digits still read from what Ghostscript paints there.
+                if (multiplo == 1)
+                    continue;
+                std::vector<int> larguras(static_cast<size_t>(n));
+                modelo.Larguras(c.Elementos.constData(), c.Bordas.data(), n, larguras.data());
+                for (qsizetype p = 4; p + 10 <= n - 4; p += 10) {
+                    bool largos[10], barras[10];
+                    for (qsizetype j = 0; j < 10; ++j) {
+                        largos[j] = c.Elementos[p + j].Largo;
+                        barras[j] = c.Elementos[p + j].Barra;
+                    }
+                    EXPECT_TRUE(Caractere_Lido(tipo->Estrutura.Zbar, larguras.data() + p, largos, barras, 10))
+                        << "gs " << 150 * multiplo << " dpi, par " << (p - 4) / 10;
+                }
+            }
+        }
+    EXPECT_GT(bordas, 0);
+}
