@@ -294,6 +294,13 @@ TEST_F(LeituraLugar, Codigo39ComEspacoEmFolhaDeCrachasComFundoECaixaComZonaQuiet
 // bars may move 0.1 mm and each width 0.045 mm, not the 0.12 mm more the quiet zone needs, and
 // the card adds no quiet zone around a code; in the generated layout of this sheet a box one design
 // pixel longer (206) reads every text on every road. ZXingReader reads them all.
+// The bench's sheet (bench_impressao, same box) reads every code only because its serial number's
+// white box lies to the right on the code's lower lines: zbarimg reads its 1,000 cards cut out
+// whole (1,000 texts of eight characters with one to three spaces anywhere, leading, trailing and
+// beside $ / + % - ., and 37 texts of lower case, accents, #, @, * and short texts padded with
+// spaces), but the lines above the serial number only on the two cards of the sheet's second row
+// (20 of 100), every text alike. There the stop's nine elements take 58 pixels at 300 dpi and the
+// white after it 26 or 27, short of the 29 zbarimg wants before the background.
 TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
     Confere_Crachas(*this, 205);
 }
