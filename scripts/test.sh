@@ -6,7 +6,7 @@
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus;
 #   2. every test on its own (ctest);
-#   3. each test program once more, all its tests in one process in a shuffled order;
+#   3. each test program once more, its tests in a shuffled order, in four shards of one process each;
 #   4. each benchmark once on a small fraction of its data, so a broken benchmark fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,25 +91,37 @@ fi
 # 2. Every test on its own.
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 
-# 3. Each test program in one process, its tests shuffled; the seed is printed to repeat a run.
-# The order comes from the commit, so a commit gives the same verdict on every run and machine, and
-# each new commit tries another order.
+# 3. Each test program once more, its tests shuffled, in four shares of its tests (gtest's shards),
+# each share in one process of its own, as many at a time as there are cores, the biggest programs
+# first; the seed is printed to repeat a run. The order comes from the commit, so a commit gives the
+# same verdict on every run and machine, and each new commit tries another order. Shared, the
+# longest program (the printed codes read back) no longer holds up the run.
 commit=$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)
 semente=$((16#$commit % 100000 + 1))
-echo "shuffled runs: --gtest_shuffle --gtest_random_seed=$semente"
-pids=()
-for programa in "$BUILD"/tests/test_*; do
+partes=4
+echo "shuffled runs: --gtest_shuffle --gtest_random_seed=$semente, each program in $partes shards"
+nomes=()
+while IFS= read -r programa; do
   [ -f "$programa" ] && [ -x "$programa" ] || continue
-  nome=$(basename "$programa")
-  "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 \
-    >"$scratch/logs/$nome.log" 2>&1 &
-  pids+=("$!:$nome")
-done
+  for ((parte = 0; parte < partes; parte++)); do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+    nome="$(basename "$programa").$((parte + 1))de$partes"
+    (
+      set +e
+      GTEST_TOTAL_SHARDS=$partes GTEST_SHARD_INDEX=$parte \
+        "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 \
+        >"$scratch/logs/$nome.log" 2>&1
+      echo $? >"$scratch/logs/$nome.rc"
+    ) &
+    nomes+=("$nome")
+  done
+done < <(ls -S "$BUILD"/tests/test_*)
+wait
 falhou=0
-for p in "${pids[@]}"; do
-  if ! wait "${p%%:*}"; then
-    echo "${p#*:} failed when its tests ran shuffled in one process:"
-    tail -60 "$scratch/logs/${p#*:}.log"
+for nome in "${nomes[@]}"; do
+  if [ "$(cat "$scratch/logs/$nome.rc")" != 0 ]; then
+    echo "$nome (shard of a test program) failed when its tests ran shuffled in one process:"
+    tail -60 "$scratch/logs/$nome.log"
     falhou=1
   fi
 done

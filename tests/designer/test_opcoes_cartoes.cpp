@@ -453,7 +453,10 @@ TEST_F(OpcoesCartoes, ImpressaoDiretaNaQualidadeConfiguradaComOuSemODesenho) {
     QProcess programa;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QString::fromLatin1(Pdf_Programa_Novo), novo);
-    ambiente.remove(QStringLiteral("GTEST_OUTPUT"));
+    // It runs this test alone, whatever share of the tests this process was given.
+    for (const char* v :
+         {"GTEST_OUTPUT", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        ambiente.remove(QString::fromLatin1(v));
     programa.setProcessEnvironment(ambiente);
     const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
     programa.start(
