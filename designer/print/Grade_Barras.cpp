@@ -656,16 +656,22 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
     // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
     // every touched pixel is painted, as the pixel model says (down at the start of a bar and up at
     // its end, from its coordinate rounded as that renderer rounds it).
-    auto pixels = [&](double x, int m) {
-        const Modelo_Pixels toque{Tipo_Renderizador::Tocados, m,
-                                  limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m};
-        return std::array<long, 3>{static_cast<long>(std::floor(x * m + 0.5)),
-                                   static_cast<long>(std::ceil(x * m - 0.5)),
-                                   borda == Borda::Livre ? 0L : long(toque.Pixel(x, borda == Borda::Inicio))};
+    // At the grid's resolution, twice and four times it (k = 0, 1, 2); those of the edge's own
+    // place once.
+    Modelo_Pixels toque[3];
+    for (int k = 0; k < 3; ++k)
+        toque[k] = {Tipo_Renderizador::Tocados, 1 << k,
+                    limites_.Linha_Toque - std::floor(limites_.Linha_Toque * (1 << k)) / (1 << k)};
+    auto pixels = [&](double x, int k) {
+        const int m = 1 << k;
+        return std::array<long, 3>{
+            static_cast<long>(std::floor(x * m + 0.5)), static_cast<long>(std::ceil(x * m - 0.5)),
+            borda == Borda::Livre ? 0L : long(toque[k].Pixel(x, borda == Borda::Inicio))};
     };
+    const std::array<long, 3> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
     auto mesmos = [&](double x) {
-        for (int m = 1; m <= 4; m *= 2)
-            if (pixels(x, m) != pixels(W + t, m))
+        for (int k = 0; k < 3; ++k)
+            if (pixels(x, k) != aqui[k])
                 return false;
         return true;
     };
