@@ -55,6 +55,35 @@ Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laid
     return c;
 }
 
+// An Interleaved 2 of 5 code of `fina`/`grossa` mm drawn in a card picture at 300 dpi, turned up
+// (1) or down (2) a page `alturaPagina` points high, its card `fracao` of a step past a whole one
+// of the grid of `passo` points, as Barras_Na_Pagina lays it there; none where it lays another
+// number of elements.
+Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double grossa, int16_t orientacao,
+                                 double fracao, double passo, double alturaPagina) {
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
+    const double porMm = 300 / 25.4;
+    Barras_Vetoriais b;
+    b.Tipo = Tipo_Barras::I2x5;
+    b.Orientacao = orientacao;
+    b.Elementos =
+        tipo->Elementos(texto, 0, 0, 0xFFFFFF, grossa * porMm, fina * porMm, grossa * porMm, fina * porMm);
+    for (const Elemento_Barras& e : std::as_const(b.Elementos))
+        b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
+    b.Altura = 100;
+    b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
+    Posicao_Cartao_Pagina posicao;
+    posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
+    posicao.X = 3 * passo;
+    posicao.Y = (5 + fracao) * passo;
+    posicao.Altura_Pagina = alturaPagina;
+    const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
+    EXPECT_EQ(laidos.size(), b.Elementos.size());
+    if (laidos.size() != b.Elementos.size())
+        return {};
+    return Laido(b, laidos, posicao, passo);
+}
+
 }  // namespace
 
 // An Interleaved 2 of 5 code of 0.25/0.5 mm (2.95/5.9 pixels at 300 dpi, laid on the 300 dpi grid)
@@ -69,7 +98,6 @@ Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laid
 TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
     const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
     ASSERT_NE(tipo, nullptr);
-    const double porMm = 300 / 25.4;  // a card picture at 300 dpi
     const double passo = Passo_Grade_Pdf / 2;
     const double alturaPagina = 333;
     const QString textos[] = {QStringLiteral("46340666506054198470678493046933"),
@@ -80,23 +108,8 @@ TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
             for (const double fracao : {0.0, 0.13, 0.37, 0.61, 0.88}) {
                 SCOPED_TRACE(texto.toStdString() + ", orientação " + std::to_string(orientacao) +
                              ", fração " + std::to_string(fracao));
-                Barras_Vetoriais b;
-                b.Tipo = Tipo_Barras::I2x5;
-                b.Orientacao = orientacao;
-                b.Elementos = tipo->Elementos(texto, 0, 0, 0xFFFFFF, 0.5 * porMm, 0.25 * porMm, 0.5 * porMm,
-                                              0.25 * porMm);
-                for (const Elemento_Barras& e : std::as_const(b.Elementos))
-                    b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
-                b.Altura = 100;
-                b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
-                Posicao_Cartao_Pagina posicao;
-                posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
-                posicao.X = 3 * passo;
-                posicao.Y = (5 + fracao) * passo;
-                posicao.Altura_Pagina = alturaPagina;
-                const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
-                ASSERT_EQ(laidos.size(), b.Elementos.size());
-                const Codigo_Laido c = Laido(b, laidos, posicao, passo);
+                const Codigo_Laido c =
+                    Dois_De_Cinco_Laido(texto, 0.25, 0.5, orientacao, fracao, passo, alturaPagina);
                 const qsizetype n = c.Elementos.size();
                 ASSERT_EQ(n, 4 + 10 * texto.size() / 2 + 3 + 1);  // the start, the pairs, the stop, its space
                 // Every element laid in its order along the code.
@@ -148,7 +161,6 @@ TEST(GradeBarras, CodigoVoltadoNaPaginaDeMeioPixelLidoPelosDoisRenderizadores) {
 TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
     const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
     ASSERT_NE(tipo, nullptr);
-    const double porMm = 300 / 25.4;
     const double passo = Passo_Grade_Pdf;
     const double alturaPagina = 222;
     const QString texto = QStringLiteral("82129226969874070356");
@@ -156,24 +168,10 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
     for (const int16_t orientacao : {int16_t(1), int16_t(2)})
         for (const double fracao : {0.0, 0.13, 0.25, 0.37, 0.5, 0.61, 0.75, 0.88}) {
             SCOPED_TRACE("orientação " + std::to_string(orientacao) + ", fração " + std::to_string(fracao));
-            Barras_Vetoriais b;
-            b.Tipo = Tipo_Barras::I2x5;
-            b.Orientacao = orientacao;
-            b.Elementos =
-                tipo->Elementos(texto, 0, 0, 0xFFFFFF, 0.8 * porMm, 0.35 * porMm, 0.8 * porMm, 0.35 * porMm);
-            for (const Elemento_Barras& e : std::as_const(b.Elementos))
-                b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
-            b.Altura = 100;
-            b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
-            Posicao_Cartao_Pagina posicao;
-            posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
-            posicao.X = 3 * passo;
-            posicao.Y = (5 + fracao) * passo;
-            posicao.Altura_Pagina = alturaPagina;
-            const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
-            ASSERT_EQ(laidos.size(), b.Elementos.size());
-            const Codigo_Laido c = Laido(b, laidos, posicao, passo);
+            const Codigo_Laido c =
+                Dois_De_Cinco_Laido(texto, 0.35, 0.8, orientacao, fracao, passo, alturaPagina);
             const qsizetype n = c.Elementos.size();
+            ASSERT_EQ(n, 4 + 10 * texto.size() / 2 + 3 + 1);
             const double linhaToque = (orientacao == 1 ? -1 : 1) * alturaPagina / passo;
             for (const int multiplo : {1, 2, 4}) {
                 const Modelo_Pixels modelo{Tipo_Renderizador::Tocados, multiplo,
