@@ -655,9 +655,8 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
     // The pixel lines each renderer puts the edge on, at each resolution, as the foresight counts
     // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
     // every touched pixel is painted, as the pixel model says (down at the start of a bar and up at
-    // its end, from its coordinate rounded as that renderer rounds it).
-    // At the grid's resolution, twice and four times it (k = 0, 1, 2); those of the edge's own
-    // place once.
+    // its end, from its coordinate rounded as that renderer rounds it), at the grid's resolution,
+    // twice and four times it (k = 0, 1, 2); those of the edge's own place counted once.
     Modelo_Pixels toque[3];
     for (int k = 0; k < 3; ++k)
         toque[k] = {Tipo_Renderizador::Tocados, 1 << k,
