@@ -17,6 +17,15 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include <openssl/crypto.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The C library's allocator under its own names, which the sanitizer does not take over.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void __libc_free(void*);
+#endif
+
 namespace {
 
 class Estado_Inicial final : public ::testing::EmptyTestEventListener {
@@ -42,9 +51,32 @@ class Estado_Inicial final : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Under AddressSanitizer, OpenSSL's own memory comes from the C library's allocator. A register's
+// password is stretched over 64,000 rounds whenever the register is made or opened, and OpenSSL
+// takes and frees four blocks at every round of each half of the key: some 500,000 blocks, each
+// kept in the sanitizer's quarantine with the stack that took it, most of a second of a test's
+// time for every register it makes or opens. OpenSSL is not built with the sanitizer, so it checks
+// nothing in those blocks, and no code of ours touches them.
+#if defined(__SANITIZE_ADDRESS__)
+void* Aloca_OpenSSL(size_t n, const char*, int) {
+    return __libc_malloc(n);
+}
+void* Realoca_OpenSSL(void* p, size_t n, const char*, int) {
+    return __libc_realloc(p, n);
+}
+void Libera_OpenSSL(void* p, const char*, int) {
+    __libc_free(p);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Before anything of OpenSSL runs: it refuses new functions once it has taken memory.
+    if (!CRYPTO_set_mem_functions(Aloca_OpenSSL, Realoca_OpenSSL, Libera_OpenSSL))
+        std::abort();
+#endif
     QTemporaryDir casa;  // created under the TMPDIR we were given, removed at the end
     const QByteArray raiz = casa.path().toUtf8();
     for (const char* sub : {"/home", "/config", "/data", "/cache", "/tmp", "/runtime"})
