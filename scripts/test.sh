@@ -4,7 +4,7 @@
 # characters), after a check that every tracked source is formatted as .clang-format wants and
 # that every #include of the product is one the layer table allows:
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
-#      a fixed run from their committed seed corpus;
+#      a fixed run from their committed seed corpus, side by side with
 #   2. every test on its own (ctest);
 #   3. each test program once more, its tests in a shuffled order, in four shards of one process each;
 #   4. each benchmark once on a small fraction of its data, so a broken benchmark fails here.
@@ -54,9 +54,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # 1. Fuzzing, the same run on every machine: each target starts from the committed corpus (every
 # input that ever failed is in it) with a fixed seed and a fixed number of runs, about half a
-# minute of one core each; the three run side by side. Exploring with random seeds is
-# scripts/fuzz.sh. New inputs land in the scratch folder, never in the tree; a failing input is
-# kept in build/fuzz/falhas.
+# minute of one core each; the three run side by side, and beside the tests (2), which take every
+# core for longer. Exploring with random seeds is scripts/fuzz.sh. New inputs land in the scratch
+# folder, never in the tree; a failing input is kept in build/fuzz/falhas.
 declare -A rodadas=([cartao]=25000 [modelo]=330000 [dados]=12000)
 constroi_fuzz
 mkdir -p "$scratch/fuzz/falhas"
@@ -69,7 +69,10 @@ for alvo in "${ALVOS_FUZZ[@]}"; do
     -artifact_prefix="$scratch/fuzz/falhas/$alvo-" "$scratch/fuzz/$alvo" 2>"$scratch/logs/fuzz_$alvo.log" &
   pids+=("$!:$alvo")
 done
+
+# 2. Every test on its own, while the fuzz runs go on; then the fuzz runs' verdicts.
 falhou=0
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" || falhou=1
 for p in "${pids[@]}"; do
   alvo=${p#*:}
   if wait "${p%%:*}"; then
@@ -87,9 +90,6 @@ if [ "$falhou" -ne 0 ]; then
   cp "$scratch/fuzz/falhas"/* "$FUZZ/falhas"/ 2>/dev/null || true
   exit 1
 fi
-
-# 2. Every test on its own.
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 
 # 3. Each test program once more, its tests shuffled, in four shares of its tests (gtest's shards),
 # each share in one process of its own, as many at a time as there are cores, the biggest programs
