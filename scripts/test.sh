@@ -6,7 +6,8 @@
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus, side by side with
 #   2. every test on its own (ctest);
-#   3. each test program once more, its tests in a shuffled order, in four shards of one process each;
+#   3. each test program once more, its tests in a shuffled order, in four shards of one process each
+#      (the layouts the reading exploration stored are read in 2 only);
 #   4. each benchmark once on a small fraction of its data, so a broken benchmark fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -96,6 +97,10 @@ fi
 # first; the seed is printed to repeat a run. The order comes from the commit, so a commit gives the
 # same verdict on every run and machine, and each new commit tries another order. Shared, the
 # longest program (the printed codes read back) no longer holds up the run.
+# The layouts the reading exploration stored (Achados/, some fifty) are read in 2 and not again
+# here: each runs the one test body of the generated layouts over a layout of its own, and that body
+# still runs here, shuffled with the rest, over the fixed seed's layouts (Sementes/). Read twice,
+# they took nearly a third of this step's processor time.
 commit=$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)
 semente=$((16#$commit % 100000 + 1))
 partes=4
@@ -109,7 +114,7 @@ while IFS= read -r programa; do
     (
       set +e
       GTEST_TOTAL_SHARDS=$partes GTEST_SHARD_INDEX=$parte \
-        "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_brief=1 \
+        "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_filter='-Achados/*' --gtest_brief=1 \
         >"$scratch/logs/$nome.log" 2>&1
       echo $? >"$scratch/logs/$nome.rc"
     ) &
