@@ -36,7 +36,8 @@ struct Elemento_Grade {
 struct Limites_Grade {
     double Tolerancia = 0;  // how far each element's width may move, in grid steps
     double Deriva = 0;      // how far any edge may move from its own place, in grid steps
-    // The room of the code (its box): no edge moves out of it (one already out stays where it is).
+    // The room of the code (its box, and inside it the span of its bars): no edge moves out of it
+    // (one already out stays where it is).
     double De = -std::numeric_limits<double>::infinity();
     double Ate = std::numeric_limits<double>::infinity();
     // Where renderers that paint every pixel an element touches are minded: the multiple of the

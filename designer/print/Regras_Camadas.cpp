@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -292,9 +293,28 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // Along the code in grid steps from the page's edge (turned for "Sobe"), a = a0 + x * porPixel.
     const double a0 = sentido * (canto + origem * escala) / passo;
     const double pontosPorMm = 72.0 / 25.4;
-    // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code.
+    const double inicio = a0 + elementos.first().X * porPixel;
+    // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code, and
+    // inside it the code's own bars, from where its first bar starts to where its last one ends.
+    // No bar moves out past them, into the white the card leaves before and after the code: a
+    // reader wants a quiet zone there (zbarimg half a Code 39 character at both ends), and the
+    // drift, which differs from text to text, would make it a pixel or two narrower for some
+    // texts and not for others.
+    double primeiraBarra = std::numeric_limits<double>::quiet_NaN(), fimUltimaBarra = primeiraBarra;
+    double lugar = inicio;
+    for (const Elemento_Grade& g : std::as_const(grade)) {
+        if (g.Barra && std::isnan(primeiraBarra))
+            primeiraBarra = lugar;
+        lugar += g.Largura;
+        if (g.Barra)
+            fimUltimaBarra = lugar;
+    }
     Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
                           a0, a0 + b.Comprimento * porPixel};
+    if (!std::isnan(primeiraBarra)) {
+        limites.De = std::max(limites.De, primeiraBarra);
+        limites.Ate = std::min(limites.Ate, fimUltimaBarra);
+    }
     limites.Regra = &tipo->Estrutura.Zbar;
     // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
     // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
@@ -313,7 +333,6 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // 2.36 steps (0.4 mm) it paints 3 pixels too, and the narrow space after it 2 at most, so such
     // a run runs ahead of its place: there the wide spaces render a pixel narrower (still wide) to
     // take it back, where else the narrow spaces would come out 1 pixel wide.
-    const double inicio = a0 + elementos.first().X * porPixel;
     const QList<double> bordas =
         Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
                          static_cast<int>(std::lround(passo / maisFino)));

@@ -210,11 +210,33 @@ TEST_F(LeituraLugar, DoisDe5QueDesceEmFolhaDeDuasColunasEDuasLinhas) {
     Confere_Leitura(cartao, 1, m, textos);
 }
 
+// Three sheets: twenty texts of eight characters, the space at each place but the ends, then five
+// of digits (as a register number) and five of letters and signs, with none.
+QStringList Textos_Crachas() {
+    QStringList textos;
+    const QString letras = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.$/+%");
+    for (int p = 0; p < 20; ++p) {
+        QString t;
+        for (int i = 0; i < 8; ++i)
+            t += letras[(p * 11 + i * 7) % letras.size()];
+        t[1 + p % 6] = QLatin1Char(' ');
+        textos << t;
+    }
+    for (int p = 0; p < 5; ++p)
+        textos << QString::number((p + 1) * 7 * 1301).rightJustified(8, QLatin1Char('0'));
+    for (int p = 0; p < 5; ++p) {
+        QString t;
+        for (int i = 0; i < 8; ++i)
+            t += letras[10 + (p * 5 + i * 3) % (letras.size() - 10)];
+        textos << t;
+    }
+    return textos;
+}
+
 // A badge with a background picture and an Interleaved 2 of 5 of the person's number beside a
-// Code 39 of 0.4/0.8 mm of eight characters in a box `larguraCaixa` design pixels long, on A4
-// sheets of five rows and two columns, each code read from the card's own part of the page: texts
-// holding a space at each place but the ends, and texts of digits and of letters with none.
-void Confere_Crachas(LeituraLugar& caso, int larguraCaixa) {
+// Code 39 of 0.4/0.8 mm of eight characters in a box `larguraCaixa` design pixels long from x,
+// on A4 sheets of five rows and two columns, each code read from the card's own part of the page.
+void Confere_Crachas(LeituraLugar& caso, int x, int larguraCaixa, const QStringList& textos) {
     Cartao cartao;
     QImage fundo(643, 408, QImage::Format_RGB32);
     {
@@ -245,7 +267,7 @@ void Confere_Crachas(LeituraLugar& caso, int larguraCaixa) {
         return o;
     };
     cartao.Acrescenta_Objeto(barras(1, Tipo_Barras::I2x5, 100, 100, 190, 0.3f, 10));
-    cartao.Acrescenta_Objeto(barras(23, Tipo_Barras::Code39, 10, 150, larguraCaixa, 0.4f, 8));
+    cartao.Acrescenta_Objeto(barras(23, Tipo_Barras::Code39, x, 150, larguraCaixa, 0.4f, 8));
     Modelo_Papel m;
     m.Linhas = 5;
     m.Colunas = 2;
@@ -255,32 +277,33 @@ void Confere_Crachas(LeituraLugar& caso, int larguraCaixa) {
     m.Altura = 54;
     m.Margem_Esquerda = 10;
     m.Margem_Superior = 8;
-    // Three sheets: twenty texts, the space at each place but the ends, then five of digits (as a
-    // register number) and five of letters and signs, with none.
-    QStringList textos;
-    const QString letras = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.$/+%");
-    for (int p = 0; p < 20; ++p) {
-        QString t;
-        for (int i = 0; i < 8; ++i)
-            t += letras[(p * 11 + i * 7) % letras.size()];
-        t[1 + p % 6] = QLatin1Char(' ');
-        textos << t;
-    }
-    for (int p = 0; p < 5; ++p)
-        textos << QString::number((p + 1) * 7 * 1301).rightJustified(8, QLatin1Char('0'));
-    for (int p = 0; p < 5; ++p) {
-        QString t;
-        for (int i = 0; i < 8; ++i)
-            t += letras[10 + (p * 5 + i * 3) % (letras.size() - 10)];
-        textos << t;
-    }
     caso.Confere_Leitura(cartao, 2, m, textos);
 }
 
 // The box 215 design pixels long (56.9 mm) leaves 4.9 mm of white after the stop character, more
 // than the half character (2.4 mm) zbarimg wants there: every text reads, a space or none.
 TEST_F(LeituraLugar, Codigo39ComEspacoEmFolhaDeCrachasComFundoECaixaComZonaQuieta) {
-    Confere_Crachas(*this, 215);
+    Confere_Crachas(*this, 10, 215, Textos_Crachas());
+}
+
+// A box 206 design pixels long from x = 11 leaves after the code, at 300 dpi, 30 pixels of white
+// on the sheet's right-hand cards, a pixel more than the half character zbarimg wants. The bars
+// were let drift into it, each text's code as its own layout took it: the codes of these texts
+// (one to three of the ten on each sheet, holding a space or not) ended 2 pixels later than the
+// rest there and were not read through Ghostscript, while every other text read. No bar now goes
+// past the code's own end or start, and the white is the box's for every text.
+TEST_F(LeituraLugar, Codigo39DeixaAMesmaZonaQuietaAQualquerTexto) {
+    // Two sheets: in the right-hand cells the texts whose codes ended late, in the left-hand ones
+    // texts that read.
+    const QStringList textos = {
+        QStringLiteral("BO+3%J5 "), QStringLiteral("8Z1Z DXK"), QStringLiteral("00009107"),
+        QStringLiteral("C/$ .Z-V"), QStringLiteral("K-S6/ L7"), QStringLiteral(" 5QJ5MPI"),
+        QStringLiteral("ZJEA DWF"), QStringLiteral("R W$.9S8"), QStringLiteral("KLMNOPQR"),
+        QStringLiteral("KA3Y3 +8"), QStringLiteral("N KA897$"), QStringLiteral("R MHH/X8"),
+        QStringLiteral("00018214"), QStringLiteral("AALD+O R"), QStringLiteral("HJFK $UH"),
+        QStringLiteral("T0Z$5 9U"), QStringLiteral("1 $VNS.N"), QStringLiteral("TY.K1QA "),
+        QStringLiteral("ABC-./$%"), QStringLiteral(" LTO6C71")};
+    Confere_Crachas(*this, 11, 206, textos);
 }
 
 // Not read as it stands, and not by any layout of the code inside its box: in a box 205 design
@@ -289,20 +312,21 @@ TEST_F(LeituraLugar, Codigo39ComEspacoEmFolhaDeCrachasComFundoECaixaComZonaQuiet
 // white to the background for an edge and refuses a stop with less than half a character (2.4 mm)
 // of quiet zone after it. Measured on Ghostscript's 300 dpi rendering: the same picture with the
 // background after the code made white reads, with the background before the start made white it
-// does not. Every text fails alike (a space is no cause); a limit a pixel away is also why one
-// text could fail where others read, the layout's drift moving the last bar by a pixel or so. The
-// bars may move 0.1 mm and each width 0.045 mm, not the 0.12 mm more the quiet zone needs, and
-// the card adds no quiet zone around a code; in the generated layout of this sheet a box one design
-// pixel longer (206) reads every text on every road. ZXingReader reads them all.
+// does not. Every text fails alike (a space is no cause): the bars no longer drift past the code's
+// end into that white (Codigo39DeixaAMesmaZonaQuietaAQualquerTexto), and shortening the code by
+// its widths' tolerance, 0.045 mm each, is not the 0.12 mm more the quiet zone needs; the card adds
+// no quiet zone around a code. In the generated layout of this sheet a box one design pixel longer
+// (206) reads every text on every road. ZXingReader reads them all.
 // The bench's sheet (bench_impressao, same box) reads every code only because its serial number's
 // white box lies to the right on the code's lower lines: zbarimg reads its 1,000 cards cut out
 // whole (1,000 texts of eight characters with one to three spaces anywhere, leading, trailing and
 // beside $ / + % - ., and 37 texts of lower case, accents, #, @, * and short texts padded with
 // spaces), but the lines above the serial number only on the two cards of the sheet's second row
 // (20 of 100), every text alike. There the stop's nine elements take 58 pixels at 300 dpi and the
-// white after it 26 or 27, short of the 29 zbarimg wants before the background.
+// white after it 27 or 28 (26 or 27 while the bars could drift into it), short of the 29 zbarimg
+// wants before the background.
 TEST_F(LeituraLugar, DISABLED_Codigo39ComEspacoEmFolhaDeCrachasComFundo) {
-    Confere_Crachas(*this, 205);
+    Confere_Crachas(*this, 10, 205, Textos_Crachas());
 }
 
 }  // namespace
