@@ -19,7 +19,7 @@ void Define_Erro(QString* erro, int codigo) {
 
 }  // namespace
 
-Falha_Arquivo Abre_Arquivo_Guardado(const QString& caminho, qint64 limite, QFile& arquivo, QString* erro) {
+Falha_Arquivo Examina_Arquivo_Guardado(const QString& caminho) {
     if (caminho.isEmpty())
         return Falha_Arquivo::Ausente;
     const QFileInfo info(caminho);
@@ -27,7 +27,13 @@ Falha_Arquivo Abre_Arquivo_Guardado(const QString& caminho, qint64 limite, QFile
         return Falha_Arquivo::Ausente;
     if (!info.isFile())
         return Falha_Arquivo::Nao_E_Arquivo;
-    if (info.size() > limite)
+    return Falha_Arquivo::Nenhuma;
+}
+
+Falha_Arquivo Abre_Arquivo_Guardado(const QString& caminho, qint64 limite, QFile& arquivo, QString* erro) {
+    if (const Falha_Arquivo falha = Examina_Arquivo_Guardado(caminho); falha != Falha_Arquivo::Nenhuma)
+        return falha;
+    if (QFileInfo(caminho).size() > limite)
         return Falha_Arquivo::Grande_Demais;
     // Without waiting: a FIFO put in its place meanwhile opens at once and is refused below.
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -26,6 +26,14 @@ enum class Falha_Arquivo {
     Ilegivel,       // could not be opened or read (permissions, a disk error)
 };
 
+// What stands at `caminho`, looked at without opening it: Ausente, Nao_E_Arquivo, or Nenhuma for
+// a regular file (after symlinks). The first look of the open below. A file that another layer
+// opens itself looks at it first here, and that open keeps the rest of the rule: it does not wait
+// and looks again at what it opened (the register's connection, core/db/Uso_Exclusivo.cpp, which
+// must not open the file a second time: closing that descriptor would let go of the engine's own
+// locks on it).
+Falha_Arquivo Examina_Arquivo_Guardado(const QString& caminho);
+
 // Opens the file for reading under the checks above, for a reader that streams it; `arquivo`
 // is open only when Nenhuma is returned. Whoever reads it stops past `limite` bytes, should the
 // file grow meanwhile. `erro` gets the system's description of an Ilegivel file.

@@ -89,9 +89,11 @@ bool Abre_Banco(const QString& caminho) {
     Etapa_Abertura etapa = Etapa_Abertura::Conectando;
     try {
         Cadastro cadastro = Abre_Cadastro(caminho, etapa);
-        if (etapa == Etapa_Abertura::Arquivo_Ausente || etapa == Etapa_Abertura::Invalido) {
-            MsgBox(etapa == Etapa_Abertura::Arquivo_Ausente
-                       ? QStringLiteral("Banco de dados não encontrado.")
+        if (etapa == Etapa_Abertura::Arquivo_Ausente || etapa == Etapa_Abertura::Nao_E_Arquivo ||
+            etapa == Etapa_Abertura::Invalido) {
+            MsgBox(etapa == Etapa_Abertura::Arquivo_Ausente ? QStringLiteral("Banco de dados não encontrado.")
+                   : etapa == Etapa_Abertura::Nao_E_Arquivo
+                       ? Mensagem_Banco_Nao_E_Arquivo(caminho)
                        : QStringLiteral("Este banco de dados não é válido."));
             Fecha_Banco();
             return false;

@@ -51,7 +51,8 @@ QString Caminho_Banco_Inicial();
 // (Usa_Cadastro): Db_Atual, Rs_Clientes over every person, Caminho_Banco, Pasta_Fotos, the field
 // catalogue and defaults in Tabela_Campos and Padroes_Pessoa (core/Tabela_Campos.h), Banco_Aberto;
 // then calls the parameter loader. False after a message ("Banco de dados não encontrado.",
-// "Este banco de dados não é válido."), with no register open. Engine errors (wrong password, not
+// Mensagem_Banco_Nao_E_Arquivo for a folder, a FIFO or a device, "Este banco de dados não é
+// válido."), with no register open. Engine errors (wrong password, not
 // a database, locked) are thrown as db::ErroBanco for the caller to report, before anything of the
 // program's state is changed; an error after the file opened as a register leaves none open.
 bool Abre_Banco(const QString& caminho);

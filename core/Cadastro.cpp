@@ -1,5 +1,6 @@
 #include "core/Cadastro.h"
 
+#include "core/Arquivo_Guardado.h"
 #include "core/Banco.h"
 #include "core/Busca_Pessoas.h"
 #include "core/Conclusao_Fotos.h"
@@ -10,19 +11,31 @@
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 
-#include <QFileInfo>
-
 namespace vestrel {
 
 Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
-    if (!QFileInfo(caminho).isFile()) {
-        etapa = Etapa_Abertura::Arquivo_Ausente;
-        return {};
+    switch (Examina_Arquivo_Guardado(caminho)) {
+        case Falha_Arquivo::Nenhuma:
+            break;
+        case Falha_Arquivo::Nao_E_Arquivo:
+            etapa = Etapa_Abertura::Nao_E_Arquivo;
+            return {};
+        default:
+            etapa = Etapa_Abertura::Arquivo_Ausente;
+            return {};
     }
     etapa = Etapa_Abertura::Conectando;
     Reserva_Importacao_Interrompida(caminho, Pasta_Fotos_Banco(caminho));
     Cadastro cadastro;
-    cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
+    try {
+        cadastro.Conexao = db::Conexao::Abrir(caminho, Config().senha_banco);
+    } catch (const db::ErroBanco& e) {
+        // Put in the file's place after the look above: refused on what the connection opened.
+        if (!e.Nao_E_Arquivo())
+            throw;
+        etapa = Etapa_Abertura::Nao_E_Arquivo;
+        return {};
+    }
     if (!cadastro.Conexao->ExisteTabela(QStringLiteral("PARAMETROS"))) {
         cadastro.Conexao.Fecha();
         etapa = Etapa_Abertura::Invalido;
@@ -44,6 +57,11 @@ Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa) {
     }
     etapa = Etapa_Abertura::Aberto;
     return cadastro;
+}
+
+QString Mensagem_Banco_Nao_E_Arquivo(const QString& caminho) {
+    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\". %2")
+        .arg(caminho, Motivo_Falha_Arquivo(Falha_Arquivo::Nao_E_Arquivo));
 }
 
 Cadastro Cadastro_do_Programa() {

@@ -39,6 +39,7 @@ struct Cadastro {
 // How far Abre_Cadastro went with a file.
 enum class Etapa_Abertura {
     Arquivo_Ausente,  // no such file (the caller says "Banco de dados não encontrado.")
+    Nao_E_Arquivo,    // a folder, a FIFO, a device or a socket stands there (Mensagem_Banco_Nao_E_Arquivo)
     Invalido,         // no table named exactly "PARAMETROS" ("Este banco de dados não é válido.")
     Conectando,       // the engine was opening the file
     Preparando,       // the file opened as a register and was being brought up to date and read
@@ -51,10 +52,16 @@ enum class Etapa_Abertura {
 // missing, and reads its field catalogue and new-person defaults; its photo folder is
 // Pasta_Fotos_Banco(caminho), where the work folder a killed import left is first set aside to be
 // finished once the window is up (Reserva_Importacao_Interrompida, core/Conclusao_Fotos.h).
-// Changes nothing program-wide. A missing or invalid file gives a closed value with `etapa`
+// Changes nothing program-wide. Only a regular file (after symlinks) is opened, without waiting
+// (core/Arquivo_Guardado.h): a FIFO named as the register would otherwise hold the program.
+// A missing, invalid or non-regular file gives a closed value with `etapa`
 // saying which, and is left closed and unchanged. An engine error is thrown as db::ErroBanco with `etapa` at
 // Conectando (the engine refused the file) or Preparando (it had opened as a register).
 Cadastro Abre_Cadastro(const QString& caminho, Etapa_Abertura& etapa);
+
+// The message both programs show for a register path where something other than a regular file
+// stands: it names the path and says why.
+QString Mensagem_Banco_Nao_E_Arquivo(const QString& caminho);
 
 // The program's register as one value: Db_Atual (a copy shares its connection), Caminho_Banco,
 // Pasta_Fotos, Tabela_Campos and Padroes_Pessoa.

@@ -1,6 +1,8 @@
 #include "core/db/Interno.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
@@ -16,12 +18,8 @@ constexpr int kSal = 16;
 constexpr int kChave = 32;
 constexpr int kRodadas = 64000;
 
-// The salt of the file: read through `fd` (the file this connection holds) when there is one.
-bool LeSal(int fd, const QString& caminho, unsigned char* sal) {
-    if (fd < 0) {
-        QFile f(caminho);
-        return f.open(QIODevice::ReadOnly) && f.read(reinterpret_cast<char*>(sal), kSal) == kSal;
-    }
+// The salt of the file, read through `fd`.
+bool LeSal(int fd, unsigned char* sal) {
     int lidos = 0;
     while (lidos < kSal) {
         const ssize_t n = ::pread(fd, sal + lidos, static_cast<size_t>(kSal - lidos), lidos);
@@ -32,6 +30,18 @@ bool LeSal(int fd, const QString& caminho, unsigned char* sal) {
         lidos += static_cast<int>(n);
     }
     return true;
+}
+
+// The salt of the file by its name (a file system without advisory locks, where the connection
+// holds no descriptor): opened without waiting, and only a regular file, as the lock's open does.
+bool LeSalDoNome(const QString& caminho, unsigned char* sal) {
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool lido = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LeSal(fd, sal);
+    ::close(fd);
+    return lido;
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ QByteArray ChaveDoArquivo(int fd, const QString& caminho, const QString& senha) 
     unsigned char sal[kSal];
     // A file without a salt yet (new or empty): the engine makes one when it first writes, and
     // stretches the password then.
-    if (!LeSal(fd, caminho, sal))
+    if (!(fd < 0 ? LeSalDoNome(caminho, sal) : LeSal(fd, sal)))
         return frase;
     unsigned char chave[kChave];
     if (PKCS5_PBKDF2_HMAC_SHA1(frase.constData(), static_cast<int>(frase.size()), sal, kSal, kRodadas, kChave,

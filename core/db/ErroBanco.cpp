@@ -58,6 +58,10 @@ QString ErroBanco::Portugues(const QString& motor, int codigo) {
         case 13:
             return QStringLiteral("o disco está cheio");
         case 14:
+            if (codigo == kNaoEArquivo)
+                return QStringLiteral(
+                    "o caminho do banco de dados não é de um arquivo comum (é uma pasta, um dispositivo "
+                    "ou uma fila)");
             return QStringLiteral("não foi possível abrir o arquivo do banco de dados");
         case 15:
             return QStringLiteral("não foi possível reservar o arquivo do banco de dados; tente novamente");

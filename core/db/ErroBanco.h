@@ -18,6 +18,10 @@ public:
     // A write refused on a file another program moved or replaced under the connection (the
     // engine's SQLITE_READONLY_DBMOVED): the file must be opened again.
     static constexpr int kArquivoTrocado = 8 | (4 << 8);
+    // A register path where something other than a regular file stands (after symlinks): a
+    // folder, a FIFO, a device or a socket. The engine's SQLITE_CANTOPEN_ISDIR, which this layer
+    // gives to every such file, found on what it opened.
+    static constexpr int kNaoEArquivo = 14 | (2 << 8);
 
     // descricao: the engine's own text for an engine failure, or a Portuguese text of this layer;
     // codigo: the engine's result code (SQLITE_*), or 0 for errors of this layer.
@@ -33,6 +37,8 @@ public:
     bool Ocupado() const { return codigo_ == 5 || codigo_ == 6; }
     // The file is damaged (SQLITE_CORRUPT).
     bool Danificado() const { return (codigo_ & 0xff) == 11; }
+    // The path names no regular file (kNaoEArquivo).
+    bool Nao_E_Arquivo() const { return codigo_ == kNaoEArquivo; }
 
     // The Portuguese text of an engine failure `codigo` whose engine text is `motor`.
     static QString Portugues(const QString& motor, int codigo);

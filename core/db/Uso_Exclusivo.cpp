@@ -20,16 +20,37 @@ namespace {
 constexpr int kOcupado = 5;     // the engine's SQLITE_BUSY: "in use by another program"
 constexpr int kSemAcesso = 14;  // the engine's SQLITE_CANTOPEN
 
+// Opens the file to hold its lock, without ever waiting: a FIFO (or a symlink to one) named as a
+// register would hold a plain open until another program opened its other end. What was opened is
+// looked at on the descriptor itself, so a path swapped for a FIFO, a device or a folder after any
+// earlier look is refused all the same.
 int AbreParaTravar(const QString& caminho) {
     const QByteArray nome = QFile::encodeName(caminho);
     int fd = -1;
     do {
-        fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        const int erro = errno;
+        if (erro == ENXIO)  // a socket
+            throw ErroBanco(QStringLiteral("not a regular file"), ErroBanco::kNaoEArquivo);
         throw ErroBanco(QStringLiteral("unable to open database file: %1")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno))),
+                            .arg(QString::fromLocal8Bit(std::strerror(erro))),
                         kSemAcesso);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        throw ErroBanco(QStringLiteral("unable to open database file: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(erro))),
+                        kSemAcesso);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw ErroBanco(QStringLiteral("not a regular file"), ErroBanco::kNaoEArquivo);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

@@ -1,5 +1,6 @@
 #include "dataport/ui/Form1.h"
 
+#include "core/Arquivo_Guardado.h"
 #include "core/Banco.h"
 #include "core/BancoAmpulheta.h"
 #include "core/Configuracao.h"
@@ -8,6 +9,7 @@
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/db/ErroBanco.h"
 #include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
@@ -278,8 +280,18 @@ bool Form1::Carregar(const QStringList& argumentos, const QString& versao) {
 }
 
 void Form1::Abre_banco2(const QString& caminho) {
-    if (!caminho.trimmed().isEmpty() && !QFileInfo::exists(caminho))
-        return;
+    // A path that names nothing is passed over without a word; one where a folder, a FIFO or a
+    // device stands is refused at once, as the main program refuses it (a FIFO would otherwise
+    // hold the program before its window ever showed).
+    if (!caminho.trimmed().isEmpty()) {
+        const Falha_Arquivo falha = Examina_Arquivo_Guardado(caminho);
+        if (falha == Falha_Arquivo::Ausente)
+            return;
+        if (falha == Falha_Arquivo::Nao_E_Arquivo) {
+            MsgBox(Mensagem_Banco_Nao_E_Arquivo(caminho));
+            return;
+        }
+    }
     try {
         Banco_Dados dados = Abre_Banco_Dados(caminho, cadastro_.Catalogo);
         // The register that was in use is closed once the new one is read.
@@ -298,6 +310,11 @@ void Form1::Abre_banco2(const QString& caminho) {
             if (isVisible())
                 QTimer::singleShot(0, this, &Form1::Inicia_Conclusao_Fotos);
         }
+    } catch (const db::ErroBanco& e) {
+        // Put in the file's place after the look above: refused on what the connection opened.
+        MsgBox(e.Nao_E_Arquivo()
+                   ? Mensagem_Banco_Nao_E_Arquivo(caminho)
+                   : QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao_Erro(e));
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Erro ao tentar abrir banco de dados ") + Descricao_Erro(e));
     }

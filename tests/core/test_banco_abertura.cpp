@@ -7,6 +7,7 @@
 #include "test_banco_apoio.h"
 
 #include "core/ProcedimentosTexto.h"
+#include "tests/support/Imagens_Ruins.h"
 #include "tests/support/Usuario_Comum.h"
 
 #include <QDir>
@@ -155,6 +156,47 @@ TEST_F(AberturaTest, RefusedFilesLeaveTheStateClosed) {
     EXPECT_FALSE(Db_Atual.Aberta());
     EXPECT_EQ(Resumo(arquivo), antes);
     EXPECT_EQ(carregador_.chamadas, 0);
+}
+
+// A start-up path (the command line or the first line of Db.txt) where a FIFO, a symlink to one,
+// a folder or a device stands: refused at once with the path and the reason, not as missing, and
+// the register that was open is closed as for any refused file. A FIFO does not hold the program.
+TEST_F(AberturaTest, PathWhereNoRegularFileStandsIsRefusedWithItsReason) {
+    const Caminhos_Ruins ruins(pasta_->path(), 1, QStringLiteral(".dbk"));
+    ASSERT_TRUE(ruins.ok);
+    const QString ausente = Caminho("nao-existe.dbk");
+    const QList<QPair<QString, QString>> casos = {
+        {"FIFO", ruins.fifo},       {"ligação para FIFO", ruins.ligacao},   {"pasta", ruins.subpasta},
+        {"/dev/zero", "/dev/zero"}, {"ligação para /dev/zero", ruins.zero}, {"ausente", ausente}};
+    const QString bom = NovoBanco();
+    for (const auto& [nome, caminho] : casos) {
+        for (const bool dbTxt : {false, true}) {
+            SCOPED_TRACE(nome.toStdString() + (dbTxt ? " in Db.txt" : " on the command line"));
+            Gravar(Pasta_Dados + "Db.txt", (dbTxt ? caminho : bom).toUtf8() + "\r\n");
+            const QString inicial = Caminho_Banco_Inicial(dbTxt ? QStringList() : QStringList{caminho});
+            EXPECT_EQ(inicial, caminho);
+            ASSERT_TRUE(Abre_Banco(bom));
+            svc_.mensagens.clear();
+            const int chamadas = carregador_.chamadas;
+            Guarda_Fifo guarda(ruins.fifo);
+            EXPECT_FALSE(Abre_Banco(inicial));
+            EXPECT_FALSE(guarda.Preso()) << "the open waited on the FIFO";
+            ASSERT_EQ(svc_.mensagens.size(), 1);
+            const QString esperada =
+                caminho == ausente
+                    ? QStringLiteral("Banco de dados não encontrado.")
+                    : "Não foi possível abrir o banco de dados \"" + caminho +
+                          "\". O caminho não é de um arquivo comum (é uma pasta, um dispositivo "
+                          "ou uma fila).";
+            EXPECT_EQ(svc_.UltimaMensagem().toStdString(), esperada.toStdString());
+            EXPECT_EQ(svc_.mensagens.last().titulo, Titulo_Programa());
+            EXPECT_FALSE(Banco_Aberto);
+            EXPECT_FALSE(Db_Atual.Aberta());
+            EXPECT_EQ(carregador_.chamadas, chamadas);
+        }
+    }
+    EXPECT_FALSE(QFileInfo(ruins.fifo).isFile());
+    EXPECT_TRUE(QFileInfo(ruins.subpasta).isDir());
 }
 
 TEST_F(AberturaTest, EngineErrorReachesTheCallerAndChangesNothing) {

@@ -7,6 +7,7 @@
 #include "core/db/Recordset.h"
 #include "core/db/Uso_Exclusivo.h"
 #include "tests/core/test_banco_apoio.h"
+#include "tests/support/Imagens_Ruins.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,6 +208,53 @@ TEST_F(BancoEmUso, RepararComOutroProgramaAbertoRecusaENaoTocaNoArquivo) {
         QFile::remove(Pasta_Dados + QStringLiteral("bk.bak"));
         QFile::remove(Pasta_Dados + QStringLiteral("bk_2.dbk"));
     }
+}
+
+// A register path where no regular file stands: the connection and the hold refuse it at once,
+// on what they opened, and say why; a FIFO does not hold them until another program opens its
+// other end. A name that names nothing is still "cannot open".
+TEST_F(BancoEmUso, CaminhoQueNaoEArquivoERecusadoSemEsperar) {
+    const Caminhos_Ruins ruins(pasta_->path(), 1, QStringLiteral(".dbk"));
+    ASSERT_TRUE(ruins.ok);
+    QList<QPair<QString, QString>> casos;
+    for (const auto& caso : ruins.Casos())
+        if (caso.second != ruins.grande)
+            casos << caso;
+    casos << qMakePair(QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero"))
+          << qMakePair(QStringLiteral("ausente"), Caminho(QStringLiteral("nao-existe.dbk")));
+    const std::function<void(const QString&)> aberturas[] = {
+        [](const QString& c) { db::Conexao::Abrir(c, kSenhaTeste); },
+        [](const QString& c) { db::Uso_Exclusivo::Tomar(c); },
+    };
+    for (const auto& [nome, caminho] : casos) {
+        for (const auto& abre : aberturas) {
+            SCOPED_TRACE(nome.toStdString());
+            Guarda_Fifo guarda(ruins.fifo);
+            int codigo = 0;
+            QString descricao;
+            try {
+                abre(caminho);
+            } catch (const db::ErroBanco& e) {
+                codigo = e.Codigo();
+                descricao = e.Descricao();
+            }
+            EXPECT_FALSE(guarda.Preso()) << "the open waited on the FIFO";
+            if (nome == QLatin1String("ausente")) {
+                EXPECT_EQ(codigo, 14);
+                EXPECT_FALSE(QFileInfo::exists(caminho));
+            } else {
+                EXPECT_EQ(codigo, db::ErroBanco::kNaoEArquivo);
+                EXPECT_EQ(
+                    descricao.toStdString(),
+                    "o caminho do banco de dados não é de um arquivo comum (é uma pasta, um dispositivo ou "
+                    "uma fila)");
+            }
+        }
+    }
+    const QFileInfo fila(ruins.fifo);
+    EXPECT_FALSE(fila.isFile());
+    EXPECT_FALSE(fila.isDir());
+    EXPECT_TRUE(fila.exists());
 }
 
 }  // namespace

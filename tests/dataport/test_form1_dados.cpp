@@ -9,6 +9,7 @@
 #include "dataport/Banco_Dados.h"
 #include "dataport/Tabela_Campos_Dados.h"
 #include "dataport/ui/Form1.h"
+#include "tests/support/Imagens_Ruins.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace vestrel::teste {
 namespace {
@@ -124,6 +127,87 @@ TEST_F(Form1Dados, BancoQueNaoAbreDeixaOAnteriorEmUsoEmTudo) {
     EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, b);
     EXPECT_TRUE(janela_.Cadastro_em_Uso().Conexao.Aberta());
     EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), b);
+}
+
+// A register where a FIFO, a symlink to one, a folder or a device stands, named on the command
+// line or as the first line of Db.txt (as the main window starts this program), or chosen in the
+// database picker: the window comes up at once and says why, in the main program's words; a FIFO
+// does not hold the start before the window ever shows. A path that names nothing is still passed
+// over without a word.
+TEST_F(Form1Dados, BancoQueNaoEArquivoERecusadoNaPartidaENoSeletor) {
+    const Caminhos_Ruins ruins(pasta_->path(), 1, QStringLiteral(".dbk"));
+    ASSERT_TRUE(ruins.ok);
+    const QString ausente = Caminho(QStringLiteral("nao-existe.dbk"));
+    const QList<QPair<QString, QString>> casos = {{QStringLiteral("FIFO"), ruins.fifo},
+                                                  {QStringLiteral("ligação para FIFO"), ruins.ligacao},
+                                                  {QStringLiteral("pasta"), ruins.subpasta},
+                                                  {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero")},
+                                                  {QStringLiteral("ligação para /dev/zero"), ruins.zero},
+                                                  {QStringLiteral("ausente"), ausente}};
+    const auto esperadas = [&](const QString& caminho) {
+        // The main program's words (tests/core/test_banco_abertura.cpp).
+        return caminho == ausente
+                   ? QStringList()
+                   : QStringList{QStringLiteral("Não foi possível abrir o banco de dados \"") + caminho +
+                                 QStringLiteral("\". O caminho não é de um arquivo comum (é uma pasta, um "
+                                                "dispositivo ou uma fila).")};
+    };
+    ASSERT_TRUE(QDir().mkpath(PastaDados()));
+    for (const auto& [nome, caminho] : casos) {
+        for (const bool dbTxt : {false, true}) {
+            SCOPED_TRACE(nome.toStdString() + (dbTxt ? " in Db.txt" : " as the argument"));
+            Grava(PastaDados() + QStringLiteral("Db.txt"),
+                  (dbTxt ? caminho : PastaDados() + QStringLiteral("Vestrel.dbk")).toUtf8() + "\r\n");
+            svc_.mensagens.clear();
+            Form1 janela;
+            {
+                Guarda_Fifo guarda(ruins.fifo);
+                ASSERT_TRUE(
+                    janela.Carregar(dbTxt ? QStringList() : QStringList{caminho}, QStringLiteral("1.0")));
+                EXPECT_FALSE(guarda.Preso()) << "the start waited on the FIFO";
+            }
+            janela.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
+            QStringList textos;
+            for (const auto& m : svc_.mensagens)
+                textos << m.texto;
+            EXPECT_EQ(textos.join(QLatin1Char('\n')).toStdString(),
+                      esperadas(caminho).join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("txtBanco"))->text(), caminho);
+            EXPECT_FALSE(janela.Cadastro_em_Uso().Conexao.Aberta());
+            EXPECT_EQ(janela.findChild<QComboBox*>(QStringLiteral("cmbGrupos"))->count(), 0);
+        }
+    }
+
+    // Chosen in the picker of the shown, active window: the register in use stays in use.
+    const QString bom = NovoBanco(QStringLiteral("bom.dbk"));
+    ASSERT_TRUE(janela_.Carregar({bom}, QStringLiteral("1.0")));
+    janela_.show();
+    janela_.activateWindow();
+    QApplication::setActiveWindow(&janela_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela_));
+    const QStringList grupos = Grupos();
+    for (const auto& [nome, caminho] : casos) {
+        SCOPED_TRACE(nome.toStdString() + " in the picker");
+        svc_.mensagens.clear();
+        svc_.caminhos.enqueue(caminho);
+        C<QToolButton>("cmdProcurarBanco")->setFocus();
+        {
+            Guarda_Fifo guarda(ruins.fifo);
+            QTest::mouseClick(C<QToolButton>("cmdProcurarBanco"), Qt::LeftButton);
+            EXPECT_FALSE(guarda.Preso()) << "the open waited on the FIFO";
+        }
+        QStringList textos;
+        for (const auto& m : svc_.mensagens)
+            textos << m.texto;
+        EXPECT_EQ(textos.join(QLatin1Char('\n')).toStdString(),
+                  esperadas(caminho).join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(janela_.Cadastro_em_Uso().Caminho, bom);
+        EXPECT_TRUE(janela_.Cadastro_em_Uso().Conexao.Aberta());
+        EXPECT_EQ(C<QLineEdit>("txtBanco")->text(), bom);
+        EXPECT_EQ(Grupos(), grupos);
+    }
+    EXPECT_FALSE(QFileInfo(ruins.fifo).isFile());
 }
 
 TEST_F(Form1Dados, TrocaDeModoAjudaEGrupoNovo) {
