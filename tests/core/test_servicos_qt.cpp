@@ -2,6 +2,7 @@
 // already there gives the name back without a question of its own (the program asks its own).
 
 #include "core/ui/ServicosQt.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -9,10 +10,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace vestrel;
 
@@ -32,14 +33,12 @@ TEST(ServicosQtDialogos, SalvarSobreArquivoExistenteNaoPerguntaNada) {
     QApplication::setActiveWindow(&dono);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dono));
 
-    // The user types the existing name and presses Save; any question is answered Yes and noted.
+    // The user, once the dialog is up with the focus in its name box, types the existing name
+    // there and presses Save; any question is answered Yes and noted. (The dialog's own
+    // selectFile leaves a name box that has the focus alone, as it would what a user is typing.)
     QStringList perguntas;
     bool confirmaSobrescrita = true;
-    int voltas = 0;
-    QTimer usuario;
-    usuario.setInterval(10);
-    QObject::connect(&usuario, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
+    teste::Usuario_Modal usuario([&](QWidget* modal) {
         if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
             perguntas << caixa->text();
             if (QAbstractButton* sim = caixa->button(QMessageBox::Yes))
@@ -47,19 +46,20 @@ TEST(ServicosQtDialogos, SalvarSobreArquivoExistenteNaoPerguntaNada) {
             else
                 caixa->reject();
         } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nome == nullptr || QApplication::focusWidget() != nome)
+                return false;
             confirmaSobrescrita = !dialogo->testOption(QFileDialog::DontConfirmOverwrite);
-            dialogo->selectFile(existente);
-            // Queued, so that a question it asks runs in the dialog's loop, not in this tick.
+            nome->setText(QFileInfo(existente).fileName());
+            // Queued, so that a question it asks runs in the dialog's loop, not in this turn.
             QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
-        } else if (++voltas > 3000 && modal) {
-            modal->close();  // no dialog came up: end rather than hang
         }
+        return false;  // until the dialog has given its answer
     });
-    usuario.start();
     ServicosQt svc;
     const QString escolhido = svc.SalvarArquivo(
         QStringLiteral("Salvar cartão"), pasta.path() + QLatin1Char('/'), QStringLiteral("*.vcb (*.vcb)"));
-    usuario.stop();
+    usuario.Para();
 
     EXPECT_EQ(QFileInfo(escolhido).absoluteFilePath(), QFileInfo(existente).absoluteFilePath());
     EXPECT_FALSE(confirmaSobrescrita);

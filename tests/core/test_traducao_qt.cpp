@@ -1,6 +1,7 @@
 // The programs' language at start: Qt's own dialogs in Portuguese, numbers as in Brazil.
 
 #include "core/ui/Traducao_Qt.h"
+#include "tests/support/Estado_Qt_Guardado.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeView>
 
 namespace vestrel {
@@ -19,13 +19,9 @@ namespace {
 
 class TraducaoQt : public ::testing::Test {
 protected:
-    void TearDown() override {
-        // Back to Qt's own texts for the other tests of this program.
-        for (QTranslator* t : qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    // Back to Qt's own texts, the default locale and file dialogs without the program's list for
+    // the other tests of this program.
+    teste::Estado_Qt_Guardado guardado_;
 };
 
 TEST_F(TraducaoQt, DialogosDoQtEmPortugues) {

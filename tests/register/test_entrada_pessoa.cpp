@@ -5,6 +5,7 @@
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 #include "test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include "register/PainelMovel.h"
 
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTimer>
 #include <functional>
 
 namespace vestrel::teste {
@@ -439,13 +439,12 @@ TEST_F(PessoaTeste, MarcaEGruposAtualizadosSemPendencia) {
     Db_Atual->Executar(
         QStringLiteral("INSERT INTO CLIENTES_GRUPOS (numero_cliente, numero_grupo) VALUES (5, 2)"));
     // The window to mark people one by one, closed at once: the shown person is read again.
-    std::function<void()> fecha = [&] {
-        if (QWidget* janela = QApplication::activeModalWidget())
-            janela->close();
-        else
-            QTimer::singleShot(10, fecha);
-    };
-    QTimer::singleShot(0, fecha);
+    Usuario_Modal usuario([](QWidget* janela) {
+        if (!janela)
+            return false;
+        janela->close();
+        return true;
+    });
     w.Executa_Comando(ComandoTecla::MarcarIndividual);
     EXPECT_TRUE(Controle<QCheckBox>(w, "chkSel")->isChecked());
     EXPECT_EQ(Controle<QListWidget>(w, "lstgrupos")->count(), 1);

@@ -15,13 +15,13 @@
 #include "dialogs/frmGrupos.h"
 #include "support/Usuario_Comum.h"
 #include "test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace vestrel::teste {
@@ -68,17 +68,15 @@ public:
     // with its own button.
     void No_Editor_De_Grupos(const std::function<void(frmGrupos&)>& passos) {
         bool rodou = false;
-        std::function<void()> noEditor = [&] {
-            auto* editor = qobject_cast<frmGrupos*>(QApplication::activeModalWidget());
-            if (!editor) {
-                QTimer::singleShot(10, noEditor);  // not open yet
-                return;
-            }
+        Usuario_Modal usuario([&](QWidget* modal) {
+            auto* editor = qobject_cast<frmGrupos*>(modal);
+            if (!editor)
+                return false;  // not open yet
             rodou = true;
             passos(*editor);
             editor->cmdVoltar->click();
-        };
-        QTimer::singleShot(0, noEditor);
+            return true;
+        });
         Clica(C<QPushButton>("cmdGrupos"));
         EXPECT_TRUE(rodou) << "the group editor did not open";
     }

@@ -1,20 +1,25 @@
 // Every test program runs with a throw-away home, settings, data and temporary folder,
 // offscreen, with pt_BR number conventions: tests never touch the real home. Before every test
-// the program-wide state of the core and the settings store start afresh, so that tests pass in
-// any order (scripts/test.sh runs them shuffled too).
+// the program-wide state of the core, the settings store and what Qt's file dialogs remember start
+// afresh, so that tests pass in any order (scripts/test.sh runs them shuffled too). After every
+// test, what it left changed of the application's own state (Estado_Qt_Guardado) is put back, the
+// test is named and the program fails.
 
 #include "core/Banco.h"
 #include "core/Configuracao.h"
 #include "core/Globais.h"
 #include "core/Tabela_Campos.h"
 #include "core/ui/Janela_Principal.h"
+#include "tests/support/Estado_Qt_Guardado.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
 #include <openssl/crypto.h>
@@ -48,7 +53,26 @@ class Estado_Inicial final : public ::testing::EmptyTestEventListener {
         Config_Aviso_Gravacao_Dado = false;
         QFile::remove(Config_Arquivo());
         Carrega_Configuracao();
+        // Qt's own file dialogs keep their view (list or details), folder history and last folder
+        // here, written when one closes and read when the next one opens.
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/QtProject.conf"));
     }
+    void OnTestEnd(const ::testing::TestInfo& teste) override {
+        const QStringList mudou = aplicacao_.Restaura();
+        if (mudou.isEmpty())
+            return;
+        deixou_estado_ = true;
+        std::fprintf(stderr, "%s.%s left process-wide state behind: %s\n", teste.test_suite_name(),
+                     teste.name(), qPrintable(mudou.join(QStringLiteral("; "))));
+    }
+
+public:
+    bool Deixou_Estado() const { return deixou_estado_; }
+
+private:
+    vestrel::teste::Estado_Qt_Guardado aplicacao_;  // as main made it, before the first test
+    bool deixou_estado_ = false;
 };
 
 // Under AddressSanitizer, OpenSSL's own memory comes from the C library's allocator. A register's
@@ -95,6 +119,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vestrel"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new Estado_Inicial);
-    return RUN_ALL_TESTS();
+    auto* estado = new Estado_Inicial;  // owned by the listener list
+    ::testing::UnitTest::GetInstance()->listeners().Append(estado);
+    const int resultado = RUN_ALL_TESTS();
+    const bool deixou = estado->Deixou_Estado();
+    delete ::testing::UnitTest::GetInstance()->listeners().Release(estado);  // while the application is there
+    return (resultado != 0 || deixou) ? 1 : 0;
 }
