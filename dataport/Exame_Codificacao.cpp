@@ -18,7 +18,7 @@ inline bool Byte_De_Controle(uchar c) {
 }
 
 // True when every byte is below 0x80 (a word at a time).
-bool So_Ascii(const uchar* d, qsizetype n) {
+bool Bytes_Ascii(const uchar* d, qsizetype n) {
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8) {
         quint64 palavra;
@@ -177,40 +177,73 @@ void Exame_Codificacao::Le_Bytes(QByteArrayView bytes) {
         contagemIncompleta_ = true;
     }
     total_ += n;
-    const bool ascii = So_Ascii(d, n);
+    const bool ascii = Bytes_Ascii(d, n);
     ascii_ = ascii_ && ascii;
-    if (!utf8Invalido_ && (!ascii || !restoUtf8_.isEmpty()))
-        Confere_Utf8(bytes);
+    if (!ascii || !restoUtf8_.isEmpty())
+        Conta_Utf8(bytes);
 }
 
-void Exame_Codificacao::Confere_Utf8(QByteArrayView bytes) {
-    QByteArray junto;
-    QByteArrayView v = bytes;
+void Exame_Codificacao::Conta_Utf8(QByteArrayView bytes) {
+    const uchar* d = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
     if (!restoUtf8_.isEmpty()) {
-        junto = restoUtf8_;
-        junto.append(bytes);
-        v = junto;
+        // The character cut at the end of the bytes before, finished (or broken) by these: read
+        // from the bytes kept and the first three of these, as far as the kept ones reach.
+        QByteArray junto = restoUtf8_;
+        junto.append(bytes.first(std::min<qsizetype>(3, n)));
+        const uchar* j = reinterpret_cast<const uchar*>(junto.constData());
+        const qsizetype guardados = restoUtf8_.size();
         restoUtf8_.clear();
+        qsizetype k = 0;
+        while (k < guardados) {
+            const int tamanho = Caractere_Utf8(j + k, junto.size() - k);
+            if (tamanho < 0) {  // still cut short: these bytes were too few
+                restoUtf8_ = junto.sliced(k);
+                return;
+            }
+            if (tamanho == 0) {
+                ++quebrados_;
+                ++k;
+            } else {
+                multibyte_ += tamanho > 1;
+                k += tamanho;
+            }
+        }
+        i = k - guardados;
     }
-    // Cut before the last byte that begins a character (one of the last four): what stands before
-    // it is whole characters when it is valid, and a fault at the cut is a fault of the whole bytes
-    // too (the byte after an unfinished character begins another). Four continuation bytes in a
-    // row, or continuation bytes after ASCII, make no character.
-    qsizetype corte = v.size() - 1;
-    const qsizetype limite = std::max<qsizetype>(0, v.size() - 4);
-    while (corte >= limite && Continuacao_Utf8(uchar(v[corte])))
-        --corte;
-    if (corte < limite) {
-        utf8Invalido_ = true;
-        return;
+    while (i < n) {
+        // ASCII a word at a time.
+        while (i + 8 <= n) {
+            quint64 palavra;
+            std::memcpy(&palavra, d + i, 8);
+            if (palavra & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        if (d[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int tamanho = Caractere_Utf8(d + i, n - i);
+        if (tamanho < 0) {
+            restoUtf8_ = bytes.sliced(i).toByteArray();
+            return;
+        }
+        if (tamanho == 0) {
+            ++quebrados_;
+            ++i;
+        } else {
+            multibyte_ += tamanho > 1;
+            i += tamanho;
+        }
     }
-    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString texto = decodificador.decode(v.first(corte));
-    if (decodificador.hasError()) {
-        utf8Invalido_ = true;
-        return;
-    }
-    restoUtf8_ = v.sliced(corte).toByteArray();
+}
+
+bool Exame_Codificacao::So_Ascii(QByteArrayView bytes) {
+    return Bytes_Ascii(reinterpret_cast<const uchar*>(bytes.data()), bytes.size());
 }
 
 void Exame_Codificacao::Le_De_Novo(QByteArrayView bytes) {
@@ -252,13 +285,77 @@ Codificacao_Dados Exame_Codificacao::Veredito(bool* nulo, bool ate_o_fim, qint64
         *nulo = nulo_;
     if (ascii_)
         return Codificacao_Dados::Win1252;
-    if (!utf8Invalido_ && ate_o_fim && !restoUtf8_.isEmpty()) {
-        QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString texto = decodificador.decode(restoUtf8_);
-        utf8Invalido_ = decodificador.hasError();
+    // At the end of the file a character cut short is broken bytes (for every verdict after this
+    // one too: a reading started again from the start is not told the end again); before it, it
+    // may go on.
+    if (ate_o_fim) {
+        quebrados_ += restoUtf8_.size();
         restoUtf8_.clear();
     }
-    return utf8Invalido_ ? Codificacao_Dados::Win1252 : Codificacao_Dados::Utf8;
+    if (quebrados_ == 0)
+        return Codificacao_Dados::Utf8;
+    return multibyte_ >= quebrados_ ? Codificacao_Dados::Utf8_Com_Quebras : Codificacao_Dados::Win1252;
+}
+
+int Caractere_Utf8(const uchar* d, qsizetype n) {
+    const uchar c = d[0];
+    if (c < 0x80)
+        return 1;
+    int tamanho = 0;
+    uchar menor = 0x80, maior = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) {
+        tamanho = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        tamanho = 3;
+        if (c == 0xE0)
+            menor = 0xA0;  // no overlong form
+        else if (c == 0xED)
+            maior = 0x9F;  // no surrogate
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        tamanho = 4;
+        if (c == 0xF0)
+            menor = 0x90;
+        else if (c == 0xF4)
+            maior = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    for (int k = 1; k < tamanho; ++k) {
+        if (k >= n)
+            return -1;
+        const uchar b = d[k];
+        if (k == 1 ? (b < menor || b > maior) : !Continuacao_Utf8(b))
+            return 0;
+    }
+    return tamanho;
+}
+
+QString Decodifica_Utf8_Com_Quebras(QByteArrayView bytes, bool comeco, QList<Quebra_Utf8>* quebras) {
+    if (comeco)
+        for (int marcas = 0; marcas < 2 && bytes.startsWith("\xef\xbb\xbf"); ++marcas)
+            bytes = bytes.sliced(3);
+    const uchar* d = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    QString texto;
+    texto.reserve(n);
+    // The runs of whole characters go through the decoder; each broken byte is one U+FFFD.
+    QStringDecoder decodificador(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    qsizetype inicio = 0, i = 0;
+    while (i < n) {
+        const int tamanho = d[i] < 0x80 ? 1 : Caractere_Utf8(d + i, n - i);
+        if (tamanho > 0) {
+            i += tamanho;
+            continue;
+        }
+        texto += decodificador.decode(bytes.sliced(inicio, i - inicio));
+        if (quebras)
+            quebras->append({texto.size(), d[i]});
+        texto += QChar(QChar::ReplacementCharacter);
+        inicio = ++i;
+    }
+    texto += decodificador.decode(bytes.sliced(inicio));
+    return texto;
 }
 
 }  // namespace vestrel::impexp

@@ -27,6 +27,7 @@ namespace {
 struct Coluna_Marcada {
     int coluna = 0;
     QString campo;       // CLIENTES column, or FOTO1..FOTO3, OCORR
+    QString titulo;      // the field as the positions window shows it, in every message
     db::InfoCampo info;  // for a CLIENTES column
     int foto = 0;        // 1..3 for a photo column
     int posicao = -1;    // place of the field in the insert statement
@@ -84,7 +85,7 @@ struct Insercao_Pessoas {
 // (which the e-mail may give), and the derived columns. `campos` are the CLIENTES columns by
 // their lower-case names. A marked field CLIENTES does not have stops the import.
 Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, const Mapa_Colunas& mapa,
-                                const Avisos_Importacao& avisos) {
+                                const Catalogo_Campos& catalogo, const Avisos_Importacao& avisos) {
     Insercao_Pessoas insercao;
     QStringList& colunasSql = insercao.colunas;
     colunasSql = {QStringLiteral("numero"), QStringLiteral("dtcadastro"), QStringLiteral("sel")};
@@ -100,6 +101,7 @@ Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, con
         Coluna_Marcada m;
         m.coluna = i;
         m.campo = mapa.campos[i];
+        m.titulo = Titulo_Campo(catalogo, m.campo);
         m.foto = Numero_Foto(m.campo);
         m.papel = Papel_Do_Campo(m.campo);
         if (m.papel == Coluna_Marcada::Papel::Ocorr) {
@@ -108,7 +110,7 @@ Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, con
                     QStringLiteral("Coluna %1 (Ocorrências) não é importada: foi ignorada.").arg(i + 1));
         } else if (m.foto == 0) {
             if (!campos.contains(m.campo.toLower()))
-                throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.campo,
+                throw Erro_Importacao(QStringLiteral("Item não encontrado nesta coleção."), m.titulo,
                                       QString(), 1);
             m.info = campos.value(m.campo.toLower());
             if (m.campo != QLatin1String("numero"))
@@ -140,13 +142,15 @@ Insercao_Pessoas Monta_Insercao(const QHash<QString, db::InfoCampo>& campos, con
 // `v` receives the value being handled, which an error names.
 class Leitor_Colunas {
 public:
-    // `unicode`: the file's text may hold characters the register cannot (UTF-8, UTF-16).
+    // `unicode`: the file's text may hold characters the register cannot (UTF-8, UTF-16);
+    // `quebrado`: a U+FFFD in it stands for a broken byte, named apart.
     Leitor_Colunas(const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos, bool textoComNulo,
-                   bool unicode, Fotos_Importadas& fotos, Linhas_Fora_Do_1252& fora)
+                   bool unicode, bool quebrado, Fotos_Importadas& fotos, Linhas_Recusadas& fora)
         : opcoes_(opcoes),
           avisos_(avisos),
           textoComNulo_(textoComNulo),
           unicode_(unicode),
+          quebrado_(quebrado),
           pastaDados_(QFileInfo(opcoes.arquivo).absolutePath()),
           fotos_(fotos),
           fora_(fora) {}
@@ -196,14 +200,14 @@ public:
             const QString lido = Sem_Nulo(coluna.toString()).trimmed();
             if (!lido.isEmpty())
                 Log(QStringLiteral("Data não reconhecida, campo ficou vazio: Linha: %1, Campo: ").arg(linha) +
-                    m.campo + QStringLiteral(", Valor: ") + lido);
+                    m.titulo + QStringLiteral(", Valor: ") + lido);
         }
         // A text the register stores (sex and mark keep one letter of theirs, or none) in
         // characters it holds, or the import refuses the line (the value as read, before any cut).
         if (unicode_ && tipoTexto && m.papel != Papel::Sexo && m.papel != Papel::Sel) {
-            const QString fora = Caracteres_Fora_Do_1252(v);
+            const QString fora = Caracteres_Fora_Do_1252(v, quebrado_);
             if (!fora.isEmpty()) {
-                fora_.Anota(linhaArquivo, m.campo, QString(v.constData(), v.size()), fora);
+                fora_.Anota(linhaArquivo, m.titulo, QString(v.constData(), v.size()), fora);
                 return false;
             }
         }
@@ -216,7 +220,7 @@ public:
                                  .arg(m.info.tamanho));
         if (opcoes_.truncar && m.info.tipo == db::TipoCampo::Text && v.size() > m.info.tamanho) {
             v.truncate(m.info.tamanho);
-            Log_Truncado(linha, m.campo, v);
+            Log_Truncado(linha, m.titulo, v);
         }
         if (m.papel == Papel::Numero)
             return true;  // people always get new numbers
@@ -246,7 +250,7 @@ public:
 
 private:
     void Log_Nulo(int linha, const Coluna_Marcada& m, const QString& valor) const {
-        Log(QStringLiteral("Caractere nulo retirado do campo: Linha: %1, Campo: ").arg(linha) + m.campo +
+        Log(QStringLiteral("Caractere nulo retirado do campo: Linha: %1, Campo: ").arg(linha) + m.titulo +
             QStringLiteral(", Valor: ") + valor);
     }
 
@@ -254,9 +258,10 @@ private:
     const Avisos_Importacao& avisos_;
     const bool textoComNulo_;
     const bool unicode_;
+    const bool quebrado_;
     const QString pastaDados_;
     Fotos_Importadas& fotos_;
-    Linhas_Fora_Do_1252& fora_;
+    Linhas_Recusadas& fora_;
 };
 
 // A line read after the first value the register cannot take: its text fields are only checked
@@ -331,12 +336,14 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         // A file without a NUL, the usual one, is not searched for one column by column.
         const bool textoComNulo = linhas.Nulo();
         const bool unicode = Decodificado_Unicode(linhas.Codificacao());
+        // UTF-8 with broken characters: nothing is stored, and every line is read for the refusal.
+        const bool quebrado = linhas.Codificacao() == Codificacao_Dados::Utf8_Com_Quebras;
 
         QHash<QString, db::InfoCampo> campos;
         for (const db::InfoCampo& c : banco.Campos(QStringLiteral("CLIENTES")))
             campos.insert(c.nome.toLower(), c);
         log(QStringLiteral("Vai começar a ler arquivo CSV e incluir no banco de dados."));
-        const Insercao_Pessoas insercao = Monta_Insercao(campos, mapa, avisos);
+        const Insercao_Pessoas insercao = Monta_Insercao(campos, mapa, opcoes.catalogo, avisos);
         db::Instrucao inserePessoa(banco, insercao.sql);
 
         // The numbers of one import are consecutive after the largest one stored. Photo files
@@ -347,10 +354,18 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
         const QString hoje = Data_Gravada(opcoes.hoje);
 
         using Papel = Coluna_Marcada::Papel;
-        // The lines with values the register cannot take: the first one stops the storing, and the
-        // rest of the file is read for the others, so that one refusal names them all.
-        Linhas_Fora_Do_1252 fora;
-        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, unicode, fotos, fora);
+        // The lines refused (values the register cannot take, broken characters): the first one
+        // stops the storing, and the rest of the file is read for the others, so that one refusal
+        // names them all. Each goes to the log once it has been read.
+        Linhas_Recusadas fora;
+        const Leitor_Colunas leitor(opcoes, avisos, textoComNulo, unicode, quebrado, fotos, fora);
+        auto logRecusada = [&] {
+            if (fora.Ultima_Linha() != linhas.Numero())
+                return;
+            if (fora.Linhas() == 1)
+                log(QStringLiteral("Linhas recusadas:"));
+            log(fora.Texto_Ultima_Linha());
+        };
         QStringView linha;
         QList<QStringView> colunas;
         // Each person's row, built by the person rules (stored forms, derived columns).
@@ -369,9 +384,12 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 // A fault names what this line was doing, never the last field of the line before.
                 campoCorrente = &semCampo;
                 v.clear();
-                if (!fora.Vazia()) {
+                if (quebrado)
+                    fora.Anota_Quebras(linhas.Numero(), linhas.Quebras_Da_Linha());
+                if (quebrado || !fora.Vazia()) {
                     Confere_Linha(leitor, insercao.marcadas, linha, opcoes.separador, linhas.Numero(),
                                   colunas, valores, v);
+                    logRecusada();
                     continue;
                 }
                 if (numero >= std::numeric_limits<qint32>::max())
@@ -386,7 +404,7 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                 QString nomeDoEmail;
                 bool recusada = false;
                 for (const Coluna_Marcada& m : insercao.marcadas) {
-                    campoCorrente = &m.campo;
+                    campoCorrente = &m.titulo;
                     if (m.coluna >= colunas.size() && !recusada)
                         throw Erro_Dados(
                             QStringLiteral("A linha tem menos colunas do que os campos marcados."));
@@ -398,8 +416,10 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                                            nomeDoEmail, recusada))
                         recusada = true;
                 }
-                if (recusada)
+                if (recusada) {
+                    logRecusada();
                     continue;  // nothing more is stored
+                }
 
                 // A person without a name takes it from the e-mail column when the options say so.
                 if (valores[insercao.nome].toString().isEmpty()) {
@@ -411,7 +431,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
                     if (opcoes.truncar && nome.size() > insercao.tamanhoNome) {
                         nome.truncate(insercao.tamanhoNome);
                         valores[insercao.nome] = nome;
-                        leitor.Log_Truncado(gravados + 1, QStringLiteral("nome"), nome);
+                        leitor.Log_Truncado(gravados + 1,
+                                            Titulo_Campo(opcoes.catalogo, QStringLiteral("nome")), nome);
                     }
                 }
                 valores.Deriva();
@@ -426,7 +447,8 @@ Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& ma
             if (!fora.Vazia())
                 throw Erro_Importacao::Recusa_Valor(
                     fora.Mensagem() + QLatin1Char('\n') +
-                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada."),
+                        QStringLiteral("A importação foi cancelada: nenhuma pessoa do arquivo foi gravada.\n"
+                                       "Todas as linhas recusadas estão no resultado da importação."),
                     fora.Primeiro_Campo(), fora.Primeiro_Valor(), fora.Primeira_Linha());
             // Every person of this import joins the group: their numbers are the ones above the
             // largest number stored before it.

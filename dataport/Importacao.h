@@ -27,6 +27,9 @@ struct Opcoes_Importacao {
     bool truncar = true;     // long values cut and logged; otherwise the import stops on them
     QString pastaFotos;      // where photos are copied to
     QDate hoje;              // the registration date of the new people
+    // The open register's field catalogue: the messages name each field by its title in it, as
+    // the positions window shows it (Titulo_Campo).
+    Catalogo_Campos catalogo = Catalogo_Campos::Padrao();
 };
 
 struct Avisos_Importacao {
@@ -81,7 +84,10 @@ enum class Fim_Importacao {
 // Runs the import on `banco` with the column map chosen in the positions window.
 // Returns how it ended and the number of people stored in `gravados`; throws Erro_Importacao
 // after undoing everything (rows, group and copied photos). An import that stores nothing
-// (refused or undone) ends its log with Aviso_Nada_Gravado.
+// (refused or undone) ends its log with Aviso_Nada_Gravado. A file read as UTF-8 with broken
+// characters stores nothing: it is read to its end and refused with every line that holds one;
+// every line refused (broken characters, values the register cannot hold) is written to the log
+// as it is read, and the refusal names the first ones and says that the log holds them all.
 Fim_Importacao Importar_Arquivo(const db::Conexao& banco, const Mapa_Colunas& mapa,
                                 const Opcoes_Importacao& opcoes, const Avisos_Importacao& avisos,
                                 int& gravados);

@@ -4,6 +4,7 @@
 #include "dataport/Exame_Codificacao.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 namespace vestrel::impexp {
 
@@ -152,6 +153,8 @@ bool Leitor_Dados::Recomeca(Codificacao_Dados codificacao) {
     linhas_.reset();
     numeroBase_ = 0;
     texto_.clear();
+    quebras_.clear();
+    decodificadoAscii_ = true;
     recomecou_ = true;
     return true;
 }
@@ -227,9 +230,12 @@ bool Leitor_Dados::Carrega_Trecho() {
             return false;
         }
         if (agora != codificacao_) {
-            // Plain ASCII so far reads the same either way; UTF-8 read so far was not UTF-8 (the
-            // judgement goes on over the bytes not yet judged).
-            if (codificacao_ == Codificacao_Dados::Utf8)
+            // Plain ASCII so far reads the same either way, and so does valid UTF-8 read on as
+            // UTF-8 with broken characters; any other text read so far was read in another
+            // encoding (the judgement goes on over the bytes not yet judged).
+            const bool mesmoTexto = decodificadoAscii_ || (codificacao_ == Codificacao_Dados::Utf8 &&
+                                                           agora == Codificacao_Dados::Utf8_Com_Quebras);
+            if (!mesmoTexto)
                 return Recomeca(agora) && Carrega_Trecho();
             codificacao_ = agora;
         }
@@ -240,8 +246,12 @@ bool Leitor_Dados::Carrega_Trecho() {
         linhas_.reset();
         return false;
     }
+    const QByteArrayView trecho = QByteArrayView(bruto_).first(corte);
+    if (exame_ && decodificadoAscii_)
+        decodificadoAscii_ = Exame_Codificacao::So_Ascii(trecho);
     anterior_ = std::move(texto_);
-    texto_ = Decodifica_Trecho(QByteArrayView(bruto_).first(corte), codificacao_, primeiroTrecho_, utf16Be_);
+    quebras_.clear();
+    texto_ = Decodifica_Trecho(trecho, codificacao_, primeiroTrecho_, utf16Be_, &quebras_);
     primeiroTrecho_ = false;
     bruto_.remove(0, corte);
     if (linhas_)
@@ -252,13 +262,35 @@ bool Leitor_Dados::Carrega_Trecho() {
 
 bool Leitor_Dados::Proxima(QStringView& linha) {
     for (;;) {
-        if (linhas_ && linhas_->Proxima(linha))
+        if (linhas_ && linhas_->Proxima(linha)) {
+            linha_ = linha;
             return true;
+        }
         if (fim_ && bruto_.isEmpty())
             return false;
         if (!Carrega_Trecho())
             return false;
     }
+}
+
+QList<Quebra_Linha> Leitor_Dados::Quebras_Da_Linha() const {
+    QList<Quebra_Linha> quebras;
+    if (quebras_.isEmpty() || linha_.isEmpty())
+        return quebras;
+    const qsizetype inicio = linha_.data() - texto_.constData();
+    const qsizetype fim = inicio + linha_.size();
+    auto q = std::lower_bound(quebras_.cbegin(), quebras_.cend(), inicio,
+                              [](const Quebra_Utf8& a, qsizetype p) { return a.posicao < p; });
+    // The place is counted in characters: a pair of surrogates is one.
+    qsizetype contado = inicio;
+    int posicao = 1;  // of the character at `contado`
+    for (; q != quebras_.cend() && q->posicao < fim; ++q) {
+        for (; contado < q->posicao; ++contado)
+            if (!texto_[contado].isLowSurrogate())
+                ++posicao;
+        quebras.append({posicao, q->byte});
+    }
+    return quebras;
 }
 
 }  // namespace vestrel::impexp

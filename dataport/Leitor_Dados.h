@@ -57,6 +57,9 @@ public:
     bool Proxima(QStringView& linha);
     // Number of the line last given, from 1.
     int Numero() const { return numeroBase_ + (linhas_ ? linhas_->Numero() : 0); }
+    // The broken characters of the line last given, in a file read as UTF-8 with broken characters
+    // (empty in any other file).
+    QList<Quebra_Linha> Quebras_Da_Linha() const;
     // Why the file could not be read to its end; empty when nothing failed.
     const QString& Erro() const { return erro_; }
     // True once after a reading judged from its start found the file to be in another encoding
@@ -85,14 +88,17 @@ private:
     qint64 lidos_ = 0;    // bytes read in all
     QByteArray bruto_;    // bytes read and not yet decoded
     bool primeiroTrecho_ = true;
-    bool fim_ = false;          // every byte is in bruto_ or decoded
-    QString texto_, anterior_;  // the piece being read, and the one before (its lines live on)
+    bool fim_ = false;            // every byte is in bruto_ or decoded
+    QString texto_, anterior_;    // the piece being read, and the one before (its lines live on)
+    QList<Quebra_Utf8> quebras_;  // of UTF-8 with broken characters: those of texto_
+    QStringView linha_;           // the line last given (in texto_)
     std::optional<Linhas_Dados> linhas_;
     int numeroBase_ = 0;
     QString erro_;
     bool recomecou_ = false;
     std::unique_ptr<class Exame_Codificacao> exame_;  // the preview's judgement, carried on
     bool examinaBlocos_ = false;                      // the blocks read are judged as they come
+    bool decodificadoAscii_ = true;                   // every piece decoded so far was plain ASCII
     qint64 examinadoAte_ = 0;                         // the bytes judged so far
 };
 

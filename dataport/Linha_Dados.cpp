@@ -101,10 +101,13 @@ QString Decodifica_Dados(const QByteArray& bytes, Codificacao_Dados* codificacao
     return texto;
 }
 
-QString Decodifica_Trecho(QByteArrayView bytes, Codificacao_Dados codificacao, bool comeco, bool utf16Be) {
+QString Decodifica_Trecho(QByteArrayView bytes, Codificacao_Dados codificacao, bool comeco, bool utf16Be,
+                          QList<Quebra_Utf8>* quebras) {
     switch (codificacao) {
         case Codificacao_Dados::Desconhecida:
             return {};
+        case Codificacao_Dados::Utf8_Com_Quebras:
+            return Decodifica_Utf8_Com_Quebras(bytes, comeco, quebras);
         case Codificacao_Dados::Win1252:
             return DeWin1252(bytes.toByteArray());
         case Codificacao_Dados::Utf16: {
@@ -137,12 +140,12 @@ QString Recusa_Codificacao(const QString& caminho) {
         .arg(QFileInfo(caminho).fileName());
 }
 
-QString Caracteres_Fora_Do_1252(QStringView texto) {
+QString Caracteres_Fora_Do_1252(QStringView texto, bool semQuebras) {
     QList<char32_t> fora;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         // ASCII and U+00A0 to U+00FF are Windows-1252's own; the rest is asked of the code page.
-        if (c < 0x80 || (c >= 0xa0 && c <= 0xff))
+        if (c < 0x80 || (c >= 0xa0 && c <= 0xff) || (semQuebras && c == QChar::ReplacementCharacter))
             continue;
         char32_t ponto = c;
         QString letra(QChar{c});
@@ -167,33 +170,67 @@ QString Recusa_Fora_Do_1252(int linha, const QString& campo, const QString& valo
            QStringLiteral(".\nConteúdo: ") + valor;
 }
 
-void Linhas_Fora_Do_1252::Anota(int linha, const QString& campo, const QString& valor, const QString& fora) {
-    if (linhas_ == 0)
-        primeira_ = {linha, campo, valor, fora};
+void Linhas_Recusadas::Nova_Nota(int linha, const QString& nota) {
+    ++notas_;
     if (linhas_ == 0 || linha != ultimaLinha_) {
         ++linhas_;
         ultimaLinha_ = linha;
+        textoUltima_ = QStringLiteral("Linha %1: ").arg(linha) + nota;
+        if (linhas_ <= Listadas)
+            listadas_.append(textoUltima_);
+    } else {
+        textoUltima_ += QStringLiteral("; ") + nota;
+        if (linhas_ <= Listadas)
+            listadas_.last() = textoUltima_;
     }
-    if (linhas_ <= Listadas)
-        listados_.append({linha, campo, QString(), fora});
+    if (linhas_ == 1)
+        notasPrimeira_ = textoUltima_.sliced(textoUltima_.indexOf(QLatin1Char(':')) + 2);
 }
 
-QString Linhas_Fora_Do_1252::Mensagem() const {
-    if (listados_.size() == 1 && linhas_ == 1)
-        return Recusa_Fora_Do_1252(primeira_.linha, primeira_.campo, primeira_.valor, primeira_.fora);
-    QString texto = linhas_ == 1 ? QStringLiteral("A linha %1 do arquivo tem").arg(primeira_.linha)
-                                 : QStringLiteral("%1 linhas do arquivo têm").arg(linhas_);
-    texto += QStringLiteral(" valores com caracteres que o cadastro não comporta (Windows-1252):");
-    int linha = 0;
-    for (const Valor& v : listados_) {
-        if (v.linha != linha) {
-            texto += QStringLiteral("\nLinha %1: ").arg(v.linha);
-            linha = v.linha;
-        } else {
-            texto += QStringLiteral("; ");
-        }
-        texto += QStringLiteral("campo ") + v.campo + QStringLiteral(": ") + v.fora;
+void Linhas_Recusadas::Anota(int linha, const QString& campo, const QString& valor, const QString& fora) {
+    if (!valores_ && !quebras_)
+        primeira_ = {linha, campo, valor, fora};
+    valores_ = true;
+    Nova_Nota(linha, QStringLiteral("campo ") + campo + QStringLiteral(": ") + fora);
+}
+
+void Linhas_Recusadas::Anota_Quebras(int linha, const QList<Quebra_Linha>& quebras) {
+    if (quebras.isEmpty())
+        return;
+    if (!valores_ && !quebras_)
+        primeira_ = {linha, QString(), QString(), QString()};
+    quebras_ = true;
+    QStringList lugares;
+    for (const Quebra_Linha& q : quebras)
+        lugares << QStringLiteral("%1 (byte %2)")
+                       .arg(q.posicao)
+                       .arg(QString::number(q.byte, 16).toUpper().rightJustified(2, u'0'));
+    Nova_Nota(linha, (quebras.size() == 1 ? QStringLiteral("posição ") : QStringLiteral("posições ")) +
+                         lugares.join(QStringLiteral(", ")));
+}
+
+QString Linhas_Recusadas::Mensagem() const {
+    static const QString quebrados = QStringLiteral(
+        " caracteres UTF-8 quebrados (bytes que não formam um caractere; o resto do arquivo está em UTF-8)");
+    static const QString fora =
+        QStringLiteral(" valores com caracteres que o cadastro não comporta (Windows-1252)");
+    if (linhas_ == 1 && notas_ == 1) {
+        if (valores_)
+            return Recusa_Fora_Do_1252(primeira_.linha, primeira_.campo, primeira_.valor, primeira_.fora);
+        return QStringLiteral("A linha %1 do arquivo tem").arg(ultimaLinha_) + quebrados +
+               QStringLiteral(": ") + notasPrimeira_ + QLatin1Char('.');
     }
+    QString texto = linhas_ == 1 ? QStringLiteral("A linha %1 do arquivo tem").arg(ultimaLinha_)
+                                 : QStringLiteral("%1 linhas do arquivo têm").arg(linhas_);
+    if (quebras_)
+        texto += quebrados;
+    if (quebras_ && valores_)
+        texto += QStringLiteral(" ou");
+    if (valores_)
+        texto += fora;
+    texto += QLatin1Char(':');
+    for (const QString& linha : listadas_)
+        texto += QLatin1Char('\n') + linha;
     const int mais = linhas_ - Listadas;
     if (mais == 1)
         texto += QStringLiteral("\ne mais 1 linha.");

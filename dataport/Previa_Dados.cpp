@@ -32,7 +32,8 @@ bool Texto_Gravado(const QString& nome) {
 
 }  // namespace
 
-Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo) {
+Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo,
+                 const Catalogo_Campos& catalogo) {
     Previa previa;
     if (!QFileInfo::exists(arquivo))
         return previa;
@@ -44,8 +45,8 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
         previa.recusa = erro;
         return previa;
     }
-    // The values the register cannot take, all of them in the lines shown.
-    Linhas_Fora_Do_1252 foraDoCadastro;
+    // The values the register cannot take and the broken characters, all of them in the lines shown.
+    Linhas_Recusadas foraDoCadastro;
     QStringView vista;
     QString linha;
     while (previa.pessoas.size() < kPessoasPrevia && linhas.Proxima(vista)) {
@@ -57,6 +58,9 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
             continue;
         linha = vista.toString();
         const bool unicode = Decodificado_Unicode(linhas.Codificacao());
+        const bool quebrado = linhas.Codificacao() == Codificacao_Dados::Utf8_Com_Quebras;
+        if (quebrado)
+            foraDoCadastro.Anota_Quebras(linhas.Numero(), linhas.Quebras_Da_Linha());
         Pessoa_Previa pessoa;
         const QStringList colunas = Separa_Colunas(linha, separador);
         QString nome, email, nomeDoEmail;
@@ -80,9 +84,9 @@ Previa Le_Previa(const QString& arquivo, const Mapa_Colunas& mapa, const QString
                 valor = valor.trimmed();
                 // The import stops on a text it would store in characters the register lacks.
                 if (unicode && Texto_Gravado(campo)) {
-                    const QString fora = Caracteres_Fora_Do_1252(valor);
+                    const QString fora = Caracteres_Fora_Do_1252(valor, quebrado);
                     if (!fora.isEmpty())
-                        foraDoCadastro.Anota(linhas.Numero(), campo, valor, fora);
+                        foraDoCadastro.Anota(linhas.Numero(), Titulo_Campo(catalogo, campo), valor, fora);
                 }
                 if (campo == QLatin1String("email")) {
                     Separa_Nome_Email(valor, nomeDoEmail);

@@ -60,6 +60,11 @@ QString Campo_Tamanho_Fixo(const QVariant& valor, const db::InfoCampo& campo) {
     return texto.size() < largura ? texto.leftJustified(largura, QLatin1Char(' ')) : texto;
 }
 
+QString Titulo_Campo(const Catalogo_Campos& catalogo, const QString& campo) {
+    const QString titulo = catalogo.Rotulo(Numero_Exato(catalogo, campo)).trimmed();
+    return titulo.isEmpty() ? campo : titulo;
+}
+
 bool Campo_Foto(const QString& nome) {
     return Numero_Foto(nome) > 0;
 }

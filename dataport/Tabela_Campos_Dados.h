@@ -29,6 +29,12 @@ int Numero_Exato(const Catalogo_Campos& catalogo, const QString& nome);
 // Text its declared size, others 0); a null gives the width in blanks; nothing is cut.
 QString Campo_Tamanho_Fixo(const QVariant& valor, const db::InfoCampo& campo);
 
+// A field as the positions window names it, for every message that names one: the text of its
+// line in the positions list, without the blanks around it ("fld 1" for campo1 so titled,
+// "e-mail" for email), or its column name when that text is blank (an untitled free field) or the
+// catalogue has no such column.
+QString Titulo_Campo(const Catalogo_Campos& catalogo, const QString& campo);
+
 // True for the photo pseudo-fields FOTO1, FOTO2 and FOTO3.
 bool Campo_Foto(const QString& nome);
 // Photo number (1 to 3) of a photo pseudo-field; 0 for any other name.

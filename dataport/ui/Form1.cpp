@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,17 +87,51 @@ QToolButton* BotaoFigura(QWidget* pai, const char* nome, const QString& dica, co
     return b;
 }
 
+// The counters' text: white, bold, 12 points, unless a long count needs a smaller size.
+constexpr int kPontosContador = 12;
+constexpr int kMenoresPontosContador = 6;
+
+QString Estilo_Contador(const QString& fundo, int pontos) {
+    return QStringLiteral(
+               "QLabel { background: %1; color: white; font-weight: bold; font-size: %2pt;"
+               " border: 1px solid #404040; padding-left: 3px; }")
+        .arg(fundo)
+        .arg(pontos);
+}
+
 QLabel* Contador(QWidget* pai, const char* nome, const QString& dica, const QString& fundo,
                  const QRect& lugar) {
     auto* l = Cria<QLabel>(pai, nome, lugar);
     l->setText(QStringLiteral("Total:"));
     l->setToolTip(dica);
     l->setFrameShape(QFrame::Box);
-    l->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; font-size: 12pt;"
-                       " border: 1px solid #404040; padding-left: 3px; }")
-            .arg(fundo));
+    l->setProperty("fundo", fundo);
+    l->setProperty("pontos", kPontosContador);
+    l->setStyleSheet(Estilo_Contador(fundo, kPontosContador));
     return l;
+}
+
+// Shows `texto` in a counter whole: in 12 points while it fits the box, otherwise in the largest
+// size below that fits (a count of ten digits, more people than a register can number, fits in
+// some 8 points). The digits all have one width, so the size is worked out again only when the
+// text's length changes (an import shows every person it stores).
+void Mostra_Contador(QLabel* l, const QString& texto) {
+    if (texto.size() != l->text().size()) {
+        l->ensurePolished();
+        const int largura = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+        QFont fonte = l->font();
+        int pontos = kPontosContador;
+        for (; pontos > kMenoresPontosContador; --pontos) {
+            fonte.setPointSize(pontos);
+            if (QFontMetrics(fonte).horizontalAdvance(texto) <= largura)
+                break;
+        }
+        if (pontos != l->property("pontos").toInt()) {
+            l->setProperty("pontos", pontos);
+            l->setStyleSheet(Estilo_Contador(l->property("fundo").toString(), pontos));
+        }
+    }
+    l->setText(texto);
 }
 
 }  // namespace
@@ -303,7 +338,7 @@ void Form1::Abre_banco2(const QString& caminho) {
         for (const Grupo_Ativo& g : dados.grupos)
             cmbGrupos->addItem(g.nome, static_cast<int>(g.numero));
         cmbGrupos->setCurrentIndex(-1);
-        lblTotal->setText(QStringLiteral("Total: %1").arg(dados.total));
+        Mostra_Total(dados.total);
         txtBanco->setText(cadastro_.Caminho);
         if (Conclusao_Fotos_Passos::Ha_Fotos_A_Concluir(cadastro_.Pasta_Fotos)) {
             concluir_ = true;
@@ -531,7 +566,8 @@ void Form1::cmdTestar_Click() {
         MsgBox(QStringLiteral("Informar o nome do arquivo e ajustar as posições primeiro."));
         return;
     }
-    frmTestar janela(arquivo_, mapa_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this);
+    frmTestar janela(arquivo_, mapa_, txtCarctere2->text(), optMaiusculo[0]->isChecked(), this,
+                     cadastro_.Catalogo);
     janela.exec();
 }
 
@@ -591,6 +627,7 @@ void Form1::Importar() {
     opcoes.truncar = optCampoLongo[1]->isChecked();
     opcoes.pastaFotos = cadastro_.Pasta_Fotos;
     opcoes.hoje = Svc().Agora().date();
+    opcoes.catalogo = cadastro_.Catalogo;
     Avisos_Importacao avisos;
     avisos.log = [this](const QString& texto) { Mensagem_Result(texto); };
     avisos.gravados = Conta_Incluidos();
@@ -616,15 +653,19 @@ void Form1::Importar() {
     }
     incluidos_ = gravados;
     Mostra_Incluidos(incluidos_);
-    lblTotal->setText(QStringLiteral("Total: %1").arg(Total_Pessoas(cadastro_.Conexao)));
+    Mostra_Total(Total_Pessoas(cadastro_.Conexao));
     Mensagem_Result(QStringLiteral("Total importado  %1").arg(gravados));
     Mensagem_Result(QString());
     Mensagem_Result(QStringLiteral("Fim: ") + Svc().Agora().toString(QStringLiteral("dd/MM/yyyy-HH:mm")));
     Mensagem_Result(QString());
 }
 
+void Form1::Mostra_Total(qint64 total) {
+    Mostra_Contador(lblTotal, QStringLiteral("Total: %1").arg(total));
+}
+
 void Form1::Mostra_Incluidos(std::optional<int> total) {
-    lblIncluidos->setText(total ? QStringLiteral("Total: %1").arg(*total) : QStringLiteral("Total:"));
+    Mostra_Contador(lblIncluidos, total ? QStringLiteral("Total: %1").arg(*total) : QStringLiteral("Total:"));
 }
 
 std::function<void(int)> Form1::Conta_Incluidos() {

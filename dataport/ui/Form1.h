@@ -78,6 +78,14 @@ public:
     // The column map the import and the preview use (as the positions window sets it).
     void Define_Mapa(const Mapa_Colunas& mapa) { mapa_ = mapa; }
 
+    // The counters, each count shown whole in its box (any count of people a register holds).
+    // The people in the register: "Total: n".
+    void Mostra_Total(qint64 total);
+    // The people counter: "Total:" while none is counted, "Total: n" otherwise. A run shows its
+    // count as it grows (repainted at most every 50 ms) and keeps it only when it stored or wrote
+    // them; a failed run puts the counter back as it was.
+    void Mostra_Incluidos(std::optional<int> total);
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -91,10 +99,6 @@ private:
     bool Recusa_Durante_Conclusao();
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
-    // The people counter: "Total:" while none is counted, "Total: n" otherwise. A run shows its
-    // count as it grows (repainted at most every 50 ms) and keeps it only when it stored or wrote
-    // them; a failed run puts the counter back as it was.
-    void Mostra_Incluidos(std::optional<int> total);
     // What a run calls with its count so far: shows it, without slowing a long run down.
     std::function<void(int)> Conta_Incluidos();
 

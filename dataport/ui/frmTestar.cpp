@@ -30,7 +30,7 @@ QLabel* Legenda(QWidget* pai, const QString& texto, const QRect& lugar, const ch
 }  // namespace
 
 frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador,
-                     bool maiusculo, QWidget* parent)
+                     bool maiusculo, QWidget* parent, const Catalogo_Campos& catalogo)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmTestar"));
     setWindowTitle(Titulo_Programa());
@@ -88,7 +88,7 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
 
     Centra_Sobre(this, parent);
 
-    const Previa previa = Le_Previa(arquivo, mapa, separador, maiusculo);
+    const Previa previa = Le_Previa(arquivo, mapa, separador, maiusculo, catalogo);
     for (int n = 0; n < previa.pessoas.size() && n < 5; ++n) {
         const Pessoa_Previa& p = previa.pessoas[n];
         lstDados[n]->addItems(p.linhas);

@@ -16,8 +16,9 @@ namespace vestrel::impexp {
 class frmTestar : public QDialog {
     Q_OBJECT
 public:
+    // `catalogo`: the open register's field catalogue, whose titles name the fields in a refusal.
     frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QString& separador, bool maiusculo,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, const Catalogo_Campos& catalogo = Catalogo_Campos::Padrao());
 
     // Shows the data list of person n, sliding the shown one out and this one in.
     void lstNomes_Click(int n);

@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <optional>
 
@@ -126,6 +128,20 @@ protected:
             .toLongLong();
     }
     QString Log() { return C<QPlainTextEdit>("txtResult")->toPlainText(); }
+    // The fields the columns feed, as the positions window leaves them.
+    void Posicoes(const QStringList& campos) {
+        impexp::Mapa_Colunas mapa;
+        mapa.campos = campos;
+        mapa.ajustado = true;
+        janela_.Define_Mapa(mapa);
+    }
+    // Names the file in the file box and clicks the execute button.
+    void Importa(const QString& arquivo) {
+        QLineEdit* caixa = C<QLineEdit>("txtArquivo");
+        caixa->setFocus();
+        caixa->setText(Digitado(arquivo));
+        QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
+    }
 
     QString banco_;
     impexp::Form1 janela_;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -298,6 +299,58 @@ TEST_F(Form1Dados, EscolhaDoArquivoMantemMaiusculasELembraAPasta) {
               QStringLiteral("/Dados"));
     janela_.cmdProcurar2_Click();  // cancelled
     EXPECT_EQ(C<QLineEdit>("txtArquivo")->text(), QStringLiteral("/Dados/Lista.CSV"));
+}
+
+// The shown window's counters show every count whole: the label's text fits its width in the font
+// it is drawn in, for every count of people a register can hold (a 1 GiB file, the size bound,
+// holds at most 536,870,912 lines that are not blank; people are numbered below 2,147,483,648). A
+// register of 1,764,700 people read "Total: 176470", and 6,300,000 people imported "Total: 63000".
+class ContagensForm1 : public JanelaDadosTeste {
+protected:
+    // Why the label's text does not show whole in it; empty when it does.
+    static std::string Cortado(const QLabel* rotulo) {
+        const QFontMetrics medidas(rotulo->font());
+        const int largura =
+            rotulo->contentsRect().width() - 2 * rotulo->margin() - std::max(0, rotulo->indent());
+        const int texto = medidas.horizontalAdvance(rotulo->text());
+        if (texto <= largura && medidas.elidedText(rotulo->text(), Qt::ElideRight, largura) == rotulo->text())
+            return {};
+        return QStringLiteral("\"%1\" tem %2 px e cabem %3")
+            .arg(rotulo->text())
+            .arg(texto)
+            .arg(largura)
+            .toStdString();
+    }
+};
+
+TEST_F(ContagensForm1, ContagensAteOLimiteCabemNosRotulos) {
+    Mostra_Ativa();
+    auto* total = C<QLabel>("lblTotal");
+    auto* incluidos = C<QLabel>("lblIncluidos");
+    // An import of three people counts them in the label as it goes.
+    const QString arquivo = Caminho(QStringLiteral("tres.txt"));
+    Grava(arquivo, "Ana\r\nBeto\r\nCris\r\n");
+    Posicoes({"nome"});
+    Importa(arquivo);
+    EXPECT_EQ(incluidos->text(), QStringLiteral("Total: 3"));
+    EXPECT_EQ(total->text(), QStringLiteral("Total: 3"));
+    const QFont pequeno = total->font();
+    for (const qint64 n :
+         {qint64(1764700), qint64(6300000), qint64(99999999), qint64(536870912), qint64(2147483647)}) {
+        SCOPED_TRACE(n);
+        janela_.Mostra_Total(n);
+        janela_.Mostra_Incluidos(static_cast<int>(n));
+        QApplication::processEvents();
+        EXPECT_EQ(total->text(), QStringLiteral("Total: %1").arg(n));
+        EXPECT_EQ(incluidos->text(), QStringLiteral("Total: %1").arg(n));
+        EXPECT_EQ(Cortado(total), "");
+        EXPECT_EQ(Cortado(incluidos), "");
+        EXPECT_TRUE(total->font().bold());
+    }
+    // A short count goes back to the counter's own size.
+    janela_.Mostra_Total(3);
+    EXPECT_EQ(total->font().pointSize(), pequeno.pointSize());
+    EXPECT_EQ(total->font().pointSize(), 12);
 }
 
 }  // namespace

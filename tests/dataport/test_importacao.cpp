@@ -163,7 +163,7 @@ TEST_F(ImportacaoTeste, LinhaComColunasDeMenosDesfazTudoFotosInclusive) {
     EXPECT_EQ(C<QLabel>("lblIncluidos")->text(), contagem);
     const QStringList linhas = svc_.UltimaMensagem().split(QLatin1Char('\n'));
     ASSERT_EQ(linhas.size(), 4);
-    EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo email"));
+    EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo e-mail"));
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("Linha do arquivo: 2 - erro: ")))
         << linhas[1].toStdString();
     EXPECT_EQ(linhas[2], QStringLiteral("Conteúdo:fotos/beto.jpg"));

@@ -166,7 +166,7 @@ TEST_F(ImportacaoDireta, ValoresLidosDoArquivoEAvisosNoLog) {
          Bytes("Ana;12/05\0/1980\r\n"),
          {"nome", "dtnascimento"},
          "Ana | 1980-05-12\n",
-         {"Caractere nulo retirado do campo: Linha: 1, Campo: dtnascimento, Valor: 12/05/1980"}},
+         {"Caractere nulo retirado do campo: Linha: 1, Campo: dt.nascim., Valor: 12/05/1980"}},
         {"nulo num valor truncado",
          QByteArray("Ana;") + longo.toLatin1() + QByteArray("\0BB\r\n", 5),
          {"nome", "rua"},
@@ -218,12 +218,12 @@ TEST_F(ImportacaoDireta, FalhasDesfazemTudoENomeiamCampoELinha) {
         QByteArray bytes;  // empty: no file at all
         QStringList campos;
         bool truncar;
-        const char* campo;  // "" where no field is at fault
+        const char* campo;  // as the positions window names it; "" where no field is at fault
         int linha;
         QString valor;
     };
     const Caso casos[] = {
-        {"colunas de menos", "Ana;ana@x.com\r\nBeto\r\n", {"nome", "email"}, true, "email", 2, "Beto"},
+        {"colunas de menos", "Ana;ana@x.com\r\nBeto\r\n", {"nome", "email"}, true, "e-mail", 2, "Beto"},
         {"valor longo sem truncar",
          "Ana\r\n" + QByteArray(61, 'B') + "\r\n",
          {"nome"},

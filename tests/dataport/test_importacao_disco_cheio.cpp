@@ -48,7 +48,7 @@ TEST_F(ImportacaoDiscoCheio, FotoQueNaoCabeDizQueODiscoPodeEstarCheio) {
     ASSERT_EQ(svc_.mensagens.size(), 1);
     const QStringList linhas = svc_.UltimaMensagem().split(QLatin1Char('\n'));
     ASSERT_EQ(linhas.size(), 4) << svc_.UltimaMensagem().toStdString();
-    EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo FOTO1"));
+    EXPECT_EQ(linhas[0], QStringLiteral("Erro na tentativa de incluir dados. Possivel erro: Campo FOTO 1"));
     const QString fotos = janela_.Cadastro_em_Uso().Pasta_Fotos;
     EXPECT_EQ(linhas[1], QStringLiteral("Linha do arquivo: 2 - erro: Não foi possível copiar a foto ") +
                              QFileInfo(Caminho(QStringLiteral("fotos/beto.jpg"))).canonicalFilePath() +

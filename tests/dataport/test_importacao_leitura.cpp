@@ -34,20 +34,6 @@ protected:
         Mostra_Ativa();
         svc_.mensagens.clear();
     }
-    // The fields the columns feed, as the positions window leaves them.
-    void Posicoes(const QStringList& campos) {
-        Mapa_Colunas mapa;
-        mapa.campos = campos;
-        mapa.ajustado = true;
-        janela_.Define_Mapa(mapa);
-    }
-    // Names the file in the file box and clicks the execute button.
-    void Importa(const QString& arquivo) {
-        QLineEdit* caixa = C<QLineEdit>("txtArquivo");
-        caixa->setFocus();
-        caixa->setText(Digitado(arquivo));
-        QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
-    }
     // Ticks "Criar novo grupo" and types the group's name.
     void Grupo_Novo(const QString& nome) {
         QTest::mouseClick(C<QCheckBox>("chkCriarGrupo"), Qt::LeftButton);
@@ -170,15 +156,15 @@ TEST_F(ImportacaoLeitura, NuloNaFotoEDatasQueNaoSaoLidasNoLog) {
     EXPECT_FALSE(log.contains(QChar()));
     EXPECT_FALSE(log.contains(QStringLiteral("não encontrado"))) << log.toStdString();
     EXPECT_TRUE(log.contains(
-        QStringLiteral("-Caractere nulo retirado do campo: Linha: 1, Campo: FOTO1, Valor: fotos/ana.jpg\n")))
+        QStringLiteral("-Caractere nulo retirado do campo: Linha: 1, Campo: FOTO 1, Valor: fotos/ana.jpg\n")))
         << log.toStdString();
     // One line for each date text that stores no date (a blank column is no date text).
     const QStringList datas = log.split(QLatin1Char('\n')).filter(QStringLiteral("Data não reconhecida"));
     EXPECT_EQ(
         datas,
         (QStringList{
-            "-Data não reconhecida, campo ficou vazio: Linha: 3, Campo: dtnascimento, Valor: 12.05.1980x",
-            "-Data não reconhecida, campo ficou vazio: Linha: 5, Campo: dtnascimento, Valor: 31/02/1990"}));
+            "-Data não reconhecida, campo ficou vazio: Linha: 3, Campo: dt.nascim., Valor: 12.05.1980x",
+            "-Data não reconhecida, campo ficou vazio: Linha: 5, Campo: dt.nascim., Valor: 31/02/1990"}));
     EXPECT_TRUE(log.contains(QStringLiteral("-Total importado  5\n")));
 }
 
@@ -188,8 +174,9 @@ TEST_F(ImportacaoLeitura, NuloNaFotoEDatasQueNaoSaoLidasNoLog) {
 // hold anything.
 TEST_F(ImportacaoLeitura, ValorQueOCadastroNaoComportaNomeiaLinhaCampoECaracteres) {
     QStringEncoder le(QStringEncoder::Utf16LE);
-    const QString cancelada =
-        QStringLiteral("\nA importação foi cancelada: nenhuma pessoa do arquivo foi gravada.");
+    const QString cancelada = QStringLiteral(
+        "\nA importação foi cancelada: nenhuma pessoa do arquivo foi gravada.\n"
+        "Todas as linhas recusadas estão no resultado da importação.");
     const struct {
         const char* nome;
         QByteArray bytes;
@@ -206,7 +193,7 @@ TEST_F(ImportacaoLeitura, ValorQueOCadastroNaoComportaNomeiaLinhaCampoECaractere
         {"e-mail, em UTF-8",
          QStringLiteral("Ana;ana@x.com\r\nJosé;jośe@x.pl\r\n").toUtf8(),
          {"nome", "email"},
-         QStringLiteral("A linha 2 do arquivo tem no campo email caracteres que o cadastro não comporta "
+         QStringLiteral("A linha 2 do arquivo tem no campo e-mail caracteres que o cadastro não comporta "
                         "(Windows-1252): \"ś\" (U+015B).\nConteúdo: jośe@x.pl")},
         {"coluna que nenhum campo lê", QStringLiteral("Ana;Łódź\r\n").toUtf8(), {"nome"}, QString()},
     };
@@ -270,7 +257,7 @@ TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
     QString esperada = QStringLiteral(
         "25 linhas do arquivo têm valores com caracteres que o cadastro não comporta (Windows-1252):\n"
         "Linha 2: campo nome: \"Ł\" (U+0141)\n"
-        "Linha 4: campo nome: \"ř\" (U+0159); campo email: \"ř\" (U+0159)");
+        "Linha 4: campo nome: \"ř\" (U+0159); campo e-mail: \"ř\" (U+0159)");
     for (int linha = 5; linha <= 22; ++linha)
         esperada += QStringLiteral(
                         "\nLinha %1: campo nome: \"И\" (U+0418), \"в\" (U+0432), \"а\" (U+0430), "
@@ -278,7 +265,8 @@ TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
                         .arg(linha);
     esperada += QStringLiteral(
         "\ne mais 5 linhas.\n"
-        "A importação foi cancelada: nenhuma pessoa do arquivo foi gravada.");
+        "A importação foi cancelada: nenhuma pessoa do arquivo foi gravada.\n"
+        "Todas as linhas recusadas estão no resultado da importação.");
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.UltimaMensagem(), esperada);
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
@@ -299,7 +287,7 @@ TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
               QStringLiteral("3 linhas do arquivo têm valores com caracteres que o cadastro não comporta "
                              "(Windows-1252):\n"
                              "Linha 2: campo nome: \"Ł\" (U+0141)\n"
-                             "Linha 4: campo nome: \"ř\" (U+0159); campo email: \"ř\" (U+0159)\n"
+                             "Linha 4: campo nome: \"ř\" (U+0159); campo e-mail: \"ř\" (U+0159)\n"
                              "Linha 5: campo nome: \"И\" (U+0418), \"в\" (U+0432), \"а\" (U+0430), \"н\" "
                              "(U+043D)"));
     EXPECT_EQ(nomes, (QStringList{"Ana", "Łukasz", "Beto", "Dvořák", "Иван 0"}));

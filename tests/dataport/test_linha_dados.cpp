@@ -29,20 +29,40 @@ TEST(LinhaDados, FinsDeLinhaLfCrLfECr) {
     EXPECT_TRUE(TodasAsLinhas(QString()).isEmpty());
 }
 
+// Valid UTF-8 beyond ASCII is UTF-8; plain ASCII and bytes that are not valid UTF-8 are
+// Windows-1252, unless their valid UTF-8 characters are at least as many as their broken bytes:
+// UTF-8 with broken characters, each broken byte read as U+FFFD (a byte alone, a character cut
+// short, an overlong form, a surrogate, a code point past U+10FFFF).
 TEST(LinhaDados, Utf8SoQuandoValidoENaoAscii) {
     using C = Codificacao_Dados;
-    C lida = C::Desconhecida;
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xc3\xa9"), &lida), QStringLiteral("José"));
-    EXPECT_EQ(lida, C::Utf8);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("\xef\xbb\xbf"
-                                          "Ana"),
-                               &lida),
-              QStringLiteral("Ana"));
-    EXPECT_EQ(lida, C::Utf8);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Jos\xe9 \x80"), &lida), QStringLiteral("José €"));
-    EXPECT_EQ(lida, C::Win1252);
-    EXPECT_EQ(Decodifica_Dados(QByteArray("Ana"), &lida), QStringLiteral("Ana"));
-    EXPECT_EQ(lida, C::Win1252);
+    const QString q(QChar::ReplacementCharacter);
+    const struct {
+        QByteArray bytes;
+        C codificacao;
+        QString texto;
+    } casos[] = {
+        {"Jos\xc3\xa9", C::Utf8, QStringLiteral("José")},
+        {"\xef\xbb\xbf"
+         "Ana",
+         C::Utf8, QStringLiteral("Ana")},
+        {"Jos\xe9 \x80", C::Win1252, QStringLiteral("José €")},
+        {"Ana", C::Win1252, QStringLiteral("Ana")},
+        {"JOS\xc9\xa0SILVA Jo\xe3o Concei\xe7\xe3o", C::Win1252,
+         QStringLiteral("JOSÉ\u00a0SILVA João Conceição")},
+        {"Jos\xc3\xa9 Andr\xe9", C::Utf8_Com_Quebras, QStringLiteral("José Andr") + q},
+        {"\xef\xbb\xbf"
+         "S\xc3\xa3o \xe2\x82 \xc3\xa7\xc3\xa3 \xc0\xaf",
+         C::Utf8_Com_Quebras, QStringLiteral("São ") + q + q + QStringLiteral(" çã ") + q + q},
+        {"\xf0\x9f\x98\x80\xed\xa0\x80\xf4\x90\x80\x80\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         C::Utf8_Com_Quebras,
+         QStringLiteral("\U0001F600") + QString(7, QChar::ReplacementCharacter) + QStringLiteral("éééééé")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+        C lida = C::Desconhecida;
+        EXPECT_EQ(Decodifica_Dados(c.bytes, &lida).toStdString(), c.texto.toStdString());
+        EXPECT_EQ(lida, c.codificacao);
+    }
 }
 
 // What spreadsheets save as "Unicode text" (UTF-16 after its mark) is read; UTF-16 without the

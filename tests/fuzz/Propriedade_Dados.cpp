@@ -8,6 +8,7 @@
 #include "core/Pessoa.h"
 #include "core/Tabela_Campos.h"
 #include "core/Texto1252.h"
+#include "dataport/Exame_Codificacao.h"
 #include "dataport/Leitor_Dados.h"
 #include "dataport/Linha_Dados.h"
 #include "dataport/Posicoes.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -76,9 +78,10 @@ QString Confere_Posicoes(const QByteArray& bytes) {
 // The bytes read a piece at a time, `bloco` bytes a read: judged whole first, they give the
 // encoding, the NUL and the lines (with their numbers) of the whole text; judged from their first
 // `comeco` bytes and read to the end, the same lines once no refusal stopped them, and a refusal
-// for bytes the whole text refuses.
+// for bytes the whole text refuses. `quebras`: the broken bytes of UTF-8 with broken characters.
 QString Confere_Leitor(const QByteArray& bytes, const QString& texto,
-                       vestrel::impexp::Codificacao_Dados codificacao, qint64 bloco, qint64 comeco) {
+                       vestrel::impexp::Codificacao_Dados codificacao, qsizetype quebras, qint64 bloco,
+                       qint64 comeco) {
     using namespace vestrel::impexp;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -99,6 +102,7 @@ QString Confere_Leitor(const QByteArray& bytes, const QString& texto,
             Linhas_Dados inteiras(texto);
             QString esperada;
             QStringView lida;
+            qsizetype quebrasLidas = 0;
             for (;;) {
                 const bool ha = inteiras.Proxima(esperada);
                 if (ha != leitor.Proxima(lida))
@@ -107,7 +111,17 @@ QString Confere_Leitor(const QByteArray& bytes, const QString& texto,
                     break;
                 if (lida != esperada || leitor.Numero() != inteiras.Numero())
                     return QStringLiteral("the file read in pieces gave another line: ") + lida.toString();
+                // Each broken byte of UTF-8 with broken characters is named in its line, at the
+                // character (counted from 1) that stands for it.
+                const QList<uint> pontos = lida.toUcs4();
+                for (const Quebra_Linha& q : leitor.Quebras_Da_Linha()) {
+                    if (q.posicao < 1 || q.posicao > pontos.size() || pontos[q.posicao - 1] != 0xFFFD)
+                        return QStringLiteral("a broken byte was named at another place of its line");
+                    ++quebrasLidas;
+                }
             }
+            if (quebrasLidas != quebras)
+                return QStringLiteral("the file read in pieces named another number of broken bytes");
             if (!leitor.Erro().isEmpty())
                 return QStringLiteral("the file read in pieces failed");
         }
@@ -138,6 +152,41 @@ QString Confere_Leitor(const QByteArray& bytes, const QString& texto,
     return {};
 }
 
+// The bytes read as UTF-8 one character at a time by the decoder, apart from the reader's own
+// count: valid characters of two bytes or more, and bytes that make no character (the decoder
+// gives one U+FFFD for each, read alone).
+struct Utf8_Lido {
+    qsizetype multibyte = 0, quebrados = 0;
+};
+Utf8_Lido Le_Utf8(QByteArrayView bytes) {
+    Utf8_Lido lido;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const uchar c = static_cast<uchar>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The longest prefix of 2 to 4 bytes that decodes to one character without an error.
+        qsizetype tamanho = 0;
+        for (qsizetype n = 2; n <= 4 && i + n <= bytes.size() && tamanho == 0; ++n) {
+            QStringDecoder d(QStringDecoder::Utf8,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            const QString um = d.decode(bytes.sliced(i, n));
+            if (!d.hasError() && (um.size() == 1 || (um.size() == 2 && um[0].isHighSurrogate())))
+                tamanho = n;
+        }
+        if (tamanho == 0) {
+            ++lido.quebrados;
+            ++i;
+        } else {
+            ++lido.multibyte;
+            i += tamanho;
+        }
+    }
+    return lido;
+}
+
 }  // namespace
 
 namespace vestrel::fuzz {
@@ -153,10 +202,47 @@ QString Confere_Dados(const QByteArray& entrada) {
     Codificacao_Dados codificacao = Codificacao_Dados::Win1252;
     const QString texto = Decodifica_Dados(bytes, &codificacao);
     switch (codificacao) {
-        case Codificacao_Dados::Win1252:
+        case Codificacao_Dados::Win1252: {
             if (texto.size() != bytes.size())
                 return QStringLiteral("a Windows-1252 text did not decode to one character a byte");
+            // Plain ASCII, or bytes whose broken UTF-8 bytes outnumber their valid UTF-8 characters.
+            const Utf8_Lido utf8 = Le_Utf8(bytes);
+            if (utf8.quebrados == 0 && utf8.multibyte > 0)
+                return QStringLiteral("valid UTF-8 was read as Windows-1252");
+            if (utf8.quebrados > 0 && utf8.multibyte >= utf8.quebrados)
+                return QStringLiteral("UTF-8 with a few broken bytes was read as Windows-1252");
             break;
+        }
+        case Codificacao_Dados::Utf8_Com_Quebras: {
+            // Bytes that are not valid UTF-8, whose valid characters are at least as many as their
+            // broken bytes; each broken byte is one U+FFFD, and the text with each of them put
+            // back as its byte is the bytes (but for byte-order marks at the start).
+            const Utf8_Lido utf8 = Le_Utf8(bytes);
+            if (utf8.quebrados == 0 || utf8.multibyte < utf8.quebrados)
+                return QStringLiteral("bytes were read as UTF-8 with broken characters against the rule");
+            QList<Quebra_Utf8> quebras;
+            const QString comQuebras = Decodifica_Utf8_Com_Quebras(bytes, true, &quebras);
+            if (comQuebras != texto)
+                return QStringLiteral("UTF-8 with broken characters decoded two ways");
+            QByteArray refeito;
+            qsizetype desde = 0;
+            for (const Quebra_Utf8& q : quebras) {
+                if (texto.at(q.posicao) != QChar(QChar::ReplacementCharacter))
+                    return QStringLiteral("a broken byte was not read as U+FFFD");
+                refeito += texto.sliced(desde, q.posicao - desde).toUtf8();
+                refeito += char(q.byte);
+                desde = q.posicao + 1;
+            }
+            refeito += texto.sliced(desde).toUtf8();
+            QByteArrayView resto(bytes);
+            while (resto.startsWith("\xef\xbb\xbf") && resto.size() > refeito.size())
+                resto = resto.sliced(3);
+            if (refeito != resto)
+                return QStringLiteral("UTF-8 with broken characters did not encode back to its bytes");
+            if (quebras.size() != utf8.quebrados)
+                return QStringLiteral("UTF-8 with broken characters read another number of broken bytes");
+            break;
+        }
         case Codificacao_Dados::Utf8: {
             // Every byte is in the text, but for byte-order marks at its start.
             QByteArrayView resto(bytes);
@@ -184,7 +270,10 @@ QString Confere_Dados(const QByteArray& entrada) {
     }
     // Read in pieces of a few bytes, cut anywhere, and judged from a start of a few bytes.
     const qint64 bloco = 1 + bytes.size() % 7, comeco = 1 + bytes.size() % 61;
-    if (const QString falha = Confere_Leitor(bytes, texto, codificacao, bloco, comeco); !falha.isEmpty())
+    const qsizetype quebras =
+        codificacao == Codificacao_Dados::Utf8_Com_Quebras ? Le_Utf8(bytes).quebrados : 0;
+    if (const QString falha = Confere_Leitor(bytes, texto, codificacao, quebras, bloco, comeco);
+        !falha.isEmpty())
         return falha;
     // Bytes of ordinary text (no NUL, no control character but tab, LF and CR, no UTF-16 mark)
     // are always read.
