@@ -119,14 +119,43 @@ void Insere_Linha(const db::Conexao& banco, const Pessoa& p, db::Recordset* sele
 }
 
 // Within the caller's write transaction: how the row stored under `numero` stands against
-// `lida` (none: only that it still exists).
-Resultado_Gravacao Confere_Linha(const db::Conexao& banco, qint32 numero, const Pessoa* lida) {
-    const std::optional<Pessoa> guardada = Le_Pessoa(banco, numero);
-    if (!guardada)
-        return Resultado_Gravacao::Excluida;
-    if (lida && *guardada != *lida)
-        return Resultado_Gravacao::Alterada_por_Outro;
-    return Resultado_Gravacao::Gravada;
+// `lida` (none: only that it still exists); `guardada` receives the row found.
+Resultado_Gravacao Confere_Linha(const db::Conexao& banco, qint32 numero, const Pessoa* lida,
+                                 std::optional<Pessoa>* guardada = nullptr) {
+    std::optional<Pessoa> linha = Le_Pessoa(banco, numero);
+    const Resultado_Gravacao r = !linha ? Resultado_Gravacao::Excluida
+                                 : lida && !Mesma_Pessoa(*lida, *linha)
+                                     ? Resultado_Gravacao::Alterada_por_Outro
+                                     : Resultado_Gravacao::Gravada;
+    if (guardada)
+        *guardada = std::move(linha);
+    return r;
+}
+
+// Writes the given columns of p over the row of its number, with the derived columns of the
+// name and the e-mail when these are among them.
+void Atualiza_Linha(const db::Conexao& banco, const Pessoa& p, const QStringList& colunas) {
+    QStringList atribuicoes;
+    QVariantList valores;
+    const auto poe = [&](const QString& c) {
+        atribuicoes << c + QStringLiteral(" = ?");
+        valores << Valor_Coluna(p, c);
+    };
+    for (const QString& c : colunas) {
+        if (c == QLatin1String("numero"))
+            continue;
+        poe(c);
+        if (c == QLatin1String("nome"))
+            poe(QStringLiteral("nome_sem_acento"));
+        else if (c == QLatin1String("email"))
+            poe(QStringLiteral("dominio"));
+    }
+    if (atribuicoes.isEmpty())
+        return;
+    valores << *p.numero;
+    banco.Executar(
+        QStringLiteral("UPDATE CLIENTES SET %1 WHERE numero = ?").arg(atribuicoes.join(QStringLiteral(", "))),
+        valores);
 }
 
 }  // namespace
@@ -283,24 +312,74 @@ Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList
         return Resultado_Gravacao::Gravada;
     }
 
+    if (original) {
+        Pessoa lida = *original;
+        lida.numero = p.numero;
+        Gravacao_Pessoa g = Grava_Alteracoes(banco, lida, p);
+        if (g.resultado == Resultado_Gravacao::Gravada)
+            p = *g.guardada;
+        return g.resultado;
+    }
     db::Transacao transacao(banco, true);
-    if (const Resultado_Gravacao r = Confere_Linha(banco, *p.numero, original);
+    if (const Resultado_Gravacao r = Confere_Linha(banco, *p.numero, nullptr);
         r != Resultado_Gravacao::Gravada)
         return r;
-    QStringList atribuicoes;
-    QVariantList valores;
-    for (const QString& c : Colunas_Gravadas()) {
-        if (c == QLatin1String("numero"))
-            continue;
-        atribuicoes << c + QStringLiteral(" = ?");
-        valores << Valor_Coluna(p, c);
-    }
-    valores << *p.numero;
-    banco.Executar(
-        QStringLiteral("UPDATE CLIENTES SET %1 WHERE numero = ?").arg(atribuicoes.join(QStringLiteral(", "))),
-        valores);
+    Atualiza_Linha(banco, p, Colunas_Pessoa());
     transacao.Confirmar();
     return Resultado_Gravacao::Gravada;
+}
+
+bool Mesma_Pessoa(const Pessoa& lida, const Pessoa& guardada) {
+    return lida.numero == guardada.numero && lida.dtcadastro == guardada.dtcadastro;
+}
+
+QStringList Colunas_Diferentes(const Pessoa& a, const Pessoa& b) {
+    QStringList colunas;
+    for (const Membro& m : kMembros)
+        if (m.texto ? a.*(m.texto) != b.*(m.texto) : a.*(m.data) != b.*(m.data))
+            colunas << QString::fromLatin1(m.coluna);
+    if (a.sel != b.sel)
+        colunas << QStringLiteral("sel");
+    for (int k = 1; k <= 12; ++k)
+        if (a.campo[k] != b.campo[k])
+            colunas << QStringLiteral("campo%1").arg(k);
+    return colunas;
+}
+
+Gravacao_Pessoa Grava_Alteracoes(const db::Conexao& banco, const Pessoa& lida, const Pessoa& editada,
+                                 const std::function<void(Pessoa&)>& forma) {
+    if (!lida.numero)
+        throw db::ErroBanco(QStringLiteral("A pessoa não tem número."));
+    Gravacao_Pessoa g;
+    db::Transacao transacao(banco, true);
+    g.resultado = Confere_Linha(banco, *lida.numero, &lida, &g.guardada);
+    if (g.resultado != Resultado_Gravacao::Gravada)
+        return g;
+    // Mine: what the caller changed. Theirs: what the row holds now against what was read.
+    QStringList minhas = Colunas_Diferentes(lida, editada);
+    Pessoa nova = *g.guardada;
+    for (const QString& c : minhas) {
+        const QVariant guardado = Valor_Coluna(*g.guardada, c);
+        const QVariant meu = Valor_Coluna(editada, c);
+        if (guardado != Valor_Coluna(lida, c) && guardado != meu)
+            g.conflitos << c;
+        Define_Coluna(nova, c, meu);
+    }
+    if (!g.conflitos.isEmpty()) {
+        g.resultado = Resultado_Gravacao::Em_Conflito;
+        return g;
+    }
+    if (forma) {
+        const Pessoa antes = nova;
+        forma(nova);
+        for (const QString& c : Colunas_Diferentes(antes, nova))
+            if (!minhas.contains(c))
+                minhas << c;
+    }
+    Atualiza_Linha(banco, nova, minhas);
+    transacao.Confirmar();
+    g.guardada = std::move(nova);
+    return g;
 }
 
 Resultado_Gravacao Escreve_na_Pessoa_Lida(const db::Conexao& banco, const Pessoa& lida,

@@ -98,21 +98,48 @@ qint64 Total_Pessoas(const db::Conexao& banco);
 // ---- saving ----
 enum class Resultado_Gravacao {
     Gravada,             // written (or nothing there was to write)
-    Alterada_por_Outro,  // the stored row is no longer the one the caller started from: nothing written
+    Alterada_por_Outro,  // the row under her number is no longer hers: nothing written
     Excluida,            // the person was deleted meanwhile: nothing written
+    Em_Conflito,         // another program changed a field the caller changed too: nothing written
 };
+
+// Whether the row stored under a person's number is still the person read: the same number and
+// registration date. No save rewrites a saved person's registration date, and a newcomer given
+// the number of a person deleted meanwhile has her own (the day she was added).
+bool Mesma_Pessoa(const Pessoa& lida, const Pessoa& guardada);
+// The columns (Colunas_Pessoa names) in which two versions of a person differ, numero aside.
+QStringList Colunas_Diferentes(const Pessoa& a, const Pessoa& b);
 
 // The one rule of every write on a person read earlier (her save, her delete, her mark, her
 // memberships, her photo files): in one write transaction the row stored under lida.numero is
-// compared with `lida`, the person as she was read, and only when they are the same does
-// `escrita` run, in that transaction, which is then committed. Excluida: no row has that number
-// any more; Alterada_por_Outro: the row holds other values (another program changed her, or
-// deleted her and gave her number to someone else); `escrita` does not run either way. Files
-// `escrita` writes are written while the register's write lock is held, so that no other
+// read, and only while it is still hers (Mesma_Pessoa) does `escrita` run, in that transaction,
+// which is then committed. Excluida: no row has that number any more; Alterada_por_Outro: the
+// row is another person's (she was deleted and her number given to someone else); `escrita`
+// does not run either way. What another program changed of her own fields meanwhile does not stop
+// it. Files `escrita` writes are written while the register's write lock is held, so that no other
 // program gives the number to someone else meanwhile. An error of `escrita` rolls the
 // transaction back and is thrown on. `lida` must carry a number.
 Resultado_Gravacao Escreve_na_Pessoa_Lida(const db::Conexao& banco, const Pessoa& lida,
                                           const std::function<void()>& escrita);
+
+// A save of a person read earlier (`lida`) as the caller edited her (`editada`): of her row only
+// the columns the caller changed (those where `editada` differs from `lida`) are written, in one
+// write transaction under the rule of Escreve_na_Pessoa_Lida; a column another program changed
+// meanwhile and the caller did not keeps the other program's value. Where both changed the same
+// column to different values nothing is written (Em_Conflito) and `conflitos` names those
+// columns. `guardada` is her row as it stands afterwards: as written (Gravada), as found
+// (Em_Conflito, Alterada_por_Outro), none (Excluida). `forma`, when given, applies the caller's
+// rules of the stored form to her row as it is to be written (an empty phone stored as "0"); the
+// columns it changes are written too. nome_sem_acento and dominio follow the name and the e-mail
+// when these are written. The database refuses a too-long text (db::ErroBanco); nothing is then
+// written.
+struct Gravacao_Pessoa {
+    Resultado_Gravacao resultado = Resultado_Gravacao::Gravada;
+    QStringList conflitos;
+    std::optional<Pessoa> guardada;
+};
+Gravacao_Pessoa Grava_Alteracoes(const db::Conexao& banco, const Pessoa& lida, const Pessoa& editada,
+                                 const std::function<void(Pessoa&)>& forma = {});
 
 // Saves a person. A new one (no number) gets the largest number plus one; the number, the row
 // and its memberships of `grupos` are written in one write transaction, and p.numero is set.
@@ -121,11 +148,11 @@ Resultado_Gravacao Escreve_na_Pessoa_Lida(const db::Conexao& banco, const Pessoa
 // removed in that transaction, so a new person never shows a photo stored before she had her
 // number.
 // When `selecao` (a dynaset over CLIENTES) is given, a new row goes in through it, so it joins
-// that selection's keyset. An existing person is written over the row of that number, after
-// checking that the row still equals `original` (the person as it was read) when one is given;
-// her row alone: a saved person's memberships are written as they change, so `grupos` is not
-// used for her (another program's change of them stays). nome_sem_acento and dominio are
-// derived here.
+// that selection's keyset. An existing person is written over the row of that number: when
+// `original` (the person as it was read) is given, as Grava_Alteracoes writes her, and p is then
+// set to her row as stored; without it her whole row. Her row alone: a saved person's
+// memberships are written as they change, so `grupos` is not used for her (another program's
+// change of them stays). nome_sem_acento and dominio are derived here.
 // The database refuses a too-long text (db::ErroBanco); nothing is then written.
 Resultado_Gravacao Grava_Pessoa(const db::Conexao& banco, Pessoa& p, const QList<int>& grupos,
                                 const QString& pastaFotos, const Pessoa* original = nullptr,

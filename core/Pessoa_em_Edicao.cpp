@@ -216,29 +216,58 @@ Falha_Edicao Pessoa_em_Edicao::Verifica(const db::Conexao& banco, const Regras_E
 }
 
 Resultado_Gravacao Pessoa_em_Edicao::Salva(const db::Conexao& banco, const QString& pastaFotos) {
-    if (editada_.telefone1.isEmpty())
+    // An empty phone is stored as "0": a new person's at once; a saved person's once her row
+    // is known as it is to be written, so that a phone another program gave her while her box
+    // was left empty here is kept.
+    const auto telefone = [](Pessoa& p) {
+        if (p.telefone1.isEmpty())
+            p.telefone1 = QStringLiteral("0");
+    };
+    if (nova_ && editada_.telefone1.isEmpty())
         Define_Texto(QStringLiteral("telefone1"), QStringLiteral("0"));
+    conflitos_.clear();
     Pessoa p = editada_;
-    Resultado_Gravacao r = Resultado_Gravacao::Gravada;
     if (nova_) {
         p.numero.reset();
         Grava_Pessoa(banco, p, grupos_, pastaFotos);
-    } else {
-        // A saved person's memberships were written as they changed: her row alone.
-        r = Grava_Pessoa(banco, p, {}, pastaFotos, lida_ ? &*lida_ : nullptr);
+    } else if (lida_) {
+        // A saved person's memberships were written as they changed: her row alone, and of it
+        // the fields edited here.
+        Gravacao_Pessoa g = Grava_Alteracoes(banco, *lida_, editada_, telefone);
+        if (g.resultado == Resultado_Gravacao::Em_Conflito) {
+            conflitos_ = std::move(g.conflitos);
+            Sobre_Guardada(*g.guardada);
+            return g.resultado;
+        }
+        if (g.resultado != Resultado_Gravacao::Gravada) {
+            alterouNome_ = false;
+            alterouMatricula_ = false;
+            alterada_ = false;  // nothing of it was written; the caller shows the stored person
+            return g.resultado;
+        }
+        p = std::move(*g.guardada);
     }
-    alterouNome_ = false;
-    alterouMatricula_ = false;
-    if (r != Resultado_Gravacao::Gravada) {
-        alterada_ = false;  // nothing of it was written; the caller shows the stored person
-        return r;
-    }
+    // She is what is stored now: her edits and what another program changed of her meanwhile.
     lida_ = p;
-    editada_ = p;
-    nova_ = false;
-    alterada_ = false;
-    cepMostrado_ = cep_;
-    return r;
+    Comeca(p, std::move(grupos_), false);
+    return Resultado_Gravacao::Gravada;
+}
+
+void Pessoa_em_Edicao::Sobre_Guardada(const Pessoa& guardada) {
+    const QStringList minhas = Colunas_Diferentes(*lida_, editada_);
+    Pessoa nova = guardada;
+    for (const QString& c : minhas)
+        Define_Coluna(nova, c, Valor_Coluna(editada_, c));
+    // The boxes of the fields not edited here show her as stored now.
+    if (!minhas.contains(QLatin1String("dtnascimento")))
+        nascimento_ = Data_Digitada::De(guardada.dtnascimento);
+    if (!minhas.contains(QLatin1String("dtadesao")))
+        adesao_ = Data_Digitada::De(guardada.dtadesao);
+    cepMostrado_ = Cep_Para_Exibir(guardada.cep);
+    if (!minhas.contains(QLatin1String("cep")))
+        cep_ = cepMostrado_;
+    lida_ = guardada;
+    editada_ = std::move(nova);
 }
 
 Resultado_Gravacao Pessoa_em_Edicao::Exclui(const db::Conexao& banco, const QString& pastaFotos,

@@ -5,10 +5,13 @@
 // save and shows the message of its outcome, then asks Salva; it shows what this value holds.
 // A saved person's memberships and mark are written at once (Entra_Grupo, Sai_Grupo,
 // Alterna_Marca); a new person's wait for her Save, which writes them with her row. Every write
-// on a saved person (Salva, Exclui, the memberships, the mark, her photo files) is made on the
-// row read or not at all (Escreve_na_Pessoa_Lida, core/Pessoa.h): when another program deleted
-// or changed her since, it says so (Excluida, Alterada_por_Outro) and writes nothing. Database
-// errors are thrown as db::ErroBanco and leave the value as it was.
+// on a saved person (Salva, Exclui, the memberships, the mark, her photo files) is made on her
+// row or not at all (Escreve_na_Pessoa_Lida, core/Pessoa.h): when another program deleted her
+// since, or gave her number to someone else, it says so (Excluida, Alterada_por_Outro) and
+// writes nothing. Salva writes only the fields edited here, so what another program changed of
+// her meanwhile stays; a field both changed stops it (Em_Conflito) with the edits kept, over her
+// row as stored now, so that the next Salva writes them. Database errors are thrown as
+// db::ErroBanco and leave the value as it was.
 //
 //   Pessoa_em_Edicao e;
 //   e.Nova(Pessoa_Nova(Padroes_Pessoa), false, {});
@@ -21,6 +24,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -113,12 +117,18 @@ public:
     // A date written with a two-digit year is completed in its text.
     Falha_Edicao Verifica(const db::Conexao& banco, const Regras_Edicao& regras, bool nomeAceito = false);
     // Saves the person (Verifica first). A new person gets her number, her row and her
-    // memberships; a saved one her row only, unless another program changed or deleted her
-    // since she was read (then nothing is written). An empty phone is stored as "0". `pastaFotos`:
+    // memberships; a saved one the fields edited since she was read, over what another program
+    // changed of her other fields meanwhile, which is then what she holds (Grava_Alteracoes,
+    // core/Pessoa.h). Refused, nothing written: Excluida, Alterada_por_Outro (she is to be shown
+    // again as stored), Em_Conflito (another program changed a field edited here: Conflitos()
+    // names them; the edits stay, now over her row as stored, so that the next Salva writes them
+    // over the other program's values). An empty phone is stored as "0". `pastaFotos`:
     // the register's photo folder, where photos left for the number a new person gets are cleared
     // first. The selection the window shows is not touched: the window tells it a new person
     // joined (Selecao::Entra_Pessoa).
     Resultado_Gravacao Salva(const db::Conexao& banco, const QString& pastaFotos);
+    // The columns of the last Salva refused as Em_Conflito (empty after any other outcome).
+    const QStringList& Conflitos() const { return conflitos_; }
 
     // Deletes the saved person (memberships, occurrences, row, then her photo files in
     // `pastaFotos`), when her row is still the one read; then nobody is shown. `fotos`: the
@@ -171,8 +181,11 @@ private:
     bool alterouNome_ = false;
     bool alterouMatricula_ = false;
     bool somenteLeitura_ = false;
+    QStringList conflitos_;
 
     void Comeca(const Pessoa& p, QList<int> grupos, bool nova);
+    // The edits carried over her row as stored now (`guardada`), which becomes the one read.
+    void Sobre_Guardada(const Pessoa& guardada);
     void Editou();
 };
 

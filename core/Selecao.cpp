@@ -166,6 +166,15 @@ void Selecao::Entra_Pessoa(qint32 numero) {
     d_->rs.AcrescentaLinha(rowid.toLongLong());
 }
 
+void Selecao::Sai_Se_Excluida() {
+    if (!Tem_Atual() || !d_->rs.Atualizavel())
+        return;
+    const QVariant existe = d_->banco.Valor(
+        QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(d_->rs.TabelaBase()), {d_->rs.RowidAtual()});
+    if (!existe.isValid())
+        d_->rs.EsqueceAtual();
+}
+
 db::Recordset* Selecao::Linha_Da_Pessoa(qint32 numero) {
     if (!Tem_Atual() || !d_->rs.Atualizavel() || Numero_Atual() != numero)
         return nullptr;

@@ -96,6 +96,9 @@ public:
     // Nothing when the selection is closed or she is not stored. (A person deleted leaves it
     // through Pessoa_em_Edicao::Exclui, which deletes her row through it.)
     void Entra_Pessoa(qint32 numero);
+    // The person under the cursor, when another program deleted her row, leaves the selection as
+    // one deleted here does (a hole the moves skip and the count leaves out).
+    void Sai_Se_Excluida();
 
     // The count of the main window's banner, as the register always took it: the place of the
     // person under the cursor (1 before the first one or on a deleted one), the total, and the

@@ -152,12 +152,14 @@ private:
     void cmdGravar_Click();
     void cmdNovo_Click();
     void cmdExcluir_Click();
-    // A write on the person on screen that another program made void by deleting or changing
-    // her since she was read (anything but Gravada): says so and returns true. A deleted person
-    // leaves the screen as after Delete; a changed one is shown as stored now, unless something
-    // typed here waits to be saved (it stays; her Save says the same and shows her then).
+    // A write on the person on screen that another program made void since she was read, by
+    // deleting her or giving her number to someone else (anything but Gravada): says so and
+    // returns true. A deleted person leaves the screen as after Delete; the one under her number
+    // now is shown as stored, unless something typed here waits to be saved (it stays; her Save
+    // says the same and shows her then).
     bool Recusada_por_Outro(Resultado_Gravacao resultado);
-    // Nobody on screen any more (after Delete): boxes hidden, the selection counted again.
+    // Nobody on screen any more (after Delete, here or by another program): boxes hidden, her
+    // row out of the selection, the selection counted again.
     void Tira_Pessoa_da_Tela();
 
     // ---- panels and labels ----
@@ -191,6 +193,8 @@ private:
     };
     std::vector<Caixa_Coluna> Caixas_Colunas() const;
     static int Indice_Combo(const QComboBox* lista, const QString& valor);
+    // The entry of cmbSexo that shows a stored sex (-1: none).
+    static int Indice_Sexo(const QString& sexo);
     void Verif_Data_Saida(CaixaMascara* caixa, const QString& mensagem);
     void Verif_Email_Saida();
     void Posicao_Default();
@@ -198,6 +202,11 @@ private:
     void Mostra_Grupos_Pessoa();
     // The boxes from the person on screen (pessoa_), with no change counted as an edit.
     void Preenche_Caixas();
+    // The sex and street-type entries that stand for her values as stored (after her edits were
+    // carried over her row as another program left it).
+    void Mostra_Exibidos_Guardados();
+    // A column of a person as the window names it: its box's label, without the colon.
+    QString Rotulo_Coluna(const QString& coluna) const;
     // The person's number and her date of registration into their labels.
     void Mostra_Numero();
     // Enters (or leaves) the group: buttons and keys alike.

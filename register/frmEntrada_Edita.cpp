@@ -228,12 +228,21 @@ void frmEntrada::cmdGravar_Click() {
         if (!Verifica_Dados_Salvar())
             return;
         const bool nova = pessoa_.Nova();
+        const Pessoa digitada = pessoa_.Editada();
         resultado = pessoa_.Salva(Db_Atual, Pasta_Fotos);
         // A new person joins the selection shown, under its cursor.
         if (nova && resultado == Resultado_Gravacao::Gravada && pessoa_.Numero())
             selecao.Entra_Pessoa(*pessoa_.Numero());
         Mostra_Caixas_Mudadas();
+        if (resultado == Resultado_Gravacao::Em_Conflito) {
+            // Her other fields as another program stored them, beside the typing, which stays.
+            Preenche_Caixas();
+            Mostra_Exibidos_Guardados();
+        }
         if (resultado == Resultado_Gravacao::Gravada) {
+            // What another program changed of her other fields meanwhile is hers now too.
+            if (!nova && pessoa_.Editada() != digitada)
+                Preenche_Caixas();
             Mostra_Numero();
             sexoExibido_ = cmbSexo->currentIndex();
             logrExibido_ = cmbLogr->currentIndex();
@@ -247,9 +256,25 @@ void frmEntrada::cmdGravar_Click() {
         return;
     }
     Mostra_Salvar();
+    if (resultado == Resultado_Gravacao::Em_Conflito) {
+        // Another program changed what was typed here: nothing is written and the typing stays;
+        // a second Save writes it over the other program's values.
+        QStringList rotulos;
+        for (const QString& coluna : pessoa_.Conflitos())
+            if (const QString r = Rotulo_Coluna(coluna); !rotulos.contains(r))
+                rotulos << r;
+        MsgBox(
+            QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
+                           "mostrada, nos mesmos campos que você alterou: %1. Nada foi gravado; o que você "
+                           "digitou continua na tela. Clique em Salvar de novo para gravar os seus valores "
+                           "no lugar dos do outro usuário.")
+                .arg(rotulos.join(QStringLiteral(", "))),
+            Icone::Exclamacao);
+        return;
+    }
     if (resultado == Resultado_Gravacao::Alterada_por_Outro) {
-        // Another program changed this person since she was shown: its change is kept, and the
-        // stored person is shown (nothing typed here was written).
+        // Her number is someone else's now (she was deleted and her number given again): nothing
+        // typed here was written, and the person stored under it is shown.
         MsgBox(QStringLiteral("Os dados desta pessoa foram alterados por outro usuário depois que ela foi "
                               "mostrada. As suas alterações não foram gravadas; os dados atuais serão "
                               "mostrados."),
@@ -327,6 +352,13 @@ void frmEntrada::Tira_Pessoa_da_Tela() {
     pessoa_.Esquece();
     Mostra_Numero();
     Mostra_Campos(false);
+    // Deleted by another program: she leaves the selection as after Delete here, so the count
+    // is of the people it still holds.
+    try {
+        Rs_Clientes.Sai_Se_Excluida();
+    } catch (const std::exception& e) {
+        MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
+    }
     Verif_tot_reg();
 }
 

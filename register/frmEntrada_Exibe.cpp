@@ -143,7 +143,7 @@ void frmEntrada::Preenche_Caixas() {
     txtNascimento->DefinirTexto(pessoa_.Nascimento().texto);
     for (const Caixa_Coluna& c : Caixas_Colunas())
         Poe_Texto(c.caixa, Valor_Coluna(p, c.coluna).toString());
-    sexoExibido_ = p.sexo == QLatin1String("M") ? 1 : p.sexo == QLatin1String("F") ? 2 : -1;
+    sexoExibido_ = Indice_Sexo(p.sexo);
     cmbSexo->setCurrentIndex(sexoExibido_);
     logrExibido_ = Indice_Combo(cmbLogr, p.logradouro);
     cmbLogr->setCurrentIndex(logrExibido_);
@@ -152,6 +152,56 @@ void frmEntrada::Preenche_Caixas() {
     Mostra_Grupos_Pessoa();
     txtdtAdmissao->DefinirTexto(pessoa_.Adesao().texto);
     preenchendo_ = antes;
+}
+
+int frmEntrada::Indice_Sexo(const QString& sexo) {
+    return sexo == QLatin1String("M") ? 1 : sexo == QLatin1String("F") ? 2 : -1;
+}
+
+void frmEntrada::Mostra_Exibidos_Guardados() {
+    const Pessoa guardada = pessoa_.Guardada().value_or(Pessoa{});
+    sexoExibido_ = Indice_Sexo(guardada.sexo);
+    logrExibido_ = Indice_Combo(cmbLogr, guardada.logradouro);
+}
+
+QString frmEntrada::Rotulo_Coluna(const QString& coluna) const {
+    const std::pair<const char*, QLabel*> rotulos[] = {
+        {"nome", lblNome},
+        {"dtnascimento", lblDtNasc},
+        {"sexo", lblSexo},
+        {"observacao", lblObs},
+        {"logradouro", lblEnder},
+        {"rua", lblEnder},
+        {"numero_casa", lblNumRua},
+        {"complemento", lblCompl},
+        {"cidade", lblCidade},
+        {"bairro", lblBairro},
+        {"cep", lblCep},
+        {"estado", lblUf},
+        {"pais", lblPais},
+        {"ddd", lblDdd},
+        {"telefone1", lblTel1},
+        {"telefone2", lblTel2},
+        {"fax", lblFax},
+        {"celular", lblCel},
+        {"email", lblEmail},
+        {"matricula", lblMatricula},
+        {"dtadesao", lblAdesao},
+        {"sel", lblMarcado},
+    };
+    const QLabel* rotulo = nullptr;
+    for (const auto& [nome, l] : rotulos)
+        if (coluna.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            rotulo = l;
+    for (int k = 1; k <= 12 && !rotulo; ++k)
+        if (coluna.compare(Coluna_Campo_Livre(k), Qt::CaseInsensitive) == 0)
+            rotulo = lblCampo[k];
+    if (!rotulo)
+        return coluna;
+    QString texto = rotulo->text().trimmed();
+    if (texto.endsWith(QLatin1Char(':')))
+        texto.chop(1);
+    return texto.trimmed();
 }
 
 void frmEntrada::Mostra_Grupos_Pessoa() {

@@ -541,6 +541,17 @@ void Recordset::Delete() {
     cacheRowid_ = -1;
 }
 
+void Recordset::EsqueceAtual() {
+    Exigir();
+    DadosRecordset& d = *dados_;
+    if (d.tipo != Tipo::Dynaset || !d.Valida(posicao_))
+        return;
+    modo_ = ModoEdicao::Nenhum;
+    d.chaves[posicao_] = kApagado;
+    ++d.buracos;
+    cacheRowid_ = -1;
+}
+
 Recordset::ModoEdicao Recordset::EditMode() const {
     return modo_;
 }

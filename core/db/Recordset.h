@@ -127,6 +127,9 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+    // The current row leaves the keyset as Delete leaves it, the table untouched: for a row
+    // another program deleted. Nothing without a current row.
+    void EsqueceAtual();
     ModoEdicao EditMode() const;
 
     // A second recordset over the same keyset (or copied rows) with its own position: on the

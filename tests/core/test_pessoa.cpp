@@ -127,16 +127,34 @@ TEST_F(PessoaCore, GravarPessoaExistenteConfereComOQueFoiLido) {
     // Her row alone: memberships of a saved person are not the save's to write.
     EXPECT_EQ(Grupos_Pessoa(con_, *p.numero), QList<int>{});
 
-    // Another program changes the person after it was read: a save of the stale copy is refused.
+    // Another program changes the person after it was read: a save of the older copy writes
+    // what it changed and keeps the other program's change, and p becomes her row as stored.
     const Pessoa antes = *Le_Pessoa(con_, *p.numero);
     db::Conexao outro = db::Conexao::Abrir(con_.Caminho(), kSenhaTeste);
     outro.Executar(QStringLiteral("UPDATE CLIENTES SET telefone1 = '5555' WHERE numero = ?"), {*p.numero});
     Pessoa velha = antes;
     velha.cidade = QStringLiteral("Recife");
-    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, QString(), &antes), Resultado_Gravacao::Alterada_por_Outro);
+    velha.nome = QStringLiteral("Ána");
+    EXPECT_EQ(Grava_Pessoa(con_, velha, {}, QString(), &antes), Resultado_Gravacao::Gravada);
     const Pessoa agora = *Le_Pessoa(con_, *p.numero);
     EXPECT_EQ(agora.telefone1, QStringLiteral("5555"));
-    EXPECT_EQ(agora.cidade, QStringLiteral("Olinda"));
+    EXPECT_EQ(agora.cidade, QStringLiteral("Recife"));
+    EXPECT_EQ(velha, agora);
+    // The derived name follows the name written.
+    EXPECT_EQ(con_.Valor(QStringLiteral("SELECT nome_sem_acento FROM CLIENTES WHERE numero = ?"), {*p.numero})
+                  .toString(),
+              Nome_Sem_Acento(QStringLiteral("Ána")));
+
+    // Both changed the same field: nothing written, and the field is named.
+    outro.Executar(QStringLiteral("UPDATE CLIENTES SET cidade = 'Olinda' WHERE numero = ?"), {*p.numero});
+    Pessoa outra = agora;
+    outra.cidade = QStringLiteral("Natal");
+    outra.email = QStringLiteral("ana@x.com");
+    const Gravacao_Pessoa g = Grava_Alteracoes(con_, agora, outra);
+    EXPECT_EQ(g.resultado, Resultado_Gravacao::Em_Conflito);
+    EXPECT_EQ(g.conflitos, QStringList{QStringLiteral("cidade")});
+    EXPECT_EQ(g.guardada->cidade, QStringLiteral("Olinda"));
+    EXPECT_EQ(Le_Pessoa(con_, *p.numero)->email, agora.email);
 
     outro.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = ?"), {*p.numero});
     EXPECT_EQ(Grava_Pessoa(con_, velha, {}, QString(), &agora), Resultado_Gravacao::Excluida);

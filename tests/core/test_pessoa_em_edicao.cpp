@@ -238,21 +238,57 @@ TEST_F(PessoaEdicao, SalvarPessoaGuardadaNaoReescreveGrupos) {
     EXPECT_EQ(grupos, (QList<int>{1, 2}));
 }
 
-// Another program changed or deleted the person since she was read: nothing is written, and the
-// value says which.
+// Another program wrote on the person since she was read: a Save writes the fields edited here
+// and keeps the other program's; a field both changed, a person deleted or a number given to a
+// newcomer stop it, with nothing written, and the value says which.
 TEST_F(PessoaEdicao, SalvarConfereAlteracaoDeOutroPrograma) {
     struct Caso {
         const char* nome;
         const char* outro;
         Resultado_Gravacao resultado;
+        const char* guardado;  // cidade|telefone1|sel of ANA afterwards ("" when she is gone)
+        QStringList conflitos;
     };
     const Caso casos[] = {
-        {"changed", "UPDATE CLIENTES SET telefone1 = '9999' WHERE numero = 1",
-         Resultado_Gravacao::Alterada_por_Outro},
-        {"deleted", "DELETE FROM CLIENTES WHERE numero = 1", Resultado_Gravacao::Excluida},
+        // The phone box was left empty: a phone given elsewhere stays, else "0" is stored.
+        {"another field",
+         "UPDATE CLIENTES SET telefone1 = '9999' WHERE numero = 1",
+         Resultado_Gravacao::Gravada,
+         "OLINDA|9999|N",
+         {}},
+        {"marked",
+         "UPDATE CLIENTES SET sel = 'S' WHERE numero = 1",
+         Resultado_Gravacao::Gravada,
+         "OLINDA|0|S",
+         {}},
+        {"same field, same value",
+         "UPDATE CLIENTES SET cidade = 'OLINDA' WHERE numero = 1",
+         Resultado_Gravacao::Gravada,
+         "OLINDA|0|N",
+         {}},
+        {"same field",
+         "UPDATE CLIENTES SET cidade = 'RECIFE', sel = 'S' WHERE numero = 1",
+         Resultado_Gravacao::Em_Conflito,
+         "RECIFE||S",
+         {QStringLiteral("cidade")}},
+        {"deleted", "DELETE FROM CLIENTES WHERE numero = 1", Resultado_Gravacao::Excluida, "", {}},
+        {"newcomer under her number",
+         "DELETE FROM CLIENTES WHERE numero = 1; INSERT INTO CLIENTES (numero, nome, sel, dtcadastro) "
+         "VALUES (1, 'ANA', 'N', '2024-05-17')",
+         Resultado_Gravacao::Alterada_por_Outro,
+         "||N",
+         {}},
+    };
+    const auto guardado = [this] {
+        return con_
+            .Valor(QStringLiteral("SELECT coalesce(cidade, '') || '|' || coalesce(telefone1, '') || '|' || "
+                                  "sel FROM CLIENTES WHERE numero = 1"))
+            .toString();
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        con_.Executar(QStringLiteral("DELETE FROM CLIENTES WHERE numero = 1"));
+        InserePessoa(con_, 1, QStringLiteral("ANA"));
         Pessoa_em_Edicao e = Mostrada(1);
         {
             db::Conexao outro = db::Conexao::Abrir(con_.Caminho(), kSenhaTeste);
@@ -260,9 +296,24 @@ TEST_F(PessoaEdicao, SalvarConfereAlteracaoDeOutroPrograma) {
         }
         e.Define_Texto(QStringLiteral("cidade"), QStringLiteral("OLINDA"));
         EXPECT_EQ(e.Salva(con_, QString()), c.resultado);
-        EXPECT_FALSE(e.Alterada());
-        EXPECT_EQ(con_.Valor(QStringLiteral("SELECT count(*) FROM CLIENTES WHERE cidade = 'OLINDA'")).toInt(),
-                  0);
+        EXPECT_EQ(e.Conflitos(), c.conflitos);
+        EXPECT_EQ(guardado(), QString::fromLatin1(c.guardado));
+        if (c.resultado == Resultado_Gravacao::Gravada) {
+            // What is stored is what she is now: nothing left to save.
+            EXPECT_FALSE(e.Alterada());
+            EXPECT_EQ(e.Editada(), *Le_Pessoa(con_, 1));
+            continue;
+        }
+        if (c.resultado != Resultado_Gravacao::Em_Conflito) {
+            EXPECT_FALSE(e.Alterada());
+            continue;
+        }
+        // The edit stays, over her row as stored now; the next Save writes it knowingly.
+        EXPECT_TRUE(e.Alterada());
+        EXPECT_EQ(e.Editada().cidade, QStringLiteral("OLINDA"));
+        EXPECT_TRUE(e.Editada().sel);
+        EXPECT_EQ(e.Salva(con_, QString()), Resultado_Gravacao::Gravada);
+        EXPECT_EQ(guardado(), QStringLiteral("OLINDA|0|S"));
     }
 }
 

@@ -45,7 +45,8 @@ TEST_F(FalhasTeste, ValoresQueAsCaixasNaoMostramSaoMantidos) {
               QStringLiteral("Av.F"));
 }
 
-// Two programs on one register, same person: the second save does not overwrite the first's change.
+// Two programs on one register, same person: the second save does not overwrite the first's
+// change of another field, and shows it.
 TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
     auto& w = CarregaCom([](db::Conexao& con) { InserePessoa(con, 1, QStringLiteral("Ana")); });
     Mostra(0);
@@ -55,19 +56,13 @@ TEST_F(FalhasTeste, SalvarNaoSobrescreveAlteracaoDeOutroPrograma) {
     }
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
     w.Executa_Comando(ComandoTecla::Gravar);
-    ASSERT_EQ(svc_.mensagens.size(), 1);
-    EXPECT_TRUE(svc_.mensagens[0].texto.startsWith(QStringLiteral("Os dados desta pessoa foram alterados")));
-    EXPECT_EQ(Valor(QStringLiteral("select telefone1 from CLIENTES")).toString(), QStringLiteral("9999"));
-    EXPECT_TRUE(Valor(QStringLiteral("select cidade from CLIENTES")).isNull());
-    // The stored person is shown, with nothing pending.
-    EXPECT_EQ(Controle<QLineEdit>(w, "txtTel")->text(), QStringLiteral("9999"));
-    EXPECT_EQ(Controle<QLineEdit>(w, "txtCidade")->text(), QString());
-    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
-    // A save from the fresh copy goes through.
-    Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
-    w.Executa_Comando(ComandoTecla::Gravar);
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("select cidade || telefone1 from CLIENTES")).toString(),
               QStringLiteral("Olinda9999"));
+    // She is shown as stored, with nothing pending.
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtTel")->text(), QStringLiteral("9999"));
+    EXPECT_EQ(Controle<QLineEdit>(w, "txtCidade")->text(), QStringLiteral("Olinda"));
+    EXPECT_FALSE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 }
 
 // An engine error is never fatal and never reads as "not found".

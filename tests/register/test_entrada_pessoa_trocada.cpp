@@ -1,6 +1,6 @@
 // The shown person deleted by another program, and her number taken by a newcomer, while the
-// main window still shows her: every write on her (delete, mark, groups, photos) acts on the row
-// the user saw or on nothing, and says so.
+// main window still shows her: every write on her (delete, mark, groups, photos) acts on her row
+// (her number and registration date) or on nothing, and says so.
 
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
@@ -176,8 +176,9 @@ TEST_F(PessoaTrocadaTeste, EscritaNaPessoaMostradaSoValeParaALinhaVista) {
     }
 }
 
-// A person changed (not deleted) by another program: a write on her is refused and says so, and
-// what was typed here and not yet saved stays in its box.
+// A person changed (not deleted) by another program is still herself: a write on her goes
+// through, and what was typed here and not yet saved stays in its box until her Save, which keeps
+// the other program's change.
 TEST_F(PessoaTrocadaTeste, AlteradaPorOutroProgramaGuardaODigitado) {
     frmEntrada& w = AbreComBruno({});
     {
@@ -186,19 +187,16 @@ TEST_F(PessoaTrocadaTeste, AlteradaPorOutroProgramaGuardaODigitado) {
     }
     Controle<QLineEdit>(w, "txtCidade")->setText(QStringLiteral("Olinda"));
     Tecla(Qt::Key_F5);
-    EXPECT_TRUE(svc_.Mostrou(Aviso_Trocada));
-    EXPECT_TRUE(Grupos_de_2().isEmpty());
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(Grupos_de_2(), QList<int>{1});
     EXPECT_EQ(Controle<QLineEdit>(w, "txtCidade")->text(), QStringLiteral("Olinda"));
     EXPECT_TRUE(Controle<QPushButton>(w, "cmdGravar")->isEnabled());
 
-    // Save says the same in its own words and shows her as stored; then a write goes through.
     w.Executa_Comando(ComandoTecla::Gravar);
-    EXPECT_TRUE(svc_.Mostrou(QStringLiteral("alterados por outro usuário")));
+    EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
+    EXPECT_EQ(Le_Pessoa(Db_Atual, 2)->telefone1, QStringLiteral("9999"));
+    EXPECT_EQ(Le_Pessoa(Db_Atual, 2)->cidade, QStringLiteral("Olinda"));
     EXPECT_EQ(Controle<QLineEdit>(w, "txtTel")->text(), QStringLiteral("9999"));
-    svc_.mensagens.clear();
-    Tecla(Qt::Key_F5);
-    EXPECT_TRUE(svc_.mensagens.isEmpty());
-    EXPECT_EQ(Grupos_de_2(), QList<int>{1});
 }
 
 }  // namespace
