@@ -100,9 +100,7 @@ void frmParametros::Monta_Tela() {
                                 QString()};
     for (int i = 0; i < 4; ++i) {
         fraTab[i] = Nomeia(new QGroupBox(titulos[i], paginas), QStringLiteral("fraTab_%1").arg(i));
-        // A tab change gives the page the focus: it draws no focus frame, and a screen reader
-        // says the page by the words of its tab button.
-        fraTab[i]->setAccessibleName(dicas[i]);
+        fraTab[i]->setAccessibleName(dicas[i]);  // what a screen reader calls the page
         auto* l = new QVBoxLayout(fraTab[i]);
         l->setContentsMargins(10, 8, 10, 8);
         l->addWidget(conteudos[i]);

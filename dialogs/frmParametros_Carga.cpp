@@ -314,8 +314,11 @@ void frmParametros::cmdAba_Click(int i) {
     paginas->setCurrentIndex(i);
     fraTab[i]->setVisible(true);
     cmdAba[i]->move(cmdAba[i]->x(), 26);
-    // The focus leaves the tab button for the page it shows.
-    fraTab[i]->setFocus();
+    // The focus leaves the tab button for the pages, which draw no focus frame and which a screen
+    // reader says by the words of the tab shown; Tab goes on into the page shown. (A page's own
+    // frame would hand the focus on to its first control.)
+    paginas->setAccessibleName(cmdAba[i]->toolTip());
+    paginas->setFocus();
 }
 
 void frmParametros::cmdLogo_Click() {
