@@ -5,6 +5,7 @@
 #include "core/Servicos.h"
 #include "core/Versao.h"
 #include "core/ui/Borda3D.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 
 #include <QEvent>
@@ -189,6 +190,7 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
+    Nomeia_Botoes_Pela_Dica(this);
     Centra_Na_Tela(this);
 }
 

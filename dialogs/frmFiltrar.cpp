@@ -9,6 +9,7 @@
 #include "core/Servicos.h"
 #include "core/Tabela_Campos.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/CaixaMascara.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
@@ -72,6 +73,7 @@ frmFiltrar::frmFiltrar(QWidget* pai) : Janela_Auxiliar("frmFiltrar", QStringLite
     lista.setColor(QPalette::Base, CorParaQColor(static_cast<uint32_t>(Config().cor_lista)));
     lstGrupos3->setPalette(lista);
     Pinta_Banner();
+    Nomeia_Botoes_Pela_Dica(this);
     Fixa_e_Centra();
 }
 
@@ -121,6 +123,8 @@ void frmFiltrar::Monta_Tela() {
         lstGrupos3->setSelectionMode(QAbstractItemView::ExtendedSelection);
         lstGrupos3->setMinimumSize(170, 110);
         g->addWidget(lstGrupos3, 1, 0, 4, 1);
+        // A list takes no name from a label that names it: it is named with the label's words.
+        lstGrupos3->setAccessibleName(QStringLiteral("Grupos a filtrar"));
         optGrupos[0] = Opcao(asxPanel3, QStringLiteral("optGrupos_0"), QStringLiteral("Somar"),
                              QStringLiteral("Todas as pessoas dos grupos selecionados"));
         optGrupos[1] = Opcao(asxPanel3, QStringLiteral("optGrupos_1"), QStringLiteral("Pertencem a"),
@@ -135,6 +139,7 @@ void frmFiltrar::Monta_Tela() {
         cmdDesmarcar = new QPushButton(QStringLiteral("D"), asxPanel3);
         cmdDesmarcar->setObjectName(QStringLiteral("cmdDesmarcar"));
         cmdDesmarcar->setToolTip(QStringLiteral("Desmarca todos"));
+        cmdDesmarcar->setAccessibleName(cmdDesmarcar->toolTip());  // its caption is one letter
         cmdDesmarcar->setAutoDefault(false);
         cmdDesmarcar->setFixedSize(28, 24);
         g->addWidget(cmdDesmarcar, 4, 1, Qt::AlignLeft | Qt::AlignBottom);
@@ -156,6 +161,7 @@ void frmFiltrar::Monta_Tela() {
         cmbSexo->setCurrentIndex(-1);
         cmbSexo->setFixedWidth(60);
         g->addWidget(cmbSexo, 1, 1, Qt::AlignLeft);
+        label30->setBuddy(cmbSexo);
         auto* label17 = new QLabel(QStringLiteral("Dt Nascimento entre:"), pnlOutras);
         label17->setObjectName(QStringLiteral("Label17"));
         g->addWidget(label17, 2, 0, 1, 3);
@@ -172,6 +178,11 @@ void frmFiltrar::Monta_Tela() {
         e->setObjectName(QStringLiteral("Label18"));
         g->addWidget(e, 3, 1, Qt::AlignCenter);
         g->addWidget(txtNascimento2, 3, 2);
+        // The two ends of the range: the label says what the first is, "e" joins the second.
+        label17->setBuddy(txtNascimento1);
+        e->setBuddy(txtNascimento2);
+        txtNascimento1->setAccessibleName(QStringLiteral("Data de nascimento inicial"));
+        txtNascimento2->setAccessibleName(QStringLiteral("Data de nascimento final"));
         chkUsarMes = new QCheckBox(QStringLiteral("Usar somente o mes das datas acima"), pnlOutras);
         chkUsarMes->setObjectName(QStringLiteral("chkUsarMes"));
         g->addWidget(chkUsarMes, 4, 0, 1, 3);
@@ -194,6 +205,9 @@ void frmFiltrar::Monta_Tela() {
         cmbCamposClassificacao2 = new QComboBox(asxPanel4);
         cmbCamposClassificacao2->setObjectName(QStringLiteral("cmbCamposClassificacao2"));
         g->addWidget(cmbCamposClassificacao2, 3, 0, 1, 2);
+        Label3->setBuddy(cmbCamposClassificacao1);
+        label8->setBuddy(cmbCamposClassificacao2);
+        cmbCamposClassificacao2->setAccessibleDescription(QStringLiteral("Classificar em seguida por"));
         Option3_Matricula = Opcao(asxPanel4, QStringLiteral("Option3_2"), QStringLiteral("Matrícula"));
         Option3_Grupo = Opcao(asxPanel4, QStringLiteral("Option3_7"), QStringLiteral("Grupo"));
         auto* grupo = new QButtonGroup(asxPanel4);

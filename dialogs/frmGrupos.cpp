@@ -5,6 +5,7 @@
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "core/Teclas_Grupos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -34,6 +35,7 @@ frmGrupos::frmGrupos(QWidget* pai) : Janela_Auxiliar("frmGrupos", QStringLiteral
     Cores_Janela(this, lblGrupos);
     cmdGravar->setEnabled(false);
     Pinta_Banner();
+    Nomeia_Botoes_Pela_Dica(this);
     Fixa_e_Centra();
 }
 
@@ -63,11 +65,14 @@ void frmGrupos::Monta_Tela() {
     mono.setBold(true);
     lstgrupos->setFont(mono);
     lstgrupos->setMinimumSize(350, 230);
+    lstgrupos->setAccessibleName(QStringLiteral("Grupos"));
+    lstgrupos->setAccessibleDescription(lblGrupos->text());
     Corpo()->addWidget(lstgrupos);
 
     txtgr = new QLineEdit(this);
     txtgr->setObjectName(QStringLiteral("txtgr"));
     txtgr->setEnabled(false);
+    txtgr->setAccessibleName(QStringLiteral("Nome do grupo"));
     Corpo()->addWidget(txtgr);
 
     auto* teclas = new QHBoxLayout;

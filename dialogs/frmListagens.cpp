@@ -97,6 +97,8 @@ void frmListagens::Monta_Tela() {
     lstCampos = new QListWidget(this);
     lstCampos->setObjectName(QStringLiteral("lstCampos"));
     lstCampos->setVisible(false);
+    lstCampos->setFocusPolicy(Qt::NoFocus);  // no user reaches it
+    lstCampos->setAccessibleName(QStringLiteral("Colunas da listagem"));
 
     auto* fonte = new QHBoxLayout;
     fonte->setSpacing(3);

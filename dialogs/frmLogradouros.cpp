@@ -3,6 +3,7 @@
 #include "core/Banco.h"
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -22,6 +23,7 @@ frmLogradouros::frmLogradouros(QWidget* pai)
     Texto_Alterado = false;
     Cores_Janela(this, lblGrupos);
     Pinta_Banner();
+    Nomeia_Botoes_Pela_Dica(this);
     Fixa_e_Centra();
 }
 
@@ -47,11 +49,14 @@ void frmLogradouros::Monta_Tela() {
     lstLogradouros = new QListWidget(this);
     lstLogradouros->setObjectName(QStringLiteral("lstLogradouros"));
     lstLogradouros->setMinimumSize(250, 220);
+    lstLogradouros->setAccessibleName(QStringLiteral("Logradouros"));
+    lstLogradouros->setAccessibleDescription(lblGrupos->text());
     Corpo()->addWidget(lstLogradouros);
 
     txtgr = new QLineEdit(this);
     txtgr->setObjectName(QStringLiteral("txtgr"));
     txtgr->setEnabled(false);
+    txtgr->setAccessibleName(QStringLiteral("Nome do logradouro"));
     Corpo()->addWidget(txtgr);
 
     auto* botoes = new QHBoxLayout;

@@ -55,8 +55,10 @@ QWidget* Linha_Pasta(QWidget* pai, const QString& legenda, QLineEdit* caixa, QPu
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    g->addWidget(new QLabel(legenda, w), 0, 0, 1, 2);
+    auto* rotulo = new QLabel(legenda, w);
+    g->addWidget(rotulo, 0, 0, 1, 2);
     g->addWidget(caixa, 1, 0);
+    rotulo->setBuddy(caixa);
     g->addWidget(botao, 1, 1);
     if (lembrar)
         g->addWidget(lembrar, 2, 0, 1, 2);
@@ -89,10 +91,6 @@ void frmParametros::Monta_Tela() {
         cmdAba[i]->setStyleSheet(
             QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #808080; }"));
     }
-    cmdFoco = Nomeia(new QPushButton(abas), QStringLiteral("cmdFoco"));
-    cmdFoco->setFixedSize(1, 1);
-    cmdFoco->move(0, 0);
-    cmdFoco->setFlat(true);
     coluna->addWidget(abas);
 
     paginas = Nomeia(new QStackedWidget(this), QStringLiteral("paginas"));
@@ -102,6 +100,7 @@ void frmParametros::Monta_Tela() {
                                 QString()};
     for (int i = 0; i < 4; ++i) {
         fraTab[i] = Nomeia(new QGroupBox(titulos[i], paginas), QStringLiteral("fraTab_%1").arg(i));
+        fraTab[i]->setAccessibleName(dicas[i]);  // what a screen reader calls the page
         auto* l = new QVBoxLayout(fraTab[i]);
         l->setContentsMargins(10, 8, 10, 8);
         l->addWidget(conteudos[i]);
@@ -148,6 +147,7 @@ QWidget* frmParametros::Monta_Campos() {
         r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int linha = i / 2;
         const int col = (i % 2) * 2;
+        r->setBuddy(txtNomeCampo1[i]);
         g->addWidget(r, linha, col);
         g->addWidget(txtNomeCampo1[i], linha, col + 1);
     }
@@ -169,12 +169,18 @@ QWidget* frmParametros::Monta_Campos() {
     cmdInformarNome = Botao(fraConteudos, QStringLiteral("cmdInformarNome"), QStringLiteral("Informar nome"),
                             QStyle::SP_FileIcon, QString());
     cmdInformarNome->setVisible(false);
+    auto* estado = new QLabel(QStringLiteral("Estado e Pais:"), fraConteudos);
+    auto* grupo = new QLabel(QStringLiteral("Grupo:"), fraConteudos);
+    Label1->setBuddy(txtCidade);
+    estado->setBuddy(txtEstado);
+    grupo->setBuddy(cmbGrupos);
+    txtPais->setAccessibleName(QStringLiteral("País"));  // the second box of "Estado e Pais:"
     c->addWidget(Label1, 0, 0);
     c->addWidget(txtCidade, 0, 1, 1, 2);
-    c->addWidget(new QLabel(QStringLiteral("Estado e Pais:"), fraConteudos), 1, 0);
+    c->addWidget(estado, 1, 0);
     c->addWidget(txtEstado, 1, 1);
     c->addWidget(txtPais, 1, 2);
-    c->addWidget(new QLabel(QStringLiteral("Grupo:"), fraConteudos), 2, 0);
+    c->addWidget(grupo, 2, 0);
     c->addWidget(cmbGrupos, 2, 1, 1, 2);
     c->setColumnStretch(2, 1);
     l->addWidget(fraConteudos, 0, 1);
@@ -183,8 +189,10 @@ QWidget* frmParametros::Monta_Campos() {
     auto* e = new QVBoxLayout(empresa);
     e->setContentsMargins(0, 0, 0, 0);
     e->setSpacing(2);
-    e->addWidget(new QLabel(QStringLiteral("Nome da Empresa"), empresa));
+    auto* rotuloEmpresa = new QLabel(QStringLiteral("Nome da Empresa"), empresa);
+    e->addWidget(rotuloEmpresa);
     txtEmpresa = Caixa(empresa, QStringLiteral("txtEmpresa"), 0);
+    rotuloEmpresa->setBuddy(txtEmpresa);
     e->addWidget(txtEmpresa);
 
     picLogos = Nomeia(new QGroupBox(p), QStringLiteral("picLogos"));
@@ -263,6 +271,8 @@ QWidget* frmParametros::Monta_Pastas() {
     lblPastaFotos2 =
         Nomeia(new QLabel(QStringLiteral("Pasta para fotos:"), p), QStringLiteral("lblPastaFotos2"));
     cmdAbrirPasta2 = Botao(p, QStringLiteral("cmdAbrirPasta2"), QString(), QStyle::SP_DirOpenIcon, QString());
+    lblEmUso->setBuddy(txtEmUso);
+    cmdAbrirPasta2->setAccessibleName(QStringLiteral("Abrir a pasta das fotos"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblEmUso, txtEmUso, lblPastaFotos1, lblPastaFotos2, cmdAbrirPasta2})
         w->setVisible(false);
@@ -306,10 +316,15 @@ QWidget* frmParametros::Monta_Fotos() {
     txtFormato = Caixa(webcam, QStringLiteral("txtFormato"), 0);
     chkUsarWebCam->setVisible(false);
     txtFormato->setVisible(false);
+    txtFormato->setAccessibleName(QStringLiteral("Tamanho da WebCam"));
+    auto* largura = new QLabel(QStringLiteral("Largura"), webcam);
+    auto* altura = new QLabel(QStringLiteral("Altura"), webcam);
+    largura->setBuddy(txtLargura);
+    altura->setBuddy(txtAltura);
     w->addWidget(chkJanela, 0, 0, 1, 4);
-    w->addWidget(new QLabel(QStringLiteral("Largura"), webcam), 1, 0);
+    w->addWidget(largura, 1, 0);
     w->addWidget(txtLargura, 1, 1);
-    w->addWidget(new QLabel(QStringLiteral("Altura"), webcam), 1, 2);
+    w->addWidget(altura, 1, 2);
     w->addWidget(txtAltura, 1, 3);
     w->addWidget(cmdFotoFormat, 2, 0, 1, 2);
     w->setColumnStretch(4, 1);
@@ -391,8 +406,10 @@ QWidget* frmParametros::Monta_Gerais() {
                              QStringLiteral("Usar senha para inciar o programa"));
     chkSenha->setEnabled(false);
     auto* senha = new QHBoxLayout;
-    senha->addWidget(new QLabel(QStringLiteral("senha:"), gerais));
+    auto* rotuloSenha = new QLabel(QStringLiteral("senha:"), gerais);
+    senha->addWidget(rotuloSenha);
     txtSenha = Caixa(gerais, QStringLiteral("txtSenha"), 20);
+    rotuloSenha->setBuddy(txtSenha);
     txtSenha->setEchoMode(QLineEdit::Password);
     txtSenha->setEnabled(false);
     txtSenha->setMaximumWidth(180);
@@ -432,8 +449,10 @@ QWidget* frmParametros::Monta_Gerais() {
         optMostrar[i] = Nomeia(new QRadioButton(ocorr[i], fraOcorr), QStringLiteral("optMostrar_%1").arg(i));
         o->addWidget(optMostrar[i]);
     }
-    o->addWidget(new QLabel(QStringLiteral("Tipo de ocorrência default na inclusão"), fraOcorr));
+    auto* tipo = new QLabel(QStringLiteral("Tipo de ocorrência default na inclusão"), fraOcorr);
+    o->addWidget(tipo);
     cmbTipoOcorrencia = Nomeia(new QComboBox(fraOcorr), QStringLiteral("cmbTipoOcorrencia"));
+    tipo->setBuddy(cmbTipoOcorrencia);
     o->addWidget(cmbTipoOcorrencia);
     l->addWidget(fraOcorr, 1, 1);
     l->setRowStretch(1, 1);

@@ -35,7 +35,6 @@ public:
     std::array<QPushButton*, 4> cmdAba{};
     std::array<QGroupBox*, 4> fraTab{};
     QStackedWidget* paginas = nullptr;
-    QPushButton* cmdFoco = nullptr;
     QPushButton* cmdAjuda = nullptr;
     QPushButton* cmdVoltar = nullptr;
 

@@ -16,6 +16,7 @@
 #include "core/Servicos.h"
 #include "core/Tabelas_Auxiliares.h"
 #include "core/Texto1252.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 
@@ -290,6 +291,7 @@ void frmParametros::Carga() {
     Define_Cor_Fundo(chkSomenteLeitura,
                      chkSomenteLeitura->isChecked() ? Vermelho : Cor_Fundo_De(chkLembrarPastaBackup));
 
+    Nomeia_Botoes_Pela_Dica(this);
     Fixa_e_Centra();
 }
 
@@ -312,7 +314,11 @@ void frmParametros::cmdAba_Click(int i) {
     paginas->setCurrentIndex(i);
     fraTab[i]->setVisible(true);
     cmdAba[i]->move(cmdAba[i]->x(), 26);
-    cmdFoco->setFocus();
+    // The focus leaves the tab button for the pages, which draw no focus frame and which a screen
+    // reader says by the words of the tab shown; Tab goes on into the page shown. (A page's own
+    // frame would hand the focus on to its first control.)
+    paginas->setAccessibleName(cmdAba[i]->toolTip());
+    paginas->setFocus();
 }
 
 void frmParametros::cmdLogo_Click() {

@@ -8,6 +8,7 @@
 #include "core/Lista_Selecao.h"
 #include "core/Numeros.h"
 #include "core/Servicos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 
@@ -81,6 +82,7 @@ frmMarcar::frmMarcar(QWidget* pai) : QDialog(pai) {
     chkTeclado->setChecked(true);
     lblTotal->setText(QStringLiteral("Linhas: ") + QString::number(lista_->Linhas()));
 
+    Nomeia_Botoes_Pela_Dica(this);
     adjustSize();
     setFixedSize(size());
     // 1. Centred on the screen.
@@ -125,6 +127,7 @@ void frmMarcar::Monta_Tela() {
     fonteLista.setBold(true);
     List1->setFont(fonteLista);
     List1->setFixedSize(270, 520);
+    List1->setAccessibleName(QStringLiteral("Pessoas"));
     corpo->addWidget(List1);
 
     auto* direita = new QVBoxLayout;
@@ -174,6 +177,7 @@ void frmMarcar::Monta_Tela() {
     txtIrLinha->setObjectName(QStringLiteral("txtIrLinha"));
     txtIrLinha->setFixedWidth(90);
     txtIrLinha->installEventFilter(this);
+    Label2->setBuddy(txtIrLinha);
     cmdIrLinha = Botao(this, "cmdIrLinha", QStringLiteral(">"),
                        QStringLiteral("Ir para a linha digitada - aparecerá no topo"));
     cmdIrLinha->setFixedWidth(32);

@@ -7,6 +7,7 @@
 #include "core/Globais.h"
 #include "core/Lista_Selecao.h"
 #include "core/Servicos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
@@ -61,6 +62,7 @@ frmNomes::frmNomes(QWidget* pai) : QDialog(pai) {
     // 3. The first activation builds the list.
     Recarregar_Nomes = true;
 
+    Nomeia_Botoes_Pela_Dica(this);
     adjustSize();
     setFixedSize(size());
     // 1. Centred on the screen.
@@ -93,6 +95,7 @@ void frmNomes::Monta_Tela() {
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setFixedSize(280, 380);
+    List1->setAccessibleName(QStringLiteral("Nomes"));
     corpo->addWidget(List1);
 
     auto* botoes = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "core/Pessoa.h"
 #include "core/ProcedimentosTexto.h"
 #include "core/Servicos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 #include "dataport/Erro_Dados.h"
 #include "dataport/Exportacao.h"
@@ -143,6 +144,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(8130 / 15, 7050 / 15);
     Monta_Controles();
+    Nomeia_Botoes_Pela_Dica(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     installEventFilter(this);
@@ -262,6 +264,14 @@ void Form1::Monta_Controles() {
     cmdFecharResult = Cria<QPushButton>(this, "cmdFecharResult", T(7560, 1980, 300, 300));
     cmdFecharResult->setText(QStringLiteral("X"));
     cmdFecharResult->hide();
+    txtResult->setAccessibleName(QStringLiteral("Resultado"));
+    cmdFecharResult->setAccessibleName(QStringLiteral("Fechar o resultado"));
+
+    // What each box is: the label above or beside it.
+    Label6->setBuddy(txtBanco);
+    lblCaractere2->setBuddy(txtCarctere2);
+    Label1->setBuddy(txtArquivo);
+    Label4->setBuddy(cmbGrupos);
 
     connect(optExpImp[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -1,6 +1,7 @@
 #include "dataport/ui/frmPosicoes.h"
 
 #include "core/Servicos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 #include "dataport/ui/Icones_Dados.h"
 
@@ -43,6 +44,7 @@ frmPosicoes::frmPosicoes(const QString& arquivoDados, const Catalogo_Campos& cat
     setFixedSize(6900 / 15, 6735 / 15);  // a little wider than 6525 twips: the option texts fit
     setModal(true);
     Monta_Controles();
+    Nomeia_Botoes_Pela_Dica(this);
     Centra_Sobre(this, parent);
 
     caminhoPosicoes_ = impexp::Caminho_Posicoes(arquivoDados);
@@ -83,6 +85,7 @@ void frmPosicoes::Monta_Controles() {
     lstCampos->setGeometry(T(360, 720, 3135, 5415));
     lstCampos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstCampos->setTextElideMode(Qt::ElideNone);
+    lstCampos->setAccessibleName(QStringLiteral("Campos"));
 
     chkNomeEmail = new QCheckBox(QStringLiteral("Nome e e-mail juntos\n\"Fulano\" <fulano@email.com>"), this);
     chkNomeEmail->setObjectName(QStringLiteral("chkNomeEmail"));
@@ -113,6 +116,7 @@ void frmPosicoes::Monta_Controles() {
     cmdAbrir->setGeometry(T(5535, 6240, 495, 495));
     cmdAbrir->setIcon(Icone_Pasta(false));
     cmdAbrir->setIconSize(QSize(24, 24));
+    cmdAbrir->setAccessibleName(QStringLiteral("Abrir arquivo de posições"));
     cmdVoltar = new QToolButton(this);
     cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));
     cmdVoltar->setToolTip(QStringLiteral("Voltar para tela principal"));

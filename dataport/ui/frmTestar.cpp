@@ -1,6 +1,7 @@
 #include "dataport/ui/frmTestar.h"
 
 #include "core/Servicos.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Centra_Janela.h"
 #include "dataport/ui/Icones_Dados.h"
 
@@ -51,6 +52,7 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
         lstDados[i]->setObjectName(QStringLiteral("lstDados_%1").arg(i));
         lstDados[i]->setGeometry(T(600, 1680, 6375, 4110));
         lstDados[i]->hide();
+        lstDados[i]->setAccessibleName(QStringLiteral("Dados da pessoa %1").arg(i + 1));
     }
     // The top panel stands above the data lists, so a list sliding up passes behind it.
     picTopo = new QWidget(this);
@@ -61,6 +63,7 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
             QStringLiteral("5 primeiras pessoas (clique em uma delas para ver como vão ficar os campos)"),
             T(600, 60, 6375, 240), "color: #0000FF;");
     lstNomes = new QListWidget(picTopo);
+    lstNomes->setAccessibleName(QStringLiteral("5 primeiras pessoas"));
     lstNomes->setObjectName(QStringLiteral("lstNomes"));
     lstNomes->setGeometry(T(600, 300, 6375, 1000));
     Legenda(picTopo, QStringLiteral("Dados (somente os campos com posições informadas)"),
@@ -83,6 +86,7 @@ frmTestar::frmTestar(const QString& arquivo, const Mapa_Colunas& mapa, const QSt
     cmdVoltar->setIcon(Icone_Pasta(true));
     cmdVoltar->setIconSize(QSize(26, 26));
     connect(cmdVoltar, &QToolButton::clicked, this, &QDialog::reject);
+    Nomeia_Botoes_Pela_Dica(this);
     connect(lstNomes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstNomes_Click(lstNomes->row(item)); });
 

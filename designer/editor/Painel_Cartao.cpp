@@ -28,8 +28,10 @@ Painel_Cartao::Painel_Cartao(QWidget* pai) : QFrame(pai) {
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
 
-    g->addWidget(Rotulo(conteudo, QStringLiteral("nome:")), 0, 0);
+    QLabel* rotuloNome = Rotulo(conteudo, QStringLiteral("nome:"));
+    g->addWidget(rotuloNome, 0, 0);
     lblNomeCartao = Rotulo(conteudo, QString(), "lblNomeCartao");
+    rotuloNome->setBuddy(lblNomeCartao);
     lblNomeCartao->setAutoFillBackground(true);
     lblNomeCartao->setFrameShape(QFrame::StyledPanel);
     lblNomeCartao->setMinimumHeight(22);
@@ -37,8 +39,10 @@ Painel_Cartao::Painel_Cartao(QWidget* pai) : QFrame(pai) {
     Define_Cor_Fundo(lblNomeCartao, 0xE0E0E0);
     Define_Cor_Texto(lblNomeCartao, 0x000000);
     g->addWidget(lblNomeCartao, 0, 1, 1, 5);
-    g->addWidget(Rotulo(conteudo, QStringLiteral("modelo de papel:")), 0, 6);
+    QLabel* rotuloModelo = Rotulo(conteudo, QStringLiteral("modelo de papel:"));
+    g->addWidget(rotuloModelo, 0, 6);
     txtModeloPapel = Caixa(conteudo, "txtModeloPapel");
+    rotuloModelo->setBuddy(txtModeloPapel);
     txtModeloPapel->setReadOnly(true);
     g->addWidget(txtModeloPapel, 0, 7, 1, 2);
     const QString dicaModelo = QStringLiteral("Informar o modelo de papel a ser usado com este cartão.");
@@ -54,6 +58,8 @@ Painel_Cartao::Painel_Cartao(QWidget* pai) : QFrame(pai) {
     g->addWidget(cmdMudar, 1, 0);
     txtTamanho[0] = Caixa(conteudo, "txtX_4", 52);
     txtTamanho[1] = Caixa(conteudo, "txtX_5", 52);
+    txtTamanho[0]->setAccessibleName(QStringLiteral("Largura do cartão em mm"));
+    txtTamanho[1]->setAccessibleName(QStringLiteral("Altura do cartão em mm"));
     for (QLineEdit* t : txtTamanho) {
         t->setEnabled(false);
         t->setAlignment(Qt::AlignRight);

@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Servicos.h"
 #include "core/ui/Borda3D.h"
+#include "core/ui/Botoes_Falados.h"
 #include "core/ui/Cores.h"
 #include "core/ui/Janela_Principal.h"
 #include "designer/editor/Superficie_Desenho.h"
@@ -102,6 +103,7 @@ frmDesenho::frmDesenho(Comandos_Desenho comandos, const QStringList& titulosCamp
     installEventFilter(this);
     picPropriedades->installEventFilter(this);
     picPropriedadesCartao->installEventFilter(this);
+    Nomeia_Botoes_Pela_Dica(this);  // the toolbars' keys show icons alone
 }
 
 frmDesenho::~frmDesenho() {

@@ -127,6 +127,7 @@ void frmDesenho::Monta_Superficie() {
     Define_Cor_Fundo(picGrande, 0x00FFFF);  // yellow
     picGrande->setVisible(false);
     picFundo = new Superficie_Desenho(picGrande);
+    picFundo->setAccessibleName(QStringLiteral("Desenho do cartão"));
 
     hscr = new QScrollBar(Qt::Horizontal, this);
     hscr->setObjectName(QStringLiteral("hscr"));

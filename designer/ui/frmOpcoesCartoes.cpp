@@ -169,6 +169,7 @@ void frmOpcoesCartoes::Monta() {
         optFulano[i]->setObjectName(QStringLiteral("optFulano%1").arg(i));
         gq->addWidget(optFulano[i], i, 0);
         gq->addWidget(rotulos[i], i, 1);
+        rotulos[i]->setBuddy(optFulano[i]);  // the option says what its label says
         rotulos[i]->installEventFilter(this);
     }
     lblPessoas->installEventFilter(this);
@@ -196,9 +197,12 @@ void frmOpcoesCartoes::Monta() {
     gc->addWidget(Rotulo(fraCartao, QStringLiteral("ou, procurar:")), 2, 0);
     cmdProcurar = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), {}, fraCartao);
     cmdProcurar->setObjectName(QStringLiteral("cmdProcurar"));
+    cmdProcurar->setAccessibleName(QStringLiteral("Procurar cartão"));
     gc->addWidget(cmdProcurar, 2, 1, Qt::AlignLeft);
-    gc->addWidget(Rotulo(fraCartao, QStringLiteral("ou, últimos utilizados:")), 3, 0);
+    QLabel* rotuloUltimos = Rotulo(fraCartao, QStringLiteral("ou, últimos utilizados:"));
+    gc->addWidget(rotuloUltimos, 3, 0);
     cmbUltimos = new QComboBox(fraCartao);
+    rotuloUltimos->setBuddy(cmbUltimos);
     cmbUltimos->setObjectName(QStringLiteral("cmbUltimos"));
     gc->addWidget(cmbUltimos, 3, 1, 1, 2);
     gc->setColumnStretch(2, 1);
@@ -214,6 +218,17 @@ void frmOpcoesCartoes::Monta() {
     cmdSetaDown = Seta(fraImpressao, Qt::DownArrow, "cmdSetaDown", true);
     cmdSetaUp2 = Seta(fraImpressao, Qt::UpArrow, "cmdSetaUp2", true);
     cmdSetaDown2 = Seta(fraImpressao, Qt::DownArrow, "cmdSetaDown2", true);
+    // The arrows show no words: each says what it changes.
+    const std::pair<QToolButton*, const char*> setas[] = {
+        {cmdSetaUp, "Mais cópias"},
+        {cmdSetaDown, "Menos cópias"},
+        {cmdSetaUp2, "Posição inicial seguinte"},
+        {cmdSetaDown2, "Posição inicial anterior"},
+        {cmdSetaUp3, "Mais pessoas"},
+        {cmdSetaDown3, "Menos pessoas"},
+    };
+    for (const auto& [seta, nome] : setas)
+        seta->setAccessibleName(QString::fromUtf8(nome));
     gi->addWidget(Rotulo(fraImpressao, QStringLiteral("Cópias")));
     gi->addWidget(lblCopias);
     gi->addWidget(Setas(fraImpressao, cmdSetaUp, cmdSetaDown));

@@ -44,6 +44,7 @@ frmPreview::frmPreview(QWidget* desenho, QWidget* pai)
     cmbPagina = new QComboBox(this);
     cmbPagina->setObjectName(QStringLiteral("cmbPagina"));
     cmbPagina->setMinimumWidth(140);
+    cmbPagina->setAccessibleDescription(QStringLiteral("Página"));
     linhaPagina->addWidget(cmbPagina);
     linhaPagina->addStretch();
     coluna->addLayout(linhaPagina);

@@ -123,7 +123,33 @@ Caixa_Ouvida Le_Caixa(AtspiAccessible* a) {
     return c;
 }
 
+bool Botao(AtspiRole papel) {
+    return papel == ATSPI_ROLE_PUSH_BUTTON || papel == ATSPI_ROLE_TOGGLE_BUTTON ||
+           papel == ATSPI_ROLE_CHECK_BOX || papel == ATSPI_ROLE_RADIO_BUTTON;
+}
+
+QString Nome_Papel(AtspiAccessible* a) {
+    GError* erro = nullptr;
+    gchar* s = atspi_accessible_get_role_name(a, &erro);
+    return Texto(s, erro);
+}
+
 }  // namespace
+
+QString Controle_Ouvido::O_Que_E() const {
+    QStringList partes = rotulos;
+    if (papel != QLatin1String("combo box") && !nome.trimmed().isEmpty())
+        partes.prepend(nome);
+    if (papel == QLatin1String("combo box") && !descricao.isEmpty())
+        partes << descricao;
+    return partes.join(QLatin1Char(' ')).simplified();
+}
+
+QString Controle_Ouvido::Descreve() const {
+    return QStringLiteral("%1 \"%2\" labelled by \"%3\", description \"%4\"%5, in %6")
+        .arg(papel, nome, rotulos.join(QLatin1String("\", \"")), descricao,
+             visivel ? QString() : QStringLiteral(" (hidden)"), caminho);
+}
 
 QString Caixa_Ouvida::O_Que_E() const {
     QStringList partes = rotulos;
@@ -204,6 +230,72 @@ size_t Leitor_Atspi::Procura_Caixas() {
 
 Caixa_Ouvida Leitor_Atspi::Caixa(size_t i) const {
     return i < caixas_.size() ? Le_Caixa(Acessivel(caixas_[i])) : Caixa_Ouvida{};
+}
+
+QStringList Leitor_Atspi::Janelas() const {
+    QStringList titulos;
+    if (!aplicacao_)
+        return titulos;
+    for (int i = 0, n = Filhos(Acessivel(aplicacao_)); i < n; ++i) {
+        if (AtspiAccessible* j = Filho(Acessivel(aplicacao_), i)) {
+            titulos << Nome(j);
+            g_object_unref(j);
+        }
+    }
+    return titulos;
+}
+
+std::vector<Controle_Ouvido> Leitor_Atspi::Controles(const QString& titulo) const {
+    std::vector<Controle_Ouvido> controles;
+    if (!aplicacao_)
+        return controles;
+    AtspiAccessible* janela = nullptr;
+    for (int i = 0, n = Filhos(Acessivel(aplicacao_)); i < n && !janela; ++i) {
+        AtspiAccessible* j = Filho(Acessivel(aplicacao_), i);
+        if (j && Nome(j) == titulo)
+            janela = j;
+        else if (j)
+            g_object_unref(j);
+    }
+    if (!janela)
+        return controles;
+    std::function<void(AtspiAccessible*, const QString&, int)> percorre = [&](AtspiAccessible* a,
+                                                                              const QString& caminho,
+                                                                              int fundo) {
+        const AtspiRole papel = Papel(a);
+        const bool focavel = Tem_Estado(a, ATSPI_STATE_FOCUSABLE);
+        if (fundo > 0 && (focavel || Botao(papel))) {
+            Controle_Ouvido c;
+            c.papel = Nome_Papel(a);
+            c.nome = Nome(a);
+            GError* erro = nullptr;
+            gchar* d = atspi_accessible_get_description(a, &erro);
+            c.descricao = Texto(d, erro);
+            c.rotulos = Rotulos(a);
+            c.caminho = caminho;
+            c.focavel = focavel;
+            c.visivel = Tem_Estado(a, ATSPI_STATE_SHOWING);
+            controles.push_back(c);
+        }
+        // A list's or a table's items, a combo box's list and a menu's entries are not controls
+        // of the window.
+        if (fundo > 40 || papel == ATSPI_ROLE_LIST || papel == ATSPI_ROLE_TABLE || papel == ATSPI_ROLE_TREE ||
+            papel == ATSPI_ROLE_TREE_TABLE || papel == ATSPI_ROLE_MENU_BAR || papel == ATSPI_ROLE_COMBO_BOX ||
+            papel == ATSPI_ROLE_MENU)
+            return;
+        const QString nome = Nome(a);
+        const QString aqui =
+            fundo == 0 ? caminho : caminho + QLatin1String(" > ") + (nome.isEmpty() ? Nome_Papel(a) : nome);
+        for (int i = 0, n = Filhos(a); i < n; ++i) {
+            if (AtspiAccessible* f = Filho(a, i)) {
+                percorre(f, aqui, fundo + 1);
+                g_object_unref(f);
+            }
+        }
+    };
+    percorre(janela, titulo, 0);
+    g_object_unref(janela);
+    return controles;
 }
 
 void Leitor_Atspi::Solta_Caixas() {

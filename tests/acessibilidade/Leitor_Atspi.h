@@ -23,6 +23,23 @@ struct Caixa_Ouvida {
     QString O_Que_E() const;
 };
 
+// A control of a window as a screen reader meets it.
+struct Controle_Ouvido {
+    QString papel;        // its role, as the bus names it ("push button", "combo box")
+    QString nome;         // its accessible name
+    QString descricao;    // its accessible description (Qt gives the tool tip when there is no other)
+    QStringList rotulos;  // the names of what it is labelled by
+    QString caminho;      // where it lies: the names (or roles) of the objects above it
+    bool focavel = false;
+    bool visivel = false;  // shown on the screen
+
+    // What a screen reader says it is: a combo box is named by the item it shows, so it is what
+    // its labels or description say; any other control is also what its name says.
+    QString O_Que_E() const;
+    // For a message: role, name, labels, description and place.
+    QString Descreve() const;
+};
+
 class Leitor_Atspi {
 public:
     // Joins the accessibility bus this process's environment names. The library joins one bus
@@ -38,6 +55,12 @@ public:
     size_t Procura_Caixas();
     // What a screen reader gets now for the i-th of them.
     Caixa_Ouvida Caixa(size_t i) const;
+    // Every control of the application's window of that title (its accessible name), in the
+    // order of the tree: what a user can reach with the keyboard (focusable) and every button;
+    // neither a list's items nor a combo box's list. Empty when there is no such window.
+    std::vector<Controle_Ouvido> Controles(const QString& janela) const;
+    // The titles of the application's windows.
+    QStringList Janelas() const;
 
 private:
     void Solta_Caixas();

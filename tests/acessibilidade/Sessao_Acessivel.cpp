@@ -169,7 +169,8 @@ QString Sessao_Acessivel::Inicia() {
     return QString();
 }
 
-QString Sessao_Acessivel::Inicia_Programa(const QString& programa, QString& erro) {
+QString Sessao_Acessivel::Inicia_Programa(const QString& programa, QString& erro,
+                                          const QStringList& argumentos) {
     if (programa_) {  // one left by a test that stopped half-way
         QString descarte;
         Encerra_Programa(descarte);
@@ -185,7 +186,7 @@ QString Sessao_Acessivel::Inicia_Programa(const QString& programa, QString& erro
     // than after the desktop's settings say a screen reader runs.
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     amb.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    programa_ = Lanca(programa, {}, amb);
+    programa_ = Lanca(programa, argumentos, amb);
     if (!programa_) {
         erro = QStringLiteral("did not start: ") + programa;
         return QString();

@@ -29,11 +29,11 @@ public:
     // Starts the display and both buses; empty when all went well, else what failed.
     QString Inicia();
 
-    // Starts the program on that desktop (Qt on the X display, its accessibility always on),
-    // ending first one it started before, and
+    // Starts the program with those arguments on that desktop (Qt on the X display, its
+    // accessibility always on), ending first one it started before, and
     // waits, up to a generous bound, for the first line of its output, which it returns (empty
     // with `erro` set when the program ended or said nothing).
-    QString Inicia_Programa(const QString& programa, QString& erro);
+    QString Inicia_Programa(const QString& programa, QString& erro, const QStringList& argumentos = {});
     qint64 Pid_Programa() const;
     // Writes an order to the program and returns the line it answers (empty on no answer).
     QString Ordem(const QString& ordem);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <functional>
 
@@ -340,6 +341,35 @@ TEST_F(JanelaParametros, AbasPastasELogotipo) {
         EXPECT_TRUE(principal_.chamadas.contains(QStringLiteral("Carrega_Logo")));
     });
     EXPECT_EQ(Guardado(QStringLiteral("arquivo_logo")), QString());
+}
+
+// A tab button pressed from the keyboard, in the shown and active window: the focus goes to the
+// pages, which draw no focus frame and which a screen reader says by the words of the tab shown,
+// and the next Tab goes on into the page shown.
+TEST_F(JanelaParametros, TrocaDeAbaPoeOFocoNaPaginaComONomeDaAba) {
+    frmParametros j;
+    j.show();
+    QApplication::setActiveWindow(&j);
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    for (int aba : {1, 3, 0}) {
+        SCOPED_TRACE(aba);
+        j.cmdAba[aba]->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return j.cmdAba[aba]->hasFocus(); }));
+        QTest::keyClick(j.cmdAba[aba], Qt::Key_Space);
+        EXPECT_EQ(j.Aba_Atual(), aba);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_EQ(foco, static_cast<QWidget*>(j.paginas))
+            << (foco ? foco->objectName().toStdString() : "none");
+        EXPECT_EQ(foco->accessibleName(), j.cmdAba[aba]->toolTip());
+        EXPECT_EQ(j.cmdAba[aba]->accessibleName(), j.cmdAba[aba]->toolTip());
+        // Tab goes on into the page.
+        QTest::keyClick(foco, Qt::Key_Tab);
+        foco = QApplication::focusWidget();
+        EXPECT_TRUE(foco && j.fraTab[aba]->isAncestorOf(foco))
+            << (foco ? foco->objectName().toStdString() : "none");
+    }
+    j.cmdVoltar->click();
 }
 
 // The logo, read where the window reads it: the button's choice and the logo the window shows
