@@ -224,11 +224,13 @@ private:
     void Marca_Caracteres();
     Intervalo Deriva(size_t k) const;
     Borda Borda_De(qsizetype k) const;
+    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const;
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
     bool Empate(double x, Borda borda) const;
     bool Empate_Toque(double x, Borda borda) const;
+    int Linhas_Toque(double* linhas) const;
     double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
     bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
                      Custo_Passo_Caminho& passo) const;
@@ -240,8 +242,11 @@ private:
     double tol_ = 0;
     int multiplo_ = 0;
     bool toque_ = false;
-    // The touching renderer's line of each grid line R: R + desvio_, the nearest of its lines.
+    // The touching renderer's line of each grid line R: R + desvio_, the nearest of its lines;
+    // where the page may be turned (virada_), also R + desvioVirada_.
     double desvio_ = 0;
+    bool virada_ = false;
+    double desvioVirada_ = 0;
     std::vector<double> W_;  // each edge's own place
     // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
     // 0 (one pixel less than the narrowest of the class, rounded down).
@@ -292,6 +297,10 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     multiplo_ = std::max(0, limites.Multiplo_Toque);
     toque_ = multiplo_ > 0;
     desvio_ = toque_ ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo_) / multiplo_ : 0.0;
+    virada_ = toque_ && std::isfinite(limites.Linha_Toque_Virada);
+    desvioVirada_ =
+        virada_ ? limites.Linha_Toque_Virada - std::round(limites.Linha_Toque_Virada * multiplo_) / multiplo_
+                : 0.0;
     apartadas_ = multiplo_ == 1 && std::abs(desvio_) > limites.Folga - Margem_Toque;
     porCaractere_ = multiplo_ != 1 || apartadas_;
     W_.resize(static_cast<size_t>(n_) + 1);
@@ -402,6 +411,14 @@ Borda Busca::Borda_De(qsizetype k) const {
     return Borda::Livre;
 }
 
+// Janela at the touching renderer's lines, and where the page may be turned at their second place
+// too: the edge on the same side of both, clear of both, so that it renders on the same pixel
+// line (counted from each) in either.
+Intervalo Busca::Janela_Toque(double D, double folga, Borda borda, bool fora) const {
+    const Intervalo g = Janela(D, folga, borda, multiplo_, desvio_, fora);
+    return virada_ ? Comum(g, Janela(D, folga, borda, multiplo_, desvioVirada_, fora)) : g;
+}
+
 // The first edge on one of the lines round its own place, inside or outside its bar.
 void Busca::Primeira_Camada() {
     camadas_.Nova();
@@ -412,7 +429,7 @@ void Busca::Primeira_Camada() {
         for (const bool fora : {false, true}) {
             if (fora && (!toque_ || b0 == Borda::Livre))
                 continue;
-            const Intervalo g = Comum(Janela(D, limites_.Folga, b0, multiplo_, desvio_, fora), Deriva(0));
+            const Intervalo g = Comum(Janela_Toque(D, limites_.Folga, b0, fora), Deriva(0));
             if (!g.Vazio())
                 camadas_.Oferece(
                     {Chave({R, 0, 0, false, fora}, pisoBase), fora ? Custo_Borda_Fora : 0, g, R, -1});
@@ -535,10 +552,9 @@ bool Busca::Estende(qsizetype i) {
     for (int R = primeira; R <= ultima; ++R)
         for (const bool fora : {false, true})
             for (const bool interna : {false, true})
-                janelas_.push_back(
-                    fora && !comFora
-                        ? Intervalo{}
-                        : Comum(Janela(R - Wn, folgas[interna], bn, multiplo_, desvio_, fora), deriva));
+                janelas_.push_back(fora && !comFora
+                                       ? Intervalo{}
+                                       : Comum(Janela_Toque(R - Wn, folgas[interna], bn, fora), deriva));
     camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
@@ -607,9 +623,11 @@ QList<double> Busca::Bordas() const {
             g = Comum(g, {t - tol_, t + tol_});
         const Borda b = Borda_De(k);
         const bool depois = (b == Borda::Inicio) != Fora(no.Chave);
+        const double linhaDepois = virada_ ? std::max(desvio_, desvioVirada_) : desvio_;
+        const double linhaAntes = virada_ ? std::min(desvio_, desvioVirada_) : desvio_;
         const double alvo = !toque_ || b == Borda::Livre ? 0
-                            : depois                     ? std::max(0.0, desvio_ + Alvo_Toque)
-                                                         : std::min(0.0, desvio_ - Alvo_Toque);
+                            : depois                     ? std::max(0.0, linhaDepois + Alvo_Toque)
+                                                         : std::min(0.0, linhaAntes - Alvo_Toque);
         const double D = no.R - W_[static_cast<size_t>(k)] + alvo;
         t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g, b);
         bordas[k] = W_[static_cast<size_t>(k)] + t;
@@ -634,12 +652,25 @@ bool Busca::Empate(double x, Borda borda) const {
 bool Busca::Empate_Toque(double x, Borda borda) const {
     if (borda == Borda::Livre)
         return false;
-    for (int m = 1; m <= 4; m *= 2) {
-        const double toque = (x - (limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m)) * m;
-        if (std::abs(toque - std::round(toque)) < Folga_Empate_Toque)
-            return true;
-    }
+    double linhas[2];
+    const int n = Linhas_Toque(linhas);
+    for (int m = 1; m <= 4; m *= 2)
+        for (int j = 0; j < n; ++j) {
+            const double toque = (x - (linhas[j] - std::floor(linhas[j] * m) / m)) * m;
+            if (std::abs(toque - std::round(toque)) < Folga_Empate_Toque)
+                return true;
+        }
     return false;
+}
+
+// Where the lines of a renderer that paints every touched pixel lie, in grid steps (a line of
+// each place, the second where the page may be turned): how many places, into `linhas`.
+int Busca::Linhas_Toque(double* linhas) const {
+    linhas[0] = limites_.Linha_Toque;
+    if (!std::isfinite(limites_.Linha_Toque_Virada))
+        return 1;
+    linhas[1] = limites_.Linha_Toque_Virada;
+    return 2;
 }
 
 // The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
@@ -656,18 +687,25 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
     // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
     // every touched pixel is painted, as the pixel model says (down at the start of a bar and up at
     // its end, from its coordinate rounded as that renderer rounds it), at the grid's resolution,
-    // twice and four times it (k = 0, 1, 2); those of the edge's own place counted once.
-    Modelo_Pixels toque[3];
+    // twice and four times it (k = 0, 1, 2), at each place of its lines; those of the edge's own
+    // place counted once.
+    double linhas[2];
+    const int lugares = Linhas_Toque(linhas);
+    Modelo_Pixels toque[3][2];
     for (int k = 0; k < 3; ++k)
-        toque[k] = {Tipo_Renderizador::Tocados, 1 << k,
-                    limites_.Linha_Toque - std::floor(limites_.Linha_Toque * (1 << k)) / (1 << k)};
+        for (int j = 0; j < lugares; ++j)
+            toque[k][j] = {Tipo_Renderizador::Tocados, 1 << k,
+                           linhas[j] - std::floor(linhas[j] * (1 << k)) / (1 << k)};
     auto pixels = [&](double x, int k) {
         const int m = 1 << k;
-        return std::array<long, 3>{
-            static_cast<long>(std::floor(x * m + 0.5)), static_cast<long>(std::ceil(x * m - 0.5)),
-            borda == Borda::Livre ? 0L : long(toque[k].Pixel(x, borda == Borda::Inicio))};
+        std::array<long, 4> p{static_cast<long>(std::floor(x * m + 0.5)),
+                              static_cast<long>(std::ceil(x * m - 0.5)), 0L, 0L};
+        if (borda != Borda::Livre)
+            for (int j = 0; j < lugares; ++j)
+                p[2 + j] = toque[k][j].Pixel(x, borda == Borda::Inicio);
+        return p;
     };
-    const std::array<long, 3> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
+    const std::array<long, 4> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
     auto mesmos = [&](double x) {
         for (int k = 0; k < 3; ++k)
             if (pixels(x, k) != aqui[k])
@@ -696,13 +734,17 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
         menor = std::min(menor, e.Largura);
     int falhas = 0;
     std::vector<int> larguras(static_cast<size_t>(n_));
+    double linhas[2];
+    const int lugares = Linhas_Toque(linhas);
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
-        for (const Tipo_Renderizador tipo : {Tipo_Renderizador::Centros, Tipo_Renderizador::Tocados}) {
-            const bool toca = tipo == Tipo_Renderizador::Tocados;
+        for (int r = 0; r <= lugares; ++r) {
+            // pdftoppm, then Ghostscript at each place of its lines.
+            const bool toca = r > 0;
+            const Tipo_Renderizador tipo = toca ? Tipo_Renderizador::Tocados : Tipo_Renderizador::Centros;
             if (m == 1 && menor < Passos_Leitura_Na_Grade)
                 continue;
             // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
-            const double linha = toca ? limites_.Linha_Toque - std::floor(limites_.Linha_Toque * m) / m : 0;
+            const double linha = toca ? linhas[r - 1] - std::floor(linhas[r - 1] * m) / m : 0;
             const Modelo_Pixels modelo{tipo, m, linha};
             modelo.Larguras(elementos_.constData(), bordas.constData(), n_, larguras.data());
             for (qsizetype i = 0; i < n_; ++i) {
@@ -749,8 +791,13 @@ int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>
     return busca.Falhas_De_Leitura(bordas, multiplos);
 }
 
-QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
-                               double derivaFolgada, int multiplos) {
+namespace {
+
+// The tries of Bordas_Do_Codigo at the given limits; `lido` says whether the layout given is one
+// foreseen to read in every rendering.
+QList<double> Tentativas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio,
+                                   Limites_Grade limites, double derivaFolgada, int multiplos, bool& lido) {
+    lido = false;
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos)
         menor = std::min(menor, e.Largura);
@@ -817,8 +864,10 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         QList<double> bordas = busca.Bordas();
         int avulsas = 0;
         const int falhas = busca.Falhas_De_Leitura(bordas, multiplos, &avulsas);
-        if (falhas == 0)
+        if (falhas == 0) {
+            lido = true;
             return bordas;
+        }
         if (falhas == avulsas && paresLidos.isEmpty())
             paresLidos = bordas;
         if (falhas < falhasMenos) {
@@ -827,6 +876,24 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
         }
     }
     return paresLidos.isEmpty() ? menosFalhas : paresLidos;
+}
+
+}  // namespace
+
+QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
+                               double derivaFolgada, int multiplos) {
+    bool lido = false;
+    // Where the page may be turned, a layout foreseen to read at both places of the touching
+    // renderer's lines; where no try gives one, the layout for the page as it is, as if it were
+    // not (a narrow element of 0.45 mm at 150 dpi, 2.66 pixels, mostly leaves no room for both).
+    if (std::isfinite(limites.Linha_Toque_Virada)) {
+        QList<double> bordas =
+            Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
+        if (lido)
+            return bordas;
+        limites.Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
+    }
+    return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
 }
 
 }  // namespace vestrel

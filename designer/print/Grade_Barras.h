@@ -55,6 +55,13 @@ struct Limites_Grade {
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
     double Linha_Toque = 0;
+    // A second place of those lines, in grid steps, where a queue may turn the page onto paper of
+    // the other orientation (NaN: none): a landscape sheet turned a quarter turn counter-clockwise
+    // onto portrait paper has its top at the paper's left edge, from which both kinds of renderer
+    // count their columns, so along a code that runs up or down the sheet their lines then lie on
+    // the grid's own. Where minded, each edge of a bar lies on the same side of both lines, clear
+    // of both, so that such a renderer paints every element as wide from either.
+    double Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
     // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
@@ -112,7 +119,8 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // How many characters of a code laid at `bordas` (Bordas_Na_Grade) one of the readers would
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
-// touches (its lines as limites.Linha_Toque sets them), at the grid's resolution and at its
+// touches (its lines as limites.Linha_Toque sets them, and where limites.Linha_Toque_Virada gives
+// a second place of them, there too), at the grid's resolution and at its
 // multiples up to `multiplos` times it; at the grid's own resolution only where the narrowest
 // element takes 2.3 steps there (0.4 mm at 150 dpi), as codes are read. Both ask one pixel model
 // of the two kinds of renderer and judge each character by both readers' rules

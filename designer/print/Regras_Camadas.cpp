@@ -320,6 +320,14 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
     // lines lie apart by what the page's height leaves over a whole number of steps.
     limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
+    // A printer's queue puts a landscape page on portrait paper turned a quarter turn
+    // counter-clockwise (a CUPS queue's PDF filter does so by default): the page's top becomes the
+    // paper's left edge, from which both kinds of renderer count their columns, so along a turned
+    // code their lines then lie on the grid's own. The edges are laid for both places. (Along a
+    // code that lies along the page, the touching renderer counts the paper's rows from its bottom,
+    // the page's left edge, as on the page itself.)
+    if (!horizontal && posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina)
+        limites.Linha_Toque_Virada = 0;
     // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
     // elements apart at the grid's resolution, or else at twice it; where the widths leave no
     // such layout, only for renderers that sample pixel centres. At the grid's resolution that

@@ -58,7 +58,9 @@ inline constexpr double Passo_Grade_Pdf = 72.0 / 150.0;
 // Where a card lies on its page: its top-left corner in points from the page's top-left
 // corner, points per card-picture pixel, and the page's height in points as the page's
 // renderers take it (renderers that count their rows of pixels from the page's bottom have
-// their lines there; with 0 they are taken to have them where those that count from the top do).
+// their lines there; with 0 they are taken to have them where those that count from the top do),
+// and its width (a page wider than high, its height given, is one a printer's queue may turn a
+// quarter turn onto portrait paper, where the renderers' lines lie elsewhere on it).
 // The grid the bars are laid on: lines every Passo_Grade points from the page's top-left corner,
 // halved at most Metades_Grade times for finer codes (a PDF page: 150, 300 and 600 dpi; a
 // printer: its own pixels and their multiples).
@@ -68,6 +70,7 @@ struct Posicao_Cartao_Pagina {
     double Escala_X = 1;
     double Escala_Y = 1;
     double Altura_Pagina = 0;
+    double Largura_Pagina = 0;
     double Passo_Grade = Passo_Grade_Pdf;
     int Metades_Grade = 2;
 };

@@ -52,12 +52,14 @@ void Saida_Paginada::Nova_Folha(int64_t n) {
             // PDF it is given): its page is rendered at the renderers' resolutions, some counting
             // their pixels from the page's bottom, whose height the file gives in whole points.
             alturaPagina_ = pagina.fullRectPoints().height();
+            larguraPagina_ = pagina.fullRectPoints().width();
             passoGrade_ = Passo_Grade_Pdf;
             metadesGrade_ = 2;
         } else {
             // A printer that renders the page itself: its own pixels, counted from the top, and
             // the coarsest of their multiples by 2, 4, ... that is no coarser than 150 dpi.
             alturaPagina_ = 0;
+            larguraPagina_ = 0;
             metadesGrade_ = 0;
             while ((2 << metadesGrade_) * 150 <= resolucao)
                 ++metadesGrade_;
@@ -98,6 +100,7 @@ Posicao_Cartao_Pagina Saida_Paginada::Posicao(const QRectF& alvo, QSize cartao) 
     p.Escala_X = alvo.width() / cartao.width() / pontosX;
     p.Escala_Y = alvo.height() / cartao.height() / pontosY;
     p.Altura_Pagina = alturaPagina_;
+    p.Largura_Pagina = larguraPagina_;
     p.Passo_Grade = passoGrade_;
     p.Metades_Grade = metadesGrade_;
     return p;

@@ -66,9 +66,10 @@ private:
     double pxPorMm_ = 0;
     double pyPorMm_ = 0;
     // The page as the bars are laid on it: the painter's origin in points from the page's
-    // top-left corner, the page's height and grid (Posicao_Cartao_Pagina).
+    // top-left corner, the page's height and width and its grid (Posicao_Cartao_Pagina).
     QPointF origemPontos_;
     double alturaPagina_ = 0;
+    double larguraPagina_ = 0;
     double passoGrade_ = Passo_Grade_Pdf;
     int metadesGrade_ = 2;
     Camadas_Cartao camadas_;

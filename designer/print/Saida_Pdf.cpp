@@ -143,6 +143,7 @@ void Saida_Pdf::Coloca_Cartao(const QImage& cartao, const QRectF& mm, const QIma
     posicao.X = Numero(x).toDouble();
     posicao.Y = alturaPagina - Numero(y).toDouble() - posicao.Escala_Y * copia.height();
     posicao.Altura_Pagina = alturaPagina;
+    posicao.Largura_Pagina = Numero(pagina_.fullRect(QPageLayout::Point).width()).toDouble();
     std::atomic<int>* proximo = &proximoObjeto_;
     Enfileira([forma, pagina, objetoFundo, posicao, proximo, fotos] {
         return Codifica_Cartao(forma, pagina, objetoFundo, posicao, *proximo, fotos);

@@ -55,16 +55,18 @@ Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laid
     return c;
 }
 
-// An Interleaved 2 of 5 code of `fina`/`grossa` mm drawn in a card picture at 300 dpi, turned up
-// (1) or down (2) a page `alturaPagina` points high, its card `fracao` of a step past a whole one
-// of the grid of `passo` points, as Barras_Na_Pagina lays it there; none where it lays another
-// number of elements.
+// A code of `funcao` (Interleaved 2 of 5 unless given) of `fina`/`grossa` mm drawn in a card
+// picture at 300 dpi, turned up (1) or down (2) a page `alturaPagina` points high (and
+// `larguraPagina` wide, 0 where not given), its card `fracao` of a step past a whole one of the
+// grid of `passo` points, as Barras_Na_Pagina lays it there; none where it lays another number of
+// elements.
 Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double grossa, int16_t orientacao,
-                                 double fracao, double passo, double alturaPagina) {
-    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::I2x5);
+                                 double fracao, double passo, double alturaPagina, double larguraPagina = 0,
+                                 int16_t funcao = Tipo_Barras::I2x5) {
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(funcao);
     const double porMm = 300 / 25.4;
     Barras_Vetoriais b;
-    b.Tipo = Tipo_Barras::I2x5;
+    b.Tipo = funcao;
     b.Orientacao = orientacao;
     b.Elementos =
         tipo->Elementos(texto, 0, 0, 0xFFFFFF, grossa * porMm, fina * porMm, grossa * porMm, fina * porMm);
@@ -77,6 +79,7 @@ Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double gross
     posicao.X = 3 * passo;
     posicao.Y = (5 + fracao) * passo;
     posicao.Altura_Pagina = alturaPagina;
+    posicao.Largura_Pagina = larguraPagina;
     const QList<Elemento_Barras> laidos = Barras_Na_Pagina(b, posicao);
     EXPECT_EQ(laidos.size(), b.Elementos.size());
     if (laidos.size() != b.Elementos.size())
@@ -206,4 +209,95 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
             }
         }
     EXPECT_GT(bordas, 0);
+}
+
+// A landscape sheet printed through a queue that puts it on portrait paper (a CUPS queue's PDF
+// filter turns it a quarter turn counter-clockwise): the sheet's top becomes the paper's left edge,
+// from which Ghostscript counts its columns, so along a code turned up or down the sheet its pixel
+// lines lie on the grid's own there, where on the sheet itself (an A4 page 595 points high,
+// 1239.58 steps at 150 dpi) they lie 0.42 of a step off them. Laid for the sheet alone, Code 39
+// and Interleaved 2 of 5 codes of 0.4-0.5 mm narrow elements, turned on such a sheet, rendered by
+// Ghostscript at 150 dpi from the queue's file with narrow bars of 4 pixels beside narrow spaces of
+// 1 and went unread. Each whole character must read by both readers in what pdftoppm paints and
+// what Ghostscript paints from the sheet and from the turned paper, at 150, 300 and 600 dpi, at
+// several places of the card on the sheet, both ways along.
+TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
+    const double passo = Passo_Grade_Pdf;
+    const double larguraPagina = 842, alturaPagina = 595;
+    const struct {
+        int16_t funcao;
+        QString texto;
+        double fina, grossa;
+    } casos[] = {
+        {Tipo_Barras::Code39, QStringLiteral("KQTZ"), 0.5, 1.25},
+        {Tipo_Barras::Code39, QStringLiteral("N+VA"), 0.45, 1.05},
+        {Tipo_Barras::Code39, QStringLiteral("8/U"), 0.4, 0.95},
+        {Tipo_Barras::I2x5, QStringLiteral("801328"), 0.5, 1.4},
+        {Tipo_Barras::I2x5, QStringLiteral("59724643"), 0.45, 0.9},
+    };
+    int caracteres = 0;
+    for (const auto& caso : casos) {
+        const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(caso.funcao);
+        ASSERT_NE(tipo, nullptr);
+        const Regra_Leitura_Barras& regra = tipo->Estrutura.Zbar;
+        for (const int16_t orientacao : {int16_t(1), int16_t(2)})
+            for (const double fracao : {0.0, 0.21, 0.5, 0.77}) {
+                SCOPED_TRACE(caso.texto.toStdString() + " " + std::to_string(caso.fina) + "/" +
+                             std::to_string(caso.grossa) + " mm, orientação " + std::to_string(orientacao) +
+                             ", fração " + std::to_string(fracao));
+                const Codigo_Laido c =
+                    Dois_De_Cinco_Laido(caso.texto, caso.fina, caso.grossa, orientacao, fracao, passo,
+                                        alturaPagina, larguraPagina, caso.funcao);
+                const qsizetype n = c.Elementos.size();
+                ASSERT_GT(n, 0);
+                std::vector<char> largos(static_cast<size_t>(n)), barras(static_cast<size_t>(n));
+                for (qsizetype i = 0; i < n; ++i) {
+                    largos[static_cast<size_t>(i)] = c.Elementos[i].Largo;
+                    barras[static_cast<size_t>(i)] = c.Elementos[i].Barra;
+                }
+                const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / passo;
+                const struct {
+                    const char* nome;
+                    Tipo_Renderizador tipo;
+                    double linha;  // where its lines lie, in grid steps
+                } renderizacoes[] = {{"pdftoppm", Tipo_Renderizador::Centros, 0},
+                                     {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+                                     {"gs, papel virado", Tipo_Renderizador::Tocados, 0}};
+                for (const int multiplo : {1, 2, 4})
+                    for (const auto& r : renderizacoes) {
+                        SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(150 * multiplo) + " dpi");
+                        const Modelo_Pixels modelo{r.tipo, multiplo,
+                                                   r.linha - std::floor(r.linha * multiplo) / multiplo};
+                        std::vector<int> larguras(static_cast<size_t>(n));
+                        modelo.Larguras(c.Elementos.constData(), c.Bordas.data(), n, larguras.data());
+                        // Each whole character: its elements, the gap before a Code 39 one left out.
+                        for (qsizetype de = 0; de < n;) {
+                            qsizetype ate = de;
+                            while (ate < n && tipo->Estrutura.Caractere(ate) == tipo->Estrutura.Caractere(de))
+                                ++ate;
+                            qsizetype p = de;
+                            if (tipo->Estrutura.E_Intervalo(p))
+                                ++p;
+                            int quantosLargos = 0;
+                            for (qsizetype j = p; j < ate; ++j)
+                                quantosLargos += largos[static_cast<size_t>(j)];
+                            if (ate - p == regra.Elementos && quantosLargos == regra.Largos) {
+                                bool l[16], b[16];
+                                std::string vistas;
+                                for (qsizetype j = p; j < ate; ++j) {
+                                    l[j - p] = largos[static_cast<size_t>(j)];
+                                    b[j - p] = barras[static_cast<size_t>(j)];
+                                    vistas += std::to_string(larguras[static_cast<size_t>(j)]) + " ";
+                                }
+                                EXPECT_TRUE(Caractere_Lido(regra, larguras.data() + p, l, b,
+                                                           static_cast<int>(ate - p)))
+                                    << "caractere em " << p << ": " << vistas;
+                                ++caracteres;
+                            }
+                            de = ate;
+                        }
+                    }
+            }
+    }
+    EXPECT_GT(caracteres, 0);
 }

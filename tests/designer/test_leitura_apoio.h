@@ -8,14 +8,17 @@
 #include "designer/render/DesenhoBarras.h"
 #include "test_impressao_apoio.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -103,10 +106,13 @@ inline std::string Larguras_Vistas(const QImage& recorte, const Codigo_Na_Pagina
     return (direto.first <= invertido.first ? direto : invertido).second.toStdString();
 }
 
-// One rendering a page is read from.
+// One rendering a page is read from. `virada`: the page is a landscape sheet a queue turned a
+// quarter turn counter-clockwise onto portrait paper (Passa_Pela_Fila_Que_Vira); its picture is
+// turned back, pixel for pixel, before the codes are cut out where they lie on the sheet.
 struct Leitura_Pagina {
     Rasterizador rasterizador;
     int dpi;
+    bool virada = false;
 };
 
 // The narrowest elements (mm) read at 150 dpi, where a pixel is 0.17 mm.
@@ -129,7 +135,9 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
     for (const Leitura_Pagina& l : leituras) {
         const std::string leitura =
             std::string(Nome_Rasterizador(l.rasterizador)) + " " + std::to_string(l.dpi) + " dpi";
-        const QImage imagem = Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
+        QImage imagem = Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
+        if (l.virada)
+            imagem = imagem.transformed(QTransform().rotate(90));
         if (imagem.isNull()) {
             falhas << QStringLiteral("%1: página %2 não renderizada (%3)")
                           .arg(pdf)
@@ -151,11 +159,12 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
                                     : c.orientacao == Orientacao_Texto::Sobe ? 90
                                                                              : -90));
             const QString arquivo =
-                QDir(pasta).filePath(QStringLiteral("%1c%2_%3%4.png")
+                QDir(pasta).filePath(QStringLiteral("%1c%2_%3%4%5.png")
                                          .arg(prefixo)
                                          .arg(i)
                                          .arg(QString::fromLatin1(Nome_Rasterizador(l.rasterizador)))
-                                         .arg(l.dpi));
+                                         .arg(l.dpi)
+                                         .arg(l.virada ? QStringLiteral("v") : QString()));
             if (!codigo.save(arquivo)) {
                 falhas << QStringLiteral("%1: recorte não gravado").arg(arquivo);
                 continue;
@@ -196,6 +205,57 @@ inline bool Passa_Pelo_Pdfwrite(const QString& pdf, const QString& saida) {
           QStringLiteral("-dAutoFilterColorImages=false"), QStringLiteral("-dColorImageFilter=/FlateEncode"),
           QStringLiteral("-dPDFSETTINGS=/prepress"), QStringLiteral("-sOutputFile=") + saida, pdf});
     return QFileInfo(saida).size() > 0;
+}
+
+// What a CUPS queue makes of a landscape sheet on portrait paper (`emPe`, its size in points): its
+// PDF filter turns the page a quarter turn counter-clockwise (what was the sheet's top becomes the
+// paper's left edge, its left edge the paper's bottom), the way its PPD's landscape orientation
+// says by default, and the queue's writer (cups-pdf: Passa_Pelo_Pdfwrite) writes a portrait page
+// with the content turned. Ghostscript's pdfwrite fitting the page to fixed portrait paper of the
+// sheet's own size turns it so, at its size. False when a pass writes nothing.
+inline bool Passa_Pela_Fila_Que_Vira(const QString& pdf, const QString& saida, QSizeF emPe) {
+    const QString virado = saida + QStringLiteral(".virado.pdf");
+    QFile::remove(virado);
+    Roda(Executavel("gs"),
+         {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
+          QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(emPe.width()),
+          QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(emPe.height()), QStringLiteral("-dFIXEDMEDIA"),
+          QStringLiteral("-dPDFFitPage"), QStringLiteral("-sOutputFile=") + virado, pdf});
+    const bool feito = QFileInfo(virado).size() > 0 && Passa_Pelo_Pdfwrite(virado, saida);
+    QFile::remove(virado);
+    return feito;
+}
+
+// Whether the queue's file is the sheet turned so: a portrait page whose picture, turned back a
+// quarter turn clockwise, is the sheet's (both rendered at 20 dpi, grey levels within 8 on average).
+inline ::testing::AssertionResult Pagina_Virada(const QString& paisagem, const QString& virada,
+                                                const QString& pasta) {
+    const QImage antes = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, paisagem, 1, 20, pasta);
+    const QImage depois = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, virada, 1, 20, pasta);
+    if (antes.isNull() || depois.isNull())
+        return ::testing::AssertionFailure() << "página não renderizada";
+    if (antes.width() <= antes.height() || depois.width() >= depois.height())
+        return ::testing::AssertionFailure()
+               << "folha " << antes.width() << "x" << antes.height() << " px, página da fila "
+               << depois.width() << "x" << depois.height() << " px: não é uma folha deitada posta em pé";
+    const QImage devolvida = depois.transformed(QTransform().rotate(90));
+    const int w = std::min(antes.width(), devolvida.width()),
+              h = std::min(antes.height(), devolvida.height());
+    if (std::abs(antes.width() - devolvida.width()) > 1 || std::abs(antes.height() - devolvida.height()) > 1)
+        return ::testing::AssertionFailure() << "tamanhos diferentes depois de desvirada";
+    long diferenca = 0;
+    for (int y = 0; y < h; ++y) {
+        const uchar* a = antes.constScanLine(y);
+        const uchar* b = devolvida.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            diferenca += std::abs(int(a[x]) - int(b[x]));
+    }
+    const double media = double(diferenca) / (double(w) * h);
+    if (media > 8)
+        return ::testing::AssertionFailure()
+               << "conteúdo da página da fila não é a folha virada (diferença média " << media << ")";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace vestrel::teste

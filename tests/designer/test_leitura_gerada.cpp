@@ -5,8 +5,11 @@
 // that writes PDF passes it on (Ghostscript's pdfwrite). Every code of every cell decodes to its
 // text with both zbarimg and ZXingReader from renderings by pdftoppm and by Ghostscript: the PDF
 // file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at the
-// printer's resolution. Over a background, a code keeps its quiet zones (the generator's rule); the
-// card adds none around a code.
+// printer's resolution. A landscape sheet also goes through a queue that turns it onto portrait
+// paper before its writer's pdfwrite (the printer's file, and the PDF file as a user may print it
+// later), read at 150 dpi from 0,4 mm narrow elements: there each renderer's pixel lines lie
+// elsewhere on the sheet than on the sheet itself. Over a background, a code keeps its quiet zones
+// (the generator's rule); the card adds none around a code.
 //
 // A fixed run of seeds here; ./scripts/fuzz.sh leitura explores with random ones (its seed base
 // in VESTREL_LEITURA_SEMENTE) and keeps each layout that does not read as a line, which goes into
@@ -207,32 +210,52 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
     ASSERT_TRUE(Passa_Pelo_Pdfwrite(arquivo, arquivoFila));
     ASSERT_TRUE(Passa_Pelo_Pdfwrite(impressora, impressoraFila));
 
-    auto ambos = [](std::initializer_list<int> dpis) {
+    // A landscape sheet printed through a queue that turns it onto portrait paper, the printer's
+    // file as the program sends it there and the PDF file as a user may print it later.
+    const QString arquivoVirado = dir.filePath(QStringLiteral("arquivo_virado.pdf"));
+    const QString impressoraVirada = dir.filePath(QStringLiteral("impressora_virada.pdf"));
+    if (m.Paisagem) {
+        const QSizeF emPe = l.Pagina().fullRect(QPageLayout::Point).size();
+        ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(arquivo, arquivoVirado, emPe));
+        ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(impressora, impressoraVirada, emPe));
+        ASSERT_TRUE(Pagina_Virada(arquivo, arquivoVirado, dir.path()));
+    }
+
+    auto ambos = [](std::initializer_list<int> dpis, bool virada = false) {
         QList<Leitura_Pagina> r;
         for (const Rasterizador z : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
             for (const int dpi : dpis)
-                r.append({z, dpi});
+                r.append({z, dpi, virada});
         return r;
     };
     const int dpi = l.Dpi_Impressora;
-    const struct {
+    struct Saida {
         QString nome, pdf;
         QList<Leitura_Pagina> leituras;
-    } saidas[] = {
+    };
+    QList<Saida> saidas = {
         {QStringLiteral("arquivo PDF"), arquivo, ambos({150, 300, 600})},
         {QStringLiteral("arquivo PDF após pdfwrite"), arquivoFila, ambos({300, 600})},
         {QStringLiteral("impressora %1 dpi").arg(dpi), impressora, ambos({dpi})},
         {QStringLiteral("impressora %1 dpi após pdfwrite (fila CUPS)").arg(dpi), impressoraFila,
          ambos({dpi})},
     };
+    if (m.Paisagem)
+        saidas << Saida{QStringLiteral("impressora %1 dpi virada pela fila CUPS").arg(dpi), impressoraVirada,
+                        ambos({150}, true)}
+               << Saida{QStringLiteral("arquivo PDF virado pela fila CUPS"), arquivoVirado,
+                        ambos({150}, true)};
     QStringList falhas;
-    for (const auto& s : saidas) {
+    for (const Saida& s : std::as_const(saidas)) {
         const QString prefixo = QFileInfo(s.pdf).baseName() + QLatin1Char('_');
         for (const QString& f : Falhas_De_Leitura(s.pdf, 1, codigos, s.leituras, dir.path(), prefixo))
             falhas << s.nome + QStringLiteral(": ") + f;
     }
     if (!falhas.isEmpty()) {
-        Guarda_Arquivos(l, {arquivo, impressora, arquivoFila, impressoraFila});
+        QStringList pdfs = {arquivo, impressora, arquivoFila, impressoraFila};
+        if (m.Paisagem)
+            pdfs << arquivoVirado << impressoraVirada;
+        Guarda_Arquivos(l, pdfs);
         ADD_FAILURE() << "leiaute que não lê: " << l.Texto().toStdString() << "\n"
                       << falhas.join(QLatin1Char('\n')).toStdString();
     }
