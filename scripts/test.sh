@@ -6,8 +6,8 @@
 #   1. the fuzz targets of the card and paper-model readers and of the import's text reading,
 #      a fixed run from their committed seed corpus, side by side with
 #   2. every test on its own (ctest);
-#   3. each test program once more, its tests in a shuffled order, in four shards of one process each
-#      (the layouts the reading exploration stored are read in 2 only);
+#   3. each test program once more, its tests in a shuffled order, in four shards of one process each,
+#      each with a time limit (the layouts the reading exploration stored are read in 2 only);
 #   4. each benchmark once on a small fraction of its data, so a broken benchmark fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -101,6 +101,16 @@ fi
 # here: each runs the one test body of the generated layouts over a layout of its own, and that body
 # still runs here, shuffled with the rest, over the fixed seed's layouts (Sementes/). Read twice,
 # they took nearly a third of this step's processor time.
+# Each shard has a time limit of 40 minutes, far above what one takes (the longest, a shard of
+# test_designer, took under 5 on 8 cores at a load of 21; a 2-core machine as loaded may take three
+# times that): a shard still running then (a test waiting for ever) is stopped, and the test it was
+# in is named.
+limite_parte=2400
+# The test a shard's log shows started and not ended.
+teste_em_curso() {
+  awk '/^\[ RUN      \]/ { t = $NF } /^\[       OK \]|^\[  FAILED  \]|^\[  SKIPPED \]/ { t = "" }
+       END { print (t == "" ? "none (it was between tests)" : t) }' "$1"
+}
 commit=$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)
 semente=$((16#$commit % 100000 + 1))
 partes=4
@@ -113,8 +123,8 @@ while IFS= read -r programa; do
     nome="$(basename "$programa").$((parte + 1))de$partes"
     (
       set +e
-      GTEST_TOTAL_SHARDS=$partes GTEST_SHARD_INDEX=$parte \
-        "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_filter='-Achados/*' --gtest_brief=1 \
+      GTEST_TOTAL_SHARDS=$partes GTEST_SHARD_INDEX=$parte timeout -k 60 "$limite_parte" \
+        "$programa" --gtest_shuffle --gtest_random_seed="$semente" --gtest_filter='-Achados/*' \
         >"$scratch/logs/$nome.log" 2>&1
       echo $? >"$scratch/logs/$nome.rc"
     ) &
@@ -124,9 +134,16 @@ done < <(ls -S "$BUILD"/tests/test_*)
 wait
 falhou=0
 for nome in "${nomes[@]}"; do
-  if [ "$(cat "$scratch/logs/$nome.rc")" != 0 ]; then
-    echo "$nome (shard of a test program) failed when its tests ran shuffled in one process:"
-    tail -60 "$scratch/logs/$nome.log"
+  rc=$(cat "$scratch/logs/$nome.rc")
+  if [ "$rc" != 0 ]; then
+    if [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
+      echo "$nome (shard of a test program) was stopped at its limit of $limite_parte s, in the test" \
+        "$(teste_em_curso "$scratch/logs/$nome.log")"
+    else
+      echo "$nome (shard of a test program) failed when its tests ran shuffled in one process:"
+    fi
+    # Without the lines of each test's start and passing end, as gtest's brief output.
+    grep -v -e '^\[ RUN      \]' -e '^\[       OK \]' "$scratch/logs/$nome.log" | tail -60
     falhou=1
   fi
 done

@@ -42,6 +42,8 @@ Estado_Qt_Guardado::Estado_Qt_Guardado()
       pasta_(QDir::currentPath()) {
     for (QObject* filho : QCoreApplication::instance()->children())
         filhos_ << filho;
+    for (int a = 0; a < Qt::AA_AttributeCount; ++a)
+        atributos_ << QCoreApplication::testAttribute(Qt::ApplicationAttribute(a));
 }
 
 QStringList Estado_Qt_Guardado::Restaura() {
@@ -62,6 +64,12 @@ QStringList Estado_Qt_Guardado::Restaura() {
         if (auto* traducao = qobject_cast<QTranslator*>(filho))
             QCoreApplication::removeTranslator(traducao);
         delete filho;  // an event filter goes off the application with it
+    }
+    for (int a = 0; a < Qt::AA_AttributeCount; ++a) {
+        if (QCoreApplication::testAttribute(Qt::ApplicationAttribute(a)) == atributos_[a])
+            continue;
+        mudou << QStringLiteral("application attribute %1").arg(a);
+        QCoreApplication::setAttribute(Qt::ApplicationAttribute(a), atributos_[a]);
     }
     if (QGuiApplication::overrideCursor()) {
         mudou << QStringLiteral("override cursor");

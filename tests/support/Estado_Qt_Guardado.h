@@ -3,8 +3,9 @@
 // Restaura() and when it goes: the default locale; what was hung on the application object since
 // (translators, event filters such as the one that gives every file dialog its list in the
 // program's language), taken off and deleted (the objects Qt itself makes there on first use
-// stay); the override cursor; whether closing the last window quits; the style, font and
-// palette; the application's name; and the current folder.
+// stay); the application's attributes; the override cursor; whether closing the last window
+// quits; the style, font and palette; the application's name; and the current folder.
+//
 // A test that changes any of it (one that runs the programs' start-up settings, Define_Portugues,
 // say) holds one for its length, so the tests after it see the application as test_main made it;
 // test_main holds one for the whole run and names a test that left anything changed.
@@ -33,6 +34,7 @@ public:
 private:
     QLocale localidade_;
     QList<QPointer<QObject>> filhos_;
+    QList<bool> atributos_;
     bool fechaComUltimaJanela_;
     QString estilo_;
     QFont fonte_;
