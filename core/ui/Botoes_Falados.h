@@ -7,8 +7,8 @@ class QWidget;
 
 namespace vestrel {
 
-// Names every such button of `janela` (made by then) by its tool tip, now and whenever the tip
-// changes. A button with a name of its own keeps it, and so does a button without a tip.
+// Names every such button of `janela` by its tool tip; called once the window's controls are made.
+// A button with a name of its own keeps it, and so does a button without a tip.
 void Nomeia_Botoes_Pela_Dica(QWidget* janela);
 
 }  // namespace vestrel
