@@ -1,5 +1,5 @@
 // Speed of the main window on 100,000 people: from opening the database to the first person
-// shown, saving a new person, and deleting a person.
+// shown, saving a new person and a shown one, and deleting a person.
 
 #include "apoio_bench.h"
 #include "core/Banco.h"
@@ -120,6 +120,29 @@ void BM_SalvarNovaPessoa(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_SalvarNovaPessoa)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Save of a person shown from the register, one box typed: her row read again and written.
+void BM_SalvarPessoaMostrada(benchmark::State& estado) {
+    auto& a = Amb();
+    if (!Banco_Aberto)
+        Abre_Banco(a.banco);
+    int n = 0;
+    auto* cidade = a.janela->findChild<QLineEdit*>(QStringLiteral("txtCidade"));
+    auto* salvar = a.janela->findChild<QPushButton*>(QStringLiteral("cmdGravar"));
+    Rs_Clientes.Ultima();
+    for (int i = 0; i < 2000; ++i)
+        Rs_Clientes.Anterior();
+    a.janela->Mostra_Pessoa();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        cidade->setText(QStringLiteral("Cidade %1").arg(++n));
+        estado.ResumeTiming();
+        a.janela->Executa_Comando(ComandoTecla::Gravar);
+        if (salvar->isEnabled())
+            estado.SkipWithError("Salvar recusado");
+    }
+}
+BENCHMARK(BM_SalvarPessoaMostrada)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_ExcluirPessoa(benchmark::State& estado) {
     auto& a = Amb();
