@@ -225,12 +225,12 @@ private:
     Intervalo Deriva(size_t k) const;
     Borda Borda_De(qsizetype k) const;
     // Janela at the touching renderer's lines, and where the page may be turned at their second
-    // place too: the edge on the same side of both, clear of both, so that it renders on the same
-    // pixel line (counted from each) in either.
+    // place too (Janela_Virada).
     Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const {
-        const Intervalo g = Janela(D, folga, borda, multiplo_, desvio_, fora);
-        return virada_ ? Comum(g, Janela(D, folga, borda, multiplo_, desvioVirada_, fora)) : g;
+        return virada_ ? Janela_Virada(D, folga, borda, fora)
+                       : Janela(D, folga, borda, multiplo_, desvio_, fora);
     }
+    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora) const;
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
@@ -424,6 +424,13 @@ Borda Busca::Borda_De(qsizetype k) const {
     if (k > 0 && elementos_[k - 1].Barra)
         return Borda::Fim;
     return Borda::Livre;
+}
+
+// The edge on the same side of both places of the touching renderer's lines, clear of both, so
+// that it renders on the same pixel line (counted from each) in either.
+Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora) const {
+    return Comum(Janela(D, folga, borda, multiplo_, desvio_, fora),
+                 Janela(D, folga, borda, multiplo_, desvioVirada_, fora));
 }
 
 // The first edge on one of the lines round its own place, inside or outside its bar.
