@@ -224,13 +224,18 @@ private:
     void Marca_Caracteres();
     Intervalo Deriva(size_t k) const;
     Borda Borda_De(qsizetype k) const;
-    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const;
+    // Janela at the touching renderer's lines, and where the page may be turned at their second
+    // place too (Janela_Virada).
+    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const {
+        return virada_ ? Janela_Virada(D, folga, borda, fora)
+                       : Janela(D, folga, borda, multiplo_, desvio_, fora);
+    }
+    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora) const;
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
     bool Empate(double x, Borda borda) const;
     bool Empate_Toque(double x, Borda borda) const;
-    int Linhas_Toque(double* linhas) const;
     double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
     bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
                      Custo_Passo_Caminho& passo) const;
@@ -247,6 +252,11 @@ private:
     double desvio_ = 0;
     bool virada_ = false;
     double desvioVirada_ = 0;
+    // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
+    // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
+    // place (lugaresToque_ of them).
+    double linhasToque_[2] = {0, 0};
+    int lugaresToque_ = 1;
     std::vector<double> W_;  // each edge's own place
     // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
     // 0 (one pixel less than the narrowest of the class, rounded down).
@@ -298,6 +308,11 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     toque_ = multiplo_ > 0;
     desvio_ = toque_ ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo_) / multiplo_ : 0.0;
     virada_ = toque_ && std::isfinite(limites.Linha_Toque_Virada);
+    linhasToque_[0] = limites.Linha_Toque;
+    if (std::isfinite(limites.Linha_Toque_Virada)) {
+        linhasToque_[1] = limites.Linha_Toque_Virada;
+        lugaresToque_ = 2;
+    }
     desvioVirada_ =
         virada_ ? limites.Linha_Toque_Virada - std::round(limites.Linha_Toque_Virada * multiplo_) / multiplo_
                 : 0.0;
@@ -411,12 +426,11 @@ Borda Busca::Borda_De(qsizetype k) const {
     return Borda::Livre;
 }
 
-// Janela at the touching renderer's lines, and where the page may be turned at their second place
-// too: the edge on the same side of both, clear of both, so that it renders on the same pixel
-// line (counted from each) in either.
-Intervalo Busca::Janela_Toque(double D, double folga, Borda borda, bool fora) const {
-    const Intervalo g = Janela(D, folga, borda, multiplo_, desvio_, fora);
-    return virada_ ? Comum(g, Janela(D, folga, borda, multiplo_, desvioVirada_, fora)) : g;
+// The edge on the same side of both places of the touching renderer's lines, clear of both, so
+// that it renders on the same pixel line (counted from each) in either.
+Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora) const {
+    return Comum(Janela(D, folga, borda, multiplo_, desvio_, fora),
+                 Janela(D, folga, borda, multiplo_, desvioVirada_, fora));
 }
 
 // The first edge on one of the lines round its own place, inside or outside its bar.
@@ -652,25 +666,13 @@ bool Busca::Empate(double x, Borda borda) const {
 bool Busca::Empate_Toque(double x, Borda borda) const {
     if (borda == Borda::Livre)
         return false;
-    double linhas[2];
-    const int n = Linhas_Toque(linhas);
     for (int m = 1; m <= 4; m *= 2)
-        for (int j = 0; j < n; ++j) {
-            const double toque = (x - (linhas[j] - std::floor(linhas[j] * m) / m)) * m;
+        for (int j = 0; j < lugaresToque_; ++j) {
+            const double toque = (x - (linhasToque_[j] - std::floor(linhasToque_[j] * m) / m)) * m;
             if (std::abs(toque - std::round(toque)) < Folga_Empate_Toque)
                 return true;
         }
     return false;
-}
-
-// Where the lines of a renderer that paints every touched pixel lie, in grid steps (a line of
-// each place, the second where the page may be turned): how many places, into `linhas`.
-int Busca::Linhas_Toque(double* linhas) const {
-    linhas[0] = limites_.Linha_Toque;
-    if (!std::isfinite(limites_.Linha_Toque_Virada))
-        return 1;
-    linhas[1] = limites_.Linha_Toque_Virada;
-    return 2;
 }
 
 // The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
@@ -689,8 +691,8 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
     // its end, from its coordinate rounded as that renderer rounds it), at the grid's resolution,
     // twice and four times it (k = 0, 1, 2), at each place of its lines; those of the edge's own
     // place counted once.
-    double linhas[2];
-    const int lugares = Linhas_Toque(linhas);
+    const double* linhas = linhasToque_;
+    const int lugares = lugaresToque_;
     Modelo_Pixels toque[3][2];
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < lugares; ++j)
@@ -734,8 +736,8 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
         menor = std::min(menor, e.Largura);
     int falhas = 0;
     std::vector<int> larguras(static_cast<size_t>(n_));
-    double linhas[2];
-    const int lugares = Linhas_Toque(linhas);
+    const double* linhas = linhasToque_;
+    const int lugares = lugaresToque_;
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
         for (int r = 0; r <= lugares; ++r) {
             // pdftoppm, then Ghostscript at each place of its lines.

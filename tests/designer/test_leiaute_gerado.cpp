@@ -192,7 +192,7 @@ Leiaute_Gerado Gera_Leiaute(uint64_t semente) {
 }
 
 // papel=A4;paisagem=1;margens=l,t,r,b;modelo=LxC;cartao=WxH;espacos=ec,el;canto=me,ms;fundo=0;
-// [zonas=1;]impressora=300;codigo=39/0.3/0.75/sobe/x,y,w,h/TEXT|TEXT;...
+// [zonas=1;]impressora=300;[virada=0;]codigo=39/0.3/0.75/sobe/x,y,w,h/TEXT|TEXT;...
 QString Leiaute_Gerado::Texto() const {
     QStringList partes;
     partes << QStringLiteral("papel=%1")
@@ -213,6 +213,8 @@ QString Leiaute_Gerado::Texto() const {
     if (Zonas_Quietas)  // lines without it (those of before) have no white box before the codes
         partes << QStringLiteral("zonas=1");
     partes << QStringLiteral("impressora=%1").arg(Dpi_Impressora);
+    if (!Fila_Virada)
+        partes << QStringLiteral("virada=0");
     for (const Codigo_Gerado& c : Codigos)
         partes << QStringLiteral("codigo=%1/%2/%3/%4/%5,%6,%7,%8/%9")
                       .arg(c.Funcao)
@@ -289,6 +291,8 @@ std::optional<Leiaute_Gerado> Le_Leiaute(const QString& linha) {
             l.Fundo = valor.toInt(&ok) != 0;
         } else if (chave == QLatin1String("zonas")) {
             l.Zonas_Quietas = valor.toInt(&ok) != 0;
+        } else if (chave == QLatin1String("virada")) {
+            l.Fila_Virada = valor.toInt(&ok) != 0;
         } else if (chave == QLatin1String("impressora")) {
             l.Dpi_Impressora = valor.toInt(&ok);
             ok = ok && l.Dpi_Impressora >= 72;

@@ -69,6 +69,10 @@ struct Leiaute_Gerado {
     bool Fundo = false;          // a background picture under the codes
     bool Zonas_Quietas = false;  // a white box before each code's start (Zona_Quieta_Inicio)
     int Dpi_Impressora = 300;    // of the printer whose paged device the sheet is also printed to
+    // A landscape sheet is also read after a queue turns it onto portrait paper; a stored layout
+    // that reads on every other road but not yet there says virada=0 (its line without it is kept
+    // with the layouts that do not read yet).
+    bool Fila_Virada = true;
     QList<Codigo_Gerado> Codigos;
 
     // The page the outputs are given (portrait: the run turns it for a landscape model).

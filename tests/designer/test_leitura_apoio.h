@@ -177,6 +177,10 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
     QStringList arquivos;
     for (const Recorte& r : std::as_const(recortes))
         arquivos << r.arquivo;
+    // ZXingReader is asked for the program's two kinds only: reading every kind it once took a Code
+    // 39 "6HT6" (Ghostscript, 600 dpi) for an EAN-13 "6711274404084" whose check digit happens to
+    // hold, where the bars were those of the Code 39 table and zbarimg read it right. A misread
+    // between the two kinds still shows.
     const QStringList zxing = Lidos_ZXing(
         {QStringLiteral("-1"), QStringLiteral("-format"), QStringLiteral("Code39,ITF")}, arquivos);
     const QStringList zbar = Lidos_Zbar_Por_Arquivo(arquivos);

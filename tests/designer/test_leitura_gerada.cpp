@@ -214,7 +214,8 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
     // file as the program sends it there and the PDF file as a user may print it later.
     const QString arquivoVirado = dir.filePath(QStringLiteral("arquivo_virado.pdf"));
     const QString impressoraVirada = dir.filePath(QStringLiteral("impressora_virada.pdf"));
-    if (m.Paisagem) {
+    const bool virada = m.Paisagem && l.Fila_Virada;
+    if (virada) {
         const QSizeF emPe = l.Pagina().fullRect(QPageLayout::Point).size();
         ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(arquivo, arquivoVirado, emPe));
         ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(impressora, impressoraVirada, emPe));
@@ -240,7 +241,7 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
         {QStringLiteral("impressora %1 dpi após pdfwrite (fila CUPS)").arg(dpi), impressoraFila,
          ambos({dpi})},
     };
-    if (m.Paisagem)
+    if (virada)
         saidas << Saida{QStringLiteral("impressora %1 dpi virada pela fila CUPS").arg(dpi), impressoraVirada,
                         ambos({150}, true)}
                << Saida{QStringLiteral("arquivo PDF virado pela fila CUPS"), arquivoVirado,
@@ -253,7 +254,7 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
     }
     if (!falhas.isEmpty()) {
         QStringList pdfs = {arquivo, impressora, arquivoFila, impressoraFila};
-        if (m.Paisagem)
+        if (virada)
             pdfs << arquivoVirado << impressoraVirada;
         Guarda_Arquivos(l, pdfs);
         ADD_FAILURE() << "leiaute que não lê: " << l.Texto().toStdString() << "\n"
