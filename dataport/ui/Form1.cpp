@@ -418,8 +418,27 @@ bool Form1::Recusa_Durante_Conclusao() {
 }
 
 void Form1::Mensagem_Result(const QString& texto) {
+    Descarrega_Result();
     txtResult->moveCursor(QTextCursor::End);
     txtResult->insertPlainText(QLatin1Char('-') + texto + QLatin1Char('\n'));
+}
+
+void Form1::Acumula_Result(const QString& texto) {
+    resultPendente_ += QLatin1Char('-');
+    resultPendente_ += texto;
+    resultPendente_ += QLatin1Char('\n');
+    // 10,000 lines of a refusal are about 3 MB of text.
+    if (++linhasPendentes_ >= 10000)
+        Descarrega_Result();
+}
+
+void Form1::Descarrega_Result() {
+    if (resultPendente_.isEmpty())
+        return;
+    txtResult->moveCursor(QTextCursor::End);
+    txtResult->insertPlainText(resultPendente_);
+    resultPendente_.clear();
+    linhasPendentes_ = 0;
 }
 
 bool Form1::Modo_Importar() const {
@@ -639,22 +658,25 @@ void Form1::Importar() {
     opcoes.hoje = Svc().Agora().date();
     opcoes.catalogo = cadastro_.Catalogo;
     Avisos_Importacao avisos;
-    avisos.log = [this](const QString& texto) { Mensagem_Result(texto); };
+    avisos.log = [this](const QString& texto) { Acumula_Result(texto); };
     avisos.gravados = Conta_Incluidos();
     int gravados = 0;
     Fim_Importacao fim;
     try {
         fim = Importar_Arquivo(cadastro_.Conexao, mapa_, opcoes, avisos, gravados);
     } catch (const Erro_Importacao& e) {
+        Descarrega_Result();
         // Undone as a whole: the people counted on the way were not stored.
         Mostra_Incluidos(incluidos_);
         ampulheta.Restaura();
         MsgBox(e.Mensagem());
         return;
     } catch (...) {
+        Descarrega_Result();
         Mostra_Incluidos(incluidos_);
         throw;
     }
+    Descarrega_Result();
     if (fim == Fim_Importacao::Arquivo_Ausente) {
         Mostra_Incluidos(incluidos_);
         ampulheta.Restaura();

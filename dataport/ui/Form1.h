@@ -39,7 +39,7 @@ public:
     // Opens `caminho` and shows its groups and count; a path that names no file changes
     // nothing, an error is reported and leaves the database in use as it was.
     void Abre_banco2(const QString& caminho);
-    // Appends "-<texto>" as one line to the result log.
+    // Appends "-<texto>" as one line to the result log (after the lines an import still holds).
     void Mensagem_Result(const QString& texto);
 
     // Handlers, public so that tests drive them as the user does.
@@ -99,6 +99,12 @@ private:
     bool Recusa_Durante_Conclusao();
     // Number of the group chosen in cmbGrupos; 0 for the first entry or none.
     int16_t Grupo_Escolhido() const;
+    // The import's log lines are written to the result log a block at a time: one insertion per
+    // line would take minutes for a file of a million refused lines. `Acumula_Result` keeps the
+    // line "-<texto>" and writes the block once it is large; `Descarrega_Result` writes what is
+    // kept. Mensagem_Result writes what is kept first, so the lines stay in order.
+    void Acumula_Result(const QString& texto);
+    void Descarrega_Result();
     // What a run calls with its count so far: shows it, without slowing a long run down.
     std::function<void(int)> Conta_Incluidos();
 
@@ -107,7 +113,9 @@ private:
     vestrel::Cadastro cadastro_;
     Mapa_Colunas mapa_;
     Conclusao_Fotos_Passos conclusao_;
-    bool concluir_ = false;  // a folder was set aside: finish it at the first paint
+    bool concluir_ = false;   // a folder was set aside: finish it at the first paint
+    QString resultPendente_;  // lines of the import not yet in the result log, each ending in '\n'
+    int linhasPendentes_ = 0;
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optExpImp[2] = {};

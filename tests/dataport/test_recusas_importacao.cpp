@@ -152,6 +152,37 @@ TEST_F(RecusasImportacao, CadaLinhaRecusadaFicaNoLog) {
     EXPECT_FALSE(log.contains(QStringLiteral("-Linha 1:")));
 }
 
+// A refusal of tens of thousands of lines (the log takes them a block at a time) keeps every one
+// of them in the log, once and in the file's order, between the header and the log's last lines.
+TEST_F(RecusasImportacao, MilharesDeLinhasRecusadasNoLogEmOrdem) {
+    const int linhas = 25003;
+    QString texto;
+    QString esperado = QStringLiteral("\n-Linhas recusadas:\n");
+    for (int i = 1; i <= linhas; ++i) {
+        texto += QStringLiteral("Иа %1\r\n").arg(i);
+        esperado += QStringLiteral("-Linha %1: campo nome: \"И\" (U+0418), \"а\" (U+0430)\n").arg(i);
+    }
+    const QString arquivo = Caminho(QStringLiteral("muitas.txt"));
+    Grava(arquivo, texto.toUtf8());
+    Posicoes({"nome"});
+    Importa(arquivo);
+    ASSERT_EQ(svc_.mensagens.size(), 1);
+    EXPECT_TRUE(svc_.UltimaMensagem().startsWith(QStringLiteral("25003 linhas do arquivo têm valores")))
+        << svc_.UltimaMensagem().toStdString();
+    EXPECT_TRUE(
+        svc_.UltimaMensagem().endsWith(QStringLiteral("\ne mais 24983 linhas.") + kCancelada + kNoLog))
+        << svc_.UltimaMensagem().toStdString();
+    const QString log = Log();
+    const qsizetype inicio = log.indexOf(esperado);
+    ASSERT_GE(inicio, 0) << log.left(2000).toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("-Linha ")), linhas);
+    // What the log says after the refused lines comes after the last of them.
+    const QString depois = log.mid(inicio + esperado.size());
+    EXPECT_FALSE(depois.isEmpty());
+    EXPECT_FALSE(depois.contains(QStringLiteral("-Linha "))) << depois.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
+}
+
 // A free field is named by the title the positions window showed when the user chose it ("fld 1"),
 // never by its column (campo1), and every field as that window shows it ("e-mail"): in a refusal,
 // in the error box and in the log.
