@@ -112,7 +112,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // characters and their gaps then render 35 pixels each there. Where none reads still, the first
 // layout whose whole characters are all foreseen to read (a start or stop foreseen misread one way
 // along is often read the other way), else the layout foreseen to be misread in the fewest
-// characters and renderings. Empty when no try lays the code.
+// characters and renderings. Where limites.Linha_Toque_Virada gives a second place of the touching
+// renderer's lines, the tries are made first with it minded and foreseen; where none of them is
+// foreseen to read, they are made again without it, so the page as it is keeps its layout. Empty
+// when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
