@@ -354,8 +354,9 @@ void frmEntrada::Tira_Pessoa_da_Tela() {
     Mostra_Campos(false);
     // Deleted by another program: she leaves the selection as after Delete here, so the count
     // is of the people it still holds.
+    Selecao& selecao = Rs_Clientes;
     try {
-        Rs_Clientes.Sai_Se_Excluida();
+        selecao.Sai_Se_Excluida();
     } catch (const std::exception& e) {
         MsgBox(Mensagem_Erro_Banco(QStringLiteral("Erro ao ler os dados da pessoa"), e));
     }
