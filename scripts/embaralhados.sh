@@ -6,7 +6,7 @@
 # and keeps every log. Run from the repository, after a build (scripts/test.sh or cmake):
 #   scripts/embaralhados.sh [-s FIRST-LAST] [-j PROCESSES] [PROGRAM...]
 # e.g. scripts/embaralhados.sh -s 1-50 -j 4 test_core test_dialogs
-# Programs are named as in build/asan/tests (default: every one); test_designer runs without the
+# Programs are named as in build/asan/tests, or $BUILD/tests (default: every one); test_designer runs without the
 # stored reading layouts (Achados/), as in scripts/test.sh's shuffled runs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,7 @@ while getopts "s:j:" op; do
   esac
 done
 shift $((OPTIND - 1))
-BUILD=build/asan
+BUILD=${BUILD:-build/asan}  # another copy of the build may be named, so that rebuilding does not change a sweep under way
 programas=("$@")
 if [ ${#programas[@]} -eq 0 ]; then
   for p in "$BUILD"/tests/test_*; do

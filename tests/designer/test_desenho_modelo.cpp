@@ -4,10 +4,11 @@
 #include "designer/ui/frmModelos.h"
 #include "test_desenho_apoio.h"
 #include "test_impressao_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <memory>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -31,11 +32,17 @@ protected:
     }
 };
 
-// Leaves the paper-model window as the user would, with the model it holds.
-void Sai_Do_Modelo() {
-    QTimer::singleShot(0, [] {
-        if (auto* m = qobject_cast<frmModelos*>(QApplication::activeModalWidget()))
-            m->cmdVoltar_Click();
+// Leaves the paper-model window as the user would, with the model it holds, after opening `outro`
+// there when one is given.
+std::unique_ptr<Usuario_Modal> Sai_Do_Modelo(const QString& outro = QString()) {
+    return std::make_unique<Usuario_Modal>([outro](QWidget* modal) {
+        auto* m = qobject_cast<frmModelos*>(modal);
+        if (!m)
+            return false;
+        if (!outro.isEmpty())
+            m->Procura_Modelo(outro);
+        m->cmdVoltar_Click();
+        return true;
     });
 }
 
@@ -84,21 +91,18 @@ TEST_F(ModeloDesenho, AJanelaDeModelosDevolveOModelo) {
     Filho<QPushButton>(J(), "cmdModeloPapel")->click();
     // The same model handed back leaves the changed flag alone.
     J().Alterou_Cartao(false);
-    Sai_Do_Modelo();
+    auto usuario = Sai_Do_Modelo();
     Filho<QPushButton>(J(), "cmdModeloPapelEditar")->click();
+    EXPECT_TRUE(usuario->Terminou());
     EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->text(), modelo);
     EXPECT_FALSE(J().Cartao_Alterado());
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
 
     // Another model opened there comes back and marks the card changed.
     const QString outro = Modelo(85, 57.5, QStringLiteral("outro.vpm"));
-    QTimer::singleShot(0, [outro] {
-        if (auto* m = qobject_cast<frmModelos*>(QApplication::activeModalWidget())) {
-            m->Procura_Modelo(outro);
-            m->cmdVoltar_Click();
-        }
-    });
+    usuario = Sai_Do_Modelo(outro);
     Filho<QPushButton>(J(), "cmdModeloPapelEditar")->click();
+    EXPECT_TRUE(usuario->Terminou());
     EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->text(), outro);
     EXPECT_EQ(Filho<QLineEdit>(J(), "txtModeloPapel")->toolTip(), outro);
     EXPECT_TRUE(J().Cartao_Alterado());
