@@ -14,15 +14,19 @@
 #include "dataport/ui/Form1.h"
 #include "tests/support/FakeServicos.h"
 #include "tests/support/Pasta_Trabalho.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +99,25 @@ protected:
     QByteArray dadosAnterior_;
 };
 
+// The user in the program's modal window named `janela` (frmPosicoes, frmTestar), once it is the
+// one on top: `passos` run in it, then it is closed (rejected) unless they closed it. Its
+// Terminou() says whether that window came; a window that never leaves fails the test after the
+// driver's time limit.
+[[nodiscard]] inline std::unique_ptr<Usuario_Modal> Na_Janela(const char* janela,
+                                                              std::function<void(QDialog&)> passos = {}) {
+    return std::make_unique<Usuario_Modal>(
+        [nome = QString::fromLatin1(janela), passos = std::move(passos)](QWidget* modal) {
+            auto* dialogo = qobject_cast<QDialog*>(modal);
+            if (dialogo == nullptr || dialogo->objectName() != nome)
+                return false;  // not up yet
+            if (passos)
+                passos(*dialogo);
+            if (dialogo->isVisible())
+                dialogo->reject();
+            return true;
+        });
+}
+
 // The main window with a new register "Cadastro.dbk" loaded, its controls by name, and what the
 // register holds after an import.
 class JanelaDadosTeste : public DadosTeste {
@@ -141,6 +164,24 @@ protected:
         caixa->setFocus();
         caixa->setText(Digitado(arquivo));
         QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
+    }
+    // Clicks `botao` of the main window; the modal window `janela` it opens is handed to `passos`
+    // and then closed (see Na_Janela). False when that window did not open.
+    bool Abre_Modal(const char* botao, const char* janela, std::function<void(QDialog&)> passos = {}) {
+        const auto usuario = Na_Janela(janela, std::move(passos));
+        QTest::mouseClick(C<QToolButton>(botao), Qt::LeftButton);
+        return usuario->Terminou();
+    }
+    // Clicks the preview button and reads the names the preview lists while it is shown; it is
+    // then closed.
+    QStringList Nomes_Da_Previa() {
+        QStringList nomes;
+        EXPECT_TRUE(Abre_Modal("cmdTestar", "frmTestar", [&nomes](QDialog& previa) {
+            if (auto* lista = previa.findChild<QListWidget*>(QStringLiteral("lstNomes")))
+                for (int i = 0; i < lista->count(); ++i)
+                    nomes << lista->item(i)->text();
+        })) << "the preview did not open";
+        return nomes;
     }
 
     QString banco_;

@@ -6,13 +6,10 @@
 
 #include "dataport/ui/Form1.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -76,15 +73,7 @@ TEST_F(ArquivoEscolhido, CaminhoLongoEntraInteiroEDigitarContinuaLimitado) {
                               .toInt());
         } else {
             // The positions window opens on the chosen file, and the import reads it.
-            bool abriu = false;
-            QTimer::singleShot(0, [&] {
-                if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                    abriu = janela->objectName() == QLatin1String("frmPosicoes");
-                    janela->reject();
-                }
-            });
-            QTest::mouseClick(C<QToolButton>("cmdAjustar"), Qt::LeftButton);
-            EXPECT_TRUE(abriu);
+            EXPECT_TRUE(Abre_Modal("cmdAjustar", "frmPosicoes"));
             QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
             EXPECT_EQ(janela_.Cadastro_em_Uso()

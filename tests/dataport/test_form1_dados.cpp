@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -24,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -275,16 +273,10 @@ TEST_F(Form1Dados, BotaoDePosicoesConfereOArquivo) {
     QDir().mkpath(Caminho(QStringLiteral("Pasta Nova")));
     Grava(dados, "x\r\n");
     arquivo->setText(Digitado(dados));
-    bool abriu = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            abriu = janela->objectName() == QLatin1String("frmPosicoes");
-            janela->reject();
-        }
-    });
+    const auto usuario = Na_Janela("frmPosicoes");
     const int antes = svc_.mensagens.size();
     janela_.cmdAjustar_Click();
-    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(usuario->Terminou());
     EXPECT_EQ(svc_.mensagens.size(), antes);
     EXPECT_EQ(arquivo->text(), Digitado(dados));
     EXPECT_TRUE(janela_.Mapa().ajustado);

@@ -9,17 +9,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -229,11 +226,7 @@ TEST_F(ImportacaoLeitura, ValorQueOCadastroNaoComportaNomeiaLinhaCampoECaractere
 
         // The preview shows the people before that line and says the same of it.
         svc_.mensagens.clear();
-        QTimer::singleShot(0, [] {
-            if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                janela->reject();
-        });
-        QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+        Nomes_Da_Previa();
         ASSERT_EQ(svc_.mensagens.size(), 1);
         EXPECT_EQ(svc_.UltimaMensagem(), c.recusa);
     }
@@ -272,16 +265,7 @@ TEST_F(ImportacaoLeitura, RecusaNomeiaTodasAsLinhasQueOCadastroNaoComporta) {
     EXPECT_EQ(Conta(QStringLiteral("CLIENTES")), 0);
 
     svc_.mensagens.clear();
-    QStringList nomes;
-    QTimer::singleShot(0, [&nomes] {
-        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
-            for (int i = 0; lista && i < lista->count(); ++i)
-                nomes << lista->item(i)->text();
-            janela->reject();
-        }
-    });
-    QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+    const QStringList nomes = Nomes_Da_Previa();
     ASSERT_EQ(svc_.mensagens.size(), 1);
     EXPECT_EQ(svc_.UltimaMensagem(),
               QStringLiteral("3 linhas do arquivo têm valores com caracteres que o cadastro não comporta "
@@ -311,19 +295,10 @@ TEST_F(ImportacaoLeitura, PreviaLeSoOComecoDoArquivo) {
     Grava(arquivo, QByteArray("Ana;ana@x.com\r\n").repeated(5) + QByteArray(8 << 20, 'x'));
     Posicoes({"nome", "email"});
     C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
-    QStringList nomes;
-    QTimer::singleShot(0, [&nomes] {
-        if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
-            for (int i = 0; lista && i < lista->count(); ++i)
-                nomes << lista->item(i)->text();
-            janela->reject();
-        }
-    });
     const qint64 antes = Bytes_Lidos_Pelo_Processo();
     if (antes < 0)
         GTEST_SKIP() << "/proc/self/io não está disponível";
-    QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
+    const QStringList nomes = Nomes_Da_Previa();
     const qint64 lidos = Bytes_Lidos_Pelo_Processo() - antes;
     EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
     EXPECT_EQ(nomes, QStringList(5, QStringLiteral("Ana")));

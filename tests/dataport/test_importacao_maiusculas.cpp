@@ -6,13 +6,9 @@
 
 #include "dataport/ui/Form1.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -33,21 +29,6 @@ protected:
         caixa->setFocus();
         caixa->setText(Digitado(arquivo));
         QTest::mouseClick(C<QToolButton>("cmdIniciar"), Qt::LeftButton);
-    }
-    // The names the preview window lists, read while it is shown; it is then closed.
-    QStringList Nomes_Da_Previa() {
-        QStringList nomes;
-        QTimer::singleShot(0, [&nomes] {
-            auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!janela)
-                return;
-            if (auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes")))
-                for (int i = 0; i < lista->count(); ++i)
-                    nomes << lista->item(i)->text();
-            janela->reject();
-        });
-        QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
-        return nomes;
     }
 };
 

@@ -12,7 +12,6 @@
 #include "dataport/ui/frmPosicoes.h"
 #include "support/Imagens_Ruins.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -20,9 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 namespace vestrel::teste {
 namespace {
@@ -41,22 +38,6 @@ protected:
         C<QLineEdit>("txtArquivo")->setFocus();
         svc_.caminhos.enqueue(caminho);
         QTest::mouseClick(C<QToolButton>("cmdProcurar2"), Qt::LeftButton);
-    }
-    // Clicks `botao` of the main window; the modal window it opens is handed to `naJanela` and
-    // then closed. False when no window of that name opened.
-    bool Abre_Modal(const char* botao, const char* janela, const std::function<void(QDialog&)>& naJanela) {
-        bool abriu = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d == nullptr)
-                return;
-            abriu = d->objectName() == QLatin1String(janela);
-            if (abriu)
-                naJanela(*d);
-            d->reject();
-        });
-        QTest::mouseClick(C<QToolButton>(botao), Qt::LeftButton);
-        return abriu;
     }
     // What stands at a path, to see that nothing was written over it.
     static QString Tipo(const QString& caminho) {

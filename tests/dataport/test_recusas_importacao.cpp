@@ -6,12 +6,10 @@
 
 #include "dataport/ui/Form1.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vestrel::teste {
@@ -29,20 +27,6 @@ protected:
         JanelaDadosTeste::SetUp();
         Mostra_Ativa();
         svc_.mensagens.clear();
-    }
-    // Clicks the preview button, and closes the preview once it is shown; the people it named.
-    QStringList Previa() {
-        QStringList nomes;
-        QTimer::singleShot(0, [&nomes] {
-            if (auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstNomes"));
-                for (int i = 0; lista && i < lista->count(); ++i)
-                    nomes << lista->item(i)->text();
-                janela->reject();
-            }
-        });
-        QTest::mouseClick(C<QToolButton>("cmdTestar"), Qt::LeftButton);
-        return nomes;
     }
 };
 
@@ -109,7 +93,7 @@ TEST_F(RecusasImportacao, Utf8ComCaracteresQuebradosRecusadoPelaLinhaEPosicao) {
                 << Log().toStdString();
         }
         svc_.mensagens.clear();
-        const QStringList previa = Previa();
+        const QStringList previa = Nomes_Da_Previa();
         if (c.previa.isEmpty()) {
             EXPECT_TRUE(svc_.mensagens.isEmpty()) << svc_.UltimaMensagem().toStdString();
         } else {
@@ -194,13 +178,10 @@ TEST_F(RecusasImportacao, CampoNomeadoComoAJanelaDePosicoesMostra) {
     C<QLineEdit>("txtArquivo")->setText(Digitado(arquivo));
     // The user ticks "nome", "fld 1" and "e-mail", in this order, and closes the window.
     QString falha;
-    QTimer::singleShot(0, [&falha] {
-        auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        auto* lista = janela ? janela->findChild<QListWidget*>(QStringLiteral("lstCampos")) : nullptr;
+    const bool abriu = Abre_Modal("cmdAjustar", "frmPosicoes", [&falha](QDialog& janela) {
+        auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstCampos"));
         if (!lista) {
-            falha = QStringLiteral("a janela de posições não apareceu");
-            if (janela)
-                janela->reject();
+            falha = QStringLiteral("sem a lista de campos");
             return;
         }
         for (const char* titulo : {"nome", "fld 1", "e-mail"}) {
@@ -214,9 +195,9 @@ TEST_F(RecusasImportacao, CampoNomeadoComoAJanelaDePosicoesMostra) {
             }
             item->setCheckState(Qt::Checked);
         }
-        QTest::mouseClick(janela->findChild<QToolButton*>(QStringLiteral("cmdVoltar")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QToolButton*>(QStringLiteral("cmdVoltar")), Qt::LeftButton);
     });
-    QTest::mouseClick(C<QToolButton>("cmdAjustar"), Qt::LeftButton);
+    ASSERT_TRUE(abriu) << "a janela de posições não apareceu";
     ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
     ASSERT_EQ(janela_.Mapa().campos, (QStringList{"nome", "campo1", "email"}));
 

@@ -12,13 +12,15 @@
 #include "register/frmMarcar.h"
 #include "register/frmNomes.h"
 #include "test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QUrlQuery>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -73,17 +75,19 @@ protected:
         svc_.respostas.clear();
         svc_.respostas.enqueue(Resposta::Sim);
     }
-    // When the next command opens a modal window, its name goes to `aberta` and it is accepted.
-    void Fecha_Modal() {
+    // While it lives, the modal window `janela` (any modal window when none is named), once it is
+    // the one on top, has its name put in `aberta` and is accepted.
+    [[nodiscard]] std::unique_ptr<Usuario_Modal> Fecha_Modal(const char* janela = nullptr) {
         aberta.clear();
-        QTimer::singleShot(0, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                aberta = w->objectName();
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->accept();
-                else
-                    w->hide();
-            }
+        return std::make_unique<Usuario_Modal>([this, janela](QWidget* w) {
+            if (!w || (janela && w->objectName() != QLatin1String(janela)))
+                return false;  // not open yet
+            aberta = w->objectName();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->accept();
+            else
+                w->hide();
+            return true;
         });
     }
     QString aberta;
@@ -201,13 +205,14 @@ TEST_F(ComandosTeste, PaperModelWindowOpensModalWithoutGuardOrDatabase) {
             svc_.respostas.clear();
             QString aberta;
             bool modal = false;
-            QTimer::singleShot(0, [&] {
-                QWidget* w = QApplication::activeModalWidget();
-                if (auto* m = qobject_cast<frmModelos*>(w)) {
-                    aberta = m->objectName();
-                    modal = m->isModal();
-                    m->reject();
-                }
+            Usuario_Modal usuario([&](QWidget* w) {
+                auto* m = qobject_cast<frmModelos*>(w);
+                if (!m)
+                    return false;  // not open yet
+                aberta = m->objectName();
+                modal = m->isModal();
+                m->reject();
+                return true;
             });
             c.comando();
             EXPECT_EQ(aberta, QStringLiteral("frmModelos")) << c.nome;
@@ -229,7 +234,7 @@ TEST_F(ComandosTeste, GuardedCommandsOpenNothingWhenTheSaveIsRefused) {
         comandos.insert(comandos.end(), grupo.begin(), grupo.end());
     for (const Comando_Guardado& c : comandos) {
         Pendente_Recusada();
-        Fecha_Modal();
+        const auto usuario = Fecha_Modal();
         c.roda(J());
         QCoreApplication::processEvents();
         EXPECT_TRUE(aberta.isEmpty()) << c.nome << " " << aberta.toStdString();
@@ -278,7 +283,7 @@ TEST_F(ComandosTeste, ListagensEConfiguracoesAbremDepoisDaGuarda) {
         // No pending change: the window opens modal over the main window.
         Mostra(2);
         svc_.mensagens.clear();
-        Fecha_Modal();
+        const auto usuario = Fecha_Modal(c.janela);
         c.comando.roda(J());
         EXPECT_EQ(aberta, QString::fromLatin1(c.janela)) << c.comando.nome;
         EXPECT_EQ(Controle<QLineEdit>(J(), "txtNome")->isHidden(), c.escondeCampos) << c.comando.nome;
@@ -362,24 +367,25 @@ TEST_F(ComandosTeste, DatabaseKeysDoNothingWithoutADatabase) {
 }
 
 TEST_F(ComandosTeste, JanelasMarcarENomesAbremModaisSobreAJanela) {
+    // Runs `comando`; the modal window `nome` it opens is hidden once it is the one on top. Its
+    // name, or "nada" when it did not come, goes to `abertas`.
     QStringList abertas;
-    const auto fecha = [&abertas] {
-        QTimer::singleShot(0, [&abertas] {
-            QWidget* modal = QApplication::activeModalWidget();
-            abertas << (modal ? modal->objectName() : QStringLiteral("nada"));
-            if (modal)
-                modal->hide();
+    const auto fecha = [&abertas](const char* nome, const std::function<void()>& comando) {
+        Usuario_Modal usuario([nome](QWidget* modal) {
+            if (!modal || modal->objectName() != QLatin1String(nome))
+                return false;
+            modal->hide();
+            return true;
         });
+        comando();
+        abertas << (usuario.Terminou() ? QString::fromLatin1(nome) : QStringLiteral("nada"));
     };
     // (A refused save opens nothing: GuardedCommandsOpenNothingWhenTheSaveIsRefused.)
     Mostra(2);
-    fecha();
-    J().Botao(QStringLiteral("MARCAR"))->trigger();
+    fecha("frmMarcar", [&] { J().Botao(QStringLiteral("MARCAR"))->trigger(); });
     // F12 opens the name chooser, the same one each time: it is hidden, never unloaded.
-    fecha();
-    EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr));
-    fecha();
-    Controle<QPushButton>(J(), "cmdListar")->click();
+    fecha("frmNomes", [&] { EXPECT_TRUE(J().Form_KeyDown(Qt::Key_F12, Qt::NoModifier, nullptr)); });
+    fecha("frmNomes", [&] { Controle<QPushButton>(J(), "cmdListar")->click(); });
     EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmMarcar"), QStringLiteral("frmNomes"),
                                     QStringLiteral("frmNomes")}));
     EXPECT_EQ(J().findChildren<frmNomes*>().size(), 1);

@@ -5,13 +5,13 @@
 #include "core/db/Conexao.h"
 #include "core/db/Recordset.h"
 #include "tests/register/test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QTimer>
 #include <functional>
 
 namespace vestrel::teste {
@@ -78,21 +78,24 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), w);
     }
 
-    // Runs a menu entry whose editor opens modal, and presses Esc in the editor at once.
-    static void Esc_no_Editor(QAction* entrada, QString* aberto) {
-        QTimer::singleShot(0, [aberto] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            *aberto = w->objectName();
-            w->activateWindow();
-            QApplication::processEvents();
+    // Runs `abre`, which opens the modal editor `editor`; once the editor is the window on top
+    // and active, the user presses Esc in it. Its name goes to `aberto` when it came.
+    static void Esc_no_Editor(const char* editor, QString& aberto, const std::function<void()>& abre) {
+        Usuario_Modal usuario([editor, &aberto](QWidget* w) {
+            if (!w || w->objectName() != QLatin1String(editor))
+                return false;  // not open yet
+            if (!w->isActiveWindow()) {
+                w->activateWindow();
+                return false;
+            }
+            aberto = w->objectName();
             Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
             if (w->isVisible())
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();  // the editor must close for the case to mean anything
+            return true;
         });
-        entrada->trigger();
+        abre();
     }
 
     QString banco_;
@@ -117,26 +120,26 @@ TEST_F(ListasTeste, RecarregarListasNaoMudaAPessoaNemPedeParaSalvar) {
          },
          ""},
         {"editor de grupos, pessoa mostrada", false, "lstgrupos",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_grupos"), &a); },
+         [](frmEntrada& j, QString& a) {
+             Esc_no_Editor("frmGrupos", a, [&j] { Controle<QAction>(j, "mnu_opc_grupos")->trigger(); });
+         },
          "frmGrupos"},
         {"editor de grupos pelo botao, pessoa nova", true, "lstgrupos",
          [](frmEntrada& j, QString& a) {
-             QTimer::singleShot(0, [&a] {
-                 if (QWidget* w = QApplication::activeModalWidget()) {
-                     a = w->objectName();
-                     Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
-                     if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-                         d->reject();
-                 }
-             });
-             Controle<QPushButton>(j, "cmdGrupos")->click();
+             Esc_no_Editor("frmGrupos", a, [&j] { Controle<QPushButton>(j, "cmdGrupos")->click(); });
          },
          "frmGrupos"},
         {"editor de logradouros, pessoa mostrada", false, "cmbLogr",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_logradouros"), &a); },
+         [](frmEntrada& j, QString& a) {
+             Esc_no_Editor("frmLogradouros", a,
+                           [&j] { Controle<QAction>(j, "mnu_opc_logradouros")->trigger(); });
+         },
          "frmLogradouros"},
         {"editor de logradouros, pessoa nova", true, "cmbLogr",
-         [](frmEntrada& j, QString& a) { Esc_no_Editor(Controle<QAction>(j, "mnu_opc_logradouros"), &a); },
+         [](frmEntrada& j, QString& a) {
+             Esc_no_Editor("frmLogradouros", a,
+                           [&j] { Controle<QAction>(j, "mnu_opc_logradouros")->trigger(); });
+         },
          "frmLogradouros"},
         {"abrir outro banco", false, "cmbLogr",
          [this](frmEntrada& j, QString&) {

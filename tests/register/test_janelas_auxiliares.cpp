@@ -10,13 +10,12 @@
 #include "dialogs/frmGrupos.h"
 #include "dialogs/frmLogradouros.h"
 #include "test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTimer>
 #include <functional>
 
 namespace vestrel::teste {
@@ -46,28 +45,24 @@ protected:
     if (!contrato_)      \
     GTEST_SKIP() << "the main window is not registered as Principal()"
 
-    // Runs `comando` and, inside the modal window it opens, `dentro`; returns the window's name.
+    // Runs `comando` and, inside the modal window of class `Janela` it opens, once that window is
+    // the one on top, `dentro`; returns the window's name (empty when it did not open). The driver
+    // is this call's only: when no window opens it ends with the call.
     template <typename Janela>
     QString Abre(const std::function<void()>& comando, const std::function<void(Janela&)>& dentro) {
         QString aberta;
-        // A timer of this call only: when no window opens it dies with the call.
-        QTimer vez;
-        vez.setSingleShot(true);
-        QObject::connect(&vez, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* j = qobject_cast<Janela*>(w)) {
-                aberta = j->objectName();
-                if (j->parentWidget() != &J())
-                    aberta += QStringLiteral(" (sem dono)");
-                dentro(*j);
-                if (j->isVisible())
-                    j->reject();
-            } else if (w) {
-                aberta = w->objectName();
-                w->close();
-            }
+        Usuario_Modal usuario([&](QWidget* w) {
+            auto* j = qobject_cast<Janela*>(w);
+            if (!j)
+                return false;  // not open yet
+            aberta = j->objectName();
+            if (j->parentWidget() != &J())
+                aberta += QStringLiteral(" (sem dono)");
+            dentro(*j);
+            if (j->isVisible())
+                j->reject();
+            return true;
         });
-        vez.start(0);
         comando();
         return aberta;
     }

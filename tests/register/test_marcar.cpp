@@ -7,13 +7,13 @@
 #include "core/db/Recordset.h"
 #include "register/frmMarcar.h"
 #include "tests/register/test_entrada_apoio.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QListView>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace vestrel::teste {
 namespace {
@@ -241,14 +241,17 @@ TEST_F(JanelaMarcar, FecharAtualizaAMarcaDaJanelaPrincipal) {
     frmEntrada& e = Carrega(banco_);
     Mostra(0);
     ASSERT_FALSE(Controle<QCheckBox>(e, "chkSel")->isChecked());
-    QTimer::singleShot(0, [] {
-        auto* m = qobject_cast<frmMarcar*>(QApplication::activeModalWidget());
-        ASSERT_NE(m, nullptr);
+    Usuario_Modal usuario([](QWidget* modal) {
+        auto* m = qobject_cast<frmMarcar*>(modal);
+        if (!m)
+            return false;  // not open yet
         m->optAplicar[1]->setChecked(true);
         m->cmdTodos->click();
         m->cmdVoltar->click();
+        return true;
     });
     Controle<QAction>(e, "mnu_opc_marcar_individual")->trigger();
+    EXPECT_TRUE(usuario.Terminou()) << "the marking window did not open";
     EXPECT_TRUE(Controle<QCheckBox>(e, "chkSel")->isChecked());
     EXPECT_FALSE(Controle<QPushButton>(e, "cmdGravar")->isEnabled());
     EXPECT_EQ(Marcas(3), QStringLiteral("SSS"));

@@ -8,10 +8,10 @@
 #include "register/frmNomes.h"
 #include "tests/register/test_entrada_apoio.h"
 #include "tests/support/FakeJanelaPrincipal.h"
+#include "tests/support/Usuario_Modal.h"
 
 #include <QApplication>
 #include <QListView>
-#include <QTimer>
 
 namespace vestrel::teste {
 namespace {
@@ -139,13 +139,16 @@ TEST_F(JanelaNomes, NaJanelaPrincipalAGuardaPerguntaAntesDeMostrarOutraPessoa) {
     ASSERT_TRUE(Controle<QPushButton>(e, "cmdGravar")->isEnabled());
     svc_.mensagens.clear();
     svc_.respostas.enqueue(Resposta::Nao);  // leave the change unsaved
-    QTimer::singleShot(0, [] {
-        auto* n = qobject_cast<frmNomes*>(QApplication::activeModalWidget());
-        ASSERT_NE(n, nullptr);
+    Usuario_Modal usuario([](QWidget* modal) {
+        auto* n = qobject_cast<frmNomes*>(modal);
+        if (!n)
+            return false;  // not open yet
         Escolhe(*n, 2);
         n->cmdEscolher->click();
+        return true;
     });
     Controle<QPushButton>(e, "cmdListar")->click();
+    EXPECT_TRUE(usuario.Terminou()) << "the name chooser did not open";
     EXPECT_EQ(svc_.UltimaMensagem(), QStringLiteral("Deseja salvar alterações dos dados ? "));
     EXPECT_EQ(Controle<QLineEdit>(e, "txtNome")->text(), QStringLiteral("ANA"));
     EXPECT_EQ(Valor(QStringLiteral("select nome from CLIENTES where numero = 1")).toString(),
