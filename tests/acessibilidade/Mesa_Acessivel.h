@@ -10,6 +10,7 @@
 #include "Sessao_Acessivel.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vestrel::teste {
 
@@ -21,5 +22,16 @@ struct Mesa_Acessivel {
 
 // The desktop, made on the first call.
 Mesa_Acessivel& Mesa();
+
+// How starting the window program went: `falta` names the programs this machine lacks for the
+// desktop (the test is then skipped), `erro` says what else failed; both empty once it is up.
+struct Inicio_Falado {
+    QString falta;
+    QString erro;
+};
+
+// Starts the window program on the desktop (the main window, or the window `argumentos` name) and
+// waits until it shows on the accessibility bus; Mesa() then holds its session and reader.
+Inicio_Falado Inicia_Entrada_Falada(const QStringList& argumentos = {});
 
 }  // namespace vestrel::teste

@@ -24,20 +24,13 @@ std::string Descreve(const Caixa_Ouvida& c) {
 // what it is and as the item it shows. And every combo box of the window says what it is, no two
 // alike.
 TEST(CaixasFaladasTeste, LeitorDeTelaOuveOQueACaixaEEOItemQueMostra) {
-    const QStringList faltam = Sessao_Acessivel::Programas_Faltando();
-    if (!faltam.isEmpty())
-        GTEST_SKIP() << "this machine lacks " << faltam.join(QLatin1String(", ")).toStdString()
-                     << " (scripts/deps.sh installs them)";
-    Mesa_Acessivel& mesa = Mesa();
-    ASSERT_TRUE(mesa.erro.isEmpty()) << mesa.erro.toStdString();
-    Sessao_Acessivel& sessao = mesa.sessao;
-    Leitor_Atspi& leitor = *mesa.leitor;
-    QString erro;
-    ASSERT_EQ(sessao.Inicia_Programa(QStringLiteral(VESTREL_ENTRADA_FALADA), erro), QStringLiteral("pronta"))
-        << erro.toStdString();
+    const Inicio_Falado inicio = Inicia_Entrada_Falada();
+    if (!inicio.falta.isEmpty())
+        GTEST_SKIP() << inicio.falta.toStdString();
+    ASSERT_TRUE(inicio.erro.isEmpty()) << inicio.erro.toStdString();
+    Sessao_Acessivel& sessao = Mesa().sessao;
+    Leitor_Atspi& leitor = *Mesa().leitor;
 
-    ASSERT_TRUE(leitor.Procura_Aplicacao(QStringLiteral("entrada_falada"), sessao.Pid_Programa()))
-        << "the window never showed on the accessibility bus";
     const size_t n = leitor.Procura_Caixas();
     ASSERT_GE(n, 3u);  // sex, street type, groups
 

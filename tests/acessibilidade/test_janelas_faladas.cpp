@@ -45,21 +45,13 @@ class JanelasFaladasTeste : public ::testing::TestWithParam<Janela_Caso> {};
 
 TEST_P(JanelasFaladasTeste, CadaControleDizOQueEEOsRotulosNomeiamSeuControle) {
     const Janela_Caso& caso = GetParam();
-    const QStringList faltam = Sessao_Acessivel::Programas_Faltando();
-    if (!faltam.isEmpty())
-        GTEST_SKIP() << "this machine lacks " << faltam.join(QLatin1String(", ")).toStdString()
-                     << " (scripts/deps.sh installs them)";
-    Mesa_Acessivel& mesa = Mesa();
-    ASSERT_TRUE(mesa.erro.isEmpty()) << mesa.erro.toStdString();
-    Sessao_Acessivel& sessao = mesa.sessao;
-    Leitor_Atspi& leitor = *mesa.leitor;
-    QString erro;
-    const QStringList argumentos = *caso.janela ? QStringList{QString::fromUtf8(caso.janela)} : QStringList{};
-    ASSERT_EQ(sessao.Inicia_Programa(QStringLiteral(VESTREL_ENTRADA_FALADA), erro, argumentos),
-              QStringLiteral("pronta"))
-        << erro.toStdString();
-    ASSERT_TRUE(leitor.Procura_Aplicacao(QStringLiteral("entrada_falada"), sessao.Pid_Programa()))
-        << "the program never showed on the accessibility bus";
+    const Inicio_Falado inicio =
+        Inicia_Entrada_Falada(*caso.janela ? QStringList{QString::fromUtf8(caso.janela)} : QStringList{});
+    if (!inicio.falta.isEmpty())
+        GTEST_SKIP() << inicio.falta.toStdString();
+    ASSERT_TRUE(inicio.erro.isEmpty()) << inicio.erro.toStdString();
+    Sessao_Acessivel& sessao = Mesa().sessao;
+    Leitor_Atspi& leitor = *Mesa().leitor;
     const QString titulo = sessao.Ordem(QStringLiteral("titulo"));
 
     // The window is on the bus once the program said it is shown; a loaded machine may be slow
