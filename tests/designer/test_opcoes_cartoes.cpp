@@ -348,11 +348,14 @@ TEST_F(OpcoesCartoes, OutraImpressaoDuranteUmaExecucaoERecusada) {
     ASSERT_TRUE(d->tb_Abrir(cartao));
     bool tentou = false;
     // The engine lets window events run between cards: the direct print asked then is refused
-    // and the card of the run stays.
-    QTimer::singleShot(0, [&] {
+    // and the card of the run stays. The timer goes with the test, so it cannot fire later.
+    QTimer durante;
+    durante.setSingleShot(true);
+    QObject::connect(&durante, &QTimer::timeout, [&] {
         tentou = true;
         Imprime_Cartao_Padrao();
     });
+    durante.start(0);
     d->tb_Imprimir();
     frmOpcoesCartoes* j = frmOpcoesCartoes::Aberta();
     j->Escolhe(1);
