@@ -886,13 +886,22 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                                double derivaFolgada, int multiplos) {
     bool lido = false;
     // Where the page may be turned, a layout foreseen to read at both places of the touching
-    // renderer's lines; where no try gives one, the layout for the page as it is, as if it were
-    // not (a narrow element of 0.45 mm at 150 dpi, 2.66 pixels, mostly leaves no room for both).
+    // renderer's lines, its elements within their tolerance or else within the wider one for both
+    // places (a narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, mostly leaves no room
+    // for both within the first); where no try gives one, the layout for the page as it is, as if
+    // it were not.
     if (std::isfinite(limites.Linha_Toque_Virada)) {
         QList<double> bordas =
             Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
         if (lido)
             return bordas;
+        if (limites.Tolerancia_Virada > limites.Tolerancia) {
+            Limites_Grade largos = limites;
+            largos.Tolerancia = limites.Tolerancia_Virada;
+            bordas = Tentativas_Do_Codigo(elementos, inicio, largos, derivaFolgada, multiplos, lido);
+            if (lido)
+                return bordas;
+        }
         limites.Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
     }
     return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);

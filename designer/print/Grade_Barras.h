@@ -62,6 +62,17 @@ struct Limites_Grade {
     // the grid's own. Where minded, each edge of a bar lies on the same side of both lines, clear
     // of both, so that such a renderer paints every element as wide from either.
     double Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
+    // How far each element's width may move, in grid steps, in the tries for both places of those
+    // lines made once none within Tolerancia is foreseen to read at both (0: none made). There each
+    // edge of a bar lies between the two places' lines and within the fold of pdftoppm's: a window
+    // of 0.42 of a step where the sheet's lines lie 0.42 or 0.58 of a step off the paper's (an A4
+    // page 595 points high on the 150 dpi grid), so an element renders r steps where pdftoppm
+    // samples centres only where its width lies within 0.42 of r, and the touching renderer paints
+    // it r + 1 pixels (a bar) or r - 1 (a space) from either place. A narrow element of 2.36 to
+    // 2.66 steps (0.4-0.45 mm) within a tolerance of 0.27 steps renders 3 steps then, or 2 only in
+    // the last hundredths of it: a run of those runs ahead of its place by a third of a step or more
+    // each, which no drift takes up, and a narrow space of 2 steps paints a single pixel.
+    double Tolerancia_Virada = 0;
     // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
@@ -114,8 +125,9 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // along is often read the other way), else the layout foreseen to be misread in the fewest
 // characters and renderings. Where limites.Linha_Toque_Virada gives a second place of the touching
 // renderer's lines, the tries are made first with it minded and foreseen; where none of them is
-// foreseen to read, they are made again without it, so the page as it is keeps its layout. Empty
-// when no try lays the code.
+// foreseen to read, once more so with each element's width let move limites.Tolerancia_Virada
+// (where that is wider); where none of those is either, they are made again without the second
+// place, so the page as it is keeps its layout. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
