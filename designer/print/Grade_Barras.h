@@ -73,6 +73,12 @@ struct Limites_Grade {
     // the last hundredths of it: a run of those runs ahead of its place by a third of a step or more
     // each, which no drift takes up, and a narrow space of 2 steps paints a single pixel.
     double Tolerancia_Virada = 0;
+    // Where the page may be turned: whether a queue that turns it clockwise is minded too (the
+    // sheet's bottom becomes the paper's left edge, from which both kinds of renderer count their
+    // columns, so a renderer that samples pixel centres has its lines there where the touching one
+    // has them on the sheet, Linha_Toque). Each edge then also keeps on one side of the middles
+    // between those lines, Folga_Empate clear of them, and the foresight reads that rendering too.
+    bool Virada_Horaria = false;
     // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
@@ -126,8 +132,9 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // characters and renderings. Where limites.Linha_Toque_Virada gives a second place of the touching
 // renderer's lines, the tries are made first with it minded and foreseen; where none of them is
 // foreseen to read, once more so with each element's width let move limites.Tolerancia_Virada
-// (where that is wider); where none of those is either, they are made again without the second
-// place, so the page as it is keeps its layout. Empty when no try lays the code.
+// (where that is wider), each of the two first minding a queue that turns the page clockwise too
+// (limites.Virada_Horaria) and then not; where none of those is either, they are made again
+// without the second place, so the page as it is keeps its layout. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
@@ -135,7 +142,8 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
 // touches (its lines as limites.Linha_Toque sets them, and where limites.Linha_Toque_Virada gives
-// a second place of them, there too), at the grid's resolution and at its
+// a second place of them, there too; and where limites.Virada_Horaria, the first kind with its
+// lines where the second has them on the sheet), at the grid's resolution and at its
 // multiples up to `multiplos` times it; at the grid's own resolution only where the narrowest
 // element takes 2.3 steps there (0.4 mm at 150 dpi), as codes are read. Both ask one pixel model
 // of the two kinds of renderer and judge each character by both readers' rules

@@ -221,8 +221,11 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
 // 1 and went unread. Interleaved 2 of 5 codes of 0.4-0.5 mm elements (0.4/0.95, 0.4/1.1, 0.45/1.0
 // and 0.5/1.0 mm) found no layout for both places within their widths' tolerance and kept the
 // sheet's, whose pairs Ghostscript paints from the turned paper with narrow bars of 4 pixels, which
-// one of the readers' rules refuses. Each whole character must read by both readers in what
-// pdftoppm paints and what Ghostscript paints from the sheet and from the turned paper, at 150, 300
+// one of the readers' rules refuses. A queue may turn the sheet clockwise too: the sheet's bottom
+// becomes the paper's left edge, from which both renderers count, so pdftoppm's lines lie where
+// Ghostscript's lie on the sheet (and Ghostscript's as on the sheet). Each whole character must read
+// by both readers in what pdftoppm paints from the sheet and from the paper turned clockwise and
+// what Ghostscript paints from the sheet and from the paper turned counter-clockwise, at 150, 300
 // and 600 dpi, at several places of the card on the sheet, both ways along.
 TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     const double passo = Passo_Grade_Pdf;
@@ -269,9 +272,11 @@ TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
                     const char* nome;
                     Tipo_Renderizador tipo;
                     double linha;  // where its lines lie, in grid steps
-                } renderizacoes[] = {{"pdftoppm", Tipo_Renderizador::Centros, 0},
-                                     {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
-                                     {"gs, papel virado", Tipo_Renderizador::Tocados, 0}};
+                } renderizacoes[] = {
+                    {"pdftoppm", Tipo_Renderizador::Centros, 0},
+                    {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+                    {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
+                    {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
                 for (const int multiplo : {1, 2, 4})
                     for (const auto& r : renderizacoes) {
                         SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(150 * multiplo) + " dpi");
