@@ -252,6 +252,13 @@ private:
     double desvio_ = 0;
     bool virada_ = false;
     double desvioVirada_ = 0;
+    // Where the page may be turned, the middle between two lines of a renderer that samples pixel
+    // centres, its lines where the touching renderer's lie on the sheet, as its offset from R
+    // (within half a step), and whether the edges keep after it (else before it): the side on which
+    // the window of both places of the touching renderer's lines leaves them the most room.
+    double meio_ = 0;
+    bool meioDepois_ = true;
+    bool horaria_ = false;  // limites.Virada_Horaria, where the page may be turned
     // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
     // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
     // place (lugaresToque_ of them).
@@ -316,6 +323,22 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     desvioVirada_ =
         virada_ ? limites.Linha_Toque_Virada - std::round(limites.Linha_Toque_Virada * multiplo_) / multiplo_
                 : 0.0;
+    horaria_ = std::isfinite(limites.Linha_Toque_Virada) && limites.Virada_Horaria;
+    if (virada_ && horaria_ && multiplo_ == 1) {
+        meio_ = desvio_ + 0.5 - std::round(desvio_ + 0.5);
+        // The room both places' window leaves on each side of the middle, over the edges' kinds.
+        double depois = 0, antes = 0;
+        for (const Borda b : {Borda::Inicio, Borda::Fim})
+            for (const bool fora : {false, true}) {
+                const Intervalo j = Comum(Janela(0, limites.Folga, b, 1, desvio_, fora),
+                                          Janela(0, limites.Folga, b, 1, desvioVirada_, fora));
+                if (j.Vazio())
+                    continue;
+                depois += std::max(0.0, j.Ate - std::max(j.De, meio_));
+                antes += std::max(0.0, std::min(j.Ate, meio_) - j.De);
+            }
+        meioDepois_ = depois >= antes;
+    }
     apartadas_ = multiplo_ == 1 && std::abs(desvio_) > limites.Folga - Margem_Toque;
     porCaractere_ = multiplo_ != 1 || apartadas_;
     W_.resize(static_cast<size_t>(n_) + 1);
@@ -427,10 +450,19 @@ Borda Busca::Borda_De(qsizetype k) const {
 }
 
 // The edge on the same side of both places of the touching renderer's lines, clear of both, so
-// that it renders on the same pixel line (counted from each) in either.
+// that it renders on the same pixel line (counted from each) in either; and where a queue turns the
+// page the other way (clockwise: the sheet's bottom becomes the paper's left edge, from which both
+// kinds of renderer count), renderers that sample pixel centres have their lines where the touching
+// one has them on the sheet (desvio_): the edge then keeps on the side of the middle between two of
+// those lines (`meio_`) on which every edge the window lets through lies, Folga_Empate clear of it,
+// so that such a renderer paints every element as wide from there as from the grid's own lines.
 Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora) const {
-    return Comum(Janela(D, folga, borda, multiplo_, desvio_, fora),
-                 Janela(D, folga, borda, multiplo_, desvioVirada_, fora));
+    const Intervalo ambas = Comum(Janela(D, folga, borda, multiplo_, desvio_, fora),
+                                  Janela(D, folga, borda, multiplo_, desvioVirada_, fora));
+    if (multiplo_ != 1 || !horaria_)
+        return ambas;
+    return Comum(ambas, meioDepois_ ? Intervalo{D + meio_ + Folga_Empate, D + meio_ + 1 - Folga_Empate}
+                                    : Intervalo{D + meio_ - 1 + Folga_Empate, D + meio_ - Folga_Empate});
 }
 
 // The first edge on one of the lines round its own place, inside or outside its bar.
@@ -655,11 +687,14 @@ QList<double> Busca::Bordas() const {
 // touched pixel is painted, the edge of a bar (`borda`) within Folga_Empate_Toque of a pixel line
 // (Empate_Toque).
 bool Busca::Empate(double x, Borda borda) const {
-    for (int m = 1; m <= 4; m *= 2) {
-        const double centro = x * m - std::floor(x * m);
-        if (std::abs(centro - 0.5) < Folga_Empate)
-            return true;
-    }
+    for (int m = 1; m <= 4; m *= 2)
+        for (int j = 0; j < (horaria_ ? 2 : 1); ++j) {
+            // The grid's own lines, and where the page may be turned clockwise, those of the
+            // sheet's bottom.
+            const double y = (x - (j == 0 ? 0.0 : linhasToque_[0])) * m;
+            if (std::abs(y - std::floor(y) - 0.5) < Folga_Empate)
+                return true;
+        }
     return Empate_Toque(x, borda);
 }
 
@@ -700,14 +735,24 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
                            linhas[j] - std::floor(linhas[j] * (1 << k)) / (1 << k)};
     auto pixels = [&](double x, int k) {
         const int m = 1 << k;
-        std::array<long, 4> p{static_cast<long>(std::floor(x * m + 0.5)),
-                              static_cast<long>(std::ceil(x * m - 0.5)), 0L, 0L};
+        std::array<long, 6> p{static_cast<long>(std::floor(x * m + 0.5)),
+                              static_cast<long>(std::ceil(x * m - 0.5)),
+                              0L,
+                              0L,
+                              0L,
+                              0L};
         if (borda != Borda::Livre)
             for (int j = 0; j < lugares; ++j)
                 p[2 + j] = toque[k][j].Pixel(x, borda == Borda::Inicio);
+        if (horaria_) {
+            // Where the page may be turned clockwise, pixel centres sampled from the sheet's bottom.
+            const double y = (x - linhas[0]) * m;
+            p[4] = static_cast<long>(std::floor(y + 0.5));
+            p[5] = static_cast<long>(std::ceil(y - 0.5));
+        }
         return p;
     };
-    const std::array<long, 4> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
+    const std::array<long, 6> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
     auto mesmos = [&](double x) {
         for (int k = 0; k < 3; ++k)
             if (pixels(x, k) != aqui[k])
@@ -739,14 +784,16 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
     const double* linhas = linhasToque_;
     const int lugares = lugaresToque_;
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
-        for (int r = 0; r <= lugares; ++r) {
-            // pdftoppm, then Ghostscript at each place of its lines.
-            const bool toca = r > 0;
+        for (int r = 0; r <= lugares + (horaria_ ? 1 : 0); ++r) {
+            // pdftoppm, then Ghostscript at each place of its lines, then where the page may be
+            // turned clockwise pdftoppm at the lines Ghostscript has on the sheet.
+            const bool toca = r > 0 && r <= lugares;
             const Tipo_Renderizador tipo = toca ? Tipo_Renderizador::Tocados : Tipo_Renderizador::Centros;
             if (m == 1 && menor < Passos_Leitura_Na_Grade)
                 continue;
             // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
-            const double linha = toca ? linhas[r - 1] - std::floor(linhas[r - 1] * m) / m : 0;
+            const double origem = r == 0 ? 0.0 : linhas[toca ? r - 1 : 0];
+            const double linha = origem - std::floor(origem * m) / m;
             const Modelo_Pixels modelo{tipo, m, linha};
             modelo.Larguras(elementos_.constData(), bordas.constData(), n_, larguras.data());
             for (qsizetype i = 0; i < n_; ++i) {
@@ -886,14 +933,29 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                                double derivaFolgada, int multiplos) {
     bool lido = false;
     // Where the page may be turned, a layout foreseen to read at both places of the touching
-    // renderer's lines; where no try gives one, the layout for the page as it is, as if it were
-    // not (a narrow element of 0.45 mm at 150 dpi, 2.66 pixels, mostly leaves no room for both).
+    // renderer's lines, its elements within their tolerance or else within the wider one for both
+    // places (a narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, mostly leaves no room
+    // for both within the first); first one that a queue turning the page clockwise reads too, then
+    // one for the counter-clockwise turn alone (within the narrower window the clockwise turn
+    // leaves, 0.33 of a step, an Interleaved 2 of 5 of 0.5/1.0 mm renders its narrow elements 3
+    // steps for their 2.95 and its wide ones 6 for their 5.9, and falls out of its place); where no
+    // try gives one, the layout for the page as it is, as if it were not.
     if (std::isfinite(limites.Linha_Toque_Virada)) {
-        QList<double> bordas =
-            Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
-        if (lido)
-            return bordas;
+        for (const bool horaria : {true, false})
+            for (const double tolerancia : {limites.Tolerancia, limites.Tolerancia_Virada}) {
+                if ((horaria && !limites.Virada_Horaria) ||
+                    (tolerancia != limites.Tolerancia && !(tolerancia > limites.Tolerancia)))
+                    continue;
+                Limites_Grade tentadas = limites;
+                tentadas.Tolerancia = tolerancia;
+                tentadas.Virada_Horaria = horaria;
+                QList<double> bordas =
+                    Tentativas_Do_Codigo(elementos, inicio, tentadas, derivaFolgada, multiplos, lido);
+                if (lido)
+                    return bordas;
+            }
         limites.Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
+        limites.Virada_Horaria = false;
     }
     return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
 }

@@ -62,6 +62,23 @@ struct Limites_Grade {
     // the grid's own. Where minded, each edge of a bar lies on the same side of both lines, clear
     // of both, so that such a renderer paints every element as wide from either.
     double Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
+    // How far each element's width may move, in grid steps, in the tries for both places of those
+    // lines made once none within Tolerancia is foreseen to read at both (0: none made). There each
+    // edge of a bar lies between the two places' lines and within the fold of pdftoppm's: a window
+    // of 0.42 of a step where the sheet's lines lie 0.42 or 0.58 of a step off the paper's (an A4
+    // page 595 points high on the 150 dpi grid), so an element renders r steps where pdftoppm
+    // samples centres only where its width lies within 0.42 of r, and the touching renderer paints
+    // it r + 1 pixels (a bar) or r - 1 (a space) from either place. A narrow element of 2.36 to
+    // 2.66 steps (0.4-0.45 mm) within a tolerance of 0.27 steps renders 3 steps then, or 2 only in
+    // the last hundredths of it: a run of those runs ahead of its place by a third of a step or more
+    // each, which no drift takes up, and a narrow space of 2 steps paints a single pixel.
+    double Tolerancia_Virada = 0;
+    // Where the page may be turned: whether a queue that turns it clockwise is minded too (the
+    // sheet's bottom becomes the paper's left edge, from which both kinds of renderer count their
+    // columns, so a renderer that samples pixel centres has its lines there where the touching one
+    // has them on the sheet, Linha_Toque). Each edge then also keeps on one side of the middles
+    // between those lines, Folga_Empate clear of them, and the foresight reads that rendering too.
+    bool Virada_Horaria = false;
     // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
@@ -114,8 +131,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // along is often read the other way), else the layout foreseen to be misread in the fewest
 // characters and renderings. Where limites.Linha_Toque_Virada gives a second place of the touching
 // renderer's lines, the tries are made first with it minded and foreseen; where none of them is
-// foreseen to read, they are made again without it, so the page as it is keeps its layout. Empty
-// when no try lays the code.
+// foreseen to read, once more so with each element's width let move limites.Tolerancia_Virada
+// (where that is wider), each of the two first minding a queue that turns the page clockwise too
+// (limites.Virada_Horaria) and then not; where none of those is either, they are made again
+// without the second place, so the page as it is keeps its layout. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
@@ -123,7 +142,8 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
 // touches (its lines as limites.Linha_Toque sets them, and where limites.Linha_Toque_Virada gives
-// a second place of them, there too), at the grid's resolution and at its
+// a second place of them, there too; and where limites.Virada_Horaria, the first kind with its
+// lines where the second has them on the sheet), at the grid's resolution and at its
 // multiples up to `multiplos` times it; at the grid's own resolution only where the narrowest
 // element takes 2.3 steps there (0.4 mm at 150 dpi), as codes are read. Both ask one pixel model
 // of the two kinds of renderer and judge each character by both readers' rules

@@ -325,9 +325,15 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // paper's left edge, from which both kinds of renderer count their columns, so along a turned
     // code their lines then lie on the grid's own. The edges are laid for both places. (Along a
     // code that lies along the page, the touching renderer counts the paper's rows from its bottom,
-    // the page's left edge, as on the page itself.)
-    if (!horizontal && posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina)
+    // the page's left edge, as on the page itself.) A queue whose PPD says the other landscape
+    // turns it clockwise: the page's bottom becomes the paper's left edge, and both kinds count
+    // their columns where the touching one counts its rows on the page; that is minded too where a
+    // layout allows it.
+    if (!horizontal && posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
         limites.Linha_Toque_Virada = 0;
+        limites.Tolerancia_Virada = Tolerancia_Virada_Barras_Mm * pontosPorMm / passo;
+        limites.Virada_Horaria = true;
+    }
     // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
     // elements apart at the grid's resolution, or else at twice it; where the widths leave no
     // such layout, only for renderers that sample pixel centres. At the grid's resolution that

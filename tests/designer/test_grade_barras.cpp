@@ -214,13 +214,19 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
 // A landscape sheet printed through a queue that puts it on portrait paper (a CUPS queue's PDF
 // filter turns it a quarter turn counter-clockwise): the sheet's top becomes the paper's left edge,
 // from which Ghostscript counts its columns, so along a code turned up or down the sheet its pixel
-// lines lie on the grid's own there, where on the sheet itself (an A4 page 595 points high,
-// 1239.58 steps at 150 dpi) they lie 0.42 of a step off them. Laid for the sheet alone, Code 39
-// and Interleaved 2 of 5 codes of 0.4-0.5 mm narrow elements, turned on such a sheet, rendered by
+// lines lie on the grid's own there, where on the sheet itself (an A4 page 595 points high, 1239.58
+// steps at 150 dpi) they lie 0.42 of a step off them. Laid for the sheet alone, Code 39 and
+// Interleaved 2 of 5 codes of 0.4-0.5 mm narrow elements, turned on such a sheet, rendered by
 // Ghostscript at 150 dpi from the queue's file with narrow bars of 4 pixels beside narrow spaces of
-// 1 and went unread. Each whole character must read by both readers in what pdftoppm paints and
-// what Ghostscript paints from the sheet and from the turned paper, at 150, 300 and 600 dpi, at
-// several places of the card on the sheet, both ways along.
+// 1 and went unread. Interleaved 2 of 5 codes of 0.4-0.5 mm elements (0.4/0.95, 0.4/1.1, 0.45/1.0
+// and 0.5/1.0 mm) found no layout for both places within their widths' tolerance and kept the
+// sheet's, whose pairs Ghostscript paints from the turned paper with narrow bars of 4 pixels, which
+// one of the readers' rules refuses. A queue may turn the sheet clockwise too: the sheet's bottom
+// becomes the paper's left edge, from which both renderers count, so pdftoppm's lines lie where
+// Ghostscript's lie on the sheet (and Ghostscript's as on the sheet). Each whole character must read
+// by both readers in what pdftoppm paints from the sheet and from the paper turned clockwise and
+// what Ghostscript paints from the sheet and from the paper turned counter-clockwise, at 150, 300
+// and 600 dpi, at several places of the card on the sheet, both ways along.
 TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     const double passo = Passo_Grade_Pdf;
     const double larguraPagina = 842, alturaPagina = 595;
@@ -234,6 +240,12 @@ TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
         {Tipo_Barras::Code39, QStringLiteral("8/U"), 0.4, 0.95},
         {Tipo_Barras::I2x5, QStringLiteral("801328"), 0.5, 1.4},
         {Tipo_Barras::I2x5, QStringLiteral("59724643"), 0.45, 0.9},
+        {Tipo_Barras::Code39, QStringLiteral("8QG"), 0.45, 1.3},
+        {Tipo_Barras::Code39, QStringLiteral("QYYG78"), 0.4, 1.15},
+        {Tipo_Barras::I2x5, QStringLiteral("333422"), 0.4, 1.1},
+        {Tipo_Barras::I2x5, QStringLiteral("10276201"), 0.45, 1.0},
+        {Tipo_Barras::I2x5, QStringLiteral("76316259"), 0.5, 1.0},
+        {Tipo_Barras::I2x5, QStringLiteral("35340936"), 0.4, 0.95},
     };
     int caracteres = 0;
     for (const auto& caso : casos) {
@@ -260,9 +272,11 @@ TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
                     const char* nome;
                     Tipo_Renderizador tipo;
                     double linha;  // where its lines lie, in grid steps
-                } renderizacoes[] = {{"pdftoppm", Tipo_Renderizador::Centros, 0},
-                                     {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
-                                     {"gs, papel virado", Tipo_Renderizador::Tocados, 0}};
+                } renderizacoes[] = {
+                    {"pdftoppm", Tipo_Renderizador::Centros, 0},
+                    {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+                    {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
+                    {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
                 for (const int multiplo : {1, 2, 4})
                     for (const auto& r : renderizacoes) {
                         SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(150 * multiplo) + " dpi");

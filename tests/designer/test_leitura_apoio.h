@@ -107,12 +107,16 @@ inline std::string Larguras_Vistas(const QImage& recorte, const Codigo_Na_Pagina
 }
 
 // One rendering a page is read from. `virada`: the page is a landscape sheet a queue turned a
-// quarter turn counter-clockwise onto portrait paper (Passa_Pela_Fila_Que_Vira); its picture is
-// turned back, pixel for pixel, before the codes are cut out where they lie on the sheet.
+// quarter turn counter-clockwise onto portrait paper (Passa_Pela_Fila_Que_Vira), or clockwise where
+// `horaria`; its picture is turned back, pixel for pixel, before the codes are cut out where they
+// lie on the sheet. Turned clockwise, only the codes turned up or down the sheet are read: along
+// the sheet Ghostscript counts the paper's rows from the sheet's right edge there, and the layout
+// does not mind those lines yet (abertos.txt).
 struct Leitura_Pagina {
     Rasterizador rasterizador;
     int dpi;
     bool virada = false;
+    bool horaria = false;
 };
 
 // The narrowest elements (mm) read at 150 dpi, where a pixel is 0.17 mm.
@@ -137,7 +141,7 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
             std::string(Nome_Rasterizador(l.rasterizador)) + " " + std::to_string(l.dpi) + " dpi";
         QImage imagem = Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
         if (l.virada)
-            imagem = imagem.transformed(QTransform().rotate(90));
+            imagem = imagem.transformed(QTransform().rotate(l.horaria ? -90 : 90));
         if (imagem.isNull()) {
             falhas << QStringLiteral("%1: página %2 não renderizada (%3)")
                           .arg(pdf)
@@ -148,9 +152,9 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
         const double px = l.dpi / 25.4;
         for (qsizetype i = 0; i < codigos.size(); ++i) {
             const Codigo_Na_Pagina& c = codigos[i];
-            if (l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f)
-                continue;
             const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
+            if ((l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f) || (l.horaria && horizontal))
+                continue;
             const QRectF mm = horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
             const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
                                 qRound(mm.height() * px));
@@ -158,13 +162,13 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
                 QTransform().rotate(horizontal                               ? 0
                                     : c.orientacao == Orientacao_Texto::Sobe ? 90
                                                                              : -90));
-            const QString arquivo =
-                QDir(pasta).filePath(QStringLiteral("%1c%2_%3%4%5.png")
-                                         .arg(prefixo)
-                                         .arg(i)
-                                         .arg(QString::fromLatin1(Nome_Rasterizador(l.rasterizador)))
-                                         .arg(l.dpi)
-                                         .arg(l.virada ? QStringLiteral("v") : QString()));
+            const QString arquivo = QDir(pasta).filePath(
+                QStringLiteral("%1c%2_%3%4%5.png")
+                    .arg(prefixo)
+                    .arg(i)
+                    .arg(QString::fromLatin1(Nome_Rasterizador(l.rasterizador)))
+                    .arg(l.dpi)
+                    .arg(l.virada ? l.horaria ? QStringLiteral("vh") : QStringLiteral("v") : QString()));
             if (!codigo.save(arquivo)) {
                 falhas << QStringLiteral("%1: recorte não gravado").arg(arquivo);
                 continue;
@@ -216,34 +220,51 @@ inline bool Passa_Pelo_Pdfwrite(const QString& pdf, const QString& saida) {
 // paper's left edge, its left edge the paper's bottom), the way its PPD's landscape orientation
 // says by default, and the queue's writer (cups-pdf: Passa_Pelo_Pdfwrite) writes a portrait page
 // with the content turned. Ghostscript's pdfwrite fitting the page to fixed portrait paper of the
-// sheet's own size turns it so, at its size. False when a pass writes nothing.
-inline bool Passa_Pela_Fila_Que_Vira(const QString& pdf, const QString& saida, QSizeF emPe) {
+// sheet's own size turns it so, at its size. A queue whose PPD says the other landscape turns it
+// clockwise (`horaria`: the sheet's bottom becomes the paper's left edge): the same pass turns the
+// page a half turn more as it begins it. False when a pass writes nothing.
+inline bool Passa_Pela_Fila_Que_Vira(const QString& pdf, const QString& saida, QSizeF emPe,
+                                     bool horaria = false) {
     const QString virado = saida + QStringLiteral(".virado.pdf");
     QFile::remove(virado);
-    Roda(Executavel("gs"),
-         {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
-          QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(emPe.width()),
-          QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(emPe.height()), QStringLiteral("-dFIXEDMEDIA"),
-          QStringLiteral("-dPDFFitPage"), QStringLiteral("-sOutputFile=") + virado, pdf});
+    QStringList argumentos = {QStringLiteral("-q"),
+                              QStringLiteral("-dNOPAUSE"),
+                              QStringLiteral("-dBATCH"),
+                              QStringLiteral("-dSAFER"),
+                              QStringLiteral("-sDEVICE=pdfwrite"),
+                              QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(emPe.width()),
+                              QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(emPe.height()),
+                              QStringLiteral("-dFIXEDMEDIA"),
+                              QStringLiteral("-dPDFFitPage"),
+                              QStringLiteral("-sOutputFile=") + virado};
+    if (horaria)
+        argumentos << QStringLiteral("-c")
+                   << QStringLiteral("<</BeginPage {pop %1 %2 translate 180 rotate}>> setpagedevice")
+                          .arg(emPe.width())
+                          .arg(emPe.height())
+                   << QStringLiteral("-f");
+    argumentos << pdf;
+    Roda(Executavel("gs"), argumentos);
     const bool feito = QFileInfo(virado).size() > 0 && Passa_Pelo_Pdfwrite(virado, saida);
     QFile::remove(virado);
     return feito;
 }
 
 // Whether the queue's file is the sheet turned so: a portrait page whose picture, turned back a
-// quarter turn clockwise, is the sheet's (both rendered at 20 dpi, grey levels within 8 on average).
+// quarter turn clockwise (counter-clockwise where the queue turned it clockwise, `horaria`), is the
+// sheet's (both rendered at 72 dpi, a pixel a point, so that a page a whole number of points high
+// and wide turned either way puts its pixels on the sheet's; grey levels within 8 on average).
 inline ::testing::AssertionResult Pagina_Virada(const QString& paisagem, const QString& virada,
-                                                const QString& pasta) {
-    const QImage antes = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, paisagem, 1, 20, pasta);
-    const QImage depois = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, virada, 1, 20, pasta);
+                                                const QString& pasta, bool horaria = false) {
+    const QImage antes = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, paisagem, 1, 72, pasta);
+    const QImage depois = Renderiza_Pagina_Cinza(Rasterizador::Pdftoppm, virada, 1, 72, pasta);
     if (antes.isNull() || depois.isNull())
         return ::testing::AssertionFailure() << "página não renderizada";
     if (antes.width() <= antes.height() || depois.width() >= depois.height())
         return ::testing::AssertionFailure()
                << "folha " << antes.width() << "x" << antes.height() << " px, página da fila "
                << depois.width() << "x" << depois.height() << " px: não é uma folha deitada posta em pé";
-    const QImage devolvida = depois.transformed(QTransform().rotate(90));
+    const QImage devolvida = depois.transformed(QTransform().rotate(horaria ? -90 : 90));
     const int w = std::min(antes.width(), devolvida.width()),
               h = std::min(antes.height(), devolvida.height());
     if (std::abs(antes.width() - devolvida.width()) > 1 || std::abs(antes.height() - devolvida.height()) > 1)

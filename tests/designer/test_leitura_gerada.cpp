@@ -7,9 +7,10 @@
 // file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at the
 // printer's resolution. A landscape sheet also goes through a queue that turns it onto portrait
 // paper before its writer's pdfwrite (the printer's file, and the PDF file as a user may print it
-// later), read at 150 dpi from 0,4 mm narrow elements: there each renderer's pixel lines lie
-// elsewhere on the sheet than on the sheet itself. Over a background, a code keeps its quiet zones
-// (the generator's rule); the card adds none around a code.
+// later), counter-clockwise and clockwise (there the codes turned up or down the sheet), read at
+// 150 dpi from 0,4 mm narrow elements: there each renderer's pixel lines lie elsewhere on the
+// sheet than on the sheet itself. Over a background, a code keeps
+// its quiet zones (the generator's rule); the card adds none around a code.
 //
 // A fixed run of seeds here; ./scripts/fuzz.sh leitura explores with random ones (its seed base
 // in VESTREL_LEITURA_SEMENTE) and keeps each layout that does not read as a line, which goes into
@@ -212,21 +213,27 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
 
     // A landscape sheet printed through a queue that turns it onto portrait paper, the printer's
     // file as the program sends it there and the PDF file as a user may print it later.
+    // Turned counter-clockwise (a CUPS queue's default) and clockwise (a PPD's other landscape).
     const QString arquivoVirado = dir.filePath(QStringLiteral("arquivo_virado.pdf"));
     const QString impressoraVirada = dir.filePath(QStringLiteral("impressora_virada.pdf"));
+    const QString arquivoHorario = dir.filePath(QStringLiteral("arquivo_horario.pdf"));
+    const QString impressoraHoraria = dir.filePath(QStringLiteral("impressora_horaria.pdf"));
     const bool virada = m.Paisagem && l.Fila_Virada;
     if (virada) {
         const QSizeF emPe = l.Pagina().fullRect(QPageLayout::Point).size();
         ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(arquivo, arquivoVirado, emPe));
         ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(impressora, impressoraVirada, emPe));
         ASSERT_TRUE(Pagina_Virada(arquivo, arquivoVirado, dir.path()));
+        ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(arquivo, arquivoHorario, emPe, true));
+        ASSERT_TRUE(Passa_Pela_Fila_Que_Vira(impressora, impressoraHoraria, emPe, true));
+        ASSERT_TRUE(Pagina_Virada(arquivo, arquivoHorario, dir.path(), true));
     }
 
-    auto ambos = [](std::initializer_list<int> dpis, bool virada = false) {
+    auto ambos = [](std::initializer_list<int> dpis, bool virada = false, bool horaria = false) {
         QList<Leitura_Pagina> r;
         for (const Rasterizador z : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
             for (const int dpi : dpis)
-                r.append({z, dpi, virada});
+                r.append({z, dpi, virada, horaria});
         return r;
     };
     const int dpi = l.Dpi_Impressora;
@@ -245,7 +252,11 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
         saidas << Saida{QStringLiteral("impressora %1 dpi virada pela fila CUPS").arg(dpi), impressoraVirada,
                         ambos({150}, true)}
                << Saida{QStringLiteral("arquivo PDF virado pela fila CUPS"), arquivoVirado,
-                        ambos({150}, true)};
+                        ambos({150}, true)}
+               << Saida{QStringLiteral("impressora %1 dpi virada no sentido horário").arg(dpi),
+                        impressoraHoraria, ambos({150}, true, true)}
+               << Saida{QStringLiteral("arquivo PDF virado no sentido horário"), arquivoHorario,
+                        ambos({150}, true, true)};
     QStringList falhas;
     for (const Saida& s : std::as_const(saidas)) {
         const QString prefixo = QFileInfo(s.pdf).baseName() + QLatin1Char('_');
@@ -255,7 +266,7 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
     if (!falhas.isEmpty()) {
         QStringList pdfs = {arquivo, impressora, arquivoFila, impressoraFila};
         if (virada)
-            pdfs << arquivoVirado << impressoraVirada;
+            pdfs << arquivoVirado << impressoraVirada << arquivoHorario << impressoraHoraria;
         Guarda_Arquivos(l, pdfs);
         ADD_FAILURE() << "leiaute que não lê: " << l.Texto().toStdString() << "\n"
                       << falhas.join(QLatin1Char('\n')).toStdString();
