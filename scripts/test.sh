@@ -74,6 +74,7 @@ done
 # 2. Every test on its own, while the fuzz runs go on; then the fuzz runs' verdicts.
 falhou=0
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" || falhou=1
+echo "every test on its own: done at ${SECONDS} s of this run"
 for p in "${pids[@]}"; do
   alvo=${p#*:}
   if wait "${p%%:*}"; then
@@ -148,7 +149,7 @@ for nome in "${nomes[@]}"; do
   fi
 done
 [ "$falhou" -eq 0 ] || exit 1
-echo "shuffled runs: every test program passed"
+echo "shuffled runs: every test program passed, at ${SECONDS} s of this run"
 
 # 4. Each benchmark once, small, side by side; an error a benchmark reports fails it too.
 export VESTREL_BENCH_SMOKE=1
@@ -168,4 +169,4 @@ for p in "${pids[@]}"; do
   fi
 done
 [ "$falhou" -eq 0 ] || exit 1
-echo "benchmarks: each ran once"
+echo "benchmarks: each ran once; the whole run took ${SECONDS} s"

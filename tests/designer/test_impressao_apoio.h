@@ -24,8 +24,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vestrel::teste {
 
@@ -243,11 +250,69 @@ inline QStringList Lidos_ZXing(const QStringList& opcoes, const QStringList& arq
     return lidos;
 }
 
+// A grey picture file of 8 bits (PGM, "P5", as pdftoppm -gray and Ghostscript's pgmraw write
+// it) mapped into memory as a read-only picture: only the rows a test reads are brought in, where a
+// page at 600 dpi is 35 MB that a test mostly cuts a few codes out of. The file may be removed at
+// once; the mapping goes with the last copy of the picture. Null where the file is no such PGM.
+inline QImage Mapeia_Pgm(const QString& caminho) {
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat estado {};
+    void* base = MAP_FAILED;
+    if (::fstat(fd, &estado) == 0 && estado.st_size > 8)
+        base = ::mmap(nullptr, static_cast<size_t>(estado.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (base == MAP_FAILED)
+        return {};
+    struct Mapa {
+        void* base;
+        size_t tamanho;
+    };
+    auto* mapa = new Mapa{base, static_cast<size_t>(estado.st_size)};
+    auto solta = [](void* m) {
+        auto* mp = static_cast<Mapa*>(m);
+        ::munmap(mp->base, mp->tamanho);
+        delete mp;
+    };
+    // The header: "P5", then width, height and the largest value, each after white space or
+    // comments, and one white space character before the pixels.
+    const auto* p = static_cast<const uchar*>(base);
+    const size_t n = mapa->tamanho;
+    size_t i = 2;
+    qint64 numeros[3] = {0, 0, 0};
+    bool certo = p[0] == 'P' && p[1] == '5';
+    for (qint64& numero : numeros) {
+        while (certo && i < n && (std::isspace(p[i]) || p[i] == '#')) {
+            if (p[i] == '#')
+                while (i < n && p[i] != '\n')
+                    ++i;
+            else
+                ++i;
+        }
+        certo = certo && i < n && std::isdigit(p[i]);
+        while (certo && i < n && std::isdigit(p[i]) && numero < (qint64(1) << 31))
+            numero = numero * 10 + (p[i++] - '0');
+    }
+    const qint64 largura = numeros[0], altura = numeros[1];
+    certo = certo && i < n && std::isspace(p[i]) && numeros[2] == 255 && largura > 0 && altura > 0 &&
+            largura < (1 << 20) && altura < (1 << 20) && qint64(n - i - 1) >= largura * altura;
+    if (!certo) {
+        solta(mapa);
+        return {};
+    }
+    const QImage imagem(p + i + 1, int(largura), int(altura), largura, QImage::Format_Grayscale8, solta,
+                        mapa);
+    if (imagem.isNull())
+        solta(mapa);
+    return imagem;
+}
+
 // A rendered page's picture file, whatever its size; the file is removed.
 inline QImage Le_Imagem_Pagina(const QString& png) {
     QFile arquivo(png);
-    QImage imagem;
-    if (arquivo.open(QIODevice::ReadOnly)) {
+    QImage imagem = Mapeia_Pgm(png);
+    if (imagem.isNull() && arquivo.open(QIODevice::ReadOnly)) {
         QImageReader leitor(&arquivo);
         leitor.setAllocationLimit(0);
         imagem = leitor.read();
@@ -274,6 +339,21 @@ inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QS
     return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
+// A part of page `pagina` of a PDF rendered by pdftoppm in grey at `dpi` (`parte` in that
+// rendering's pixels): the pixels of the whole page's rendering there, for pdftoppm cuts its page
+// on that page's grid; a part that runs off the page's right or bottom edge comes back smaller.
+inline QImage Renderiza_Parte_Cinza(const QString& pdf, int pagina, int dpi, const QRect& parte,
+                                    const QString& pasta) {
+    const QString base = QDir(pasta).filePath(QStringLiteral("parte%1_%2").arg(pagina).arg(dpi));
+    Roda(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(pagina),
+          QStringLiteral("-l"), QString::number(pagina), QStringLiteral("-x"), QString::number(parte.x()),
+          QStringLiteral("-y"), QString::number(parte.y()), QStringLiteral("-W"),
+          QString::number(parte.width()), QStringLiteral("-H"), QString::number(parte.height()),
+          QStringLiteral("-singlefile"), QStringLiteral("-gray"), pdf, base});
+    return Le_Imagem_Pagina(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
 // The two ways a page becomes pixels: pdftoppm paints a pixel by how much of it a shape covers
 // (in grey, read as dark from half), Ghostscript, as the printer drivers built on it, paints every
 // pixel a shape touches, with no shades.
@@ -283,19 +363,44 @@ inline const char* Nome_Rasterizador(Rasterizador r) {
     return r == Rasterizador::Pdftoppm ? "pdftoppm" : "gs";
 }
 
+// Page `pagina` of each of `pdfs` rendered in grey at `dpi` into `pasta` by Ghostscript, in one
+// run for them all: pixel for pixel what a run for each renders, where starting Ghostscript takes
+// as long as rendering a page at 150 dpi. Where a PDF has no such page, each is rendered on its own
+// (a null picture for that one).
+inline QList<QImage> Renderiza_Paginas_Ghostscript(const QStringList& pdfs, int pagina, int dpi,
+                                                   const QString& pasta) {
+    // "%d": Ghostscript numbers the pages it renders, 1 for the first PDF's.
+    const QString modelo = QDir(pasta).filePath(QStringLiteral("gs%1_%2_%d.pgm").arg(pagina).arg(dpi));
+    auto arquivo = [&](qsizetype k) {
+        return QString(modelo).replace(QStringLiteral("%d"), QString::number(k));
+    };
+    Roda(Executavel("gs"),
+         QStringList{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                     QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"),
+                     QStringLiteral("-r%1").arg(dpi), QStringLiteral("-dFirstPage=%1").arg(pagina),
+                     QStringLiteral("-dLastPage=%1").arg(pagina), QStringLiteral("-sOutputFile=") + modelo} +
+             pdfs);
+    QList<QImage> imagens;
+    for (qsizetype k = 1; k <= pdfs.size(); ++k)
+        imagens << Le_Imagem_Pagina(arquivo(k)).convertToFormat(QImage::Format_Grayscale8);
+    const bool sobra = QFile::exists(arquivo(pdfs.size() + 1));
+    for (qsizetype k = pdfs.size() + 1; QFile::exists(arquivo(k)); ++k)
+        QFile::remove(arquivo(k));
+    if (pdfs.size() > 1 && (sobra || std::any_of(imagens.cbegin(), imagens.cend(),
+                                                 [](const QImage& i) { return i.isNull(); }))) {
+        imagens.clear();
+        for (const QString& pdf : pdfs)
+            imagens << Renderiza_Paginas_Ghostscript({pdf}, pagina, dpi, pasta).constFirst();
+    }
+    return imagens;
+}
+
 // Page `pagina` of a PDF rendered in grey at `dpi` into `pasta` by `rasterizador`.
 inline QImage Renderiza_Pagina_Cinza(Rasterizador rasterizador, const QString& pdf, int pagina, int dpi,
                                      const QString& pasta) {
     if (rasterizador == Rasterizador::Pdftoppm)
         return Renderiza_Pagina(pdf, pagina, dpi, pasta, true);
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("gs%1_%2.pgm").arg(pagina).arg(dpi));
-    Roda(Executavel("gs"),
-         {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r%1").arg(dpi),
-          QStringLiteral("-dFirstPage=%1").arg(pagina), QStringLiteral("-dLastPage=%1").arg(pagina),
-          QStringLiteral("-sOutputFile=") + arquivo, pdf});
-    const QImage imagem = Le_Imagem_Pagina(arquivo);
-    return imagem.convertToFormat(QImage::Format_Grayscale8);
+    return Renderiza_Paginas_Ghostscript({pdf}, pagina, dpi, pasta).constFirst();
 }
 
 inline constexpr int Dpi_Leitura = 30;

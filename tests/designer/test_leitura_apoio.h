@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vestrel::teste {
@@ -122,13 +124,36 @@ struct Leitura_Pagina {
 // The narrowest elements (mm) read at 150 dpi, where a pixel is 0.17 mm.
 inline constexpr float Menor_Fina_150 = 0.4f;
 
+// Pages rendered ahead, by PDF, page and resolution (Renderiza_Ghostscript_Adiantado), that
+// Falhas_De_Leitura takes in place of rendering them again.
+using Paginas_Prontas = QMap<std::tuple<QString, int, int>, QImage>;
+
+// The pages Ghostscript renders for each PDF's readings (page `pagina`), in one run of it for each
+// resolution (Renderiza_Paginas_Ghostscript) where a run for each would start it as many times.
+inline Paginas_Prontas Renderiza_Ghostscript_Adiantado(
+    const QList<std::pair<QString, QList<Leitura_Pagina>>>& pdfs, int pagina, const QString& pasta) {
+    QMap<int, QStringList> porDpi;
+    for (const auto& [pdf, leituras] : pdfs)
+        for (const Leitura_Pagina& l : leituras)
+            if (l.rasterizador == Rasterizador::Ghostscript && !porDpi.value(l.dpi).contains(pdf))
+                porDpi[l.dpi] << pdf;
+    Paginas_Prontas prontas;
+    for (auto d = porDpi.cbegin(); d != porDpi.cend(); ++d) {
+        const QList<QImage> imagens = Renderiza_Paginas_Ghostscript(d.value(), pagina, d.key(), pasta);
+        for (qsizetype k = 0; k < imagens.size(); ++k)
+            prontas.insert({d.value()[k], pagina, d.key()}, imagens[k]);
+    }
+    return prontas;
+}
+
 // Each code of page `pagina` of `pdf` read by both readers from each rendering (at 150 dpi only
 // the codes of elements of Menor_Fina_150 and wider); one message for each reading that does
 // not give the code's text, naming the code, the rendering, the reader, what it read and the
 // widths it saw. The cut-out pictures are written into `pasta`, their names starting `prefixo`.
+// A page in `prontas` is not rendered again.
 inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList<Codigo_Na_Pagina>& codigos,
                                      const QList<Leitura_Pagina>& leituras, const QString& pasta,
-                                     const QString& prefixo) {
+                                     const QString& prefixo, const Paginas_Prontas& prontas = {}) {
     QStringList falhas;
     struct Recorte {
         qsizetype codigo;
@@ -139,29 +164,57 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
     for (const Leitura_Pagina& l : leituras) {
         const std::string leitura =
             std::string(Nome_Rasterizador(l.rasterizador)) + " " + std::to_string(l.dpi) + " dpi";
-        QImage imagem = Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
-        if (l.virada)
-            imagem = imagem.transformed(QTransform().rotate(l.horaria ? -90 : 90));
-        if (imagem.isNull()) {
-            falhas << QStringLiteral("%1: página %2 não renderizada (%3)")
-                          .arg(pdf)
-                          .arg(pagina)
-                          .arg(QString::fromStdString(leitura));
-            continue;
-        }
+        // Each code read here, and where it is cut out of the rendering.
         const double px = l.dpi / 25.4;
+        QList<std::pair<qsizetype, QRect>> lidos;
         for (qsizetype i = 0; i < codigos.size(); ++i) {
             const Codigo_Na_Pagina& c = codigos[i];
             const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
             if ((l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f) || (l.horaria && horizontal))
                 continue;
             const QRectF mm = horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
-            const QRect recorte(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
-                                qRound(mm.height() * px));
-            const QImage codigo = imagem.copy(recorte).transformed(
-                QTransform().rotate(horizontal                               ? 0
-                                    : c.orientacao == Orientacao_Texto::Sobe ? 90
-                                                                             : -90));
+            lidos.append({i, QRect(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
+                                   qRound(mm.height() * px))});
+        }
+        // pdftoppm renders a few codes each on its own quicker than the whole page at 300 dpi and
+        // up (a page at 600 dpi takes it about as long as eight such parts), pixel for pixel the
+        // same; a part that runs off the page is cut out of the whole page's rendering instead.
+        const qsizetype partesAte = l.dpi >= 600 ? 6 : l.dpi >= 300 ? 2 : 0;
+        const bool porPartes =
+            l.rasterizador == Rasterizador::Pdftoppm && !l.virada && lidos.size() <= partesAte;
+        QImage imagem;
+        auto pagina_inteira = [&]() -> const QImage& {
+            if (imagem.isNull()) {
+                const auto pronta = l.rasterizador == Rasterizador::Ghostscript
+                                        ? prontas.constFind({pdf, pagina, l.dpi})
+                                        : prontas.constEnd();
+                imagem = pronta != prontas.constEnd()
+                             ? *pronta
+                             : Renderiza_Pagina_Cinza(l.rasterizador, pdf, pagina, l.dpi, pasta);
+                if (l.virada)
+                    imagem = imagem.transformed(QTransform().rotate(l.horaria ? -90 : 90));
+            }
+            return imagem;
+        };
+        if (!porPartes && pagina_inteira().isNull()) {
+            falhas << QStringLiteral("%1: página %2 não renderizada (%3)")
+                          .arg(pdf)
+                          .arg(pagina)
+                          .arg(QString::fromStdString(leitura));
+            continue;
+        }
+        for (const auto& [i, recorte] : std::as_const(lidos)) {
+            const Codigo_Na_Pagina& c = codigos[i];
+            const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
+            QImage parte;
+            if (porPartes && recorte.x() >= 0 && recorte.y() >= 0)
+                parte = Renderiza_Parte_Cinza(pdf, pagina, l.dpi, recorte, pasta);
+            if (parte.size() != recorte.size())
+                parte = pagina_inteira().copy(recorte);
+            const QImage codigo =
+                parte.transformed(QTransform().rotate(horizontal                               ? 0
+                                                      : c.orientacao == Orientacao_Texto::Sobe ? 90
+                                                                                               : -90));
             const QString arquivo = QDir(pasta).filePath(
                 QStringLiteral("%1c%2_%3%4%5.png")
                     .arg(prefixo)

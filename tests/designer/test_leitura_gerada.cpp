@@ -257,10 +257,15 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
                         impressoraHoraria, ambos({150}, true, true)}
                << Saida{QStringLiteral("arquivo PDF virado no sentido horário"), arquivoHorario,
                         ambos({150}, true, true)};
+    QList<std::pair<QString, QList<Leitura_Pagina>>> porPdf;
+    for (const Saida& s : std::as_const(saidas))
+        porPdf.append({s.pdf, s.leituras});
+    const Paginas_Prontas prontas = Renderiza_Ghostscript_Adiantado(porPdf, 1, dir.path());
     QStringList falhas;
     for (const Saida& s : std::as_const(saidas)) {
         const QString prefixo = QFileInfo(s.pdf).baseName() + QLatin1Char('_');
-        for (const QString& f : Falhas_De_Leitura(s.pdf, 1, codigos, s.leituras, dir.path(), prefixo))
+        for (const QString& f :
+             Falhas_De_Leitura(s.pdf, 1, codigos, s.leituras, dir.path(), prefixo, prontas))
             falhas << s.nome + QStringLiteral(": ") + f;
     }
     if (!falhas.isEmpty()) {
