@@ -327,10 +327,11 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // touched pixel from its bottom (Limites_Grade::Linha_Toque_Virada). Along a turned code, the
     // page's top becomes the paper's left edge turned counter-clockwise, so the touching renderer's
     // lines lie on the grid's own; its bottom turned clockwise, so the sampling renderer's lie where
-    // the touching one's lie on the page. Along a code that lies along the page, its right edge
-    // becomes the paper's top turned counter-clockwise and its bottom turned clockwise, so the
-    // sampling renderer's lines, and turned clockwise the touching one's, lie where the page's width
-    // leaves them over a whole number of steps. The edges are laid for every place where a layout
+    // the touching one's lie on the page. Along a code that lies along the page, the page's right
+    // edge becomes the paper's top turned counter-clockwise and the paper's bottom turned clockwise,
+    // so the sampling renderer's lines turned counter-clockwise, and the touching one's turned
+    // clockwise, lie where the page's width leaves them over a whole number of steps (a sixth of a
+    // step off the grid's on an A4 sheet at 150 dpi). The edges are laid for every place where a layout
     // allows it, else for the counter-clockwise turn.
     if (posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
         if (horizontal) {
