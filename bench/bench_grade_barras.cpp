@@ -1,7 +1,8 @@
 // Laying barcodes on a PDF page's pixel grid: the two codes of bench_impressao's card (an
 // Interleaved 2 of 5 of 10 digits, 0.3/0.75 mm, and a Code 39 of 8 characters, 0.4/0.8 mm, on a
 // card picture at 300 dpi) laid by Barras_Na_Pagina at 200 places on an A4 page, each a fraction
-// of a pixel off the last, horizontal and turned down the page, and turned down a landscape sheet.
+// of a pixel off the last, horizontal and turned down the page, and turned down and along a
+// landscape sheet.
 // Reports the time per code laid.
 
 #include "apoio_bench.h"
@@ -69,12 +70,14 @@ void BM_Bordas_Do_Codigo(benchmark::State& state) {
 }
 BENCHMARK(BM_Bordas_Do_Codigo)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The same two codes turned down an A4 landscape sheet (842 x 595 points) at the same 200 places:
-// laid for Ghostscript's pixel lines both on the sheet and on the portrait paper a printer's queue
-// turns it onto, or, where no try reads at both, for the sheet alone.
+// The same two codes turned down (state.range(0) 2) or along (0) an A4 landscape sheet (842 x 595
+// points) at the same 200 places: laid for the renderers' pixel lines both on the sheet and on the
+// portrait paper a printer's queue turns it onto, or, where no try reads at both, for the sheet
+// alone. (Along the sheet, BM_Bordas_Do_Codigo/0 lays them for the sheet alone.)
 void BM_Bordas_Folha_Deitada(benchmark::State& state) {
-    const Barras_Vetoriais codigos[] = {Codigo(25, QStringLiteral("0123456789"), 0.3, 0.75, 2),
-                                        Codigo(39, QStringLiteral("VST04217"), 0.4, 0.8, 2)};
+    const auto orientacao = static_cast<int16_t>(state.range(0));
+    const Barras_Vetoriais codigos[] = {Codigo(25, QStringLiteral("0123456789"), 0.3, 0.75, orientacao),
+                                        Codigo(39, QStringLiteral("VST04217"), 0.4, 0.8, orientacao)};
     QList<Posicao_Cartao_Pagina> lugares = Lugares();
     for (Posicao_Cartao_Pagina& p : lugares) {
         p.Altura_Pagina = 595;
@@ -90,7 +93,7 @@ void BM_Bordas_Folha_Deitada(benchmark::State& state) {
     state.counters["tempo_por_codigo"] =
         benchmark::Counter(double(codigosLaidos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Bordas_Folha_Deitada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bordas_Folha_Deitada)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // 1,000 varied codes, from a fixed seed: either kind, narrow elements of 0.25 to 0.5 mm, wide ones
 // 2 to 3 times as wide (to 0.05 mm), 6 to 14 characters of text, each direction, at any place on a page whose

@@ -224,11 +224,11 @@ private:
     void Marca_Caracteres();
     Intervalo Deriva(size_t k) const;
     Borda Borda_De(qsizetype k) const;
-    // Janela at the touching renderer's lines, and where the page may be turned at their second
-    // place too (Janela_Virada).
+    // Janela at the touching renderer's lines, and where the page may be turned at the second
+    // places of either kind's lines too (Janela_Virada).
     Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const {
-        return virada_ ? Janela_Virada(D, folga, borda, fora)
-                       : Janela(D, folga, borda, multiplo_, desvio_, fora);
+        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora)
+                                   : Janela(D, folga, borda, multiplo_, desvio_, fora);
     }
     Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora) const;
     void Primeira_Camada();
@@ -252,13 +252,15 @@ private:
     double desvio_ = 0;
     bool virada_ = false;
     double desvioVirada_ = 0;
-    // Where the page may be turned, the middle between two lines of a renderer that samples pixel
-    // centres, its lines where the touching renderer's lie on the sheet, as its offset from R
-    // (within half a step), and whether the edges keep after it (else before it): the side on which
-    // the window of both places of the touching renderer's lines leaves them the most room.
+    // Where the page may be turned, the second place of the lines of a renderer that samples pixel
+    // centres (centros_: limites.Linha_Centros_Virada, in grid steps), the middle between two of
+    // those lines as its offset from R (within half a step), and whether the edges keep after it
+    // (else before it): the side on which the window of the touching renderer's lines (at both their
+    // places where the page may be turned) leaves them the most room.
+    bool centros_ = false;
+    double linhaCentros_ = 0;
     double meio_ = 0;
     bool meioDepois_ = true;
-    bool horaria_ = false;  // limites.Virada_Horaria, where the page may be turned
     // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
     // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
     // place (lugaresToque_ of them).
@@ -323,15 +325,19 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     desvioVirada_ =
         virada_ ? limites.Linha_Toque_Virada - std::round(limites.Linha_Toque_Virada * multiplo_) / multiplo_
                 : 0.0;
-    horaria_ = std::isfinite(limites.Linha_Toque_Virada) && limites.Virada_Horaria;
-    if (virada_ && horaria_ && multiplo_ == 1) {
-        meio_ = desvio_ + 0.5 - std::round(desvio_ + 0.5);
-        // The room both places' window leaves on each side of the middle, over the edges' kinds.
+    centros_ = std::isfinite(limites.Linha_Centros_Virada);
+    linhaCentros_ = centros_ ? limites.Linha_Centros_Virada : 0.0;
+    if (toque_ && centros_ && multiplo_ == 1) {
+        const double desvioCentros = linhaCentros_ - std::round(linhaCentros_);
+        meio_ = desvioCentros + 0.5 - std::round(desvioCentros + 0.5);
+        // The room the touching renderer's window leaves on each side of the middle, over the
+        // edges' kinds.
         double depois = 0, antes = 0;
         for (const Borda b : {Borda::Inicio, Borda::Fim})
             for (const bool fora : {false, true}) {
-                const Intervalo j = Comum(Janela(0, limites.Folga, b, 1, desvio_, fora),
-                                          Janela(0, limites.Folga, b, 1, desvioVirada_, fora));
+                const Intervalo toque = Janela(0, limites.Folga, b, 1, desvio_, fora);
+                const Intervalo j =
+                    virada_ ? Comum(toque, Janela(0, limites.Folga, b, 1, desvioVirada_, fora)) : toque;
                 if (j.Vazio())
                     continue;
                 depois += std::max(0.0, j.Ate - std::max(j.De, meio_));
@@ -449,17 +455,17 @@ Borda Busca::Borda_De(qsizetype k) const {
     return Borda::Livre;
 }
 
-// The edge on the same side of both places of the touching renderer's lines, clear of both, so
-// that it renders on the same pixel line (counted from each) in either; and where a queue turns the
-// page the other way (clockwise: the sheet's bottom becomes the paper's left edge, from which both
-// kinds of renderer count), renderers that sample pixel centres have their lines where the touching
-// one has them on the sheet (desvio_): the edge then keeps on the side of the middle between two of
-// those lines (`meio_`) on which every edge the window lets through lies, Folga_Empate clear of it,
-// so that such a renderer paints every element as wide from there as from the grid's own lines.
+// Where the touching renderer's lines have a second place, the edge on the same side of both places,
+// clear of both, so that it renders on the same pixel line (counted from each) in either; and where
+// the sampling renderer's lines have a second place (limites.Linha_Centros_Virada), the edge keeps
+// on the side of the middle between two of those lines (`meio_`) on which every edge the window lets
+// through lies, Folga_Empate clear of it, so that such a renderer paints every element as wide from
+// there as from the grid's own lines.
 Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora) const {
-    const Intervalo ambas = Comum(Janela(D, folga, borda, multiplo_, desvio_, fora),
-                                  Janela(D, folga, borda, multiplo_, desvioVirada_, fora));
-    if (multiplo_ != 1 || !horaria_)
+    const Intervalo toque = Janela(D, folga, borda, multiplo_, desvio_, fora);
+    const Intervalo ambas =
+        virada_ ? Comum(toque, Janela(D, folga, borda, multiplo_, desvioVirada_, fora)) : toque;
+    if (multiplo_ != 1 || !centros_)
         return ambas;
     return Comum(ambas, meioDepois_ ? Intervalo{D + meio_ + Folga_Empate, D + meio_ + 1 - Folga_Empate}
                                     : Intervalo{D + meio_ - 1 + Folga_Empate, D + meio_ - Folga_Empate});
@@ -688,10 +694,9 @@ QList<double> Busca::Bordas() const {
 // (Empate_Toque).
 bool Busca::Empate(double x, Borda borda) const {
     for (int m = 1; m <= 4; m *= 2)
-        for (int j = 0; j < (horaria_ ? 2 : 1); ++j) {
-            // The grid's own lines, and where the page may be turned clockwise, those of the
-            // sheet's bottom.
-            const double y = (x - (j == 0 ? 0.0 : linhasToque_[0])) * m;
+        for (int j = 0; j < (centros_ ? 2 : 1); ++j) {
+            // The grid's own lines, and where the page may be turned, their second place.
+            const double y = (x - (j == 0 ? 0.0 : linhaCentros_)) * m;
             if (std::abs(y - std::floor(y) - 0.5) < Folga_Empate)
                 return true;
         }
@@ -744,9 +749,9 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
         if (borda != Borda::Livre)
             for (int j = 0; j < lugares; ++j)
                 p[2 + j] = toque[k][j].Pixel(x, borda == Borda::Inicio);
-        if (horaria_) {
-            // Where the page may be turned clockwise, pixel centres sampled from the sheet's bottom.
-            const double y = (x - linhas[0]) * m;
+        if (centros_) {
+            // Where the page may be turned, pixel centres sampled at the second place of their lines.
+            const double y = (x - linhaCentros_) * m;
             p[4] = static_cast<long>(std::floor(y + 0.5));
             p[5] = static_cast<long>(std::ceil(y - 0.5));
         }
@@ -784,15 +789,15 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
     const double* linhas = linhasToque_;
     const int lugares = lugaresToque_;
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
-        for (int r = 0; r <= lugares + (horaria_ ? 1 : 0); ++r) {
+        for (int r = 0; r <= lugares + (centros_ ? 1 : 0); ++r) {
             // pdftoppm, then Ghostscript at each place of its lines, then where the page may be
-            // turned clockwise pdftoppm at the lines Ghostscript has on the sheet.
+            // turned pdftoppm at the second place of its lines.
             const bool toca = r > 0 && r <= lugares;
             const Tipo_Renderizador tipo = toca ? Tipo_Renderizador::Tocados : Tipo_Renderizador::Centros;
             if (m == 1 && menor < Passos_Leitura_Na_Grade)
                 continue;
             // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
-            const double origem = r == 0 ? 0.0 : linhas[toca ? r - 1 : 0];
+            const double origem = r == 0 ? 0.0 : toca ? linhas[r - 1] : linhaCentros_;
             const double linha = origem - std::floor(origem * m) / m;
             const Modelo_Pixels modelo{tipo, m, linha};
             modelo.Larguras(elementos_.constData(), bordas.constData(), n_, larguras.data());
@@ -932,30 +937,39 @@ QList<double> Tentativas_Do_Codigo(const QList<Elemento_Grade>& elementos, doubl
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos) {
     bool lido = false;
-    // Where the page may be turned, a layout foreseen to read at both places of the touching
-    // renderer's lines, its elements within their tolerance or else within the wider one for both
-    // places (a narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, mostly leaves no room
-    // for both within the first); first one that a queue turning the page clockwise reads too, then
-    // one for the counter-clockwise turn alone (within the narrower window the clockwise turn
-    // leaves, 0.33 of a step, an Interleaved 2 of 5 of 0.5/1.0 mm renders its narrow elements 3
-    // steps for their 2.95 and its wide ones 6 for their 5.9, and falls out of its place); where no
-    // try gives one, the layout for the page as it is, as if it were not.
-    if (std::isfinite(limites.Linha_Toque_Virada)) {
-        for (const bool horaria : {true, false})
+    // Where the page may be turned, a layout foreseen to read at both places of each renderer's
+    // lines, its elements within their tolerance or else within the wider one for both places (a
+    // narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, turned up or down the sheet mostly
+    // leaves no room for both within the first); first one that reads on the paper turned either way,
+    // then one for the turn a queue makes by default alone (counter-clockwise: within the narrower
+    // window both turns leave a code up or down the sheet, 0.33 of a step, an Interleaved 2 of 5 of
+    // 0.5/1.0 mm renders its narrow elements 3 steps for their 2.95 and its wide ones 6 for their
+    // 5.9, and falls out of its place); where no try gives one, the layout for the page as it is, as
+    // if it were not.
+    constexpr double Nenhuma = std::numeric_limits<double>::quiet_NaN();
+    if (std::isfinite(limites.Linha_Toque_Virada) || std::isfinite(limites.Linha_Centros_Virada)) {
+        for (const bool ambas : {true, false})
             for (const double tolerancia : {limites.Tolerancia, limites.Tolerancia_Virada}) {
-                if ((horaria && !limites.Virada_Horaria) ||
-                    (tolerancia != limites.Tolerancia && !(tolerancia > limites.Tolerancia)))
-                    continue;
+                // For the turn a queue makes by default alone, the other turn's place left out;
+                // nothing to try where that leaves none, or leaves out none (the first tries were so).
                 Limites_Grade tentadas = limites;
+                double& outra = limites.Toque_Na_Virada_Padrao ? tentadas.Linha_Centros_Virada
+                                                               : tentadas.Linha_Toque_Virada;
+                const double padrao = limites.Toque_Na_Virada_Padrao ? limites.Linha_Toque_Virada
+                                                                     : limites.Linha_Centros_Virada;
+                if (!ambas && (!std::isfinite(outra) || !std::isfinite(padrao)))
+                    continue;
+                if (!ambas)
+                    outra = Nenhuma;
+                if (tolerancia != limites.Tolerancia && !(tolerancia > limites.Tolerancia))
+                    continue;
                 tentadas.Tolerancia = tolerancia;
-                tentadas.Virada_Horaria = horaria;
                 QList<double> bordas =
                     Tentativas_Do_Codigo(elementos, inicio, tentadas, derivaFolgada, multiplos, lido);
                 if (lido)
                     return bordas;
             }
-        limites.Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
-        limites.Virada_Horaria = false;
+        limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = Nenhuma;
     }
     return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
 }

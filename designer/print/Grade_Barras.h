@@ -55,30 +55,45 @@ struct Limites_Grade {
     // grid's own where they count pixels from another edge of the page (the page's bottom for a
     // code that runs up or down it, the page being no whole number of steps high).
     double Linha_Toque = 0;
-    // A second place of those lines, in grid steps, where a queue may turn the page onto paper of
-    // the other orientation (NaN: none): a landscape sheet turned a quarter turn counter-clockwise
-    // onto portrait paper has its top at the paper's left edge, from which both kinds of renderer
-    // count their columns, so along a code that runs up or down the sheet their lines then lie on
-    // the grid's own. Where minded, each edge of a bar lies on the same side of both lines, clear
-    // of both, so that such a renderer paints every element as wide from either.
+    // Where a queue may turn the page onto paper of the other orientation, the places the lines of
+    // either kind of renderer take on the turned paper besides those they have on the page, in grid
+    // steps (NaN: none). A landscape sheet turned a quarter turn counter-clockwise onto portrait
+    // paper (a CUPS queue's PDF filter does so by default) has its top at the paper's left edge and
+    // its right edge at the paper's top; turned clockwise, its bottom at the paper's left edge and its
+    // right edge at the paper's bottom. Both kinds of renderer count their columns from the paper's
+    // left edge; a renderer that samples pixel centres counts its rows from the paper's top, one that
+    // paints every touched pixel from its bottom. So along a code that runs up or down the sheet,
+    // turned counter-clockwise, the touching renderer's lines lie on the grid's own (the sampling
+    // renderer's as on the sheet), and turned clockwise the sampling renderer's lie where the touching
+    // one's lie on the sheet (the touching one's as on the sheet): Linha_Toque_Virada 0 and
+    // Linha_Centros_Virada Linha_Toque. Along a code that runs along the sheet, turned
+    // counter-clockwise the sampling renderer counts from the sheet's right edge, and turned clockwise
+    // the touching one does (the other kind keeps its lines as on the sheet): both second places lie
+    // where the sheet's width leaves them, a sixth of a step after the grid's lines on an A4 sheet,
+    // 842 points wide (1754.17 steps at 150 dpi; a Letter sheet, 792 points, leaves none).
+    // Where the touching renderer's second place is minded, each edge of a bar lies on the same side
+    // of both places of its lines, clear of both, so that it paints every element as wide from
+    // either; where the sampling renderer's is, each edge also keeps on one side of the middles
+    // between those lines, Folga_Empate clear of them, so that it renders every element as wide from
+    // there as from the grid's own lines. The foresight reads each place too.
     double Linha_Toque_Virada = std::numeric_limits<double>::quiet_NaN();
+    double Linha_Centros_Virada = std::numeric_limits<double>::quiet_NaN();
+    // Which of those second places the turn a queue makes by default (counter-clockwise) gives:
+    // the touching renderer's (a code up or down the sheet), else the sampling one's (along it).
+    // Where no layout is foreseen to read at both, one for that turn alone is tried next.
+    bool Toque_Na_Virada_Padrao = true;
     // How far each element's width may move, in grid steps, in the tries for both places of those
-    // lines made once none within Tolerancia is foreseen to read at both (0: none made). There each
-    // edge of a bar lies between the two places' lines and within the fold of pdftoppm's: a window
-    // of 0.42 of a step where the sheet's lines lie 0.42 or 0.58 of a step off the paper's (an A4
-    // page 595 points high on the 150 dpi grid), so an element renders r steps where pdftoppm
-    // samples centres only where its width lies within 0.42 of r, and the touching renderer paints
-    // it r + 1 pixels (a bar) or r - 1 (a space) from either place. A narrow element of 2.36 to
-    // 2.66 steps (0.4-0.45 mm) within a tolerance of 0.27 steps renders 3 steps then, or 2 only in
-    // the last hundredths of it: a run of those runs ahead of its place by a third of a step or more
-    // each, which no drift takes up, and a narrow space of 2 steps paints a single pixel.
+    // lines made once none within Tolerancia is foreseen to read at both (0: none made). Along a code
+    // up or down an A4 sheet each edge of a bar lies there between the two places' lines and within
+    // the fold of pdftoppm's: a window of 0.42 of a step where the sheet's lines lie 0.42 or 0.58 of a
+    // step off the paper's (an A4 page 595 points high on the 150 dpi grid), so an element renders r
+    // steps where pdftoppm samples centres only where its width lies within 0.42 of r, and the
+    // touching renderer paints it r + 1 pixels (a bar) or r - 1 (a space) from either place. A narrow
+    // element of 2.36 to 2.66 steps (0.4-0.45 mm) within a tolerance of 0.27 steps renders 3 steps
+    // then, or 2 only in the last hundredths of it: a run of those runs ahead of its place by a third
+    // of a step or more each, which no drift takes up, and a narrow space of 2 steps paints a single
+    // pixel.
     double Tolerancia_Virada = 0;
-    // Where the page may be turned: whether a queue that turns it clockwise is minded too (the
-    // sheet's bottom becomes the paper's left edge, from which both kinds of renderer count their
-    // columns, so a renderer that samples pixel centres has its lines there where the touching one
-    // has them on the sheet, Linha_Toque). Each edge then also keeps on one side of the middles
-    // between those lines, Folga_Empate clear of them, and the foresight reads that rendering too.
-    bool Virada_Horaria = false;
     // How far an edge may lie from the grid line it renders on, in grid steps: inside the half
     // step at which a renderer that samples pixel centres rounds it to the next line; under a
     // quarter step, it renders on the same line at twice the resolution too.
@@ -129,21 +144,22 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // characters and their gaps then render 35 pixels each there. Where none reads still, the first
 // layout whose whole characters are all foreseen to read (a start or stop foreseen misread one way
 // along is often read the other way), else the layout foreseen to be misread in the fewest
-// characters and renderings. Where limites.Linha_Toque_Virada gives a second place of the touching
-// renderer's lines, the tries are made first with it minded and foreseen; where none of them is
-// foreseen to read, once more so with each element's width let move limites.Tolerancia_Virada
-// (where that is wider), each of the two first minding a queue that turns the page clockwise too
-// (limites.Virada_Horaria) and then not; where none of those is either, they are made again
-// without the second place, so the page as it is keeps its layout. Empty when no try lays the code.
+// characters and renderings. Where limites.Linha_Toque_Virada or limites.Linha_Centros_Virada
+// gives a second place of a renderer's lines (a queue may turn the page), the tries are made first
+// with both minded and foreseen; where none of them is foreseen to read, once more so with each
+// element's width let move limites.Tolerancia_Virada (where that is wider); where none of those is
+// either, both once more with only the place of the turn a queue makes by default
+// (limites.Toque_Na_Virada_Padrao); where none of those is either, they are made again without the
+// second places, so the page as it is keeps its layout. Empty when no try lays the code.
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
                                double derivaFolgada, int multiplos);
 
 // How many characters of a code laid at `bordas` (Bordas_Na_Grade) one of the readers would
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples
 // pixel centres (each edge on its nearest pixel line) and by one that paints every pixel a bar
-// touches (its lines as limites.Linha_Toque sets them, and where limites.Linha_Toque_Virada gives
-// a second place of them, there too; and where limites.Virada_Horaria, the first kind with its
-// lines where the second has them on the sheet), at the grid's resolution and at its
+// touches (its lines as limites.Linha_Toque sets them), and where limites.Linha_Toque_Virada and
+// limites.Linha_Centros_Virada give second places of either kind's lines, there too, at the grid's
+// resolution and at its
 // multiples up to `multiplos` times it; at the grid's own resolution only where the narrowest
 // element takes 2.3 steps there (0.4 mm at 150 dpi), as codes are read. Both ask one pixel model
 // of the two kinds of renderer and judge each character by both readers' rules

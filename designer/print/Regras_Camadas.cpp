@@ -321,18 +321,27 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     // lines lie apart by what the page's height leaves over a whole number of steps.
     limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
     // A printer's queue puts a landscape page on portrait paper turned a quarter turn
-    // counter-clockwise (a CUPS queue's PDF filter does so by default): the page's top becomes the
-    // paper's left edge, from which both kinds of renderer count their columns, so along a turned
-    // code their lines then lie on the grid's own. The edges are laid for both places. (Along a
-    // code that lies along the page, the touching renderer counts the paper's rows from its bottom,
-    // the page's left edge, as on the page itself.) A queue whose PPD says the other landscape
-    // turns it clockwise: the page's bottom becomes the paper's left edge, and both kinds count
-    // their columns where the touching one counts its rows on the page; that is minded too where a
-    // layout allows it.
-    if (!horizontal && posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
-        limites.Linha_Toque_Virada = 0;
+    // counter-clockwise (a CUPS queue's PDF filter does so by default), or clockwise where its PPD
+    // says the other landscape: both kinds of renderer count the paper's columns from its left
+    // edge, a renderer that samples pixels its rows from the paper's top and one that paints every
+    // touched pixel from its bottom (Limites_Grade::Linha_Toque_Virada). Along a turned code, the
+    // page's top becomes the paper's left edge turned counter-clockwise, so the touching renderer's
+    // lines lie on the grid's own; its bottom turned clockwise, so the sampling renderer's lie where
+    // the touching one's lie on the page. Along a code that lies along the page, the page's right
+    // edge becomes the paper's top turned counter-clockwise and the paper's bottom turned clockwise,
+    // so the sampling renderer's lines turned counter-clockwise, and the touching one's turned
+    // clockwise, lie where the page's width leaves them over a whole number of steps (a sixth of a
+    // step off the grid's on an A4 sheet at 150 dpi). The edges are laid for every place where a layout
+    // allows it, else for the counter-clockwise turn.
+    if (posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
+        if (horizontal) {
+            limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = posicao.Largura_Pagina / passo;
+            limites.Toque_Na_Virada_Padrao = false;
+        } else {
+            limites.Linha_Toque_Virada = 0;
+            limites.Linha_Centros_Virada = limites.Linha_Toque;
+        }
         limites.Tolerancia_Virada = Tolerancia_Virada_Barras_Mm * pontosPorMm / passo;
-        limites.Virada_Horaria = true;
     }
     // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
     // elements apart at the grid's resolution, or else at twice it; where the widths leave no

@@ -88,11 +88,12 @@ struct Posicao_Cartao_Pagina {
 // may render a pixel farther from their widths, and, last, the code may be laid up to two
 // hundredths shorter about its middle, its elements still within their tolerance (Bordas_Do_Codigo).
 inline constexpr double Tolerancia_Barras_Mm = 0.045;
-// Along a code turned up or down a landscape sheet that a queue may turn onto portrait paper, where
-// no layout within Tolerancia_Barras_Mm is foreseen to read both on the sheet and on the turned
-// paper (Limites_Grade::Tolerancia_Virada): how far each element's width may move then. Within it a
-// narrow element of 0.4-0.45 mm may render a pixel narrower at 150 dpi, so that a run of them keeps
-// its place, where within the first it renders a pixel wider than its width or not at all.
+// Along a code on a landscape sheet that a queue may turn onto portrait paper, where no layout
+// within Tolerancia_Barras_Mm is foreseen to read both on the sheet and on the turned paper
+// (Limites_Grade::Tolerancia_Virada): how far each element's width may move then. Within it a
+// narrow element of 0.4-0.45 mm turned up or down the sheet may render a pixel narrower at 150 dpi,
+// so that a run of them keeps its place, where within the first it renders a pixel wider than its
+// width or not at all.
 inline constexpr double Tolerancia_Virada_Barras_Mm = 0.09;
 inline constexpr double Deriva_Barras_Mm = 0.1;
 inline constexpr double Deriva_Folgada_Barras_Mm = 0.15;

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vestrel;
@@ -57,9 +59,9 @@ Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laid
 
 // A code of `funcao` (Interleaved 2 of 5 unless given) of `fina`/`grossa` mm drawn in a card
 // picture at 300 dpi, turned up (1) or down (2) a page `alturaPagina` points high (and
-// `larguraPagina` wide, 0 where not given), its card `fracao` of a step past a whole one of the
-// grid of `passo` points, as Barras_Na_Pagina lays it there; none where it lays another number of
-// elements.
+// `larguraPagina` wide, 0 where not given), or along it (0), its card `fracao` of a step past a
+// whole one of the grid of `passo` points both ways, as Barras_Na_Pagina lays it there; none where
+// it lays another number of elements.
 Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double grossa, int16_t orientacao,
                                  double fracao, double passo, double alturaPagina, double larguraPagina = 0,
                                  int16_t funcao = Tipo_Barras::I2x5) {
@@ -76,7 +78,7 @@ Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double gross
     b.Origem = QPointF(40, orientacao == 1 ? 60 + b.Comprimento : 60);
     Posicao_Cartao_Pagina posicao;
     posicao.Escala_X = posicao.Escala_Y = 72.0 / 300;
-    posicao.X = 3 * passo;
+    posicao.X = (3 + fracao) * passo;
     posicao.Y = (5 + fracao) * passo;
     posicao.Altura_Pagina = alturaPagina;
     posicao.Largura_Pagina = larguraPagina;
@@ -211,6 +213,91 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
     EXPECT_GT(bordas, 0);
 }
 
+namespace {
+
+// A code of a case on a landscape sheet (Dois_De_Cinco_Laido), and one rendering of the sheet: the
+// kind of renderer and where its lines lie, in grid steps along the code.
+struct Caso_Folha {
+    int16_t funcao;
+    QString texto;
+    double fina, grossa;
+};
+struct Renderizacao_Folha {
+    const char* nome;
+    Tipo_Renderizador tipo;
+    double linha;
+};
+
+// How many whole characters of the cases' codes, laid along `orientacao` on a sheet `larguraPagina`
+// by `alturaPagina` points at several places of the card, were judged by both readers' rules in
+// each of the renderings `renderizacoes(orientacao)` gives, at 150, 300 and 600 dpi (each one not
+// read fails the test).
+template <typename Renderizacoes>
+int Caracteres_Da_Folha_Conferidos(std::initializer_list<Caso_Folha> casos, int16_t orientacao,
+                                   double larguraPagina, double alturaPagina, Renderizacoes renderizacoes) {
+    const double passo = Passo_Grade_Pdf;
+    int caracteres = 0;
+    for (const Caso_Folha& caso : casos) {
+        const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(caso.funcao);
+        EXPECT_NE(tipo, nullptr);
+        if (!tipo)
+            continue;
+        const Regra_Leitura_Barras& regra = tipo->Estrutura.Zbar;
+        for (const double fracao : {0.0, 0.21, 0.5, 0.77}) {
+            SCOPED_TRACE(caso.texto.toStdString() + " " + std::to_string(caso.fina) + "/" +
+                         std::to_string(caso.grossa) + " mm, orientação " + std::to_string(orientacao) +
+                         ", fração " + std::to_string(fracao) + ", folha " + std::to_string(larguraPagina) +
+                         "x" + std::to_string(alturaPagina));
+            const Codigo_Laido c = Dois_De_Cinco_Laido(caso.texto, caso.fina, caso.grossa, orientacao, fracao,
+                                                       passo, alturaPagina, larguraPagina, caso.funcao);
+            const qsizetype n = c.Elementos.size();
+            EXPECT_GT(n, 0);
+            std::vector<char> largos(static_cast<size_t>(n)), barras(static_cast<size_t>(n));
+            for (qsizetype i = 0; i < n; ++i) {
+                largos[static_cast<size_t>(i)] = c.Elementos[i].Largo;
+                barras[static_cast<size_t>(i)] = c.Elementos[i].Barra;
+            }
+            for (const int multiplo : {1, 2, 4})
+                for (const Renderizacao_Folha& r : renderizacoes(orientacao)) {
+                    SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(150 * multiplo) + " dpi");
+                    const Modelo_Pixels modelo{r.tipo, multiplo,
+                                               r.linha - std::floor(r.linha * multiplo) / multiplo};
+                    std::vector<int> larguras(static_cast<size_t>(n));
+                    modelo.Larguras(c.Elementos.constData(), c.Bordas.data(), n, larguras.data());
+                    // Each whole character: its elements, the gap before a Code 39 one left out.
+                    for (qsizetype de = 0; de < n;) {
+                        qsizetype ate = de;
+                        while (ate < n && tipo->Estrutura.Caractere(ate) == tipo->Estrutura.Caractere(de))
+                            ++ate;
+                        qsizetype p = de;
+                        if (tipo->Estrutura.E_Intervalo(p))
+                            ++p;
+                        int quantosLargos = 0;
+                        for (qsizetype j = p; j < ate; ++j)
+                            quantosLargos += largos[static_cast<size_t>(j)];
+                        if (ate - p == regra.Elementos && quantosLargos == regra.Largos) {
+                            bool l[16], b[16];
+                            std::string vistas;
+                            for (qsizetype j = p; j < ate; ++j) {
+                                l[j - p] = largos[static_cast<size_t>(j)];
+                                b[j - p] = barras[static_cast<size_t>(j)];
+                                vistas += std::to_string(larguras[static_cast<size_t>(j)]) + " ";
+                            }
+                            EXPECT_TRUE(
+                                Caractere_Lido(regra, larguras.data() + p, l, b, static_cast<int>(ate - p)))
+                                << "caractere em " << p << ": " << vistas;
+                            ++caracteres;
+                        }
+                        de = ate;
+                    }
+                }
+        }
+    }
+    return caracteres;
+}
+
+}  // namespace
+
 // A landscape sheet printed through a queue that puts it on portrait paper (a CUPS queue's PDF
 // filter turns it a quarter turn counter-clockwise): the sheet's top becomes the paper's left edge,
 // from which Ghostscript counts its columns, so along a code turned up or down the sheet its pixel
@@ -228,90 +315,73 @@ TEST(GradeBarras, BordaDeBarraLongeDasLinhasDoGhostscriptEmCadaResolucao) {
 // what Ghostscript paints from the sheet and from the paper turned counter-clockwise, at 150, 300
 // and 600 dpi, at several places of the card on the sheet, both ways along.
 TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
-    const double passo = Passo_Grade_Pdf;
     const double larguraPagina = 842, alturaPagina = 595;
-    const struct {
-        int16_t funcao;
-        QString texto;
-        double fina, grossa;
-    } casos[] = {
-        {Tipo_Barras::Code39, QStringLiteral("KQTZ"), 0.5, 1.25},
-        {Tipo_Barras::Code39, QStringLiteral("N+VA"), 0.45, 1.05},
-        {Tipo_Barras::Code39, QStringLiteral("8/U"), 0.4, 0.95},
-        {Tipo_Barras::I2x5, QStringLiteral("801328"), 0.5, 1.4},
-        {Tipo_Barras::I2x5, QStringLiteral("59724643"), 0.45, 0.9},
-        {Tipo_Barras::Code39, QStringLiteral("8QG"), 0.45, 1.3},
-        {Tipo_Barras::Code39, QStringLiteral("QYYG78"), 0.4, 1.15},
-        {Tipo_Barras::I2x5, QStringLiteral("333422"), 0.4, 1.1},
-        {Tipo_Barras::I2x5, QStringLiteral("10276201"), 0.45, 1.0},
-        {Tipo_Barras::I2x5, QStringLiteral("76316259"), 0.5, 1.0},
-        {Tipo_Barras::I2x5, QStringLiteral("35340936"), 0.4, 0.95},
+    const auto renderizacoes = [&](int16_t orientacao) {
+        const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / Passo_Grade_Pdf;
+        return std::vector<Renderizacao_Folha>{
+            {"pdftoppm", Tipo_Renderizador::Centros, 0},
+            {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+            {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
+            {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
     };
     int caracteres = 0;
-    for (const auto& caso : casos) {
-        const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(caso.funcao);
-        ASSERT_NE(tipo, nullptr);
-        const Regra_Leitura_Barras& regra = tipo->Estrutura.Zbar;
-        for (const int16_t orientacao : {int16_t(1), int16_t(2)})
-            for (const double fracao : {0.0, 0.21, 0.5, 0.77}) {
-                SCOPED_TRACE(caso.texto.toStdString() + " " + std::to_string(caso.fina) + "/" +
-                             std::to_string(caso.grossa) + " mm, orientação " + std::to_string(orientacao) +
-                             ", fração " + std::to_string(fracao));
-                const Codigo_Laido c =
-                    Dois_De_Cinco_Laido(caso.texto, caso.fina, caso.grossa, orientacao, fracao, passo,
-                                        alturaPagina, larguraPagina, caso.funcao);
-                const qsizetype n = c.Elementos.size();
-                ASSERT_GT(n, 0);
-                std::vector<char> largos(static_cast<size_t>(n)), barras(static_cast<size_t>(n));
-                for (qsizetype i = 0; i < n; ++i) {
-                    largos[static_cast<size_t>(i)] = c.Elementos[i].Largo;
-                    barras[static_cast<size_t>(i)] = c.Elementos[i].Barra;
-                }
-                const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / passo;
-                const struct {
-                    const char* nome;
-                    Tipo_Renderizador tipo;
-                    double linha;  // where its lines lie, in grid steps
-                } renderizacoes[] = {
-                    {"pdftoppm", Tipo_Renderizador::Centros, 0},
-                    {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
-                    {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
-                    {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
-                for (const int multiplo : {1, 2, 4})
-                    for (const auto& r : renderizacoes) {
-                        SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(150 * multiplo) + " dpi");
-                        const Modelo_Pixels modelo{r.tipo, multiplo,
-                                                   r.linha - std::floor(r.linha * multiplo) / multiplo};
-                        std::vector<int> larguras(static_cast<size_t>(n));
-                        modelo.Larguras(c.Elementos.constData(), c.Bordas.data(), n, larguras.data());
-                        // Each whole character: its elements, the gap before a Code 39 one left out.
-                        for (qsizetype de = 0; de < n;) {
-                            qsizetype ate = de;
-                            while (ate < n && tipo->Estrutura.Caractere(ate) == tipo->Estrutura.Caractere(de))
-                                ++ate;
-                            qsizetype p = de;
-                            if (tipo->Estrutura.E_Intervalo(p))
-                                ++p;
-                            int quantosLargos = 0;
-                            for (qsizetype j = p; j < ate; ++j)
-                                quantosLargos += largos[static_cast<size_t>(j)];
-                            if (ate - p == regra.Elementos && quantosLargos == regra.Largos) {
-                                bool l[16], b[16];
-                                std::string vistas;
-                                for (qsizetype j = p; j < ate; ++j) {
-                                    l[j - p] = largos[static_cast<size_t>(j)];
-                                    b[j - p] = barras[static_cast<size_t>(j)];
-                                    vistas += std::to_string(larguras[static_cast<size_t>(j)]) + " ";
-                                }
-                                EXPECT_TRUE(Caractere_Lido(regra, larguras.data() + p, l, b,
-                                                           static_cast<int>(ate - p)))
-                                    << "caractere em " << p << ": " << vistas;
-                                ++caracteres;
-                            }
-                            de = ate;
-                        }
-                    }
-            }
+    for (const int16_t orientacao : {int16_t(1), int16_t(2)})
+        caracteres += Caracteres_Da_Folha_Conferidos(
+            {
+                {Tipo_Barras::Code39, QStringLiteral("KQTZ"), 0.5, 1.25},
+                {Tipo_Barras::Code39, QStringLiteral("N+VA"), 0.45, 1.05},
+                {Tipo_Barras::Code39, QStringLiteral("8/U"), 0.4, 0.95},
+                {Tipo_Barras::I2x5, QStringLiteral("801328"), 0.5, 1.4},
+                {Tipo_Barras::I2x5, QStringLiteral("59724643"), 0.45, 0.9},
+                {Tipo_Barras::Code39, QStringLiteral("8QG"), 0.45, 1.3},
+                {Tipo_Barras::Code39, QStringLiteral("QYYG78"), 0.4, 1.15},
+                {Tipo_Barras::I2x5, QStringLiteral("333422"), 0.4, 1.1},
+                {Tipo_Barras::I2x5, QStringLiteral("10276201"), 0.45, 1.0},
+                {Tipo_Barras::I2x5, QStringLiteral("76316259"), 0.5, 1.0},
+                {Tipo_Barras::I2x5, QStringLiteral("35340936"), 0.4, 0.95},
+            },
+            orientacao, larguraPagina, alturaPagina, renderizacoes);
+    EXPECT_GT(caracteres, 0);
+}
+
+// Codes along a landscape sheet (not turned) printed through a queue that puts the sheet on
+// portrait paper: turned counter-clockwise, the sheet's left edge becomes the paper's bottom and its
+// right edge the paper's top, so along the code Ghostscript, which counts the paper's rows from its
+// bottom, has its lines on the grid's own as on the sheet, and pdftoppm, which counts them from the
+// top, has them where the sheet's width leaves them: an A4 sheet is 842 points wide, 1754.17 steps
+// at 150 dpi, so they lie a sixth of a step after the grid's lines along the code (a third of a
+// pixel at 300 dpi, two thirds at 600). Turned clockwise, the mirror: pdftoppm on the grid's lines,
+// Ghostscript a sixth of a step off. (A Letter sheet, 792 points wide, is 1650 steps: both turns
+// leave every renderer on the grid's lines there.) Laid for the sheet alone, Code 39 and
+// Interleaved 2 of 5 codes of 0.4-0.5 mm narrow elements along an A4 sheet read nothing from
+// Ghostscript at 150 dpi on the paper turned clockwise in many cells, and one Code 39 of 0.4/1.2 mm
+// nothing from pdftoppm at 150 dpi on the paper turned counter-clockwise. Each whole character must
+// read by both readers from both kinds of renderer at both places of their lines, at 150, 300 and
+// 600 dpi, at several places of the card on the sheet.
+TEST(GradeBarras, CodigoAoLongoDaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
+    int caracteres = 0;
+    for (const auto& [larguraPagina, alturaPagina] : {std::pair{842.0, 595.0}, std::pair{792.0, 612.0}}) {
+        const auto renderizacoes = [&](int16_t) {
+            const double linhaVirada = larguraPagina / Passo_Grade_Pdf;
+            return std::vector<Renderizacao_Folha>{
+                {"pdftoppm", Tipo_Renderizador::Centros, 0},
+                {"gs", Tipo_Renderizador::Tocados, 0},
+                {"pdftoppm, papel virado", Tipo_Renderizador::Centros, linhaVirada},
+                {"gs, papel virado no sentido horário", Tipo_Renderizador::Tocados, linhaVirada}};
+        };
+        caracteres += Caracteres_Da_Folha_Conferidos(
+            {
+                {Tipo_Barras::Code39, QStringLiteral("9SK0O0.0GUHX"), 0.4, 1.2},
+                {Tipo_Barras::Code39, QStringLiteral("GU+FC6"), 0.4, 0.8},
+                {Tipo_Barras::Code39, QStringLiteral("Z$XT /OC7CO"), 0.4, 0.95},
+                {Tipo_Barras::Code39, QStringLiteral("N+VA"), 0.45, 1.05},
+                {Tipo_Barras::Code39, QStringLiteral("B"), 0.5, 1.45},
+                {Tipo_Barras::I2x5, QStringLiteral("355338"), 0.4, 0.9},
+                {Tipo_Barras::I2x5, QStringLiteral("45538109"), 0.4, 1.1},
+                {Tipo_Barras::I2x5, QStringLiteral("979339"), 0.5, 1.1},
+                {Tipo_Barras::I2x5, QStringLiteral("82426721355652"), 0.5, 1.4},
+            },
+            Orientacao_Texto::Horizontal, larguraPagina, alturaPagina, renderizacoes);
     }
     EXPECT_GT(caracteres, 0);
 }

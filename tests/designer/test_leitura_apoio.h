@@ -111,9 +111,7 @@ inline std::string Larguras_Vistas(const QImage& recorte, const Codigo_Na_Pagina
 // One rendering a page is read from. `virada`: the page is a landscape sheet a queue turned a
 // quarter turn counter-clockwise onto portrait paper (Passa_Pela_Fila_Que_Vira), or clockwise where
 // `horaria`; its picture is turned back, pixel for pixel, before the codes are cut out where they
-// lie on the sheet. Turned clockwise, only the codes turned up or down the sheet are read: along
-// the sheet Ghostscript counts the paper's rows from the sheet's right edge there, and the layout
-// does not mind those lines yet (abertos.txt).
+// lie on the sheet.
 struct Leitura_Pagina {
     Rasterizador rasterizador;
     int dpi;
@@ -170,7 +168,7 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
         for (qsizetype i = 0; i < codigos.size(); ++i) {
             const Codigo_Na_Pagina& c = codigos[i];
             const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
-            if ((l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f) || (l.horaria && horizontal))
+            if (l.dpi <= 150 && c.fina < Menor_Fina_150 - 1e-4f)
                 continue;
             const QRectF mm = horizontal ? c.mm.adjusted(-4, 0, 4, 0) : c.mm.adjusted(0, -4, 0, 4);
             lidos.append({i, QRect(qRound(mm.x() * px), qRound(mm.y() * px), qRound(mm.width() * px),
