@@ -51,12 +51,10 @@ QList<Posicao_Cartao_Pagina> Lugares() {
     return lugares;
 }
 
-// state.range(0): the orientation (0 horizontal, 2 down the page).
-void BM_Bordas_Do_Codigo(benchmark::State& state) {
-    const auto orientacao = static_cast<int16_t>(state.range(0));
-    const Barras_Vetoriais codigos[] = {Codigo(25, QStringLiteral("0123456789"), 0.3, 0.75, orientacao),
-                                        Codigo(39, QStringLiteral("VST04217"), 0.4, 0.8, orientacao)};
-    const QList<Posicao_Cartao_Pagina> lugares = Lugares();
+// Lays each code at each place, every iteration; codes laid a second and the time a code takes.
+template <std::size_t N>
+void Dispoe_Em_Cada_Lugar(benchmark::State& state, const Barras_Vetoriais (&codigos)[N],
+                          const QList<Posicao_Cartao_Pagina>& lugares) {
     int64_t codigosLaidos = 0;
     for (auto _ : state)
         for (const Posicao_Cartao_Pagina& p : lugares)
@@ -67,6 +65,14 @@ void BM_Bordas_Do_Codigo(benchmark::State& state) {
     state.counters["codigos_por_s"] = benchmark::Counter(double(codigosLaidos), benchmark::Counter::kIsRate);
     state.counters["tempo_por_codigo"] =
         benchmark::Counter(double(codigosLaidos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// state.range(0): the orientation (0 horizontal, 2 down the page).
+void BM_Bordas_Do_Codigo(benchmark::State& state) {
+    const auto orientacao = static_cast<int16_t>(state.range(0));
+    const Barras_Vetoriais codigos[] = {Codigo(25, QStringLiteral("0123456789"), 0.3, 0.75, orientacao),
+                                        Codigo(39, QStringLiteral("VST04217"), 0.4, 0.8, orientacao)};
+    Dispoe_Em_Cada_Lugar(state, codigos, Lugares());
 }
 BENCHMARK(BM_Bordas_Do_Codigo)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -83,15 +89,7 @@ void BM_Bordas_Folha_Deitada(benchmark::State& state) {
         p.Altura_Pagina = 595;
         p.Largura_Pagina = 842;
     }
-    int64_t codigosLaidos = 0;
-    for (auto _ : state)
-        for (const Posicao_Cartao_Pagina& p : lugares)
-            for (const Barras_Vetoriais& b : codigos) {
-                benchmark::DoNotOptimize(Barras_Na_Pagina(b, p));
-                ++codigosLaidos;
-            }
-    state.counters["tempo_por_codigo"] =
-        benchmark::Counter(double(codigosLaidos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Dispoe_Em_Cada_Lugar(state, codigos, lugares);
 }
 BENCHMARK(BM_Bordas_Folha_Deitada)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
