@@ -7,10 +7,9 @@
 // file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at the
 // printer's resolution. A landscape sheet also goes through a queue that turns it onto portrait
 // paper before its writer's pdfwrite (the printer's file, and the PDF file as a user may print it
-// later), counter-clockwise and clockwise (there the codes turned up or down the sheet), read at
-// 150 dpi from 0,4 mm narrow elements: there each renderer's pixel lines lie elsewhere on the
-// sheet than on the sheet itself. Over a background, a code keeps
-// its quiet zones (the generator's rule); the card adds none around a code.
+// later), counter-clockwise and clockwise, read at 150 dpi from 0,4 mm narrow elements: there
+// each renderer's pixel lines lie elsewhere on the sheet than on the sheet itself. Over a
+// background, a code keeps its quiet zones (the generator's rule); the card adds none around a code.
 //
 // A fixed run of seeds here; ./scripts/fuzz.sh leitura explores with random ones (its seed base
 // in VESTREL_LEITURA_SEMENTE) and keeps each layout that does not read as a line, which goes into
