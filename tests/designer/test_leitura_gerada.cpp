@@ -4,9 +4,9 @@
 // (a QPdfWriter at the printer's resolution), and each of the two files once more as a CUPS queue
 // that writes PDF passes it on (Ghostscript's pdfwrite). Every code of every cell decodes to its
 // text with both zbarimg and ZXingReader from renderings by pdftoppm and by Ghostscript: the PDF
-// file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at the
-// printer's resolution. A landscape sheet also goes through a queue that turns it onto portrait
-// paper before its writer's pdfwrite (the printer's file, and the PDF file as a user may print it
+// file at 300 and 600 dpi, and at 150 dpi from 0,4 mm narrow elements; the printer's file at 300
+// dpi and at the printer's resolution. A landscape sheet also goes through a queue that turns it onto
+// portrait paper before its writer's pdfwrite (the printer's file, and the PDF file as a user may print it
 // later), counter-clockwise and clockwise, read at 150 dpi from 0,4 mm narrow elements: there
 // each renderer's pixel lines lie elsewhere on the sheet than on the sheet itself. Over a
 // background, a code keeps its quiet zones (the generator's rule); the card adds none around a code.
@@ -228,7 +228,7 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
         ASSERT_TRUE(Pagina_Virada(arquivo, arquivoHorario, dir.path(), true));
     }
 
-    auto ambos = [](std::initializer_list<int> dpis, bool virada = false, bool horaria = false) {
+    auto ambos = [](const QList<int>& dpis, bool virada = false, bool horaria = false) {
         QList<Leitura_Pagina> r;
         for (const Rasterizador z : {Rasterizador::Pdftoppm, Rasterizador::Ghostscript})
             for (const int dpi : dpis)
@@ -236,6 +236,8 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
         return r;
     };
     const int dpi = l.Dpi_Impressora;
+    // The printer's file at 300 dpi too, as the PDF file, and at the printer's own resolution.
+    const QList<int> dpisImpressora = dpi == 300 ? QList<int>{300} : QList<int>{300, dpi};
     struct Saida {
         QString nome, pdf;
         QList<Leitura_Pagina> leituras;
@@ -243,9 +245,9 @@ void Confere_Leiaute(const Leiaute_Gerado& l) {
     QList<Saida> saidas = {
         {QStringLiteral("arquivo PDF"), arquivo, ambos({150, 300, 600})},
         {QStringLiteral("arquivo PDF após pdfwrite"), arquivoFila, ambos({300, 600})},
-        {QStringLiteral("impressora %1 dpi").arg(dpi), impressora, ambos({dpi})},
+        {QStringLiteral("impressora %1 dpi").arg(dpi), impressora, ambos(dpisImpressora)},
         {QStringLiteral("impressora %1 dpi após pdfwrite (fila CUPS)").arg(dpi), impressoraFila,
-         ambos({dpi})},
+         ambos(dpisImpressora)},
     };
     if (virada)
         saidas << Saida{QStringLiteral("impressora %1 dpi virada pela fila CUPS").arg(dpi), impressoraVirada,
