@@ -322,13 +322,19 @@ inline QImage Le_Imagem_Pagina(const QString& png) {
 }
 
 // Page `pagina` of a PDF rendered by pdftoppm at `dpi` into `pasta`, in colour or in grey (an
-// A4 page at 600 dpi is large).
+// A4 page at 600 dpi is large). Given `parte` (in that rendering's pixels, from the page's top-left
+// corner), only that part: the whole page's pixels there, for pdftoppm cuts its page on the page's
+// own grid; a part that runs off the page's right or bottom edge comes back smaller.
 inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QString& pasta,
-                               bool cinza = false) {
+                               bool cinza = false, const QRect& parte = {}) {
     const QString base = QDir(pasta).filePath(QStringLiteral("pagina%1_%2").arg(pagina).arg(dpi));
     QStringList argumentos{QStringLiteral("-r"),         QString::number(dpi), QStringLiteral("-f"),
                            QString::number(pagina),      QStringLiteral("-l"), QString::number(pagina),
                            QStringLiteral("-singlefile")};
+    if (parte.isValid())
+        argumentos << QStringLiteral("-x") << QString::number(parte.x()) << QStringLiteral("-y")
+                   << QString::number(parte.y()) << QStringLiteral("-W") << QString::number(parte.width())
+                   << QStringLiteral("-H") << QString::number(parte.height());
     // In grey an uncompressed file (PGM): quicker to write and read than a PNG of a page at 600 dpi.
     if (cinza)
         argumentos << QStringLiteral("-gray");
@@ -337,21 +343,6 @@ inline QImage Renderiza_Pagina(const QString& pdf, int pagina, int dpi, const QS
     Roda(QStringLiteral("pdftoppm"), argumentos << pdf << base);
     const QImage imagem = Le_Imagem_Pagina(base + (cinza ? QStringLiteral(".pgm") : QStringLiteral(".png")));
     return imagem.convertToFormat(cinza ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-}
-
-// A part of page `pagina` of a PDF rendered by pdftoppm in grey at `dpi` (`parte` in that
-// rendering's pixels): the pixels of the whole page's rendering there, for pdftoppm cuts its page
-// on that page's grid; a part that runs off the page's right or bottom edge comes back smaller.
-inline QImage Renderiza_Parte_Cinza(const QString& pdf, int pagina, int dpi, const QRect& parte,
-                                    const QString& pasta) {
-    const QString base = QDir(pasta).filePath(QStringLiteral("parte%1_%2").arg(pagina).arg(dpi));
-    Roda(QStringLiteral("pdftoppm"),
-         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(pagina),
-          QStringLiteral("-l"), QString::number(pagina), QStringLiteral("-x"), QString::number(parte.x()),
-          QStringLiteral("-y"), QString::number(parte.y()), QStringLiteral("-W"),
-          QString::number(parte.width()), QStringLiteral("-H"), QString::number(parte.height()),
-          QStringLiteral("-singlefile"), QStringLiteral("-gray"), pdf, base});
-    return Le_Imagem_Pagina(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The two ways a page becomes pixels: pdftoppm paints a pixel by how much of it a shape covers

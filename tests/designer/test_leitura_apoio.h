@@ -206,7 +206,7 @@ inline QStringList Falhas_De_Leitura(const QString& pdf, int pagina, const QList
             const bool horizontal = c.orientacao == Orientacao_Texto::Horizontal;
             QImage parte;
             if (porPartes && recorte.x() >= 0 && recorte.y() >= 0)
-                parte = Renderiza_Parte_Cinza(pdf, pagina, l.dpi, recorte, pasta);
+                parte = Renderiza_Pagina(pdf, pagina, l.dpi, pasta, true, recorte);
             if (parte.size() != recorte.size())
                 parte = pagina_inteira().copy(recorte);
             const QImage codigo =
