@@ -22,7 +22,11 @@ raiz=$PWD
 source scripts/fuzz_comum.sh
 
 BUILD=build/asan
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=ON >/dev/null
+# The tests' build is compiled by clang, with the same sanitizers: it compiles this tree in about
+# half of gcc's time (gcc builds the program itself, scripts/run.sh). A build folder first made by
+# gcc is made again, cmake dropping its cache when the compiler changes.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON \
+  -DVESTREL_BENCH=ON >/dev/null
 # Layering, before the rest is built: every #include of every source of the product, in git or not,
 # resolved to the folder or Qt module it names and held to the one table of scripts/camadas/
 # Tabela_Camadas.cpp; and no cycle among the product's folders. It prints file, line and rule.
@@ -46,9 +50,9 @@ mkdir -p "$tmp"
 export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$tmp"
 export QT_QPA_PLATFORM=offscreen
 # What the toolkit and the font libraries keep until exit is listed in scripts/lsan.supp.
-# intercept_tls_get_addr=0: this compiler's sanitizer runtime can misread a thread-local block
-# that happens to start at a certain offset and then crash in the leak checker at exit, after the
-# tests passed (a fault of the runtime, fixed in later compilers).
+# intercept_tls_get_addr=0: the sanitizer runtime of these compilers can misread a thread-local
+# block that happens to start at a certain offset and then crash in the leak checker at exit, after
+# the tests passed (a fault of the runtime, fixed in later versions).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -107,23 +107,23 @@ void Painel_Objeto::Liga() {
         t->setValidator(new Validador_Numero(false, t));
     for (QLineEdit* t : {txtFina, txtBarras, txtEspFina, txtEspGross})
         t->setValidator(new Validador_Numero(true, t));
-    const int16_t campo = Tipo_Objeto::CAMPO;
-    const int16_t texto = Tipo_Objeto::TEXTO;
+    constexpr int16_t campo = Tipo_Objeto::CAMPO;
+    constexpr int16_t texto = Tipo_Objeto::TEXTO;
 
     // Check boxes: mark only.
-    connect(chkCentralizar, &QCheckBox::toggled, this, [this, campo](bool v) {
+    connect(chkCentralizar, &QCheckBox::toggled, this, [this](bool v) {
         Edita({campo}, Muda_Campo([v](Vista_Campo& c) { c.Centralizar = v; }), Efeito::Marca);
     });
-    connect(chkDimiFonte, &QCheckBox::toggled, this, [this, campo](bool v) {
+    connect(chkDimiFonte, &QCheckBox::toggled, this, [this](bool v) {
         Edita({campo}, Muda_Campo([v](Vista_Campo& c) { c.Dim_Automatico = v; }), Efeito::Marca);
     });
-    connect(chkFundoTransparente, &QCheckBox::toggled, this, [this, campo](bool v) {
+    connect(chkFundoTransparente, &QCheckBox::toggled, this, [this](bool v) {
         Edita({campo}, Muda_Aparencia([v](Aparencia_Texto& a) { a.Fundo_Transparente = v; }), Efeito::Marca);
     });
-    connect(chkFundoTransparente2, &QCheckBox::toggled, this, [this, texto](bool v) {
+    connect(chkFundoTransparente2, &QCheckBox::toggled, this, [this](bool v) {
         Edita({texto}, Muda_Aparencia([v](Aparencia_Texto& a) { a.Fundo_Transparente = v; }), Efeito::Marca);
     });
-    auto numeracao = [this, texto](std::function<void(Vista_Numeracao&)> altera) {
+    auto numeracao = [this](std::function<void(Vista_Numeracao&)> altera) {
         Edita({texto}, Muda_Numeracao(std::move(altera)), Efeito::Marca);
     };
     connect(chkZerosEsquerda, &QCheckBox::toggled, this,
@@ -147,18 +147,18 @@ void Painel_Objeto::Liga() {
     });
 
     // Texts: redraw and mark.
-    connect(txtTexto, &QLineEdit::textChanged, this, [this, texto](const QString& t) {
+    connect(txtTexto, &QLineEdit::textChanged, this, [this](const QString& t) {
         const QString novo = t.left(Largura_Texto);
         Edita({texto},
               Muda_Vista<Vista_Texto>([](const Objeto_Cartao& o) { return Le_Texto(o); },
                                       [novo](Vista_Texto& v) { v.Texto = novo; }),
               Efeito::Redesenha);
     });
-    connect(txtTitulo, &QLineEdit::textChanged, this, [this, campo](const QString& t) {
+    connect(txtTitulo, &QLineEdit::textChanged, this, [this](const QString& t) {
         const QString novo = t.left(Largura_Texto);
         Edita({campo}, Muda_Campo([novo](Vista_Campo& c) { c.Titulo = novo; }), Efeito::Redesenha);
     });
-    connect(cmbCampos, &QComboBox::activated, this, [this, campo](int i) {
+    connect(cmbCampos, &QComboBox::activated, this, [this](int i) {
         const auto numero = static_cast<int16_t>(std::max(i, 0));
         Edita({campo}, Muda_Campo([numero](Vista_Campo& c) { c.Numero_Campo = numero; }), Efeito::Redesenha);
     });
@@ -168,7 +168,7 @@ void Painel_Objeto::Liga() {
         connect(t, &QLineEdit::textChanged, this, [this, t] { Largura_Barra_Mudou(t); });
     connect(txtNumTeste, &QLineEdit::textChanged, this,
             [this](const QString& t) { emit Numero_Teste_Mudou(t); });
-    connect(cmbTipoDigito, &QComboBox::activated, this, [this, campo](int i) {
+    connect(cmbTipoDigito, &QComboBox::activated, this, [this](int i) {
         const auto tipo = static_cast<int16_t>(std::max(i, 0));
         Edita({campo}, Muda_Barras([tipo](Vista_Barras& b) { b.Tipo_Digito = tipo; }), Efeito::Redesenha);
     });

@@ -37,8 +37,6 @@ namespace {
 
 // The designed back colour of the window; a scheme equal to it leaves the designed colours.
 constexpr uint32_t Cor_Projetada = 0xFF8080;
-constexpr uint32_t Cinza_Lado_Frente = 0xA4A4A4;
-constexpr uint32_t Vermelho_Lado_Verso = 255;
 
 }  // namespace
 

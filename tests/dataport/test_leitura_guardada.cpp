@@ -63,7 +63,9 @@ TEST_F(LeituraGuardadaDados, ArquivoDePosicoesQueNaoEArquivo) {
     ASSERT_TRUE(ruins.ok);
     const QString limpo = Caminho(QStringLiteral("limpo.csv"));
     Grava(limpo, "Ana\r\n");
-    for (const auto& [caso, pos] : ruins.Casos()) {
+    for (const auto& par : ruins.Casos()) {
+        const QString& caso = par.first;
+        const QString& pos = par.second;  // a name of its own, as the lambdas below capture it
         // The open button of the window on a data file without positions: the list as it was.
         // (First: the save below replaces a positions file that was only too large.)
         {

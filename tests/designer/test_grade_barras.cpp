@@ -361,8 +361,8 @@ TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
 TEST(GradeBarras, CodigoAoLongoDaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     int caracteres = 0;
     for (const auto& [larguraPagina, alturaPagina] : {std::pair{842.0, 595.0}, std::pair{792.0, 612.0}}) {
-        const auto renderizacoes = [&](int16_t) {
-            const double linhaVirada = larguraPagina / Passo_Grade_Pdf;
+        const double linhaVirada = larguraPagina / Passo_Grade_Pdf;
+        const auto renderizacoes = [linhaVirada](int16_t) {
             return std::vector<Renderizacao_Folha>{
                 {"pdftoppm", Tipo_Renderizador::Centros, 0},
                 {"gs", Tipo_Renderizador::Tocados, 0},

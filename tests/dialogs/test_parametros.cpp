@@ -400,7 +400,9 @@ TEST_F(JanelaParametros, LogoQueNaoEArquivoDeImagemOuRetratoDoCelular) {
         faz(j);
         j.cmdVoltar->click();
     };
-    for (const auto& [caso, caminho] : criados.Casos()) {
+    for (const auto& par : criados.Casos()) {
+        const QString& caso = par.first;
+        const QString& caminho = par.second;  // a name of its own, as the lambda below captures it
         SCOPED_TRACE(caso.toStdString());
         Config().arquivo_logo = bom;
         svc_.mensagens.clear();

@@ -24,7 +24,16 @@
 
 #include <openssl/crypto.h>
 
+// Built with AddressSanitizer: gcc says so with __SANITIZE_ADDRESS__, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VESTREL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESTREL_ASAN 1
+#endif
+#endif
+
+#if defined(VESTREL_ASAN)
 // The C library's allocator under its own names, which the sanitizer does not take over.
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_realloc(void*, size_t);
@@ -81,7 +90,7 @@ private:
 // kept in the sanitizer's quarantine with the stack that took it, most of a second of a test's
 // time for every register it makes or opens. OpenSSL is not built with the sanitizer, so it checks
 // nothing in those blocks, and no code of ours touches them.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VESTREL_ASAN)
 void* Aloca_OpenSSL(size_t n, const char*, int) {
     return __libc_malloc(n);
 }
@@ -96,7 +105,7 @@ void Libera_OpenSSL(void* p, const char*, int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VESTREL_ASAN)
     // Before anything of OpenSSL runs: it refuses new functions once it has taken memory.
     if (!CRYPTO_set_mem_functions(Aloca_OpenSSL, Realoca_OpenSSL, Libera_OpenSSL))
         std::abort();
