@@ -24,9 +24,14 @@ source scripts/fuzz_comum.sh
 BUILD=build/asan
 # The tests' build is compiled by clang, with the same sanitizers: it compiles this tree in about
 # half of gcc's time (gcc builds the program itself, scripts/run.sh). A build folder first made by
-# gcc is made again, cmake dropping its cache when the compiler changes.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON \
-  -DVESTREL_BENCH=ON >/dev/null
+# gcc is configured afresh (cmake, left to drop its cache itself, would drop these settings too).
+# Its debugging information is the line tables, all a sanitizer's report needs to name file and
+# line of each frame.
+if [ -f "$BUILD/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$BUILD/CMakeCache.txt"; then
+  rm "$BUILD/CMakeCache.txt"
+fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=ON >/dev/null
 # Layering, before the rest is built: every #include of every source of the product, in git or not,
 # resolved to the folder or Qt module it names and held to the one table of scripts/camadas/
 # Tabela_Camadas.cpp; and no cycle among the product's folders. It prints file, line and rule.
@@ -99,7 +104,8 @@ fi
 
 # 3. Each test program once more, its tests shuffled, in four shares of its tests (gtest's shards),
 # each share in one process of its own, as many at a time as there are cores, the biggest programs
-# first; the seed is printed to repeat a run. The order comes from the commit, so a commit gives the
+# first, the layering check's second (one of its tests takes some 45 s: started last, it ended the
+# step alone); the seed is printed to repeat a run. The order comes from the commit, so a commit gives the
 # same verdict on every run and machine, and each new commit tries another order. Shared, the
 # longest program (the printed codes read back) no longer holds up the run.
 # The layouts the reading exploration stored (Achados/, some fifty) are read in 2 and not again
@@ -135,7 +141,8 @@ while IFS= read -r programa; do
     ) &
     nomes+=("$nome")
   done
-done < <(ls -S "$BUILD"/tests/test_*)
+done < <(ls -S "$BUILD"/tests/test_* | awk -v c="$BUILD/tests/test_camadas" \
+  'NR == 1 { print; print c } $0 != c && NR > 1')
 wait
 falhou=0
 for nome in "${nomes[@]}"; do
