@@ -80,7 +80,7 @@ Registro& RegistroDe(int quantas) {
     static std::map<int, std::unique_ptr<Registro>> registros;
     auto& r = registros[quantas];
     if (!r)
-        r = std::make_unique<Registro>(quantas);
+        r = std::make_unique<Registro>(bench::Tamanho(quantas));
     return *r;
 }
 
@@ -153,7 +153,7 @@ QString Copia_Registro(Registro& r) {
 // The import of 100,000 lines into a register of 100,000 people (one transaction).
 void BM_Importar(benchmark::State& estado) {
     Registro& r = RegistroDe(100000);
-    const int linhas = static_cast<int>(estado.range(0));
+    const int linhas = bench::Tamanho(static_cast<int>(estado.range(0)));
     const QString arquivo = Arquivo_Importacao(*r.pasta, linhas);
     impexp::Mapa_Colunas mapa;
     for (const char* coluna : kColunasArquivo)
@@ -185,7 +185,7 @@ void BM_Cli_Importar(benchmark::State& estado) {
     if (QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
         return estado.SkipWithError("sqlcipher não instalado");
     Registro& r = RegistroDe(100000);
-    const QString arquivo = Arquivo_Importacao(*r.pasta, static_cast<int>(estado.range(0)));
+    const QString arquivo = Arquivo_Importacao(*r.pasta, bench::Tamanho(static_cast<int>(estado.range(0))));
     QStringList colunas;
     for (const char* c : kColunasArquivo)
         colunas << QString::fromLatin1(c) + QStringLiteral(" TEXT");
