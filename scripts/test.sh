@@ -142,7 +142,7 @@ while IFS= read -r programa; do
     nomes+=("$nome")
   done
 done < <(ls -S "$BUILD"/tests/test_* | awk -v c="$BUILD/tests/test_camadas" \
-  'NR == 1 { print; print c } $0 != c && NR > 1')
+  '$0 != c { print } NR == 1 { print c }')
 wait
 falhou=0
 for nome in "${nomes[@]}"; do
