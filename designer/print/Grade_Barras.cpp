@@ -95,15 +95,6 @@ constexpr double Custo_Largura_Toque = 0.3;
 constexpr double Custo_Caractere_Ambiguo = 20;
 constexpr double Custo_Largura_Ambigua = 5;
 
-// The renderings a code is read at: both kinds of renderer at twice and four times the grid's
-// resolution, and at the grid's own resolution from narrow elements of Passos_Leitura_Na_Grade
-// steps (0.4 mm at 150 dpi, a pixel there being 0.17 mm). A renderer that paints every touched
-// pixel paints a narrower bar up to two pixels wider there, half as wide again and more, which
-// reads as wide; and one that samples pixel centres renders a narrow element of 1.77 steps
-// (0.3 mm) 1 or 2 pixels wide, which ZXingReader reads as narrow and wide in a character whose
-// bars are all narrow.
-constexpr double Passos_Leitura_Na_Grade = 2.3;
-
 // ---------------------------------------------------------------------------------------------
 // The search: a layer of states for each edge, from the first to the last; a state is the grid
 // line the edge renders on and what the character so far needs to be judged at its end.
@@ -935,8 +926,9 @@ QList<double> Tentativas_Do_Codigo(const QList<Elemento_Grade>& elementos, doubl
 }  // namespace
 
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
-                               double derivaFolgada, int multiplos) {
+                               double derivaFolgada, int multiplos, bool* prevista) {
     bool lido = false;
+    bool& lidoDado = prevista ? *prevista : lido;
     // Where the page may be turned, a layout foreseen to read at both places of each renderer's
     // lines, its elements within their tolerance or else within the wider one for both places (a
     // narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, turned up or down the sheet mostly
@@ -965,13 +957,13 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                     continue;
                 tentadas.Tolerancia = tolerancia;
                 QList<double> bordas =
-                    Tentativas_Do_Codigo(elementos, inicio, tentadas, derivaFolgada, multiplos, lido);
-                if (lido)
+                    Tentativas_Do_Codigo(elementos, inicio, tentadas, derivaFolgada, multiplos, lidoDado);
+                if (lidoDado)
                     return bordas;
             }
         limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = Nenhuma;
     }
-    return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lido);
+    return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lidoDado);
 }
 
 }  // namespace vestrel

@@ -23,6 +23,15 @@
 
 namespace vestrel {
 
+// The renderings a code is read at: both kinds of renderer at twice and four times the grid's
+// resolution, and at the grid's own resolution from narrow elements of Passos_Leitura_Na_Grade
+// steps (0.4 mm at 150 dpi, a pixel there being 0.17 mm). A renderer that paints every touched
+// pixel paints a narrower bar up to two pixels wider there, half as wide again and more, which
+// reads as wide; and one that samples pixel centres renders a narrow element of 1.77 steps
+// (0.3 mm) 1 or 2 pixels wide, which ZXingReader reads as narrow and wide in a character whose
+// bars are all narrow.
+inline constexpr double Passos_Leitura_Na_Grade = 2.3;
+
 // One element of a code along the grid: a bar, or a space (the spaces between two bars merged
 // into one: a Code 39 wide space is two narrow ones).
 struct Elemento_Grade {
@@ -151,8 +160,10 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // either, both once more with only the place of the turn a queue makes by default
 // (limites.Toque_Na_Virada_Padrao); where none of those is either, they are made again without the
 // second places, so the page as it is keeps its layout. Empty when no try lays the code.
+// `prevista`, where given, says whether the layout given is foreseen to read in every rendering
+// (Leitura_Prevista 0 at the limits of the try that laid it).
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
-                               double derivaFolgada, int multiplos);
+                               double derivaFolgada, int multiplos, bool* prevista = nullptr);
 
 // How many characters of a code laid at `bordas` (Bordas_Na_Grade) one of the readers would
 // misread in a rendering of the page, summed over the renderings: by a renderer that samples

@@ -251,19 +251,19 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     const double origem = horizontal ? b.Origem.x() : b.Origem.y();
     // The spaces between two bars as one (a Code 39 wide space is two narrow ones); for each,
     // its first element.
-    QList<Elemento_Grade> grade;
+    QList<Elemento_Grade> gradeBuffer;
     QList<qsizetype> primeiro;
     for (qsizetype i = 0; i < elementos.size(); ++i) {
         const Elemento_Barras& e = elementos[i];
-        if (!e.Barra && !grade.isEmpty() && !grade.last().Barra) {
-            grade.last().Largura += e.Largura;
+        if (!e.Barra && !gradeBuffer.isEmpty() && !gradeBuffer.last().Barra) {
+            gradeBuffer.last().Largura += e.Largura;
             continue;
         }
-        grade.append({e.Largura, e.Barra, false, false, 0});
+        gradeBuffer.append({e.Largura, e.Barra, false, false, 0});
         primeiro.append(i);
     }
     double estreito[2] = {0, 0};
-    for (const Elemento_Grade& g : std::as_const(grade))
+    for (const Elemento_Grade& g : std::as_const(gradeBuffer))
         if (g.Largura > 0 && (estreito[g.Barra] == 0 || g.Largura < estreito[g.Barra]))
             estreito[g.Barra] = g.Largura;
     // Characters, as the kind's entry in the kinds' table lays them; a kind without one is drawn
@@ -271,8 +271,8 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(b.Tipo);
     if (!tipo)
         return elementos;
-    for (qsizetype i = 0; i < grade.size(); ++i) {
-        Elemento_Grade& g = grade[i];
+    for (qsizetype i = 0; i < gradeBuffer.size(); ++i) {
+        Elemento_Grade& g = gradeBuffer[i];
         g.Largo = g.Largura > 1.5 * estreito[g.Barra];
         g.Caractere = tipo->Estrutura.Caractere(i);
         g.Intervalo = tipo->Estrutura.E_Intervalo(i);
@@ -282,91 +282,118 @@ QList<Elemento_Barras> Barras_Na_Pagina(const Barras_Vetoriais& b, const Posicao
     const double menor = *std::min_element(std::begin(estreito), std::end(estreito),
                                            [](double a, double c) { return a > 0 && (c <= 0 || a < c); });
     const double maisFino = posicao.Passo_Grade / (1 << std::clamp(posicao.Metades_Grade, 0, 8));
-    double passo = posicao.Passo_Grade;
-    while (passo > maisFino * (1 + 1e-9) && menor * escala / passo < Passos_Minimos_Barras)
-        passo /= 2;
-    const double porPixel = escala / passo;  // grid steps per buffer pixel
-    if (!(menor * porPixel >= Passos_Minimos_Barras))
-        return elementos;
-    for (Elemento_Grade& g : grade)
-        g.Largura *= porPixel;
-    // Along the code in grid steps from the page's edge (turned for "Sobe"), a = a0 + x * porPixel.
-    const double a0 = sentido * (canto + origem * escala) / passo;
-    const double pontosPorMm = 72.0 / 25.4;
-    const double inicio = a0 + elementos.first().X * porPixel;
-    // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code, and
-    // inside it the code's own bars, from where its first bar starts to where its last one ends.
-    // No bar moves out past them, into the white the card leaves before and after the code: a
-    // reader wants a quiet zone there (zbarimg half a Code 39 character at both ends), and the
-    // drift, which differs from text to text, would make it a pixel or two narrower for some
-    // texts and not for others.
-    double primeiraBarra = std::numeric_limits<double>::quiet_NaN(), fimUltimaBarra = primeiraBarra;
-    double lugar = inicio;
-    for (const Elemento_Grade& g : std::as_const(grade)) {
-        if (g.Barra && std::isnan(primeiraBarra))
-            primeiraBarra = lugar;
-        lugar += g.Largura;
-        if (g.Barra)
-            fimUltimaBarra = lugar;
-    }
-    Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo, Deriva_Barras_Mm * pontosPorMm / passo,
-                          a0, a0 + b.Comprimento * porPixel};
-    if (!std::isnan(primeiraBarra)) {
-        limites.De = std::max(limites.De, primeiraBarra);
-        limites.Ate = std::min(limites.Ate, fimUltimaBarra);
-    }
-    limites.Regra = &tipo->Estrutura.Zbar;
-    // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
-    // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
-    // lines lie apart by what the page's height leaves over a whole number of steps.
-    limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
-    // A printer's queue puts a landscape page on portrait paper turned a quarter turn
-    // counter-clockwise (a CUPS queue's PDF filter does so by default), or clockwise where its PPD
-    // says the other landscape: both kinds of renderer count the paper's columns from its left
-    // edge, a renderer that samples pixels its rows from the paper's top and one that paints every
-    // touched pixel from its bottom (Limites_Grade::Linha_Toque_Virada). Along a turned code, the
-    // page's top becomes the paper's left edge turned counter-clockwise, so the touching renderer's
-    // lines lie on the grid's own; its bottom turned clockwise, so the sampling renderer's lie where
-    // the touching one's lie on the page. Along a code that lies along the page, the page's right
-    // edge becomes the paper's top turned counter-clockwise and the paper's bottom turned clockwise,
-    // so the sampling renderer's lines turned counter-clockwise, and the touching one's turned
-    // clockwise, lie where the page's width leaves them over a whole number of steps (a sixth of a
-    // step off the grid's on an A4 sheet at 150 dpi). The edges are laid for every place where a layout
-    // allows it, else for the counter-clockwise turn.
-    if (posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
-        if (horizontal) {
-            limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = posicao.Largura_Pagina / passo;
-            limites.Toque_Na_Virada_Padrao = false;
-        } else {
-            limites.Linha_Toque_Virada = 0;
-            limites.Linha_Centros_Virada = limites.Linha_Toque;
+    double grossa = posicao.Passo_Grade;
+    while (grossa > maisFino * (1 + 1e-9) && menor * escala / grossa < Passos_Minimos_Barras)
+        grossa /= 2;
+    // The code laid on the grid of `passo` points (its elements' places and widths into
+    // `dispostos`, which keeps `elementos` where no layout is made): whether that layout is
+    // foreseen to read.
+    auto dispoe = [&](const double passo, QList<Elemento_Barras>& dispostos) -> bool {
+        dispostos = elementos;
+        const double porPixel = escala / passo;  // grid steps per buffer pixel
+        if (!(menor * porPixel >= Passos_Minimos_Barras))
+            return false;
+        QList<Elemento_Grade> grade = gradeBuffer;
+        for (Elemento_Grade& g : grade)
+            g.Largura *= porPixel;
+        // Along the code in grid steps from the page's edge (turned for "Sobe"), a = a0 + x * porPixel.
+        const double a0 = sentido * (canto + origem * escala) / passo;
+        const double pontosPorMm = 72.0 / 25.4;
+        const double inicio = a0 + elementos.first().X * porPixel;
+        // The room: the buffer, from its x = 0 to its end, where the card picture cuts the code, and
+        // inside it the code's own bars, from where its first bar starts to where its last one ends.
+        // No bar moves out past them, into the white the card leaves before and after the code: a
+        // reader wants a quiet zone there (zbarimg half a Code 39 character at both ends), and the
+        // drift, which differs from text to text, would make it a pixel or two narrower for some
+        // texts and not for others.
+        double primeiraBarra = std::numeric_limits<double>::quiet_NaN(), fimUltimaBarra = primeiraBarra;
+        double lugar = inicio;
+        for (const Elemento_Grade& g : std::as_const(grade)) {
+            if (g.Barra && std::isnan(primeiraBarra))
+                primeiraBarra = lugar;
+            lugar += g.Largura;
+            if (g.Barra)
+                fimUltimaBarra = lugar;
         }
-        limites.Tolerancia_Virada = Tolerancia_Virada_Barras_Mm * pontosPorMm / passo;
+        Limites_Grade limites{Tolerancia_Barras_Mm * pontosPorMm / passo,
+                              Deriva_Barras_Mm * pontosPorMm / passo, a0, a0 + b.Comprimento * porPixel};
+        if (!std::isnan(primeiraBarra)) {
+            limites.De = std::max(limites.De, primeiraBarra);
+            limites.Ate = std::min(limites.Ate, fimUltimaBarra);
+        }
+        limites.Regra = &tipo->Estrutura.Zbar;
+        // Renderers that paint every pixel a bar touches (Ghostscript) count their rows from the
+        // page's bottom, those that sample pixels (pdftoppm) from its top: along a turned code their
+        // lines lie apart by what the page's height leaves over a whole number of steps.
+        limites.Linha_Toque = horizontal ? 0.0 : sentido * posicao.Altura_Pagina / passo;
+        // A printer's queue puts a landscape page on portrait paper turned a quarter turn
+        // counter-clockwise (a CUPS queue's PDF filter does so by default), or clockwise where its PPD
+        // says the other landscape: both kinds of renderer count the paper's columns from its left
+        // edge, a renderer that samples pixels its rows from the paper's top and one that paints every
+        // touched pixel from its bottom (Limites_Grade::Linha_Toque_Virada). Along a turned code, the
+        // page's top becomes the paper's left edge turned counter-clockwise, so the touching renderer's
+        // lines lie on the grid's own; its bottom turned clockwise, so the sampling renderer's lie where
+        // the touching one's lie on the page. Along a code that lies along the page, the page's right
+        // edge becomes the paper's top turned counter-clockwise and the paper's bottom turned clockwise,
+        // so the sampling renderer's lines turned counter-clockwise, and the touching one's turned
+        // clockwise, lie where the page's width leaves them over a whole number of steps (a sixth of a
+        // step off the grid's on an A4 sheet at 150 dpi). The edges are laid for every place where a layout
+        // allows it, else for the counter-clockwise turn.
+        if (posicao.Altura_Pagina > 0 && posicao.Largura_Pagina > posicao.Altura_Pagina) {
+            if (horizontal) {
+                limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = posicao.Largura_Pagina / passo;
+                limites.Toque_Na_Virada_Padrao = false;
+            } else {
+                limites.Linha_Toque_Virada = 0;
+                limites.Linha_Centros_Virada = limites.Linha_Toque;
+            }
+            limites.Tolerancia_Virada = Tolerancia_Virada_Barras_Mm * pontosPorMm / passo;
+        }
+        // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
+        // elements apart at the grid's resolution, or else at twice it; where the widths leave no
+        // such layout, only for renderers that sample pixel centres. At the grid's resolution that
+        // takes narrow elements of two steps at least: a narrower space between two bars, its edges
+        // clear of the grid lines, renders one pixel at most there.
+        // There such a renderer paints a narrow bar of 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide
+        // and the narrow space after it 2 (more would read as wide, and a space of less than 3 steps
+        // leaves no more untouched), so a run of narrow elements falls behind its place by a third of
+        // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
+        // the wide bars, which still read as wide, render a pixel wider to catch up. A narrow bar of
+        // 2.36 steps (0.4 mm) it paints 3 pixels too, and the narrow space after it 2 at most, so such
+        // a run runs ahead of its place: there the wide spaces render a pixel narrower (still wide) to
+        // take it back, where else the narrow spaces would come out 1 pixel wide.
+        bool lido = false;
+        const QList<double> bordas =
+            Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
+                             static_cast<int>(std::lround(passo / maisFino)), &lido);
+        if (bordas.size() != grade.size() + 1)
+            return false;
+        for (qsizetype i = 0; i < grade.size(); ++i) {
+            Elemento_Barras& e = dispostos[primeiro[i]];
+            e.X = (bordas[i] - a0) / porPixel;
+            e.Largura = (bordas[i + 1] - bordas[i]) / porPixel;
+        }
+        return lido;
+    };
+    QList<Elemento_Barras> dispostos;
+    bool lido = dispoe(grossa, dispostos);
+    // A code whose narrow elements are too fine to be read at the grid's own resolution (0.3 mm at
+    // 150 dpi) is laid there for the resolutions it is read at, twice and four times it, where each
+    // edge renders on a line of the grid or half a step off it: where the search, which knows only
+    // the grid's lines, leaves no layout foreseen to read there (a Code 39 or Interleaved 2 of 5 of
+    // 0.3/0.6 mm whose wide space renders 6 pixels at 300 dpi beside a narrow one of 4, which
+    // ZXingReader takes for narrow), the finer grid's lines are laid for instead, where that gives
+    // one.
+    for (double fino = grossa / 2;
+         !lido && fino > maisFino * (1 - 1e-9) && menor * escala / (2 * fino) < Passos_Leitura_Na_Grade;
+         fino /= 2) {
+        QList<Elemento_Barras> naFina;
+        if (dispoe(fino, naFina)) {
+            dispostos = std::move(naFina);
+            lido = true;
+        }
     }
-    // Laid so that renderers that paint every pixel a bar touches see the narrow and wide
-    // elements apart at the grid's resolution, or else at twice it; where the widths leave no
-    // such layout, only for renderers that sample pixel centres. At the grid's resolution that
-    // takes narrow elements of two steps at least: a narrower space between two bars, its edges
-    // clear of the grid lines, renders one pixel at most there.
-    // There such a renderer paints a narrow bar of 2.66 steps (0.45 mm at 150 dpi) 3 pixels wide
-    // and the narrow space after it 2 (more would read as wide, and a space of less than 3 steps
-    // leaves no more untouched), so a run of narrow elements falls behind its place by a third of
-    // a pixel a bar: where the drift cannot take that up, the edges may move a little farther and
-    // the wide bars, which still read as wide, render a pixel wider to catch up. A narrow bar of
-    // 2.36 steps (0.4 mm) it paints 3 pixels too, and the narrow space after it 2 at most, so such
-    // a run runs ahead of its place: there the wide spaces render a pixel narrower (still wide) to
-    // take it back, where else the narrow spaces would come out 1 pixel wide.
-    const QList<double> bordas =
-        Bordas_Do_Codigo(grade, inicio, limites, Deriva_Folgada_Barras_Mm * pontosPorMm / passo,
-                         static_cast<int>(std::lround(passo / maisFino)));
-    if (bordas.size() != grade.size() + 1)
-        return elementos;
-    for (qsizetype i = 0; i < grade.size(); ++i) {
-        Elemento_Barras& e = elementos[primeiro[i]];
-        e.X = (bordas[i] - a0) / porPixel;
-        e.Largura = (bordas[i + 1] - bordas[i]) / porPixel;
-    }
-    return elementos;
+    return dispostos;
 }
 
 QList<Barra_Pagina> Barras_Da_Pagina(const Barras_Vetoriais& b, const Posicao_Cartao_Pagina& posicao) {

@@ -81,7 +81,10 @@ struct Posicao_Cartao_Pagina {
 // element takes Passos_Minimos_Barras steps as that allows (Grade_Barras.h): a reader rendering
 // the page there sees every wide element of a character wider than its narrow ones, where the
 // widths as typed would fall between pixels (0.3 mm is 1.77 pixels at 150 dpi, and rendered as 1
-// or 2 pixels next to a 0.6 mm one rendered as 3). A code cut by its box is cut on the page too;
+// or 2 pixels next to a 0.6 mm one rendered as 3). A code too fine to be read at that grid's own
+// resolution (Passos_Leitura_Na_Grade) for which no layout there is foreseen to read at twice and
+// four times it is laid for the next finer grid's lines instead, where one is foreseen to read
+// there. A code cut by its box is cut on the page too;
 // no bar drifts out past the code's first bar or its last, into the white its box leaves around it.
 // Where renderers that paint every pixel a bar touches leave no such layout at the grid's own
 // resolution or at twice it, the edges may move Deriva_Folgada_Barras_Mm and the wide elements

@@ -11,6 +11,7 @@
 #include "designer/model/Objeto_Cartao.h"
 #include "designer/print/Cartao_Renderizado.h"
 #include "designer/print/Motor_Impressao.h"
+#include "designer/print/Regras_Camadas.h"
 #include "designer/print/Saida_Paginada.h"
 #include "designer/print/Saida_Pdf.h"
 #include "designer/render/BufferTexto.h"
@@ -517,9 +518,10 @@ INSTANTIATE_TEST_SUITE_P(Destinos, BarrasNaCaixa,
 // along the code of the bars of codes laid along the card, turned up and turned down lie as
 // clear of the pixel lines of both renderers as a code along the card does, at the resolution
 // the code is laid on (the coarsest of 150, 300 and 600 dpi on which its narrow elements take
-// 1.6 pixels): at least 0.03 of a pixel off every line of Ghostscript, which counts its rows from
-// the page's bottom, and within 0.45 of a pixel of a line of pdftoppm, which counts them from the
-// top (clear of its pixels' centres). An A4 page is 842 points high, 3508⅓ pixels at 300 dpi.
+// Passos_Minimos_Barras pixels): at least 0.03 of a pixel off every line of Ghostscript, which
+// counts its rows from the page's bottom, and within 0.45 of a pixel of a line of pdftoppm, which
+// counts them from the top (clear of its pixels' centres). An A4 page is 842 points high, 3508⅓
+// pixels at 300 dpi.
 TEST(SaidaPdfCartao, BarrasViradasLongeDasLinhasDosDoisRasterizadores) {
     FakeServicos svc;
     QTemporaryDir dir;
@@ -590,7 +592,7 @@ TEST(SaidaPdfCartao, BarrasViradasLongeDasLinhasDosDoisRasterizadores) {
                                      .arg(c.orientacao)
                                      .toStdString());
                     int dpi = 150;
-                    while (dpi < 600 && c.fina / 25.4 * dpi < 1.6)
+                    while (dpi < 600 && c.fina / 25.4 * dpi < Passos_Minimos_Barras)
                         dpi *= 2;
                     const QRectF caixa(canto.x() + c.caixa.x() * mmPorDesenho,
                                        canto.y() + c.caixa.y() * mmPorDesenho, c.caixa.width() * mmPorDesenho,
