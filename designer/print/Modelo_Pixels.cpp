@@ -16,6 +16,22 @@ constexpr double Fracoes_Pixel_Tocados = 256;
 // zbarimg refuses a character where an element has q (Regra_Leitura_Barras) below this.
 constexpr int Zbar_Legivel_De = 3;
 
+// zbarimg measures each edge to a fraction of a pixel, where it finds a step in the line it
+// smooths, so a rendered element is not always read at its whole width: a narrow element whose q
+// falls short of Largo_De by less than this many tenths it may take for wide. Of 4,942 Code 39
+// codes of one character drawn with sharp edges at random widths that the rule reads, those with
+// a narrow bar of 4 pixels in a character of 34 (q = 16.97, as Ghostscript renders a 0.25/0.6 mm
+// "$" turned down a card at 300 dpi) failed in 283 of 736, with the other elements and the gaps
+// a pixel wider or narrower; the other 4,206 all read, their narrow elements at q = 16.5 or less
+// and their wide ones from q = 17.17 up.
+constexpr int Zbar_Folga_Estreito_Decimos = 1;
+
+// Whether zbarimg takes an element of e = Unidades * width + 1 in a character s pixels wide for
+// narrow, by the margin above.
+bool Zbar_Estreito(const Regra_Leitura_Barras& regra, long e, long s) {
+    return 10 * e < (10L * regra.Largo_De - Zbar_Folga_Estreito_Decimos) * s;
+}
+
 // The verdicts of Caractere_Na_Busca and Caractere_Lido_Guardado already reached, by what they
 // depend on (Guardado below): the widths and the edges outside their bars (`larguras`), how many
 // elements and bits a width, which elements are wide and which are bars (`forma`), the rule and
@@ -79,7 +95,7 @@ bool Zbar_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const boo
     for (int j = 0; j < n; ++j) {
         const long e = long(regra.Unidades) * larguras[j] + 1;  // q >= k is e >= k s
         if (larguras[j] < 1 || e < Zbar_Legivel_De * s || e >= regra.Recusado_De * s ||
-            (largos[j] ? e < regra.Largo_De * s : e >= regra.Largo_De * s))
+            (largos[j] ? e < regra.Largo_De * s : !Zbar_Estreito(regra, e, s)))
             return false;
     }
     return true;
@@ -198,7 +214,7 @@ bool Caractere_Lido_Guardado(const Regra_Leitura_Barras& regra, const int* largu
 
 bool Avulso_Lido(const Regra_Leitura_Barras& regra, int largura, long soma) {
     const long e = long(regra.Unidades) * largura + 1;
-    return e >= Zbar_Legivel_De * soma && e < regra.Largo_De * soma;
+    return e >= Zbar_Legivel_De * soma && Zbar_Estreito(regra, e, soma);
 }
 
 }  // namespace vestrel

@@ -527,3 +527,51 @@ TEST(ModeloPixels, ZxingRecusaBarrasEEspacosForaDeProporcao) {
         EXPECT_EQ(Zxing_Lido(c.larguras.data(), c.largos, c.barras, n), c.lido);
     }
 }
+
+// zbarimg measures edges to a fraction of a pixel, so a narrow element at the very edge of its
+// share of the character reads as wide: a Code 39 "$" of 0.25/0.6 mm turned down a card, as
+// Ghostscript rendered it at 300 dpi (a narrow bar of 4 pixels in a character of 34), was read by
+// no reader the model had foreseen. The same code drawn with sharp edges reads nothing; with the
+// character a pixel wider (its last narrow space 3), it reads, and the model foresees both. The
+// start and stop are as that rendering painted them.
+TEST(ModeloPixels, ZbarTomaPorLargoUmEstreitoNoLimiteDoCaractere) {
+    teste::Confere_Leitores_Instalados();
+    const Regra_Leitura_Barras regra = Tipo_Codigo_Barras_De(39)->Estrutura.Zbar;
+    const bool dolar[] = {false, true, false, true, false, true, false, false, false};
+    const std::vector<int> inicio = {3, 5, 3, 2, 8, 2, 8, 3, 3}, fim = {3, 6, 3, 3, 7, 3, 7, 3, 3};
+    const struct {
+        const char* nome;
+        std::vector<int> larguras;
+        bool lido;
+    } casos[] = {
+        {"barra estreita de 4 em 34", {3, 5, 3, 5, 4, 5, 3, 2, 4}, false},
+        {"barra estreita de 4 em 35", {3, 5, 3, 5, 4, 5, 3, 3, 4}, true},
+    };
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Zbar_Lido(regra, c.larguras.data(), dolar, 9), c.lido);
+        // The code across a white picture, every row alike, with quiet zones of 40 pixels.
+        std::vector<int> corridas = inicio;
+        corridas.push_back(2);
+        corridas.insert(corridas.end(), c.larguras.begin(), c.larguras.end());
+        corridas.push_back(2);
+        corridas.insert(corridas.end(), fim.begin(), fim.end());
+        int largura = 80;
+        for (const int w : corridas)
+            largura += w;
+        QImage imagem(largura, 30, QImage::Format_Grayscale8);
+        imagem.fill(255);
+        for (int y = 0; y < imagem.height(); ++y) {
+            uchar* linha = imagem.scanLine(y);
+            int x = 40;
+            for (size_t k = 0; k < corridas.size(); x += corridas[k], ++k)
+                if (k % 2 == 0)
+                    std::memset(linha + x, 0, static_cast<size_t>(corridas[k]));
+        }
+        const QString arquivo = pasta.filePath(QStringLiteral("dolar.png"));
+        ASSERT_TRUE(imagem.save(arquivo));
+        EXPECT_EQ(teste::Lidos_Zbar({arquivo}), c.lido ? QStringList{QStringLiteral("$")} : QStringList{});
+    }
+}
