@@ -17,19 +17,20 @@ constexpr double Fracoes_Pixel_Tocados = 256;
 constexpr int Zbar_Legivel_De = 3;
 
 // zbarimg measures each edge to a fraction of a pixel, where it finds a step in the line it
-// smooths, so a rendered element is not always read at its whole width: a narrow element whose q
-// falls short of Largo_De by less than this many tenths it may take for wide. Of 4,942 Code 39
-// codes of one character drawn with sharp edges at random widths that the rule reads, those with
-// a narrow bar of 4 pixels in a character of 34 (q = 16.97, as Ghostscript renders a 0.25/0.6 mm
-// "$" turned down a card at 300 dpi) failed in 283 of 736, with the other elements and the gaps
-// a pixel wider or narrower; the other 4,206 all read, their narrow elements at q = 16.5 or less
-// and their wide ones from q = 17.17 up.
-constexpr int Zbar_Folga_Estreito_Decimos = 1;
+// smooths, so a rendered element is not always read at its whole width: a narrow element that would
+// be wide were it this many twentieths of a pixel wider it may take for wide. Of 4,942 Code 39 codes
+// of one character drawn with sharp edges at random widths that the rule reads, those with a narrow
+// bar of 4 pixels in a character of 34 (wide from 4.007 pixels, as Ghostscript renders a 0.25/0.6 mm
+// "$" turned down a card at 300 dpi) failed in 283 of 736, with the other elements and the gaps a
+// pixel wider or narrower; the other 4,206 all read, their narrow elements 0.125 pixel or more short
+// of wide and their wide ones from 0.049 pixel past it. An Interleaved 2 of 5 narrow element of 10
+// pixels in a pair of 101 (wide from 10.09) read.
+constexpr int Zbar_Folga_Estreito_Vigesimos = 1;
 
 // Whether zbarimg takes an element of e = Unidades * width + 1 in a character s pixels wide for
 // narrow, by the margin above.
 bool Zbar_Estreito(const Regra_Leitura_Barras& regra, long e, long s) {
-    return 10 * e < (10L * regra.Largo_De - Zbar_Folga_Estreito_Decimos) * s;
+    return 20 * e + long(regra.Unidades) * Zbar_Folga_Estreito_Vigesimos < 20L * regra.Largo_De * s;
 }
 
 // The verdicts of Caractere_Na_Busca and Caractere_Lido_Guardado already reached, by what they
