@@ -297,12 +297,8 @@ TEST_P(LeituraGerada, CadaCodigoLidoPelosDoisLeitoresEmCadaSaida) {
 
 INSTANTIATE_TEST_SUITE_P(Sementes, LeituraGerada, ::testing::Range(1, Leiautes_Fixos + 1));
 
-// The layouts kept from explorations, one a line ('#' starts a comment); VESTREL_LEITURA_LEIAUTES
-// names another file of them (the exploration's repetir.sh).
-std::vector<std::string> Leiautes_Guardados() {
-    QString caminho = qEnvironmentVariable("VESTREL_LEITURA_LEIAUTES");
-    if (caminho.isEmpty())
-        caminho = QStringLiteral(VESTREL_LEIAUTES_LEITURA);
+// The layouts of a file kept from explorations, one a line ('#' starts a comment).
+std::vector<std::string> Leiautes_Do_Arquivo(const QString& caminho) {
     QFile f(caminho);
     std::vector<std::string> linhas;
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -315,6 +311,13 @@ std::vector<std::string> Leiautes_Guardados() {
     return linhas;
 }
 
+// Those read on every run; VESTREL_LEITURA_LEIAUTES names another file of them (the exploration's
+// repetir.sh, or the layouts that do not read yet).
+std::vector<std::string> Leiautes_Guardados() {
+    const QString caminho = qEnvironmentVariable("VESTREL_LEITURA_LEIAUTES");
+    return Leiautes_Do_Arquivo(caminho.isEmpty() ? QStringLiteral(VESTREL_LEIAUTES_LEITURA) : caminho);
+}
+
 class LeituraAchada : public ::testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LeituraAchada);
 
@@ -325,6 +328,19 @@ TEST_P(LeituraAchada, CadaCodigoLidoPelosDoisLeitoresEmCadaSaida) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Achados, LeituraAchada, ::testing::ValuesIn(Leiautes_Guardados()));
+
+// The layouts that do not read yet are read by no run, but each is repeated from its line when
+// someone takes it up: every line there is a whole layout (one was once kept cut short at a space
+// of its texts, its second code with three texts for six cards).
+TEST(LeiauteGerado, CadaLinhaDosQueNaoLeemEUmLeiaute) {
+    const std::vector<std::string> linhas = Leiautes_Do_Arquivo(QStringLiteral(VESTREL_LEIAUTES_ABERTOS));
+    ASSERT_FALSE(linhas.empty());
+    for (const std::string& linha : linhas) {
+        const std::optional<Leiaute_Gerado> l = Le_Leiaute(QString::fromStdString(linha));
+        ASSERT_TRUE(l.has_value()) << "linha que não é um leiaute: " << linha;
+        EXPECT_EQ(l->Texto(), Le_Leiaute(l->Texto())->Texto()) << linha;
+    }
+}
 
 // The generator itself: each layout comes back from its line, and fits its page.
 TEST(LeiauteGerado, VoltaDaSuaLinhaECabeNaPagina) {
