@@ -338,7 +338,7 @@ TEST(LeiauteGerado, CadaLinhaDosQueNaoLeemEUmLeiaute) {
     for (const std::string& linha : linhas) {
         const std::optional<Leiaute_Gerado> l = Le_Leiaute(QString::fromStdString(linha));
         ASSERT_TRUE(l.has_value()) << "linha que não é um leiaute: " << linha;
-        EXPECT_EQ(l->Texto(), Le_Leiaute(l->Texto())->Texto()) << linha;
+        EXPECT_EQ(l->Texto().toStdString(), linha);
     }
 }
 

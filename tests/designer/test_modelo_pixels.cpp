@@ -529,11 +529,11 @@ TEST(ModeloPixels, ZxingRecusaBarrasEEspacosForaDeProporcao) {
 }
 
 // zbarimg measures edges to a fraction of a pixel, so a narrow element at the very edge of its
-// share of the character reads as wide: a Code 39 "$" of 0.25/0.6 mm turned down a card, as
-// Ghostscript rendered it at 300 dpi (a narrow bar of 4 pixels in a character of 34), was read by
-// no reader the model had foreseen. The same code drawn with sharp edges reads nothing; with the
-// character a pixel wider (its last narrow space 3), it reads, and the model foresees both. The
-// start and stop are as that rendering painted them.
+// share of the character reads as wide: zbarimg read nothing of a Code 39 "$" of 0.25/0.6 mm turned
+// down a card as Ghostscript rendered it at 300 dpi (a narrow bar of 4 pixels in a character of
+// 34, narrow by 0.007 of a pixel), which the model had foreseen read. The same code drawn with
+// sharp edges reads nothing; with the character a pixel wider (its last narrow space 3), it reads;
+// the model foresees both. The start and stop are as that rendering painted them.
 TEST(ModeloPixels, ZbarTomaPorLargoUmEstreitoNoLimiteDoCaractere) {
     teste::Confere_Leitores_Instalados();
     const Regra_Leitura_Barras regra = Tipo_Codigo_Barras_De(39)->Estrutura.Zbar;
