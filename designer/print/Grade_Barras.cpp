@@ -89,6 +89,10 @@ constexpr double Custo_Folga_Externa = 0.3;
 // renderer paints one pixel more of the bar there), and each grid step an element renders away
 // from its own width in what that renderer paints.
 constexpr double Custo_Borda_Fora = 0.2;
+// Where an edge may lie on either side of the touching renderer's line at its two places
+// (Limites_Grade::Lados_Desiguais): an edge that does (the elements beside it render a pixel apart
+// from one place to the other).
+constexpr double Custo_Lados_Desiguais = 0.2;
 constexpr double Custo_Largura_Toque = 0.3;
 // A character that one of the readers would misread; where each element is weighed alone, an
 // element on the wrong side of the threshold between narrow and wide.
@@ -103,18 +107,19 @@ constexpr double Custo_Largura_Ambigua = 5;
 // renders on (as its offset from the line below the edge's own place), and, in the character so
 // far, the rendered widths of each kind (bars, spaces) as bits, bit k for a width of a base + k
 // steps, 4 for the narrow ones and 4 for the wide ones (paths that render a character's classes
-// differently are kept apart until the character is judged at its end); whether the edge lies within the
-// inner distance of its line, and whether it lies outside its bar.
+// differently are kept apart until the character is judged at its end); whether the edge lies
+// within the inner distance of its line; whether it lies outside its bar, and where the touching
+// renderer's lines have a second place, whether it lies outside its bar there.
 struct Estado {
     int R = 0;
     unsigned Barras = 0, Espacos = 0;
-    bool Interna = false, Fora = false;
+    bool Interna = false, Fora = false, Fora_Virada = false;
 };
 
 uint32_t Chave(const Estado& e, int pisoBase) {
     const int desvio = std::clamp(e.R - pisoBase + 4, 0, 15);
     return static_cast<uint32_t>(desvio) | e.Barras << 4 | e.Espacos << 12 | (e.Interna ? 1u << 20 : 0u) |
-           (e.Fora ? 1u << 21 : 0u);
+           (e.Fora ? 1u << 21 : 0u) | (e.Fora_Virada ? 1u << 22 : 0u);
 }
 unsigned Bits_Barras(uint32_t chave) {
     return (chave >> 4) & 255u;
@@ -124,6 +129,9 @@ unsigned Bits_Espacos(uint32_t chave) {
 }
 bool Fora(uint32_t chave) {
     return ((chave >> 21) & 1u) != 0;
+}
+bool Fora_Virada(uint32_t chave) {
+    return ((chave >> 22) & 1u) != 0;
 }
 
 struct No {
@@ -193,10 +201,12 @@ struct Custo_Passo_Caminho {
 };
 
 // The edges of the character being closed by a step, back to its first: the grid line of each
-// and whether it lies outside its bar (the step's own edge last).
+// and whether it lies outside its bar, at the touching renderer's first place and at its second
+// (the step's own edge last).
 struct Caractere_Aberto {
     int Linhas[12];
     int Foras[12];
+    int Foras_Virada[12];
     int Bordas = 0;
 };
 
@@ -217,19 +227,20 @@ private:
     Borda Borda_De(qsizetype k) const;
     // Janela at the touching renderer's lines, and where the page may be turned at the second
     // places of either kind's lines too (Janela_Virada).
-    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora) const {
-        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora)
+    // `foraVirada`: whether the edge lies outside its bar at the second place.
+    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora, bool foraVirada) const {
+        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora, foraVirada)
                                    : Janela(D, folga, borda, multiplo_, desvio_, fora);
     }
-    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora) const;
+    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada) const;
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
     bool Empate(double x, Borda borda) const;
     bool Empate_Toque(double x, Borda borda) const;
     double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
-    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
-                     Custo_Passo_Caminho& passo) const;
+    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada,
+                     Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const;
 
     const QList<Elemento_Grade>& elementos_;
     const Limites_Grade& limites_;
@@ -243,6 +254,9 @@ private:
     double desvio_ = 0;
     bool virada_ = false;
     double desvioVirada_ = 0;
+    // Whether an edge may lie outside its bar at one place of those lines and inside it at the
+    // other (limites.Lados_Desiguais).
+    bool desiguais_ = false;
     // Where the page may be turned, the second place of the lines of a renderer that samples pixel
     // centres (centros_: limites.Linha_Centros_Virada, in grid steps), the middle between two of
     // those lines as its offset from R (within half a step), and whether the edges keep after it
@@ -308,6 +322,7 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
     toque_ = multiplo_ > 0;
     desvio_ = toque_ ? limites.Linha_Toque - std::round(limites.Linha_Toque * multiplo_) / multiplo_ : 0.0;
     virada_ = toque_ && std::isfinite(limites.Linha_Toque_Virada);
+    desiguais_ = virada_ && limites.Lados_Desiguais;
     linhasToque_[0] = limites.Linha_Toque;
     if (std::isfinite(limites.Linha_Toque_Virada)) {
         linhasToque_[1] = limites.Linha_Toque_Virada;
@@ -452,10 +467,10 @@ Borda Busca::Borda_De(qsizetype k) const {
 // on the side of the middle between two of those lines (`meio_`) on which every edge the window lets
 // through lies, Folga_Empate clear of it, so that such a renderer paints every element as wide from
 // there as from the grid's own lines.
-Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora) const {
+Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada) const {
     const Intervalo toque = Janela(D, folga, borda, multiplo_, desvio_, fora);
     const Intervalo ambas =
-        virada_ ? Comum(toque, Janela(D, folga, borda, multiplo_, desvioVirada_, fora)) : toque;
+        virada_ ? Comum(toque, Janela(D, folga, borda, multiplo_, desvioVirada_, foraVirada)) : toque;
     if (multiplo_ != 1 || !centros_)
         return ambas;
     return Comum(ambas, meioDepois_ ? Intervalo{D + meio_ + Folga_Empate, D + meio_ + 1 - Folga_Empate}
@@ -469,14 +484,19 @@ void Busca::Primeira_Camada() {
     const int pisoBase = static_cast<int>(std::floor(W_[0]));
     for (int R = pisoBase - 1; R <= static_cast<int>(std::ceil(W_[0])) + 1; ++R) {
         const double D = R - W_[0];
-        for (const bool fora : {false, true}) {
-            if (fora && (!toque_ || b0 == Borda::Livre))
-                continue;
-            const Intervalo g = Comum(Janela_Toque(D, limites_.Folga, b0, fora), Deriva(0));
-            if (!g.Vazio())
-                camadas_.Oferece(
-                    {Chave({R, 0, 0, false, fora}, pisoBase), fora ? Custo_Borda_Fora : 0, g, R, -1});
-        }
+        for (const bool fora : {false, true})
+            for (const bool foraVirada : {false, true}) {
+                if ((fora || foraVirada) && (!toque_ || b0 == Borda::Livre))
+                    continue;
+                if (foraVirada != fora && !desiguais_)
+                    continue;
+                const Intervalo g = Comum(Janela_Toque(D, limites_.Folga, b0, fora, foraVirada), Deriva(0));
+                if (!g.Vazio())
+                    camadas_.Oferece(
+                        {Chave({R, 0, 0, false, fora, foraVirada}, pisoBase),
+                         (fora ? Custo_Borda_Fora : 0) + (foraVirada != fora ? Custo_Lados_Desiguais : 0), g,
+                         R, -1});
+            }
     }
 }
 
@@ -487,6 +507,7 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
     for (qsizetype j = i; j >= de; --j) {
         c.Linhas[j - de] = p->R;
         c.Foras[j - de] = Fora(p->Chave) ? 1 : 0;
+        c.Foras_Virada[j - de] = Fora_Virada(p->Chave) ? 1 : 0;
         if (j > de)
             p = &camadas_.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
     }
@@ -498,23 +519,27 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
 // grid steps wide and the new edge outside its bar or not (`fora`), into `passo`; false where
 // renderers that paint every touched pixel would render element i too far from its width or on
 // the wrong side of the threshold between narrow and wide.
-bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_Aberto& caractere,
-                        Custo_Passo_Caminho& passo) const {
+bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada,
+                        Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const {
     const Elemento_Grade& e = elementos_[i];
     const double w = e.Largura;
     double custoToque = 0;
 
     if (contaToque_[static_cast<size_t>(i)]) {
-        // Each edge outside its bar adds a pixel to the bar and takes one from the space beside it.
-        const int foras = (Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0);
-        const int pintado = Largura_Tocada(multiplo_, r, e.Barra, foras);
-        const double alem = pintado - multiplo_ * w;
-        const double largo = e.Largo ? limites_.Pixels_Desvio_Largo : 0;
-        const double menosEstreito = e.Largo ? 0 : limites_.Pixels_A_Menos_Estreito;
-        if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) ||
-            alem < -Desvio_Toque - largo - menosEstreito || alem > Desvio_Toque + largo)
-            return false;
-        custoToque = std::abs(alem) / multiplo_ * Custo_Largura_Toque;
+        // Each edge outside its bar adds a pixel to the bar and takes one from the space beside it;
+        // at each place of the touching renderer's lines where its edges may lie on either side.
+        const int foras[2] = {(Fora(no.Chave) ? 1 : 0) + (fora ? 1 : 0),
+                              (Fora_Virada(no.Chave) ? 1 : 0) + (foraVirada ? 1 : 0)};
+        for (int lugar = 0; lugar < (desiguais_ ? 2 : 1); ++lugar) {
+            const int pintado = Largura_Tocada(multiplo_, r, e.Barra, foras[lugar]);
+            const double alem = pintado - multiplo_ * w;
+            const double largo = e.Largo ? limites_.Pixels_Desvio_Largo : 0;
+            const double menosEstreito = e.Largo ? 0 : limites_.Pixels_A_Menos_Estreito;
+            if (pintado < 1 || (e.Largo ? pintado <= limiar_ : pintado > limiar_) ||
+                alem < -Desvio_Toque - largo - menosEstreito || alem > Desvio_Toque + largo)
+                return false;
+            custoToque = std::max(custoToque, std::abs(alem) / multiplo_ * Custo_Largura_Toque);
+        }
     }
     double ambiguidade[4];  // what misread characters and elements add, in order
     int ambiguidades = 0;
@@ -526,12 +551,17 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
         const int m = caractere.Bordas;
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
+        caractere.Foras_Virada[m] = foraVirada ? 1 : 0;
         int centros[12];
         for (int j = 0; j < m; ++j)
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
         const auto d = static_cast<size_t>(de);
-        const int veredito = Caractere_Na_Busca(*regra, multiplo_, apartadas_, centros, caractere.Foras,
-                                                largos_.get() + d, barras_.get() + d, m);
+        int veredito = Caractere_Na_Busca(*regra, multiplo_, apartadas_, centros, caractere.Foras,
+                                          largos_.get() + d, barras_.get() + d, m);
+        // Where its edges lie on other sides at the second place, as painted from there too.
+        if (desiguais_ && !std::equal(caractere.Foras, caractere.Foras + m + 1, caractere.Foras_Virada))
+            veredito |= Caractere_Na_Busca(*regra, multiplo_, apartadas_, centros, caractere.Foras_Virada,
+                                           largos_.get() + d, barras_.get() + d, m);
         for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
             if (veredito & v)
                 ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
@@ -555,7 +585,8 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, Caractere_A
     for (const bool interna : {false, true}) {
         double& custo = passo.Custo[interna];
         custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
-                (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0);
+                (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0) +
+                (foraVirada != fora ? Custo_Lados_Desiguais : 0);
         for (int a = 0; a < ambiguidades; ++a)
             custo += ambiguidade[a];
     }
@@ -591,13 +622,16 @@ bool Busca::Estende(qsizetype i) {
     // Outside its bar only where renderers that paint every touched pixel are minded and the edge
     // bounds a bar.
     const bool comFora = toque_ && bn != Borda::Livre;
-    janelas_.clear();
+    // Outside its bar at neither place, at the first, at the second, at both (`f`, bit 0 and bit 1);
+    // on other sides of the two places only where they may be.
+    const int passoF = desiguais_ ? 1 : 3;
+    const int ultimoF = comFora ? 3 : 0;
+    janelas_.assign(ultima >= primeira ? 8 * (static_cast<size_t>(ultima - primeira) + 1) : 0, Intervalo{});
     for (int R = primeira; R <= ultima; ++R)
-        for (const bool fora : {false, true})
+        for (int f = 0; f <= ultimoF; f += passoF)
             for (const bool interna : {false, true})
-                janelas_.push_back(fora && !comFora
-                                       ? Intervalo{}
-                                       : Comum(Janela_Toque(R - Wn, folgas[interna], bn, fora), deriva));
+                janelas_[static_cast<size_t>(8 * (R - primeira) + 2 * f + (interna ? 1 : 0))] =
+                    Comum(Janela_Toque(R - Wn, folgas[interna], bn, (f & 1) != 0, (f & 2) != 0), deriva);
     camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
@@ -607,20 +641,22 @@ bool Busca::Estende(qsizetype i) {
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
             const int R = no.R + r;
-            for (int f = 0; f <= (comFora ? 1 : 0); ++f) {
-                const bool fora = f != 0;
+            for (int f = 0; f <= ultimoF; f += passoF) {
+                const bool fora = (f & 1) != 0, foraVirada = (f & 2) != 0;
                 // Where the edge may lie within the inner distance of its line, and farther.
-                const Intervalo* janela = &janelas_[static_cast<size_t>(4 * (R - primeira) + (fora ? 2 : 0))];
+                const Intervalo* janela = &janelas_[static_cast<size_t>(8 * (R - primeira) + 2 * f)];
                 Intervalo g[2];
                 for (const bool interna : {true, false})
                     g[interna] = Comum(alcancavel, janela[interna]);
                 Custo_Passo_Caminho passo;
-                if ((g[1].Vazio() && g[0].Vazio()) || !Custo_Passo(i, no, r, fora, caractere, passo))
+                if ((g[1].Vazio() && g[0].Vazio()) ||
+                    !Custo_Passo(i, no, r, fora, foraVirada, caractere, passo))
                     continue;
                 for (const bool interna : {true, false})
                     if (!g[interna].Vazio())
-                        camadas_.Oferece({Chave({R, passo.Barras, passo.Espacos, interna, fora}, pisoBase),
-                                          passo.Custo[interna], g[interna], R, static_cast<int>(k)});
+                        camadas_.Oferece(
+                            {Chave({R, passo.Barras, passo.Espacos, interna, fora, foraVirada}, pisoBase),
+                             passo.Custo[interna], g[interna], R, static_cast<int>(k)});
             }
         }
     }
@@ -671,7 +707,10 @@ QList<double> Busca::Bordas() const {
         const double alvo = !toque_ || b == Borda::Livre ? 0
                             : depois                     ? std::max(0.0, linhaDepois + Alvo_Toque)
                                                          : std::min(0.0, linhaAntes - Alvo_Toque);
-        const double D = no.R - W_[static_cast<size_t>(k)] + alvo;
+        // An edge on other sides of the two places of those lines lies between them: in the middle
+        // of its range.
+        const double D = Fora(no.Chave) != Fora_Virada(no.Chave) ? (g.De + g.Ate) / 2
+                                                                 : no.R - W_[static_cast<size_t>(k)] + alvo;
         t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g, b);
         bordas[k] = W_[static_cast<size_t>(k)] + t;
     }
@@ -828,142 +867,23 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
     return busca.Bordas();
 }
 
+QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
+                              const Limites_Grade& limites, int multiplos, Falhas_Previstas& falhas) {
+    falhas = {};
+    Busca busca(elementos, inicio, limites);
+    if (!busca.Valida() || !busca.Percorre())
+        return {};
+    QList<double> bordas = busca.Bordas();
+    falhas.Caracteres = busca.Falhas_De_Leitura(bordas, multiplos, &falhas.Avulsas);
+    return bordas;
+}
+
 int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
                      const Limites_Grade& limites, int multiplos) {
     Busca busca(elementos, 0, limites);
     if (!busca.Valida() || bordas.size() != elementos.size() + 1)
         return 0;
     return busca.Falhas_De_Leitura(bordas, multiplos);
-}
-
-namespace {
-
-// The tries of Bordas_Do_Codigo at the given limits; `lido` says whether the layout given is one
-// foreseen to read in every rendering.
-QList<double> Tentativas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio,
-                                   Limites_Grade limites, double derivaFolgada, int multiplos, bool& lido) {
-    lido = false;
-    double menor = std::numeric_limits<double>::infinity();
-    for (const Elemento_Grade& e : elementos)
-        menor = std::min(menor, e.Largura);
-    const double deriva = limites.Deriva;
-    const double folga = limites.Folga;
-    struct Tentativa {
-        int Multiplo;
-        double Deriva;
-        bool Estreita;                // every edge within a quarter step of its line
-        bool Menos_Estreito = false;  // narrow elements may render a pixel narrower
-        double Escala = 1;            // the code laid this much shorter or longer, about its middle
-    };
-    const Tentativa tentativas[] = {{1, deriva, false},
-                                    {1, derivaFolgada, false},
-                                    {2, deriva, false},
-                                    {2, derivaFolgada, false},
-                                    {0, deriva, false},
-                                    {1, deriva, true},
-                                    {1, derivaFolgada, true},
-                                    {2, deriva, true},
-                                    {1, 2 * derivaFolgada, false},
-                                    {2, 2 * derivaFolgada, false},
-                                    {1, derivaFolgada, false, true},
-                                    {1, 2 * derivaFolgada, false, true},
-                                    {1, derivaFolgada, false, true, 0.99},
-                                    {1, derivaFolgada, false, true, 0.98},
-                                    {1, 2 * derivaFolgada, false, true, 0.99},
-                                    {1, 2 * derivaFolgada, false, true, 0.98}};
-    // The layout foreseen to be misread least often (the first of those), and the first whose
-    // whole characters are all foreseen to read (where only a start or stop is foreseen misread,
-    // zbarimg still reads many such codes the other way along, from the stop).
-    QList<double> menosFalhas, paresLidos;
-    int falhasMenos = std::numeric_limits<int>::max();
-    for (const Tentativa t : tentativas) {
-        if (t.Multiplo == 1 && menor < 2)
-            continue;
-        limites.Multiplo_Toque = t.Multiplo;
-        limites.Deriva = t.Deriva;
-        limites.Pixels_Desvio_Largo = t.Deriva > deriva ? 1 : 0;
-        limites.Pixels_A_Menos_Estreito = t.Menos_Estreito ? 1 : 0;
-        limites.Folga = t.Estreita ? std::min(folga, 0.24) : folga;
-        // A code laid shorter keeps each element within the tolerance of its own width (the
-        // search's tolerance is what is left of it), and its middle where it was.
-        QList<Elemento_Grade> escalados;
-        Limites_Grade limitesEscala = limites;
-        double inicioEscala = inicio;
-        if (t.Escala != 1) {
-            double comprimento = 0;
-            escalados = elementos;
-            for (Elemento_Grade& e : escalados) {
-                comprimento += e.Largura;
-                limitesEscala.Tolerancia = std::min(limitesEscala.Tolerancia,
-                                                    limites.Tolerancia - e.Largura * std::abs(1 - t.Escala));
-                e.Largura *= t.Escala;
-            }
-            if (limitesEscala.Tolerancia <= 0)
-                continue;
-            inicioEscala = inicio + comprimento * (1 - t.Escala) / 2;
-        }
-        // The layout judged by the search that laid it.
-        Busca busca(t.Escala != 1 ? escalados : elementos, inicioEscala, limitesEscala);
-        if (!busca.Valida() || !busca.Percorre())
-            continue;
-        QList<double> bordas = busca.Bordas();
-        int avulsas = 0;
-        const int falhas = busca.Falhas_De_Leitura(bordas, multiplos, &avulsas);
-        if (falhas == 0) {
-            lido = true;
-            return bordas;
-        }
-        if (falhas == avulsas && paresLidos.isEmpty())
-            paresLidos = bordas;
-        if (falhas < falhasMenos) {
-            falhasMenos = falhas;
-            menosFalhas = bordas;
-        }
-    }
-    return paresLidos.isEmpty() ? menosFalhas : paresLidos;
-}
-
-}  // namespace
-
-QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,
-                               double derivaFolgada, int multiplos, bool* prevista) {
-    bool lido = false;
-    bool& lidoDado = prevista ? *prevista : lido;
-    // Where the page may be turned, a layout foreseen to read at both places of each renderer's
-    // lines, its elements within their tolerance or else within the wider one for both places (a
-    // narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, turned up or down the sheet mostly
-    // leaves no room for both within the first); first one that reads on the paper turned either way,
-    // then one for the turn a queue makes by default alone (counter-clockwise: within the narrower
-    // window both turns leave a code up or down the sheet, 0.33 of a step, an Interleaved 2 of 5 of
-    // 0.5/1.0 mm renders its narrow elements 3 steps for their 2.95 and its wide ones 6 for their
-    // 5.9, and falls out of its place); where no try gives one, the layout for the page as it is, as
-    // if it were not.
-    constexpr double Nenhuma = std::numeric_limits<double>::quiet_NaN();
-    if (std::isfinite(limites.Linha_Toque_Virada) || std::isfinite(limites.Linha_Centros_Virada)) {
-        for (const bool ambas : {true, false})
-            for (const double tolerancia : {limites.Tolerancia, limites.Tolerancia_Virada}) {
-                // For the turn a queue makes by default alone, the other turn's place left out;
-                // nothing to try where that leaves none, or leaves out none (the first tries were so).
-                Limites_Grade tentadas = limites;
-                double& outra = limites.Toque_Na_Virada_Padrao ? tentadas.Linha_Centros_Virada
-                                                               : tentadas.Linha_Toque_Virada;
-                const double padrao = limites.Toque_Na_Virada_Padrao ? limites.Linha_Toque_Virada
-                                                                     : limites.Linha_Centros_Virada;
-                if (!ambas && (!std::isfinite(outra) || !std::isfinite(padrao)))
-                    continue;
-                if (!ambas)
-                    outra = Nenhuma;
-                if (tolerancia != limites.Tolerancia && !(tolerancia > limites.Tolerancia))
-                    continue;
-                tentadas.Tolerancia = tolerancia;
-                QList<double> bordas =
-                    Tentativas_Do_Codigo(elementos, inicio, tentadas, derivaFolgada, multiplos, lidoDado);
-                if (lidoDado)
-                    return bordas;
-            }
-        limites.Linha_Toque_Virada = limites.Linha_Centros_Virada = Nenhuma;
-    }
-    return Tentativas_Do_Codigo(elementos, inicio, limites, derivaFolgada, multiplos, lidoDado);
 }
 
 }  // namespace vestrel

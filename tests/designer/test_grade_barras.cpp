@@ -385,3 +385,37 @@ TEST(GradeBarras, CodigoAoLongoDaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     }
     EXPECT_GT(caracteres, 0);
 }
+
+// The turn a queue makes by default (counter-clockwise) alone, for Interleaved 2 of 5 codes of
+// 0.4 mm narrow elements turned up or down an A4 landscape sheet: Ghostscript's lines lie on the
+// grid's own on the turned paper and 0.42 of a step off them on the sheet. With every edge on the
+// same side of both places of its lines (each then within 0.42 of a step of the grid's lines, where
+// pdftoppm paints it alike), Ghostscript paints a narrow space 2 pixels or more only where pdftoppm
+// paints it 3 (0.64 of a pixel more than its 2.36), a narrow bar 3 (pdftoppm 2), and a wide bar of
+// 1.2 mm (7.09 pixels) 8 and a wide space 6 (pdftoppm 7): a pair of digits runs half a pixel ahead
+// of its place, and a code of more than three or four pairs falls out of its drift. Such codes
+// kept the sheet's layout, and from the turned paper Ghostscript painted narrow spaces of 1 pixel,
+// which zbarimg refuses: nothing was read at 150 dpi. Each whole character must read by both
+// readers in what pdftoppm and Ghostscript paint from the sheet and Ghostscript from the paper
+// turned counter-clockwise, at 150, 300 and 600 dpi, at several places of the card, both ways
+// along.
+TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoNoPapelQueAFilaViraPorPadrao) {
+    const double larguraPagina = 842, alturaPagina = 595;
+    const auto renderizacoes = [&](int16_t orientacao) {
+        const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / Passo_Grade_Pdf;
+        return std::vector<Renderizacao_Folha>{{"pdftoppm", Tipo_Renderizador::Centros, 0},
+                                               {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+                                               {"gs, papel virado", Tipo_Renderizador::Tocados, 0}};
+    };
+    int caracteres = 0;
+    for (const int16_t orientacao : {int16_t(1), int16_t(2)})
+        caracteres += Caracteres_Da_Folha_Conferidos(
+            {
+                {Tipo_Barras::I2x5, QStringLiteral("2836224583629262"), 0.4, 1.2},
+                {Tipo_Barras::I2x5, QStringLiteral("49416004"), 0.4, 1.2},
+                {Tipo_Barras::I2x5, QStringLiteral("48666112363309360325"), 0.4, 1.05},
+                {Tipo_Barras::I2x5, QStringLiteral("4940008651"), 0.4, 0.8},
+            },
+            orientacao, larguraPagina, alturaPagina, renderizacoes);
+    EXPECT_GT(caracteres, 0);
+}
