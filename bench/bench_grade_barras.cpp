@@ -93,6 +93,21 @@ void BM_Bordas_Folha_Deitada(benchmark::State& state) {
 }
 BENCHMARK(BM_Bordas_Folha_Deitada)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// An Interleaved 2 of 5 of 0.4/1.2 mm and 16 digits turned down the landscape sheet at the same
+// places: with every edge on the same side of both places of Ghostscript's lines no layout is
+// foreseen to read there, so the code is laid by the tries after those, which let an edge lie
+// between the two places.
+void BM_Bordas_Folha_Deitada_Entre_Linhas(benchmark::State& state) {
+    const Barras_Vetoriais codigos[] = {Codigo(25, QStringLiteral("2836224583629262"), 0.4, 1.2, 2)};
+    QList<Posicao_Cartao_Pagina> lugares = Lugares();
+    for (Posicao_Cartao_Pagina& p : lugares) {
+        p.Altura_Pagina = 595;
+        p.Largura_Pagina = 842;
+    }
+    Dispoe_Em_Cada_Lugar(state, codigos, lugares);
+}
+BENCHMARK(BM_Bordas_Folha_Deitada_Entre_Linhas)->Unit(benchmark::kMillisecond);
+
 // 1,000 varied codes, from a fixed seed: either kind, narrow elements of 0.25 to 0.5 mm, wide ones
 // 2 to 3 times as wide (to 0.05 mm), 6 to 14 characters of text, each direction, at any place on a page whose
 // height is any number of points.
