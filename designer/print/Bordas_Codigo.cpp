@@ -102,19 +102,15 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
     // Where the page may be turned, a layout foreseen to read at both places of each renderer's
     // lines, its elements within their tolerance or else within the wider one for both places (a
     // narrow element of 0.4-0.45 mm at 150 dpi, 2.36-2.66 pixels, turned up or down the sheet mostly
-    // leaves no room for both within the first); first one that reads on the paper turned either way,
-    // then one for the turn a queue makes by default alone (counter-clockwise: within the narrower
-    // window both turns leave a code up or down the sheet, 0.33 of a step, an Interleaved 2 of 5 of
-    // 0.5/1.0 mm renders its narrow elements 3 steps for their 2.95 and its wide ones 6 for their
-    // 5.9, and falls out of its place); then both so with edges let lie between the two places of the
-    // touching renderer's lines (an Interleaved 2 of 5 of 0.4/1.2 mm turned up or down the sheet,
-    // whose pairs render half a step longer than their own widths with every edge on the same side
-    // of both, follows its place so); where no try gives one, the layout for the page as it is, as
-    // if it were not.
+    // leaves no room for both within the first), first with every edge on the same side of both
+    // places, then with edges let lie between them (Lados_Desiguais: an Interleaved 2 of 5 of
+    // 0.4/1.2 mm or a Code 39 of 0.5/1 mm turned up or down the sheet runs out of its place
+    // otherwise); first on the paper turned either way, then for the turn a queue makes by default
+    // alone; where no try gives one, the layout for the page as it is, as if it were not.
     constexpr double Nenhuma = std::numeric_limits<double>::quiet_NaN();
     if (std::isfinite(limites.Linha_Toque_Virada) || std::isfinite(limites.Linha_Centros_Virada)) {
-        for (const bool desiguais : {false, true})
-            for (const bool ambas : {true, false})
+        for (const bool ambas : {true, false})
+            for (const bool desiguais : {false, true})
                 for (const double tolerancia : {limites.Tolerancia, limites.Tolerancia_Virada}) {
                     // For the turn a queue makes by default alone, the other turn's place left out;
                     // nothing to try where that leaves none, or leaves out none (the first tries were so).
@@ -128,7 +124,8 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
                         continue;
                     if (!ambas)
                         outra = Nenhuma;
-                    if (desiguais && !std::isfinite(tentadas.Linha_Toque_Virada))
+                    if (desiguais && !std::isfinite(tentadas.Linha_Toque_Virada) &&
+                        !std::isfinite(tentadas.Linha_Centros_Virada))
                         continue;
                     if (tolerancia != limites.Tolerancia && !(tolerancia > limites.Tolerancia))
                         continue;

@@ -109,17 +109,19 @@ constexpr double Custo_Largura_Ambigua = 5;
 // steps, 4 for the narrow ones and 4 for the wide ones (paths that render a character's classes
 // differently are kept apart until the character is judged at its end); whether the edge lies
 // within the inner distance of its line; whether it lies outside its bar, and where the touching
-// renderer's lines have a second place, whether it lies outside its bar there.
+// renderer's lines have a second place, whether it lies outside its bar there; and where the
+// sampling renderer's lines have a second place, whether it lies on the other side of the middle
+// between two of them (Busca::meio_).
 struct Estado {
     int R = 0;
     unsigned Barras = 0, Espacos = 0;
-    bool Interna = false, Fora = false, Fora_Virada = false;
+    bool Interna = false, Fora = false, Fora_Virada = false, Lado = false;
 };
 
 uint32_t Chave(const Estado& e, int pisoBase) {
     const int desvio = std::clamp(e.R - pisoBase + 4, 0, 15);
     return static_cast<uint32_t>(desvio) | e.Barras << 4 | e.Espacos << 12 | (e.Interna ? 1u << 20 : 0u) |
-           (e.Fora ? 1u << 21 : 0u) | (e.Fora_Virada ? 1u << 22 : 0u);
+           (e.Fora ? 1u << 21 : 0u) | (e.Fora_Virada ? 1u << 22 : 0u) | (e.Lado ? 1u << 23 : 0u);
 }
 unsigned Bits_Barras(uint32_t chave) {
     return (chave >> 4) & 255u;
@@ -132,6 +134,9 @@ bool Fora(uint32_t chave) {
 }
 bool Fora_Virada(uint32_t chave) {
     return ((chave >> 22) & 1u) != 0;
+}
+bool Lado(uint32_t chave) {
+    return ((chave >> 23) & 1u) != 0;
 }
 
 struct No {
@@ -207,6 +212,7 @@ struct Caractere_Aberto {
     int Linhas[12];
     int Foras[12];
     int Foras_Virada[12];
+    int Lados[12];
     int Bordas = 0;
 };
 
@@ -227,19 +233,40 @@ private:
     Borda Borda_De(qsizetype k) const;
     // Janela at the touching renderer's lines, and where the page may be turned at the second
     // places of either kind's lines too (Janela_Virada).
-    // `foraVirada`: whether the edge lies outside its bar at the second place.
-    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora, bool foraVirada) const {
-        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora, foraVirada)
+    // `foraVirada`: whether the edge lies outside its bar at the second place; `lado`, whether it
+    // lies on the other side of the middle between two of the sampling renderer's lines there.
+    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const {
+        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora, foraVirada, lado)
                                    : Janela(D, folga, borda, multiplo_, desvio_, fora);
     }
-    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada) const;
+    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const;
+    // How many lines the sampling renderer's second place renders an edge off its own (by R) on the
+    // other side of the middle.
+    int Desvio_Lado(bool lado) const { return lado ? (meioDepois_ ? -1 : 1) : 0; }
+    // The sides of an edge the search tries, in order, each as bits: 1 outside its bar, 2 outside
+    // it at the touching renderer's second place, 4 on the other side of the sampling renderer's
+    // middle (`comFora`: whether the first two may be tried).
+    struct Lugares {
+        int F[16];
+        int N = 0;
+        const int* begin() const { return F; }
+        const int* end() const { return F + N; }
+    };
+    Lugares Lugares_Da_Borda(bool comFora) const {
+        Lugares l;
+        for (int lado = 0; lado <= (lados_ ? 1 : 0); ++lado)
+            for (int f = 0; f <= (comFora ? 3 : 0); ++f)
+                if (desiguais_ || f == 0 || f == 3)
+                    l.F[l.N++] = f | lado << 2;
+        return l;
+    }
     void Primeira_Camada();
     bool Estende(qsizetype i);
     Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
     bool Empate(double x, Borda borda) const;
     bool Empate_Toque(double x, Borda borda) const;
     double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
-    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada,
+    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada, bool lado,
                      Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const;
 
     const QList<Elemento_Grade>& elementos_;
@@ -266,6 +293,9 @@ private:
     double linhaCentros_ = 0;
     double meio_ = 0;
     bool meioDepois_ = true;
+    // Whether an edge may lie on the other side of that middle too (limites.Lados_Desiguais), the
+    // elements beside it rendered a pixel wider or narrower there than from the grid's own lines.
+    bool lados_ = false;
     // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
     // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
     // place (lugaresToque_ of them).
@@ -350,6 +380,7 @@ Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limite
                 antes += std::max(0.0, std::min(j.Ate, meio_) - j.De);
             }
         meioDepois_ = depois >= antes;
+        lados_ = limites.Lados_Desiguais;
     }
     apartadas_ = multiplo_ == 1 && std::abs(desvio_) > limites.Folga - Margem_Toque;
     porCaractere_ = multiplo_ != 1 || apartadas_;
@@ -467,14 +498,16 @@ Borda Busca::Borda_De(qsizetype k) const {
 // on the side of the middle between two of those lines (`meio_`) on which every edge the window lets
 // through lies, Folga_Empate clear of it, so that such a renderer paints every element as wide from
 // there as from the grid's own lines.
-Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada) const {
+Intervalo Busca::Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada,
+                               bool lado) const {
     const Intervalo toque = Janela(D, folga, borda, multiplo_, desvio_, fora);
     const Intervalo ambas =
         virada_ ? Comum(toque, Janela(D, folga, borda, multiplo_, desvioVirada_, foraVirada)) : toque;
     if (multiplo_ != 1 || !centros_)
         return ambas;
-    return Comum(ambas, meioDepois_ ? Intervalo{D + meio_ + Folga_Empate, D + meio_ + 1 - Folga_Empate}
-                                    : Intervalo{D + meio_ - 1 + Folga_Empate, D + meio_ - Folga_Empate});
+    return Comum(ambas, meioDepois_ != lado
+                            ? Intervalo{D + meio_ + Folga_Empate, D + meio_ + 1 - Folga_Empate}
+                            : Intervalo{D + meio_ - 1 + Folga_Empate, D + meio_ - Folga_Empate});
 }
 
 // The first edge on one of the lines round its own place, inside or outside its bar.
@@ -484,19 +517,15 @@ void Busca::Primeira_Camada() {
     const int pisoBase = static_cast<int>(std::floor(W_[0]));
     for (int R = pisoBase - 1; R <= static_cast<int>(std::ceil(W_[0])) + 1; ++R) {
         const double D = R - W_[0];
-        for (const bool fora : {false, true})
-            for (const bool foraVirada : {false, true}) {
-                if ((fora || foraVirada) && (!toque_ || b0 == Borda::Livre))
-                    continue;
-                if (foraVirada != fora && !desiguais_)
-                    continue;
-                const Intervalo g = Comum(Janela_Toque(D, limites_.Folga, b0, fora, foraVirada), Deriva(0));
-                if (!g.Vazio())
-                    camadas_.Oferece(
-                        {Chave({R, 0, 0, false, fora, foraVirada}, pisoBase),
-                         (fora ? Custo_Borda_Fora : 0) + (foraVirada != fora ? Custo_Lados_Desiguais : 0), g,
-                         R, -1});
-            }
+        for (const int f : Lugares_Da_Borda(toque_ && b0 != Borda::Livre)) {
+            const bool fora = (f & 1) != 0, foraVirada = (f & 2) != 0, lado = (f & 4) != 0;
+            const Intervalo g = Comum(Janela_Toque(D, limites_.Folga, b0, fora, foraVirada, lado), Deriva(0));
+            if (!g.Vazio())
+                camadas_.Oferece(
+                    {Chave({R, 0, 0, false, fora, foraVirada, lado}, pisoBase),
+                     (fora ? Custo_Borda_Fora : 0) + (foraVirada != fora || lado ? Custo_Lados_Desiguais : 0),
+                     g, R, -1});
+        }
     }
 }
 
@@ -508,6 +537,7 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
         c.Linhas[j - de] = p->R;
         c.Foras[j - de] = Fora(p->Chave) ? 1 : 0;
         c.Foras_Virada[j - de] = Fora_Virada(p->Chave) ? 1 : 0;
+        c.Lados[j - de] = Lado(p->Chave) ? 1 : 0;
         if (j > de)
             p = &camadas_.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
     }
@@ -519,7 +549,7 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
 // grid steps wide and the new edge outside its bar or not (`fora`), into `passo`; false where
 // renderers that paint every touched pixel would render element i too far from its width or on
 // the wrong side of the threshold between narrow and wide.
-bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada,
+bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada, bool lado,
                         Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const {
     const Elemento_Grade& e = elementos_[i];
     const double w = e.Largura;
@@ -541,7 +571,9 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVi
             custoToque = std::max(custoToque, std::abs(alem) / multiplo_ * Custo_Largura_Toque);
         }
     }
-    double ambiguidade[4];  // what misread characters and elements add, in order
+    // Where the sampling renderer's second place may render the element otherwise, as it does there.
+    const int rVirada = r + Desvio_Lado(lado) - Desvio_Lado(Lado(no.Chave));
+    double ambiguidade[5];  // what misread characters and elements add, in order
     int ambiguidades = 0;
     if (const Regra_Zbar* regra = regra_[static_cast<size_t>(i)]) {
         // A whole character ends: as both kinds of renderer paint it (the grid lines of its edges
@@ -552,6 +584,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVi
         caractere.Linhas[m] = no.R + r;
         caractere.Foras[m] = fora ? 1 : 0;
         caractere.Foras_Virada[m] = foraVirada ? 1 : 0;
+        caractere.Lados[m] = lado ? 1 : 0;
         int centros[12];
         for (int j = 0; j < m; ++j)
             centros[j] = caractere.Linhas[j + 1] - caractere.Linhas[j];
@@ -562,6 +595,18 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVi
         if (desiguais_ && !std::equal(caractere.Foras, caractere.Foras + m + 1, caractere.Foras_Virada))
             veredito |= Caractere_Na_Busca(*regra, multiplo_, apartadas_, centros, caractere.Foras_Virada,
                                            largos_.get() + d, barras_.get() + d, m);
+        // Where its edges lie on both sides of the middle between the sampling renderer's second
+        // lines, as that renderer paints it from there (the touching renderer's verdicts above).
+        if (lados_ && !std::all_of(caractere.Lados, caractere.Lados + m + 1,
+                                   [&](int l) { return l == caractere.Lados[0]; })) {
+            int virados[12];
+            for (int j = 0; j < m; ++j)
+                virados[j] = centros[j] + Desvio_Lado(caractere.Lados[j + 1] != 0) -
+                             Desvio_Lado(caractere.Lados[j] != 0);
+            veredito |= Caractere_Na_Busca(*regra, multiplo_, apartadas_, virados, caractere.Foras,
+                                           largos_.get() + d, barras_.get() + d, m) &
+                        (Mal_Lido_Zbar | Mal_Lido_Zxing);
+        }
         for (const int v : {Mal_Lido_Zbar, Mal_Lido_Zxing, Mal_Lido_Tocados})
             if (veredito & v)
                 ambiguidade[ambiguidades++] = Custo_Caractere_Ambiguo;
@@ -576,6 +621,8 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVi
         if (e.Largo ? r <= limiarGrade_ : r > limiarGrade_) {
             ambiguidade[ambiguidades++] = Custo_Largura_Ambigua;
         }
+        if (rVirada != r && (e.Largo ? rVirada <= limiarGrade_ : rVirada > limiarGrade_))
+            ambiguidade[ambiguidades++] = Custo_Largura_Ambigua;
     } else if (!e.Intervalo) {
         const int base = base_[e.Barra][e.Largo];
         (e.Barra ? bitsBarras : bitsEspacos) |= 1u << (std::clamp(r - base, 0, 3) + (e.Largo ? 4 : 0));
@@ -586,7 +633,7 @@ bool Busca::Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVi
         double& custo = passo.Custo[interna];
         custo = no.Custo + std::abs(r - w) * Custo_Largura_Grade + custoToque +
                 (interna ? 0 : Custo_Folga_Externa) + (fora ? Custo_Borda_Fora : 0) +
-                (foraVirada != fora ? Custo_Lados_Desiguais : 0);
+                (foraVirada != fora || lado ? Custo_Lados_Desiguais : 0);
         for (int a = 0; a < ambiguidades; ++a)
             custo += ambiguidade[a];
     }
@@ -622,16 +669,14 @@ bool Busca::Estende(qsizetype i) {
     // Outside its bar only where renderers that paint every touched pixel are minded and the edge
     // bounds a bar.
     const bool comFora = toque_ && bn != Borda::Livre;
-    // Outside its bar at neither place, at the first, at the second, at both (`f`, bit 0 and bit 1);
-    // on other sides of the two places only where they may be.
-    const int passoF = desiguais_ ? 1 : 3;
-    const int ultimoF = comFora ? 3 : 0;
-    janelas_.assign(ultima >= primeira ? 8 * (static_cast<size_t>(ultima - primeira) + 1) : 0, Intervalo{});
+    const Lugares lugares = Lugares_Da_Borda(comFora);
+    janelas_.assign(ultima >= primeira ? 16 * (static_cast<size_t>(ultima - primeira) + 1) : 0, Intervalo{});
     for (int R = primeira; R <= ultima; ++R)
-        for (int f = 0; f <= ultimoF; f += passoF)
+        for (const int f : lugares)
             for (const bool interna : {false, true})
-                janelas_[static_cast<size_t>(8 * (R - primeira) + 2 * f + (interna ? 1 : 0))] =
-                    Comum(Janela_Toque(R - Wn, folgas[interna], bn, (f & 1) != 0, (f & 2) != 0), deriva);
+                janelas_[static_cast<size_t>(16 * (R - primeira) + 2 * f + (interna ? 1 : 0))] =
+                    Comum(Janela_Toque(R - Wn, folgas[interna], bn, (f & 1) != 0, (f & 2) != 0, (f & 4) != 0),
+                          deriva);
     camadas_.Nova();
     for (size_t k = 0; k < atuais; ++k) {
         const No no = camadas_.Em(static_cast<size_t>(i), k);
@@ -641,21 +686,22 @@ bool Busca::Estende(qsizetype i) {
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
             const int R = no.R + r;
-            for (int f = 0; f <= ultimoF; f += passoF) {
-                const bool fora = (f & 1) != 0, foraVirada = (f & 2) != 0;
+            for (const int f : lugares) {
+                const bool fora = (f & 1) != 0, foraVirada = (f & 2) != 0, lado = (f & 4) != 0;
                 // Where the edge may lie within the inner distance of its line, and farther.
-                const Intervalo* janela = &janelas_[static_cast<size_t>(8 * (R - primeira) + 2 * f)];
+                const Intervalo* janela = &janelas_[static_cast<size_t>(16 * (R - primeira) + 2 * f)];
                 Intervalo g[2];
                 for (const bool interna : {true, false})
                     g[interna] = Comum(alcancavel, janela[interna]);
                 Custo_Passo_Caminho passo;
                 if ((g[1].Vazio() && g[0].Vazio()) ||
-                    !Custo_Passo(i, no, r, fora, foraVirada, caractere, passo))
+                    !Custo_Passo(i, no, r, fora, foraVirada, lado, caractere, passo))
                     continue;
                 for (const bool interna : {true, false})
                     if (!g[interna].Vazio())
                         camadas_.Oferece(
-                            {Chave({R, passo.Barras, passo.Espacos, interna, fora, foraVirada}, pisoBase),
+                            {Chave({R, passo.Barras, passo.Espacos, interna, fora, foraVirada, lado},
+                                   pisoBase),
                              passo.Custo[interna], g[interna], R, static_cast<int>(k)});
             }
         }
@@ -709,8 +755,9 @@ QList<double> Busca::Bordas() const {
                                                          : std::min(0.0, linhaAntes - Alvo_Toque);
         // An edge on other sides of the two places of those lines lies between them: in the middle
         // of its range.
-        const double D = Fora(no.Chave) != Fora_Virada(no.Chave) ? (g.De + g.Ate) / 2
-                                                                 : no.R - W_[static_cast<size_t>(k)] + alvo;
+        const double D = Fora(no.Chave) != Fora_Virada(no.Chave) || Lado(no.Chave)
+                             ? (g.De + g.Ate) / 2
+                             : no.R - W_[static_cast<size_t>(k)] + alvo;
         t = Longe_De_Empates(W_[static_cast<size_t>(k)], std::clamp(D, g.De, std::max(g.De, g.Ate)), g, b);
         bordas[k] = W_[static_cast<size_t>(k)] + t;
     }

@@ -91,16 +91,20 @@ struct Limites_Grade {
     // the touching renderer's (a code up or down the sheet), else the sampling one's (along it).
     // Where no layout is foreseen to read at both, one for that turn alone is tried next.
     bool Toque_Na_Virada_Padrao = true;
-    // Whether an edge may also lie between the two places of the touching renderer's lines (outside
-    // its bar from one place, inside it from the other), the elements beside it painted then a
-    // pixel wider or narrower from one place than from the other, and each place's rendering judged
-    // on its own. With every edge on the same side of both, the edges keep within a window of 0.42
-    // or 0.58 of a step round the grid's lines (those places 0.42 of a step apart, along a code up
-    // or down an A4 sheet on the 150 dpi grid), and a code whose elements render a few hundredths
-    // of a step longer than their own widths each, a pixel more for every pair of Interleaved 2 of
-    // 5 digits of 0.4/1.2 mm (43 for 42.5 steps), runs out of its drift within three or four pairs;
-    // between the two places its edges follow it, a wide element rendering a pixel wider or
-    // narrower at one of them each time they cross a place's line.
+    // Whether an edge may also lie between the two places of either kind's lines: outside its bar
+    // from one place of the touching renderer's lines and inside it from the other, or on the other
+    // side of the middle between two of the sampling renderer's second lines than the one every
+    // other edge keeps to; the elements beside it then render a pixel wider or narrower from one
+    // place than from the other, and each place's rendering is judged on its own. With every edge
+    // on the same side of both, the edges keep within a window of 0.42 or 0.58 of a step round the
+    // grid's lines (the touching renderer's places 0.42 of a step apart along a code up or down an
+    // A4 sheet on the 150 dpi grid), and a code whose elements render a few hundredths of a step
+    // longer or shorter than their own widths each runs out of its drift within a few characters:
+    // a pair of Interleaved 2 of 5 digits of 0.4/1.2 mm renders 43 steps for its 42.5 through
+    // Ghostscript on the paper turned counter-clockwise, a Code 39 of 0.5/1 mm its narrow elements
+    // 3 steps for their 2.95 and its wide ones 6 for their 5.9 through pdftoppm on the paper turned
+    // clockwise. Between the two places its edges follow it, a wide element rendering a pixel wider
+    // or narrower at one of them each time they cross a line or a middle.
     bool Lados_Desiguais = false;
     // How far each element's width may move, in grid steps, in the tries for both places of those
     // lines made once none within Tolerancia is foreseen to read at both (0: none made). Along a code
@@ -168,11 +172,11 @@ QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double ini
 // gives a second place of a renderer's lines (a queue may turn the page), the tries are made first
 // with both minded and foreseen; where none of them is foreseen to read, once more so with each
 // element's width let move limites.Tolerancia_Virada (where that is wider); where none of those is
-// either, both once more with only the place of the turn a queue makes by default
-// (limites.Toque_Na_Virada_Padrao); where none of those is either, those four once more with the
-// edges let lie between the two places of the touching renderer's lines (Lados_Desiguais); where
-// none of those is either, they are made again without the second places, so the page as it is
-// keeps its layout. Empty when no try lays the code.
+// either, both once more with the edges let lie between the two places of either kind's lines
+// (Lados_Desiguais); where none of those is either, those four once more with only the place of
+// the turn a queue makes by default (limites.Toque_Na_Virada_Padrao); where none of those is either,
+// they are made again without the second places, so the page as it is keeps its layout. Empty when
+// no try lays the code.
 // `prevista`, where given, says whether the layout given is foreseen to read in every rendering
 // (Leitura_Prevista 0 at the limits of the try that laid it).
 QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double inicio, Limites_Grade limites,

@@ -42,13 +42,21 @@ Codigo_Laido Laido(const Barras_Vetoriais& b, const QList<Elemento_Barras>& laid
     for (const Elemento_Barras& e : b.Elementos)
         estreito[e.Barra] = std::min(estreito[e.Barra], e.Largura);
     Codigo_Laido c;
+    double desenhada = 0;  // the last element's width as drawn (spaces between two bars summed)
     for (qsizetype i = 0; i < laidos.size(); ++i) {
         const Elemento_Barras& e = laidos[i];
-        const bool largo = b.Elementos[i].Largura > 1.5 * estreito[b.Elementos[i].Barra];
         if (!e.Barra && !c.Elementos.isEmpty() && !c.Elementos.last().Barra) {
-            c.Bordas.back() = grade(e.X + e.Largura);
+            // A Code 39 wide space, drawn as two narrow ones: laid as one in the first, the second
+            // left as drawn.
+            desenhada += b.Elementos[i].Largura;
+            c.Elementos.last().Largo = desenhada > 1.5 * estreito[0];
             continue;
         }
+        // A space between two bars ends where the next bar starts.
+        if (e.Barra && !c.Elementos.isEmpty() && !c.Elementos.last().Barra)
+            c.Bordas.back() = grade(e.X);
+        desenhada = b.Elementos[i].Largura;
+        const bool largo = desenhada > 1.5 * estreito[b.Elementos[i].Barra];
         if (c.Bordas.empty())
             c.Bordas.push_back(grade(e.X));
         c.Bordas.push_back(grade(e.X + e.Largura));
@@ -70,8 +78,8 @@ Codigo_Laido Dois_De_Cinco_Laido(const QString& texto, double fina, double gross
     Barras_Vetoriais b;
     b.Tipo = funcao;
     b.Orientacao = orientacao;
-    b.Elementos =
-        tipo->Elementos(texto, 0, 0, 0xFFFFFF, grossa * porMm, fina * porMm, grossa * porMm, fina * porMm);
+    b.Elementos = tipo->Elementos(tipo->Filtra(texto), 0, 0, 0xFFFFFF, grossa * porMm, fina * porMm,
+                                  grossa * porMm, fina * porMm);
     for (const Elemento_Barras& e : std::as_const(b.Elementos))
         b.Comprimento = std::max(b.Comprimento, e.X + e.Largura);
     b.Altura = 100;
@@ -243,6 +251,7 @@ int Caracteres_Da_Folha_Conferidos(std::initializer_list<Caso_Folha> casos, int1
         if (!tipo)
             continue;
         const Regra_Leitura_Barras& regra = tipo->Estrutura.Zbar;
+        const int antes = caracteres;
         for (const double fracao : {0.0, 0.21, 0.5, 0.77}) {
             SCOPED_TRACE(caso.texto.toStdString() + " " + std::to_string(caso.fina) + "/" +
                          std::to_string(caso.grossa) + " mm, orientação " + std::to_string(orientacao) +
@@ -292,6 +301,8 @@ int Caracteres_Da_Folha_Conferidos(std::initializer_list<Caso_Folha> casos, int1
                     }
                 }
         }
+        // Every case judged: a text none of whose characters were would test nothing.
+        EXPECT_GT(caracteres, antes) << caso.texto.toStdString();
     }
     return caracteres;
 }
@@ -386,35 +397,43 @@ TEST(GradeBarras, CodigoAoLongoDaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     EXPECT_GT(caracteres, 0);
 }
 
-// The turn a queue makes by default (counter-clockwise) alone, for Interleaved 2 of 5 codes of
-// 0.4 mm narrow elements turned up or down an A4 landscape sheet: Ghostscript's lines lie on the
-// grid's own on the turned paper and 0.42 of a step off them on the sheet. With every edge on the
-// same side of both places of its lines (each then within 0.42 of a step of the grid's lines, where
-// pdftoppm paints it alike), Ghostscript paints a narrow space 2 pixels or more only where pdftoppm
-// paints it 3 (0.64 of a pixel more than its 2.36), a narrow bar 3 (pdftoppm 2), and a wide bar of
-// 1.2 mm (7.09 pixels) 8 and a wide space 6 (pdftoppm 7): a pair of digits runs half a pixel ahead
-// of its place, and a code of more than three or four pairs falls out of its drift. Such codes
-// kept the sheet's layout, and from the turned paper Ghostscript painted narrow spaces of 1 pixel,
-// which zbarimg refuses: nothing was read at 150 dpi. Each whole character must read by both
-// readers in what pdftoppm and Ghostscript paint from the sheet and Ghostscript from the paper
-// turned counter-clockwise, at 150, 300 and 600 dpi, at several places of the card, both ways
-// along.
-TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoNoPapelQueAFilaViraPorPadrao) {
+// Narrow codes turned up or down an A4 landscape sheet, on the paper a queue turns either way. On
+// the paper turned counter-clockwise (a queue's default) Ghostscript's lines lie on the grid's own,
+// 0.42 of a step off those of the sheet; with every edge on the same side of both places (each then
+// within 0.42 of a step of the grid's lines, where pdftoppm paints it alike), Ghostscript paints a
+// narrow space of 0.4 mm 2 pixels or more only where pdftoppm paints it 3 (0.64 of a pixel more than
+// its 2.36), a narrow bar 3 (pdftoppm 2), and a wide bar of 1.2 mm (7.09 pixels) 8 and a wide space 6
+// (pdftoppm 7): a pair of Interleaved 2 of 5 digits runs half a pixel ahead of its place, and a code
+// of more than three or four pairs falls out of its drift. Such codes kept the sheet's layout, and
+// from the turned paper Ghostscript painted narrow spaces of 1 pixel, which zbarimg refuses. On the
+// paper turned clockwise pdftoppm's lines lie where Ghostscript's lie on the sheet; with every edge
+// on the same side of the middle between those lines too, a Code 39 of 0.5 mm narrow elements (2.95
+// pixels) renders them 3 pixels and its wide ones of 1 mm 6 and falls out of its place: such codes
+// were laid for the counter-clockwise turn alone, and pdftoppm rendered them from the paper turned
+// clockwise with narrow bars of 2 and 3 pixels beside narrow spaces of 4, which ZXingReader refused.
+// Each whole character must read by both readers in what each renderer paints from the sheet and
+// from the paper turned either way, at 150, 300 and 600 dpi, at several places of the card, both
+// ways along.
+TEST(GradeBarras, CodigoEstreitoVoltadoNaFolhaDeitadaLidoNoPapelViradoParaQualquerLado) {
     const double larguraPagina = 842, alturaPagina = 595;
     const auto renderizacoes = [&](int16_t orientacao) {
         const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / Passo_Grade_Pdf;
-        return std::vector<Renderizacao_Folha>{{"pdftoppm", Tipo_Renderizador::Centros, 0},
-                                               {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
-                                               {"gs, papel virado", Tipo_Renderizador::Tocados, 0}};
+        return std::vector<Renderizacao_Folha>{
+            {"pdftoppm", Tipo_Renderizador::Centros, 0},
+            {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
+            {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
+            {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
     };
     int caracteres = 0;
     for (const int16_t orientacao : {int16_t(1), int16_t(2)})
         caracteres += Caracteres_Da_Folha_Conferidos(
             {
                 {Tipo_Barras::I2x5, QStringLiteral("2836224583629262"), 0.4, 1.2},
-                {Tipo_Barras::I2x5, QStringLiteral("49416004"), 0.4, 1.2},
                 {Tipo_Barras::I2x5, QStringLiteral("48666112363309360325"), 0.4, 1.05},
                 {Tipo_Barras::I2x5, QStringLiteral("4940008651"), 0.4, 0.8},
+                {Tipo_Barras::Code39, QStringLiteral("8VQJK/V"), 0.5, 1.35},
+                {Tipo_Barras::Code39, QStringLiteral("07XS.R%"), 0.5, 1.0},
+                {Tipo_Barras::I2x5, QStringLiteral("306113"), 0.5, 1.0},
             },
             orientacao, larguraPagina, alturaPagina, renderizacoes);
     EXPECT_GT(caracteres, 0);
