@@ -536,8 +536,10 @@ Caractere_Aberto Busca::Caractere_Ate(qsizetype i, const No& no) const {
     for (qsizetype j = i; j >= de; --j) {
         c.Linhas[j - de] = p->R;
         c.Foras[j - de] = Fora(p->Chave) ? 1 : 0;
-        c.Foras_Virada[j - de] = Fora_Virada(p->Chave) ? 1 : 0;
-        c.Lados[j - de] = Lado(p->Chave) ? 1 : 0;
+        if (desiguais_)
+            c.Foras_Virada[j - de] = Fora_Virada(p->Chave) ? 1 : 0;
+        if (lados_)
+            c.Lados[j - de] = Lado(p->Chave) ? 1 : 0;
         if (j > de)
             p = &camadas_.Em(static_cast<size_t>(j) - 1, static_cast<size_t>(p->Anterior));
     }
@@ -669,12 +671,17 @@ bool Busca::Estende(qsizetype i) {
     // Outside its bar only where renderers that paint every touched pixel are minded and the edge
     // bounds a bar.
     const bool comFora = toque_ && bn != Borda::Livre;
+    // The windows of each line, side by side in the order of `lugares`, each within the inner
+    // distance and farther.
     const Lugares lugares = Lugares_Da_Borda(comFora);
-    janelas_.assign(ultima >= primeira ? 16 * (static_cast<size_t>(ultima - primeira) + 1) : 0, Intervalo{});
-    for (int R = primeira; R <= ultima; ++R)
+    const int porLinha = 2 * lugares.N;
+    janelas_.resize(ultima >= primeira
+                        ? static_cast<size_t>(porLinha) * (static_cast<size_t>(ultima - primeira) + 1)
+                        : 0);
+    for (int R = primeira, j = 0; R <= ultima; ++R)
         for (const int f : lugares)
             for (const bool interna : {false, true})
-                janelas_[static_cast<size_t>(16 * (R - primeira) + 2 * f + (interna ? 1 : 0))] =
+                janelas_[static_cast<size_t>(j++)] =
                     Comum(Janela_Toque(R - Wn, folgas[interna], bn, (f & 1) != 0, (f & 2) != 0, (f & 4) != 0),
                           deriva);
     camadas_.Nova();
@@ -686,10 +693,11 @@ bool Busca::Estende(qsizetype i) {
             caractere = Caractere_Ate(i, no);
         for (int r = baixo; r <= alto; ++r) {
             const int R = no.R + r;
-            for (const int f : lugares) {
+            for (int l = 0; l < lugares.N; ++l) {
+                const int f = lugares.F[l];
                 const bool fora = (f & 1) != 0, foraVirada = (f & 2) != 0, lado = (f & 4) != 0;
                 // Where the edge may lie within the inner distance of its line, and farther.
-                const Intervalo* janela = &janelas_[static_cast<size_t>(16 * (R - primeira) + 2 * f)];
+                const Intervalo* janela = &janelas_[static_cast<size_t>(porLinha * (R - primeira) + 2 * l)];
                 Intervalo g[2];
                 for (const bool interna : {true, false})
                     g[interna] = Comum(alcancavel, janela[interna]);
