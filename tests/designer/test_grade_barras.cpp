@@ -325,6 +325,17 @@ int Caracteres_Da_Folha_Conferidos(std::initializer_list<Caso_Folha> casos, int1
 // by both readers in what pdftoppm paints from the sheet and from the paper turned clockwise and
 // what Ghostscript paints from the sheet and from the paper turned counter-clockwise, at 150, 300
 // and 600 dpi, at several places of the card on the sheet, both ways along.
+// Laid so, with every edge on the same side of both places of each renderer's lines, narrower codes
+// still did not read on the turned paper at 150 dpi. Turned counter-clockwise, each edge lies then
+// within 0.42 of a step of the grid's lines, and Ghostscript paints a narrow space of 0.4 mm 2
+// pixels or more only where pdftoppm paints it 3 (0.64 of a pixel more than its 2.36), a narrow bar
+// 3 (pdftoppm 2), and a wide bar of 1.2 mm (7.09 pixels) 8 and a wide space 6 (pdftoppm 7): a pair
+// of Interleaved 2 of 5 digits runs half a pixel ahead of its place, and a code of more than three
+// or four pairs fell out of its drift, kept the sheet's layout, and rendered narrow spaces of 1
+// pixel, which zbarimg refuses. Turned clockwise, a Code 39 of 0.5 mm narrow elements (2.95 pixels)
+// rendered them 3 pixels and its wide ones of 1 mm 6 and fell out of its place; it was laid for the
+// counter-clockwise turn alone, and pdftoppm rendered it from the paper turned clockwise with narrow
+// bars of 2 and 3 pixels beside narrow spaces of 4, which ZXingReader refused: the last six cases.
 TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
     const double larguraPagina = 842, alturaPagina = 595;
     const auto renderizacoes = [&](int16_t orientacao) {
@@ -350,6 +361,12 @@ TEST(GradeBarras, CodigoVoltadoNaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
                 {Tipo_Barras::I2x5, QStringLiteral("10276201"), 0.45, 1.0},
                 {Tipo_Barras::I2x5, QStringLiteral("76316259"), 0.5, 1.0},
                 {Tipo_Barras::I2x5, QStringLiteral("35340936"), 0.4, 0.95},
+                {Tipo_Barras::I2x5, QStringLiteral("2836224583629262"), 0.4, 1.2},
+                {Tipo_Barras::I2x5, QStringLiteral("48666112363309360325"), 0.4, 1.05},
+                {Tipo_Barras::I2x5, QStringLiteral("4940008651"), 0.4, 0.8},
+                {Tipo_Barras::Code39, QStringLiteral("8VQJK/V"), 0.5, 1.35},
+                {Tipo_Barras::Code39, QStringLiteral("07XS.R%"), 0.5, 1.0},
+                {Tipo_Barras::I2x5, QStringLiteral("306113"), 0.5, 1.0},
             },
             orientacao, larguraPagina, alturaPagina, renderizacoes);
     EXPECT_GT(caracteres, 0);
@@ -394,47 +411,5 @@ TEST(GradeBarras, CodigoAoLongoDaFolhaDeitadaLidoTambemNoPapelQueAFilaVira) {
             },
             Orientacao_Texto::Horizontal, larguraPagina, alturaPagina, renderizacoes);
     }
-    EXPECT_GT(caracteres, 0);
-}
-
-// Narrow codes turned up or down an A4 landscape sheet, on the paper a queue turns either way. On
-// the paper turned counter-clockwise (a queue's default) Ghostscript's lines lie on the grid's own,
-// 0.42 of a step off those of the sheet; with every edge on the same side of both places (each then
-// within 0.42 of a step of the grid's lines, where pdftoppm paints it alike), Ghostscript paints a
-// narrow space of 0.4 mm 2 pixels or more only where pdftoppm paints it 3 (0.64 of a pixel more than
-// its 2.36), a narrow bar 3 (pdftoppm 2), and a wide bar of 1.2 mm (7.09 pixels) 8 and a wide space 6
-// (pdftoppm 7): a pair of Interleaved 2 of 5 digits runs half a pixel ahead of its place, and a code
-// of more than three or four pairs falls out of its drift. Such codes kept the sheet's layout, and
-// from the turned paper Ghostscript painted narrow spaces of 1 pixel, which zbarimg refuses. On the
-// paper turned clockwise pdftoppm's lines lie where Ghostscript's lie on the sheet; with every edge
-// on the same side of the middle between those lines too, a Code 39 of 0.5 mm narrow elements (2.95
-// pixels) renders them 3 pixels and its wide ones of 1 mm 6 and falls out of its place: such codes
-// were laid for the counter-clockwise turn alone, and pdftoppm rendered them from the paper turned
-// clockwise with narrow bars of 2 and 3 pixels beside narrow spaces of 4, which ZXingReader refused.
-// Each whole character must read by both readers in what each renderer paints from the sheet and
-// from the paper turned either way, at 150, 300 and 600 dpi, at several places of the card, both
-// ways along.
-TEST(GradeBarras, CodigoEstreitoVoltadoNaFolhaDeitadaLidoNoPapelViradoParaQualquerLado) {
-    const double larguraPagina = 842, alturaPagina = 595;
-    const auto renderizacoes = [&](int16_t orientacao) {
-        const double linhaFolha = (orientacao == 1 ? -1 : 1) * alturaPagina / Passo_Grade_Pdf;
-        return std::vector<Renderizacao_Folha>{
-            {"pdftoppm", Tipo_Renderizador::Centros, 0},
-            {"gs, folha", Tipo_Renderizador::Tocados, linhaFolha},
-            {"gs, papel virado", Tipo_Renderizador::Tocados, 0},
-            {"pdftoppm, papel virado no sentido horário", Tipo_Renderizador::Centros, linhaFolha}};
-    };
-    int caracteres = 0;
-    for (const int16_t orientacao : {int16_t(1), int16_t(2)})
-        caracteres += Caracteres_Da_Folha_Conferidos(
-            {
-                {Tipo_Barras::I2x5, QStringLiteral("2836224583629262"), 0.4, 1.2},
-                {Tipo_Barras::I2x5, QStringLiteral("48666112363309360325"), 0.4, 1.05},
-                {Tipo_Barras::I2x5, QStringLiteral("4940008651"), 0.4, 0.8},
-                {Tipo_Barras::Code39, QStringLiteral("8VQJK/V"), 0.5, 1.35},
-                {Tipo_Barras::Code39, QStringLiteral("07XS.R%"), 0.5, 1.0},
-                {Tipo_Barras::I2x5, QStringLiteral("306113"), 0.5, 1.0},
-            },
-            orientacao, larguraPagina, alturaPagina, renderizacoes);
     EXPECT_GT(caracteres, 0);
 }
