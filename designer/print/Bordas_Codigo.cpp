@@ -1,3 +1,6 @@
+// The tries that lay a code's edges on the grid (Bordas_Do_Codigo, Grade_Barras.h): the layout
+// search at several limits, each layout judged by its foresight, the first foreseen to read taken.
+
 #include "designer/print/Grade_Barras.h"
 
 #include <algorithm>

@@ -89,9 +89,8 @@ constexpr double Custo_Folga_Externa = 0.3;
 // renderer paints one pixel more of the bar there), and each grid step an element renders away
 // from its own width in what that renderer paints.
 constexpr double Custo_Borda_Fora = 0.2;
-// Where an edge may lie on either side of the touching renderer's line at its two places
-// (Limites_Grade::Lados_Desiguais): an edge that does (the elements beside it render a pixel apart
-// from one place to the other).
+// Where an edge may lie between the two places of a renderer's lines (Limites_Grade::Lados_Desiguais):
+// an edge that does (the elements beside it render a pixel apart from one place to the other).
 constexpr double Custo_Lados_Desiguais = 0.2;
 constexpr double Custo_Largura_Toque = 0.3;
 // A character that one of the readers would misread; where each element is weighed alone, an
