@@ -914,14 +914,6 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
 }  // namespace
 
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
-                              const Limites_Grade& limites) {
-    Busca busca(elementos, inicio, limites);
-    if (!busca.Valida() || !busca.Percorre())
-        return {};
-    return busca.Bordas();
-}
-
-QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites, int multiplos, Falhas_Previstas& falhas) {
     falhas = {};
     Busca busca(elementos, inicio, limites);

@@ -133,8 +133,15 @@ struct Limites_Grade {
 // In a whole character (nine elements of Code 39, ten of a pair of Interleaved 2 of 5 digits)
 // each narrow element renders below, and each wide one from, the share of the character's
 // rendered width at which readers that judge an element by that share split them (where they can).
+// With the layout, what Leitura_Prevista foresees of it at `multiplos` (`falhas`): how many
+// characters and elements it foresees misread, and how many of those are narrow elements outside
+// every whole character (both 0 where no layout is given).
+struct Falhas_Previstas {
+    int Caracteres = 0;
+    int Avulsas = 0;
+};
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
-                              const Limites_Grade& limites);
+                              const Limites_Grade& limites, int multiplos, Falhas_Previstas& falhas);
 
 // The edges of a code, laid by Bordas_Na_Grade so that both readers read it from both kinds of
 // renderer at the grid's resolution and at its multiples up to `multiplos` times it (a code on the
@@ -197,15 +204,5 @@ QList<double> Bordas_Do_Codigo(const QList<Elemento_Grade>& elementos, double in
 // as wide against the last pair of digits leaves the code unread.
 int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
                      const Limites_Grade& limites, int multiplos);
-
-// Bordas_Na_Grade, and what Leitura_Prevista foresees of the layout it gives at `multiplos`: how
-// many characters and elements it foresees misread, and how many of those are narrow elements
-// outside every whole character (both 0 where no layout is given).
-struct Falhas_Previstas {
-    int Caracteres = 0;
-    int Avulsas = 0;
-};
-QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
-                              const Limites_Grade& limites, int multiplos, Falhas_Previstas& falhas);
 
 }  // namespace vestrel
