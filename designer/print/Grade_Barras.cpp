@@ -39,13 +39,9 @@ constexpr double Desvio_Toque = 1.2;
 // Ghostscript's pdfwrite moves edges by about a thousandth of a point, a hundredth of a pixel at
 // 600 dpi).
 constexpr double Folga_Empate = 0.04;
-// How near, in the renderer's pixels, the edge of a bar may come to a pixel line of a renderer that
-// paints every touched pixel, at a multiple of the grid's resolution the search does not mind
-// (where it does, Margem_Toque keeps it farther): Ghostscript rounds coordinates to a 256th of a
-// pixel before it asks which pixels a bar touches, so an edge within a 512th of its line paints the
-// pixel beside it or not as the file's last digits fall, and pdfwrite's rewrite moves edges by up
-// to 0.0006 points (0.0026 pixels at 300 dpi, 0.005 at 600).
-constexpr double Folga_Empate_Toque = 0.008;
+// How near the edge of a bar may come to a pixel line of a renderer that paints every touched
+// pixel, at a multiple of the grid's resolution the search does not mind (where it does,
+// Margem_Toque keeps it farther): Folga_Empate_Toque (Modelo_Pixels.h).
 
 struct Intervalo {
     double De = 0, Ate = -1;
@@ -863,13 +859,17 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
 
 // The renderings Leitura_Prevista foresees (both kinds of renderer at the grid's multiples, and at
 // its own resolution where it is read, Passos_Leitura_Na_Grade), each painted as the pixel model
-// says and each character judged by both readers' rules.
+// says and each character judged by both readers' rules. An edge of a bar on a toss-up of a
+// renderer that paints every touched pixel (Modelo_Pixels::Pixel_No_Empate: a layout whose edge has
+// no room to move off it, Longe_De_Empates) is judged on both of its lines.
 int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento_Grade& e : elementos_)
         menor = std::min(menor, e.Largura);
     int falhas = 0;
     std::vector<int> larguras(static_cast<size_t>(n_));
+    // For each edge, how many pixels the other line it may render on lies from the model's (0: none).
+    std::vector<int> desvios(static_cast<size_t>(n_) + 1);
     const double* linhas = linhasToque_;
     const int lugares = lugaresToque_;
     for (int m = 1; m <= std::max(1, multiplos); m *= 2)
@@ -885,6 +885,45 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
             const double linha = origem - std::floor(origem * m) / m;
             const Modelo_Pixels modelo{tipo, m, linha};
             modelo.Larguras(elementos_.constData(), bordas.constData(), n_, larguras.data());
+            bool empates = false;
+            for (qsizetype k = 0; k <= n_; ++k) {
+                const bool inicioBarra = k < n_ && elementos_[k].Barra;
+                const double x = bordas[k];
+                desvios[static_cast<size_t>(k)] =
+                    toca && Borda_De(k) != Borda::Livre
+                        ? modelo.Pixel_No_Empate(x, inicioBarra) - modelo.Pixel(x, inicioBarra)
+                        : 0;
+                empates = empates || desvios[static_cast<size_t>(k)] != 0;
+            }
+            // Whether `le` reads the elements from `de` to `ate` on every line their edges' toss-ups
+            // allow (the widths as rendered so, in `larguras`, while it is asked).
+            auto sempre = [&](qsizetype de, qsizetype ate, auto le) {
+                if (!empates)
+                    return le();
+                qsizetype incertas[12];
+                int n = 0;
+                for (qsizetype k = de; k <= ate + 1 && n < 12; ++k)
+                    if (desvios[static_cast<size_t>(k)] != 0)
+                        incertas[n++] = k;
+                auto muda = [&](unsigned combinacao, int sinal) {
+                    for (int j = 0; j < n; ++j)
+                        if (combinacao >> j & 1u) {
+                            const qsizetype k = incertas[j];
+                            const int d = sinal * desvios[static_cast<size_t>(k)];
+                            if (k > 0)
+                                larguras[static_cast<size_t>(k - 1)] += d;
+                            if (k < n_)
+                                larguras[static_cast<size_t>(k)] -= d;
+                        }
+                };
+                bool lido = true;
+                for (unsigned c = 0; c < (1u << n) && lido; ++c) {
+                    muda(c, 1);
+                    lido = le();
+                    muda(c, -1);
+                }
+                return lido;
+            };
             for (qsizetype i = 0; i < n_; ++i) {
                 const Regra_Zbar* regra = regra_[static_cast<size_t>(i)];
                 if (!regra)
@@ -892,16 +931,22 @@ int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* av
                 const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
                 const int n = static_cast<int>(i + 1 - de);
                 const auto d = static_cast<size_t>(de);
-                falhas += Caractere_Lido_Guardado(*regra, larguras.data() + de, largos_.get() + d,
-                                                  barras_.get() + d, n)
+                falhas += sempre(de, i,
+                                 [&] {
+                                     return Caractere_Lido_Guardado(*regra, larguras.data() + de,
+                                                                    largos_.get() + d, barras_.get() + d, n);
+                                 })
                               ? 0
                               : 1;
             }
             for (const Avulso& a : avulsos_) {
-                long soma = 0;
-                for (qsizetype j = a.De; j <= a.Ate; ++j)
-                    soma += larguras[static_cast<size_t>(j)];
-                if (!Avulso_Lido(*a.Regra, larguras[static_cast<size_t>(a.Elemento)], soma)) {
+                const bool lido = sempre(std::min(a.De, a.Elemento), std::max(a.Ate, a.Elemento), [&] {
+                    long soma = 0;
+                    for (qsizetype j = a.De; j <= a.Ate; ++j)
+                        soma += larguras[static_cast<size_t>(j)];
+                    return Avulso_Lido(*a.Regra, larguras[static_cast<size_t>(a.Elemento)], soma);
+                });
+                if (!lido) {
                     ++falhas;
                     if (avulsas)
                         ++*avulsas;

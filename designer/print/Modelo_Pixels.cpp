@@ -140,6 +140,19 @@ int Modelo_Pixels::Pixel(double borda, bool inicioBarra) const {
     return static_cast<int>(inicioBarra ? std::floor(q) : std::ceil(q));
 }
 
+int Modelo_Pixels::Pixel_No_Empate(double borda, bool inicioBarra) const {
+    const int p = Pixel(borda, inicioBarra);
+    const double x = (borda - Linha) * Multiplo;
+    if (Tipo != Tipo_Renderizador::Tocados || std::abs(x - std::round(x)) >= Folga_Empate_Toque)
+        return p;
+    // On line L the start of a bar paints from L, or from L - 1 where it touches the pixel before;
+    // the end of one up to L, or to L + 1.
+    const int linha = static_cast<int>(std::lround(x));
+    if (inicioBarra)
+        return p == linha ? linha - 1 : linha;
+    return p == linha ? linha + 1 : linha;
+}
+
 void Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n,
                              int* larguras) const {
     int antes = Pixel(bordas[0], n > 0 && elementos[0].Barra);

@@ -27,6 +27,16 @@ enum class Tipo_Renderizador {
     Tocados,  // paints every pixel the bar touches (Ghostscript)
 };
 
+// How near, in the renderer's pixels, the edge of a bar may come to a pixel line of a renderer
+// that paints every touched pixel before the pixel beside the line is a toss-up: Ghostscript rounds
+// coordinates to a 256th of a pixel before it asks which pixels a bar touches, so an edge within a
+// 512th of its line paints the pixel beside it or not as the file's last digits fall, and
+// pdfwrite's rewrite moves edges by up to 0.0006 points (0.0026 pixels at 300 dpi, 0.005 at 600):
+// an end of a bar 0.0019 pixels past a line of the 300-dpi printer's file, rewritten 0.0021 pixels
+// past it on the paper a queue turns the sheet onto, paints the pixel beside it there at 150 dpi
+// and not on the sheet.
+inline constexpr double Folga_Empate_Toque = 0.008;
+
 // One rendering of a code's grid: a kind of renderer at `Multiplo` times the grid's resolution,
 // its pixel lines at `Linha` + k / Multiplo grid steps.
 struct Modelo_Pixels {
@@ -38,6 +48,10 @@ struct Modelo_Pixels {
     // the first painted pixel of a bar that starts there (`inicioBarra`), or the first unpainted
     // pixel after a bar that ends there.
     int Pixel(double borda, bool inicioBarra) const;
+    // The other pixel line such an edge of a bar may render on, where a renderer that paints every
+    // touched pixel could paint the pixel beside its line or not (within Folga_Empate_Toque of it);
+    // Pixel's own line where it could not.
+    int Pixel_No_Empate(double borda, bool inicioBarra) const;
     // How many pixels wide each of the n elements (bars and spaces) laid at the n + 1 `bordas`
     // renders, into `larguras`.
     void Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n, int* larguras) const;

@@ -575,3 +575,75 @@ TEST(ModeloPixels, ZbarTomaPorLargoUmEstreitoNoLimiteDoCaractere) {
         EXPECT_EQ(teste::Lidos_Zbar({arquivo}), c.lido ? QStringList{QStringLiteral("$")} : QStringList{});
     }
 }
+
+// Ghostscript rounds an edge to a 256th of a pixel before it asks which pixels a bar touches, and
+// pdfwrite's rewrite moves edges by a few thousandths of a pixel: an edge of a bar that close to a
+// line may render on the line beside it, and the foresight judges it on both.
+TEST(ModeloPixels, BordaNoEmpateDoGhostscriptJulgadaNasDuasLinhas) {
+    struct Caso {
+        Tipo_Renderizador Tipo;
+        int Multiplo;
+        double Borda;
+        bool Inicio;
+        int Pixel, Outro;
+    } const casos[] = {
+        // The end of a bar 0.0019 of a pixel past a line: rounded onto it, the next pixel unpainted.
+        {Tipo_Renderizador::Tocados, 1, 10.0019, false, 10, 11},
+        // The start of a bar 0.0021 of a pixel before a line: rounded past it, the pixel before painted.
+        {Tipo_Renderizador::Tocados, 1, 9.9979, true, 9, 10},
+        {Tipo_Renderizador::Tocados, 1, 10.0019, true, 10, 9},
+        // 0.003 of a 300 dpi pixel past it, more than a 512th: the next pixel painted, or not.
+        {Tipo_Renderizador::Tocados, 2, 5.0015, false, 11, 10},
+        // Clear of the line, and sampled pixel centres: one line only.
+        {Tipo_Renderizador::Tocados, 1, 10.02, false, 11, 11},
+        {Tipo_Renderizador::Tocados, 1, 9.98, true, 9, 9},
+        {Tipo_Renderizador::Centros, 1, 10.0019, false, 10, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Borda);
+        const Modelo_Pixels modelo{c.Tipo, c.Multiplo, 0};
+        EXPECT_EQ(modelo.Pixel(c.Borda, c.Inicio), c.Pixel);
+        EXPECT_EQ(modelo.Pixel_No_Empate(c.Borda, c.Inicio), c.Outro);
+    }
+
+    // A Code 39 "QC" of 0.5/1.35 mm turned down an A4 landscape sheet, as the 300-dpi printer's file
+    // laid it (its wide spaces two narrow ones, as the kinds' table draws them; grid steps of
+    // 150 dpi): the end of the stop's second wide bar lay 0.0019 steps past a line of Ghostscript's
+    // on the sheet (595 points high, its lines 0.583 of a step off the grid's), which is where they
+    // lie on the paper a queue turns the sheet onto clockwise too. There Ghostscript painted the
+    // pixel beside it, and the wide space after it 4 pixels beside narrow bars of 4: zbarimg read
+    // nothing. The layout was foreseen to read.
+    const double n = 2.957041, N = 2 * n, B = 7.970987;
+    QList<Elemento_Grade> grade;
+    const Tipo_Codigo_Barras* tipo = Tipo_Codigo_Barras_De(Tipo_Barras::Code39);
+    for (const char c : std::string("nnNnnBnBnnnnnnnnnBNBnBnBnnNnnnnnNnnBnBnnn")) {
+        const qsizetype i = grade.size();
+        const double largura = c == 'n' ? n : c == 'N' ? N : B;
+        grade.append({largura, i % 2 == 1, largura > 1.5 * n, tipo->Estrutura.E_Intervalo(i),
+                      tipo->Estrutura.Caractere(i)});
+    }
+    const QList<double> bordas = {
+        130.093295017, 133.050336292, 135.99,        142.01, 144.99,        148.01,        155.99,
+        159.01,        166.99,        170.01,        172.99, 176.01,        178.99,        182.01,
+        184.99,        188.01,        190.981439513, 193.88, 201.585239063, 207.233573582, 214.99,
+        218.01,        225.99,        229.01,        236.99, 240.01,        242.99,        249.01,
+        251.99,        255.01,        257.99,        260.88, 263.571293243, 269.219627762, 271.99,
+        275.01,        282.99,        286.01,        293.99, 297.01,        299.99,        303.0};
+    ASSERT_EQ(bordas.size(), grade.size() + 1);
+    const double passos = 150 / 25.4;
+    Limites_Grade limites{Tolerancia_Barras_Mm * passos, Deriva_Barras_Mm * passos};
+    limites.Regra = &tipo->Estrutura.Zbar;
+    limites.Linha_Toque = 595 / Passo_Grade_Pdf;
+    limites.Linha_Toque_Virada = 0;
+    limites.Linha_Centros_Virada = limites.Linha_Toque;
+    EXPECT_GT(Leitura_Prevista(grade, bordas, limites, 4), 0);
+
+    // Laid again, it is laid clear of that, or judged on both lines.
+    bool lido = false;
+    limites.Tolerancia_Virada = Tolerancia_Virada_Barras_Mm * passos;
+    const QList<double> novas =
+        Bordas_Do_Codigo(grade, bordas.first(), limites, Deriva_Folgada_Barras_Mm * passos, 4, &lido);
+    ASSERT_EQ(novas.size(), grade.size() + 1);
+    EXPECT_TRUE(lido);
+    EXPECT_EQ(Leitura_Prevista(grade, novas, limites, 4), 0);
+}
