@@ -1,14 +1,12 @@
 #pragma once
-// The layout search of Grade_Barras.h, shared by the files that build it: the search itself
-// (Grade_Barras.cpp) and the foresight that judges its layouts and keeps its edges off the lines
-// where a renderer could paint them either way (Previsao_Grade.cpp). Nothing outside them uses it.
+// What the layout search of Grade_Barras.h (Grade_Barras.cpp) is built from: where an edge may lie,
+// what a layout costs, and the states of the search and their layers. Nothing else uses it.
 
 #include "designer/print/Grade_Barras.h"
 #include "designer/print/Modelo_Pixels.h"
 
 #include <QList>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace vestrel::grade {
@@ -208,135 +206,6 @@ struct Caractere_Aberto {
     int Foras_Virada[12];
     int Lados[12];
     int Bordas = 0;
-};
-
-class Busca {
-public:
-    Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites);
-    bool Valida() const { return valida_; }
-    bool Percorre();
-    QList<double> Bordas() const;  // those of the cheapest layout
-    // `avulsas`, where given, receives how many of them are of elements outside every whole
-    // character.
-    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas = nullptr) const;
-
-private:
-    void Mede_Larguras();
-    void Marca_Caracteres();
-    Intervalo Deriva(size_t k) const;
-    Borda Borda_De(qsizetype k) const;
-    // Janela at the touching renderer's lines, and where the page may be turned at the second
-    // places of either kind's lines too (Janela_Virada).
-    // `foraVirada`: whether the edge lies outside its bar at the second place; `lado`, whether it
-    // lies on the other side of the middle between two of the sampling renderer's lines there.
-    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const {
-        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora, foraVirada, lado)
-                                   : Janela(D, folga, borda, multiplo_, desvio_, fora);
-    }
-    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const;
-    // How many lines the sampling renderer's second place renders an edge off its own (by R) on the
-    // other side of the middle.
-    int Desvio_Lado(bool lado) const { return lado ? (meioDepois_ ? -1 : 1) : 0; }
-    // The sides of an edge the search tries, in order, each as bits: 1 outside its bar, 2 outside
-    // it at the touching renderer's second place, 4 on the other side of the sampling renderer's
-    // middle (`comFora`: whether the first two may be tried).
-    struct Lugares {
-        int F[16];
-        int N = 0;
-        const int* begin() const { return F; }
-        const int* end() const { return F + N; }
-    };
-    Lugares Lugares_Da_Borda(bool comFora) const {
-        Lugares l;
-        for (int lado = 0; lado <= (lados_ ? 1 : 0); ++lado)
-            for (int f = 0; f <= (comFora ? 3 : 0); ++f)
-                if (desiguais_ || f == 0 || f == 3)
-                    l.F[l.N++] = f | lado << 2;
-        return l;
-    }
-    void Primeira_Camada();
-    bool Estende(qsizetype i);
-    Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
-    bool Empate(double x, Borda borda) const;
-    bool Empate_Toque(double x, Borda borda) const;
-    double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
-    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada, bool lado,
-                     Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const;
-
-    const QList<Elemento_Grade>& elementos_;
-    const Limites_Grade& limites_;
-    qsizetype n_ = 0;
-    bool valida_ = true;
-    double tol_ = 0;
-    int multiplo_ = 0;
-    bool toque_ = false;
-    // The touching renderer's line of each grid line R: R + desvio_, the nearest of its lines;
-    // where the page may be turned (virada_), also R + desvioVirada_.
-    double desvio_ = 0;
-    bool virada_ = false;
-    double desvioVirada_ = 0;
-    // Whether an edge may lie outside its bar at one place of those lines and inside it at the
-    // other (limites.Lados_Desiguais).
-    bool desiguais_ = false;
-    // Where the page may be turned, the second place of the lines of a renderer that samples pixel
-    // centres (centros_: limites.Linha_Centros_Virada, in grid steps), the middle between two of
-    // those lines as its offset from R (within half a step), and whether the edges keep after it
-    // (else before it): the side on which the window of the touching renderer's lines (at both their
-    // places where the page may be turned) leaves them the most room.
-    bool centros_ = false;
-    double linhaCentros_ = 0;
-    double meio_ = 0;
-    bool meioDepois_ = true;
-    // Whether an edge may lie on the other side of that middle too (limites.Lados_Desiguais), the
-    // elements beside it rendered a pixel wider or narrower there than from the grid's own lines.
-    bool lados_ = false;
-    // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
-    // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
-    // place (lugaresToque_ of them).
-    double linhasToque_[2] = {0, 0};
-    int lugaresToque_ = 1;
-    std::vector<double> W_;  // each edge's own place
-    // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
-    // 0 (one pixel less than the narrowest of the class, rounded down).
-    int base_[2][2] = {{0, 0}, {0, 0}};
-    // Where every pixel touched is painted, at `multiplo_` times the grid's resolution: every
-    // narrow element of either kind renders at most `limiar_` pixels wide, every wide one more;
-    // where pixel centres are sampled, at the grid's resolution, `limiarGrade_` (a narrow element
-    // wider, or a wide one narrower, costs).
-    int limiar_ = 0, limiarGrade_ = 0;
-    // For each element, the first element of its character (the gap before a Code 39 character
-    // left out), and at the last of a whole character zbarimg's rule for it.
-    std::vector<qsizetype> inicioCaractere_;
-    std::vector<const Regra_Zbar*> regra_;
-    std::vector<char> fimCaractere_;  // the last element of its character
-    // The narrow elements between two bars outside every whole character (the start and stop of
-    // Interleaved 2 of 5), each with the whole character next to it (its first and last element)
-    // and that character's rule: zbarimg reads them as narrow by their share of that character.
-    struct Avulso {
-        qsizetype Elemento, De, Ate;
-        const Regra_Zbar* Regra;
-    };
-    std::vector<Avulso> avulsos_;
-    // Whether what renderers that paint every touched pixel make of the element's width counts:
-    // not for the gap before a character nor for a space at the code's ends (white on white).
-    std::vector<char> contaToque_;
-    // Each element's Largo and Barra, as the readers' rules take them.
-    std::unique_ptr<bool[]> largos_, barras_;
-    // Where pixel centres are sampled, the rendered widths are weighed character by character
-    // (the widths of each class in a character carried along the path), except where renderers
-    // that paint every touched pixel see them apart at the grid's own resolution: there both
-    // kinds of renderer mostly paint the same pixels, and each element is weighed alone. Not so
-    // where their lines lie so far off the grid's (`apartadas_`, a code turned up or down a page
-    // whose height leaves half a step over a whole number of them) that no edge within the fold
-    // of its line may lie inside its bar at both ends: every edge pdftoppm renders on its nearest
-    // line lies then inside one of Ghostscript's pixels, which paints every bar a pixel wider and
-    // every space a pixel narrower than pdftoppm (narrow spaces of 0.25 mm, 3 pixels at 300 dpi
-    // in pdftoppm, 2 in Ghostscript), and a layout read in one is misread in the other unless
-    // both readers judge each character in both. Lines nearer leave room inside the bars.
-    bool apartadas_ = false;
-    bool porCaractere_ = true;
-    Camadas camadas_;
-    std::vector<Intervalo> janelas_;  // of the layer being reached (Estende)
 };
 
 }  // namespace vestrel::grade

@@ -1,15 +1,153 @@
-// The layout search of Grade_Barras.h (its types in Busca_Grade.h): a layer of states for each
-// edge, from the first to the last, and the cheapest layout back along them.
+// The layout search of Grade_Barras.h (what it is built from in Busca_Grade.h): a layer of states
+// for each edge, from the first to the last, and the cheapest layout back along them; the toss-ups,
+// where a renderer could paint an edge on either side of a line, that it keeps its edges off; and
+// the foresight that judges a layout, each rendering it is read at painted as the pixel model says
+// and judged by both readers' rules. All in one file, the search's names its own alone, so that the
+// compiler sees the whole search at once (with the search's class shared between two files,
+// laying a code cost 8 % more).
 
 #include "designer/print/Busca_Grade.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace vestrel {
 
-namespace grade {
+namespace {
+
+using namespace grade;
+
+class Busca {
+public:
+    Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites);
+    bool Valida() const { return valida_; }
+    bool Percorre();
+    QList<double> Bordas() const;  // those of the cheapest layout
+    // `avulsas`, where given, receives how many of them are of elements outside every whole
+    // character.
+    int Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas = nullptr) const;
+
+private:
+    void Mede_Larguras();
+    void Marca_Caracteres();
+    Intervalo Deriva(size_t k) const;
+    Borda Borda_De(qsizetype k) const;
+    // Janela at the touching renderer's lines, and where the page may be turned at the second
+    // places of either kind's lines too (Janela_Virada).
+    // `foraVirada`: whether the edge lies outside its bar at the second place; `lado`, whether it
+    // lies on the other side of the middle between two of the sampling renderer's lines there.
+    Intervalo Janela_Toque(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const {
+        return virada_ || centros_ ? Janela_Virada(D, folga, borda, fora, foraVirada, lado)
+                                   : Janela(D, folga, borda, multiplo_, desvio_, fora);
+    }
+    Intervalo Janela_Virada(double D, double folga, Borda borda, bool fora, bool foraVirada, bool lado) const;
+    // How many lines the sampling renderer's second place renders an edge off its own (by R) on the
+    // other side of the middle.
+    int Desvio_Lado(bool lado) const { return lado ? (meioDepois_ ? -1 : 1) : 0; }
+    // The sides of an edge the search tries, in order, each as bits: 1 outside its bar, 2 outside
+    // it at the touching renderer's second place, 4 on the other side of the sampling renderer's
+    // middle (`comFora`: whether the first two may be tried).
+    struct Lugares {
+        int F[16];
+        int N = 0;
+        const int* begin() const { return F; }
+        const int* end() const { return F + N; }
+    };
+    Lugares Lugares_Da_Borda(bool comFora) const {
+        Lugares l;
+        for (int lado = 0; lado <= (lados_ ? 1 : 0); ++lado)
+            for (int f = 0; f <= (comFora ? 3 : 0); ++f)
+                if (desiguais_ || f == 0 || f == 3)
+                    l.F[l.N++] = f | lado << 2;
+        return l;
+    }
+    void Primeira_Camada();
+    bool Estende(qsizetype i);
+    Caractere_Aberto Caractere_Ate(qsizetype i, const No& no) const;
+    bool Empate(double x, Borda borda) const;
+    bool Empate_Toque(double x, Borda borda) const;
+    double Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const;
+    bool Custo_Passo(qsizetype i, const No& no, int r, bool fora, bool foraVirada, bool lado,
+                     Caractere_Aberto& caractere, Custo_Passo_Caminho& passo) const;
+
+    const QList<Elemento_Grade>& elementos_;
+    const Limites_Grade& limites_;
+    qsizetype n_ = 0;
+    bool valida_ = true;
+    double tol_ = 0;
+    int multiplo_ = 0;
+    bool toque_ = false;
+    // The touching renderer's line of each grid line R: R + desvio_, the nearest of its lines;
+    // where the page may be turned (virada_), also R + desvioVirada_.
+    double desvio_ = 0;
+    bool virada_ = false;
+    double desvioVirada_ = 0;
+    // Whether an edge may lie outside its bar at one place of those lines and inside it at the
+    // other (limites.Lados_Desiguais).
+    bool desiguais_ = false;
+    // Where the page may be turned, the second place of the lines of a renderer that samples pixel
+    // centres (centros_: limites.Linha_Centros_Virada, in grid steps), the middle between two of
+    // those lines as its offset from R (within half a step), and whether the edges keep after it
+    // (else before it): the side on which the window of the touching renderer's lines (at both their
+    // places where the page may be turned) leaves them the most room.
+    bool centros_ = false;
+    double linhaCentros_ = 0;
+    double meio_ = 0;
+    bool meioDepois_ = true;
+    // Whether an edge may lie on the other side of that middle too (limites.Lados_Desiguais), the
+    // elements beside it rendered a pixel wider or narrower there than from the grid's own lines.
+    bool lados_ = false;
+    // Where the lines of a renderer that paints every touched pixel lie, in grid steps, whatever
+    // the resolution minded: limites.Linha_Toque, and where the page may be turned the second
+    // place (lugaresToque_ of them).
+    double linhasToque_[2] = {0, 0};
+    int lugaresToque_ = 1;
+    std::vector<double> W_;  // each edge's own place
+    // For each kind (0 spaces, 1 bars) and class (0 narrow, 1 wide): the width of a rendered bit
+    // 0 (one pixel less than the narrowest of the class, rounded down).
+    int base_[2][2] = {{0, 0}, {0, 0}};
+    // Where every pixel touched is painted, at `multiplo_` times the grid's resolution: every
+    // narrow element of either kind renders at most `limiar_` pixels wide, every wide one more;
+    // where pixel centres are sampled, at the grid's resolution, `limiarGrade_` (a narrow element
+    // wider, or a wide one narrower, costs).
+    int limiar_ = 0, limiarGrade_ = 0;
+    // For each element, the first element of its character (the gap before a Code 39 character
+    // left out), and at the last of a whole character zbarimg's rule for it.
+    std::vector<qsizetype> inicioCaractere_;
+    std::vector<const Regra_Zbar*> regra_;
+    std::vector<char> fimCaractere_;  // the last element of its character
+    // The narrow elements between two bars outside every whole character (the start and stop of
+    // Interleaved 2 of 5), each with the whole character next to it (its first and last element)
+    // and that character's rule: zbarimg reads them as narrow by their share of that character.
+    struct Avulso {
+        qsizetype Elemento, De, Ate;
+        const Regra_Zbar* Regra;
+    };
+    std::vector<Avulso> avulsos_;
+    // Whether what renderers that paint every touched pixel make of the element's width counts:
+    // not for the gap before a character nor for a space at the code's ends (white on white).
+    std::vector<char> contaToque_;
+    // Each element's Largo and Barra, as the readers' rules take them.
+    std::unique_ptr<bool[]> largos_, barras_;
+    // Where pixel centres are sampled, the rendered widths are weighed character by character
+    // (the widths of each class in a character carried along the path), except where renderers
+    // that paint every touched pixel see them apart at the grid's own resolution: there both
+    // kinds of renderer mostly paint the same pixels, and each element is weighed alone. Not so
+    // where their lines lie so far off the grid's (`apartadas_`, a code turned up or down a page
+    // whose height leaves half a step over a whole number of them) that no edge within the fold
+    // of its line may lie inside its bar at both ends: every edge pdftoppm renders on its nearest
+    // line lies then inside one of Ghostscript's pixels, which paints every bar a pixel wider and
+    // every space a pixel narrower than pdftoppm (narrow spaces of 0.25 mm, 3 pixels at 300 dpi
+    // in pdftoppm, 2 in Ghostscript), and a layout read in one is misread in the other unless
+    // both readers judge each character in both. Lines nearer leave room inside the bars.
+    bool apartadas_ = false;
+    bool porCaractere_ = true;
+    Camadas camadas_;
+    std::vector<Intervalo> janelas_;  // of the layer being reached (Estende)
+};
 
 Busca::Busca(const QList<Elemento_Grade>& elementos, double inicio, const Limites_Grade& limites)
     : elementos_(elementos), limites_(limites), n_(elementos.size()) {
@@ -438,17 +576,205 @@ QList<double> Busca::Bordas() const {
     return bordas;
 }
 
-}  // namespace grade
+// Whether an edge at x (in grid steps) lies where a renderer could paint it on either side, at the
+// grid's resolution or a multiple of it up to four times: where pixel centres are sampled, within
+// Folga_Empate of the middle between two pixel lines (its rounding is a toss-up there); where every
+// touched pixel is painted, the edge of a bar (`borda`) within Folga_Empate_Toque of a pixel line
+// (Empate_Toque).
+bool Busca::Empate(double x, Borda borda) const {
+    for (int m = 1; m <= 4; m *= 2)
+        for (int j = 0; j < (centros_ ? 2 : 1); ++j) {
+            // The grid's own lines, and where the page may be turned, their second place.
+            const double y = (x - (j == 0 ? 0.0 : linhaCentros_)) * m;
+            if (std::abs(y - std::floor(y) - 0.5) < Folga_Empate)
+                return true;
+        }
+    return Empate_Toque(x, borda);
+}
+
+bool Busca::Empate_Toque(double x, Borda borda) const {
+    if (borda == Borda::Livre)
+        return false;
+    for (int m = 1; m <= 4; m *= 2)
+        for (int j = 0; j < lugaresToque_; ++j) {
+            const double toque = (x - (linhasToque_[j] - std::floor(linhasToque_[j] * m) / m)) * m;
+            if (std::abs(toque - std::round(toque)) < Folga_Empate_Toque)
+                return true;
+        }
+    return false;
+}
+
+// The offset t of an edge whose own place is W, or, where that lies on a toss-up (Empate), the
+// nearest one inside its range `g` that does not and that every renderer still paints on the same
+// pixel (the layout as searched and foreseen, only clear of the toss-up). Where none does: t itself
+// on a toss-up of a renderer that samples pixel centres; on one of a renderer that paints every
+// touched pixel, the nearest offset clear of every toss-up even though that renderer then paints
+// the pixel beside the line otherwise (the foresight judges the layout so), as the search's own
+// Janela does at the resolution it minds, else t.
+double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) const {
+    if (!Empate(W + t, borda))
+        return t;
+    // The pixel lines each renderer puts the edge on, at each resolution, as the foresight counts
+    // them: rounded to the nearest where pixel centres are sampled (either way at a half), and where
+    // every touched pixel is painted, as the pixel model says (down at the start of a bar and up at
+    // its end, from its coordinate rounded as that renderer rounds it), at the grid's resolution,
+    // twice and four times it (k = 0, 1, 2), at each place of its lines; those of the edge's own
+    // place counted once.
+    const double* linhas = linhasToque_;
+    const int lugares = lugaresToque_;
+    Modelo_Pixels toque[3][2];
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < lugares; ++j)
+            toque[k][j] = {Tipo_Renderizador::Tocados, 1 << k,
+                           linhas[j] - std::floor(linhas[j] * (1 << k)) / (1 << k)};
+    auto pixels = [&](double x, int k) {
+        const int m = 1 << k;
+        std::array<long, 6> p{static_cast<long>(std::floor(x * m + 0.5)),
+                              static_cast<long>(std::ceil(x * m - 0.5)),
+                              0L,
+                              0L,
+                              0L,
+                              0L};
+        if (borda != Borda::Livre)
+            for (int j = 0; j < lugares; ++j)
+                p[2 + j] = toque[k][j].Pixel(x, borda == Borda::Inicio);
+        if (centros_) {
+            // Where the page may be turned, pixel centres sampled at the second place of their lines.
+            const double y = (x - linhaCentros_) * m;
+            p[4] = static_cast<long>(std::floor(y + 0.5));
+            p[5] = static_cast<long>(std::ceil(y - 0.5));
+        }
+        return p;
+    };
+    const std::array<long, 6> aqui[3] = {pixels(W + t, 0), pixels(W + t, 1), pixels(W + t, 2)};
+    auto mesmos = [&](double x) {
+        for (int k = 0; k < 3; ++k)
+            if (pixels(x, k) != aqui[k])
+                return false;
+        return true;
+    };
+    constexpr double Passo = 0.0025;
+    for (const bool soMesmos : {true, false}) {
+        if (!soMesmos && (Empate(W + t, Borda::Livre) || !Empate_Toque(W + t, borda)))
+            break;
+        for (int j = 1; j <= 80; ++j)
+            for (const double d : {-j * Passo, j * Passo})
+                if (t + d >= g.De && t + d <= g.Ate && !Empate(W + t + d, borda) &&
+                    (!soMesmos || mesmos(W + t + d)))
+                    return t + d;
+    }
+    return t;
+}
+
+// The renderings Leitura_Prevista foresees (both kinds of renderer at the grid's multiples, and at
+// its own resolution where it is read, Passos_Leitura_Na_Grade), each painted as the pixel model
+// says and each character judged by both readers' rules. An edge of a bar on a toss-up of a
+// renderer that paints every touched pixel (Modelo_Pixels::Pixel_No_Empate: a layout whose edge has
+// no room to move off it, Longe_De_Empates) is judged on both of its lines.
+int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
+    double menor = std::numeric_limits<double>::infinity();
+    for (const Elemento_Grade& e : elementos_)
+        menor = std::min(menor, e.Largura);
+    int falhas = 0;
+    std::vector<int> larguras(static_cast<size_t>(n_));
+    // For each edge, how many pixels the other line it may render on lies from the model's (0: none).
+    std::vector<int> desvios(static_cast<size_t>(n_) + 1);
+    const double* linhas = linhasToque_;
+    const int lugares = lugaresToque_;
+    for (int m = 1; m <= std::max(1, multiplos); m *= 2)
+        for (int r = 0; r <= lugares + (centros_ ? 1 : 0); ++r) {
+            // pdftoppm, then Ghostscript at each place of its lines, then where the page may be
+            // turned pdftoppm at the second place of its lines.
+            const bool toca = r > 0 && r <= lugares;
+            const Tipo_Renderizador tipo = toca ? Tipo_Renderizador::Tocados : Tipo_Renderizador::Centros;
+            if (m == 1 && menor < Passos_Leitura_Na_Grade)
+                continue;
+            // The renderer's pixel lines lie at whole numbers of its pixels from `linha`.
+            const double origem = r == 0 ? 0.0 : toca ? linhas[r - 1] : linhaCentros_;
+            const double linha = origem - std::floor(origem * m) / m;
+            const Modelo_Pixels modelo{tipo, m, linha};
+            const bool empates = modelo.Larguras(elementos_.constData(), bordas.constData(), n_,
+                                                 larguras.data(), toca ? desvios.data() : nullptr);
+            // Whether `le` reads the elements from `de` to `ate` on every line their edges' toss-ups
+            // allow (the widths as rendered so, in `larguras`, while it is asked).
+            auto sempre = [&](qsizetype de, qsizetype ate, auto le) {
+                if (!empates)
+                    return le();
+                qsizetype incertas[12];
+                int n = 0;
+                for (qsizetype k = de; k <= ate + 1 && n < 12; ++k)
+                    if (desvios[static_cast<size_t>(k)] != 0)
+                        incertas[n++] = k;
+                auto muda = [&](unsigned combinacao, int sinal) {
+                    for (int j = 0; j < n; ++j)
+                        if (combinacao >> j & 1u) {
+                            const qsizetype k = incertas[j];
+                            const int d = sinal * desvios[static_cast<size_t>(k)];
+                            if (k > 0)
+                                larguras[static_cast<size_t>(k - 1)] += d;
+                            if (k < n_)
+                                larguras[static_cast<size_t>(k)] -= d;
+                        }
+                };
+                bool lido = true;
+                for (unsigned c = 0; c < (1u << n) && lido; ++c) {
+                    muda(c, 1);
+                    lido = le();
+                    muda(c, -1);
+                }
+                return lido;
+            };
+            for (qsizetype i = 0; i < n_; ++i) {
+                const Regra_Zbar* regra = regra_[static_cast<size_t>(i)];
+                if (!regra)
+                    continue;
+                const qsizetype de = inicioCaractere_[static_cast<size_t>(i)];
+                const int n = static_cast<int>(i + 1 - de);
+                const auto d = static_cast<size_t>(de);
+                falhas += sempre(de, i,
+                                 [&] {
+                                     return Caractere_Lido_Guardado(*regra, larguras.data() + de,
+                                                                    largos_.get() + d, barras_.get() + d, n);
+                                 })
+                              ? 0
+                              : 1;
+            }
+            for (const Avulso& a : avulsos_) {
+                const bool lido = sempre(std::min(a.De, a.Elemento), std::max(a.Ate, a.Elemento), [&] {
+                    long soma = 0;
+                    for (qsizetype j = a.De; j <= a.Ate; ++j)
+                        soma += larguras[static_cast<size_t>(j)];
+                    return Avulso_Lido(*a.Regra, larguras[static_cast<size_t>(a.Elemento)], soma);
+                });
+                if (!lido) {
+                    ++falhas;
+                    if (avulsas)
+                        ++*avulsas;
+                }
+            }
+        }
+    return falhas;
+}
+
+}  // namespace
 
 QList<double> Bordas_Na_Grade(const QList<Elemento_Grade>& elementos, double inicio,
                               const Limites_Grade& limites, int multiplos, Falhas_Previstas& falhas) {
     falhas = {};
-    grade::Busca busca(elementos, inicio, limites);
+    Busca busca(elementos, inicio, limites);
     if (!busca.Valida() || !busca.Percorre())
         return {};
     QList<double> bordas = busca.Bordas();
     falhas.Caracteres = busca.Falhas_De_Leitura(bordas, multiplos, &falhas.Avulsas);
     return bordas;
+}
+
+int Leitura_Prevista(const QList<Elemento_Grade>& elementos, const QList<double>& bordas,
+                     const Limites_Grade& limites, int multiplos) {
+    Busca busca(elementos, 0, limites);
+    if (!busca.Valida() || bordas.size() != elementos.size() + 1)
+        return 0;
+    return busca.Falhas_De_Leitura(bordas, multiplos);
 }
 
 }  // namespace vestrel

@@ -140,27 +140,48 @@ int Modelo_Pixels::Pixel(double borda, bool inicioBarra) const {
     return static_cast<int>(inicioBarra ? std::floor(q) : std::ceil(q));
 }
 
-int Modelo_Pixels::Pixel_No_Empate(double borda, bool inicioBarra) const {
-    const int p = Pixel(borda, inicioBarra);
-    const double x = (borda - Linha) * Multiplo;
-    if (Tipo != Tipo_Renderizador::Tocados || std::abs(x - std::round(x)) >= Folga_Empate_Toque)
-        return p;
-    // On line L the start of a bar paints from L, or from L - 1 where it touches the pixel before;
-    // the end of one up to L, or to L + 1.
-    const int linha = static_cast<int>(std::lround(x));
-    if (inicioBarra)
-        return p == linha ? linha - 1 : linha;
-    return p == linha ? linha + 1 : linha;
+namespace {
+
+// How many pixels off `p`, the line the pixel model puts it on, the other line an edge of a bar at
+// x (in the renderer's pixels from its lines) may render on where every touched pixel is painted:
+// within Folga_Empate_Toque of line L, the start of a bar paints from L or from L - 1, the end of
+// one up to L or to L + 1 (-1, 1); 0 clear of every line.
+int Desvio_Empate(double x, int p, bool inicioBarra) {
+    // The line the edge is near: p itself, or the one after it (a start rounded down to p) or
+    // before it (an end rounded up to p).
+    if (std::abs(x - p) < Folga_Empate_Toque)
+        return inicioBarra ? -1 : 1;
+    const int vizinha = inicioBarra ? p + 1 : p - 1;
+    return std::abs(x - vizinha) < Folga_Empate_Toque ? vizinha - p : 0;
 }
 
-void Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n,
-                             int* larguras) const {
-    int antes = Pixel(bordas[0], n > 0 && elementos[0].Barra);
-    for (qsizetype i = 0; i < n; ++i) {
-        const int depois = Pixel(bordas[i + 1], i + 1 < n && elementos[i + 1].Barra);
-        larguras[i] = depois - antes;
-        antes = depois;
+}  // namespace
+
+int Modelo_Pixels::Pixel_No_Empate(double borda, bool inicioBarra) const {
+    const int p = Pixel(borda, inicioBarra);
+    return Tipo == Tipo_Renderizador::Tocados ? p + Desvio_Empate((borda - Linha) * Multiplo, p, inicioBarra)
+                                              : p;
+}
+
+bool Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n,
+                             int* larguras, int* desvios) const {
+    bool empates = false;
+    int antes = 0;
+    for (qsizetype k = 0; k <= n; ++k) {
+        const bool inicioBarra = k < n && elementos[k].Barra;
+        const int p = Pixel(bordas[k], inicioBarra);
+        if (k > 0)
+            larguras[k - 1] = p - antes;
+        antes = p;
+        if (desvios) {
+            desvios[k] =
+                Tipo == Tipo_Renderizador::Tocados && (inicioBarra || (k > 0 && elementos[k - 1].Barra))
+                    ? Desvio_Empate((bordas[k] - Linha) * Multiplo, p, inicioBarra)
+                    : 0;
+            empates = empates || desvios[k] != 0;
+        }
     }
+    return empates;
 }
 
 bool Caractere_Lido(const Regra_Leitura_Barras& regra, const int* larguras, const bool* largos,

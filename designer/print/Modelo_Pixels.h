@@ -53,8 +53,11 @@ struct Modelo_Pixels {
     // Pixel's own line where it could not.
     int Pixel_No_Empate(double borda, bool inicioBarra) const;
     // How many pixels wide each of the n elements (bars and spaces) laid at the n + 1 `bordas`
-    // renders, into `larguras`.
-    void Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n, int* larguras) const;
+    // renders, into `larguras`; where `desvios` is given (n + 1 of them), for each edge how many
+    // pixels off its own the other line Pixel_No_Empate gives lies (-1, 1, or 0 where there is
+    // none), and whether any edge has one.
+    bool Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n, int* larguras,
+                  int* desvios = nullptr) const;
 };
 
 // What the layout search knows of an element: the grid lines its edges render on where pixel
