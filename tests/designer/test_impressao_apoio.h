@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -189,11 +190,19 @@ inline QString Executavel(const char* nome) {
     return QStandardPaths::findExecutable(QString::fromLatin1(nome));
 }
 
-// Runs a program and gives its standard output.
+// Runs a program and gives its standard output. A program that does not start, crashes or is
+// still running after two minutes fails the test, named with what it wrote to its error output
+// (else a reader's run that never read would pass for a code it could not read).
 inline QString Roda(const QString& programa, const QStringList& argumentos) {
     QProcess p;
     p.start(programa, argumentos);
-    p.waitForFinished(120000);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << QFileInfo(programa).fileName().toStdString() << ": " << p.errorString().toStdString()
+                      << "\n"
+                      << p.readAllStandardError().left(2000).toStdString();
+        p.kill();
+        p.waitForFinished(5000);
+    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

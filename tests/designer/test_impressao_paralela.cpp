@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace vestrel;
 using namespace vestrel::teste;
@@ -317,7 +318,10 @@ TEST(ImpressaoParalelaPdf, ExecucaoLongaSoComAsLinhasDaFila) {
     const QSet<QString> daExecucao = progresso.vistas - antes;
     EXPECT_LE(daExecucao.size(), Linhas)
         << QStringList(daExecucao.begin(), daExecucao.end()).join(' ').toStdString();
-    EXPECT_TRUE((Linhas_Do_Processo() & daExecucao).isEmpty());
+    // Each of them ended with the run. A thread is joined as it leaves, a moment before the
+    // system takes it off the process's list: on a busy machine it may still be listed then.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (Linhas_Do_Processo() & daExecucao).isEmpty(); }, 10000))
+        << QStringList(daExecucao.begin(), daExecucao.end()).join(' ').toStdString();
 }
 
 }  // namespace
