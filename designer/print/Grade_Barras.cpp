@@ -669,7 +669,7 @@ double Busca::Longe_De_Empates(double W, double t, Intervalo g, Borda borda) con
 // The renderings Leitura_Prevista foresees (both kinds of renderer at the grid's multiples, and at
 // its own resolution where it is read, Passos_Leitura_Na_Grade), each painted as the pixel model
 // says and each character judged by both readers' rules. An edge of a bar on a toss-up of a
-// renderer that paints every touched pixel (Modelo_Pixels::Pixel_No_Empate: a layout whose edge has
+// renderer that paints every touched pixel (Modelo_Pixels::Larguras: a layout whose edge has
 // no room to move off it, Longe_De_Empates) is judged on both of its lines.
 int Busca::Falhas_De_Leitura(const QList<double>& bordas, int multiplos, int* avulsas) const {
     double menor = std::numeric_limits<double>::infinity();

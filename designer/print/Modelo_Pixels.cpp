@@ -157,12 +157,6 @@ int Desvio_Empate(double x, int p, bool inicioBarra) {
 
 }  // namespace
 
-int Modelo_Pixels::Pixel_No_Empate(double borda, bool inicioBarra) const {
-    const int p = Pixel(borda, inicioBarra);
-    return Tipo == Tipo_Renderizador::Tocados ? p + Desvio_Empate((borda - Linha) * Multiplo, p, inicioBarra)
-                                              : p;
-}
-
 bool Modelo_Pixels::Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n,
                              int* larguras, int* desvios) const {
     bool empates = false;

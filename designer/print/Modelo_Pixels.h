@@ -48,14 +48,11 @@ struct Modelo_Pixels {
     // the first painted pixel of a bar that starts there (`inicioBarra`), or the first unpainted
     // pixel after a bar that ends there.
     int Pixel(double borda, bool inicioBarra) const;
-    // The other pixel line such an edge of a bar may render on, where a renderer that paints every
-    // touched pixel could paint the pixel beside its line or not (within Folga_Empate_Toque of it);
-    // Pixel's own line where it could not.
-    int Pixel_No_Empate(double borda, bool inicioBarra) const;
     // How many pixels wide each of the n elements (bars and spaces) laid at the n + 1 `bordas`
-    // renders, into `larguras`; where `desvios` is given (n + 1 of them), for each edge how many
-    // pixels off its own the other line Pixel_No_Empate gives lies (-1, 1, or 0 where there is
-    // none), and whether any edge has one.
+    // renders, into `larguras`; where `desvios` is given (n + 1 of them), for each edge of a bar
+    // that a renderer that paints every touched pixel could paint on the pixel beside its line or
+    // not (within Folga_Empate_Toque of it), how many pixels off Pixel's line the other one lies
+    // (-1 or 1; 0 for every other edge), and whether any edge has one.
     bool Larguras(const Elemento_Grade* elementos, const double* bordas, qsizetype n, int* larguras,
                   int* desvios = nullptr) const;
 };

@@ -599,11 +599,20 @@ TEST(ModeloPixels, BordaNoEmpateDoGhostscriptJulgadaNasDuasLinhas) {
         {Tipo_Renderizador::Tocados, 1, 9.98, true, 9, 9},
         {Tipo_Renderizador::Centros, 1, 10.0019, false, 10, 10},
     };
+    // Each edge as the start or the end of a bar 5.3 steps wide (its other edge clear of every
+    // line), between two spaces.
+    const Elemento_Grade espacoBarraEspaco[] = {{3, false}, {5.3, true}, {3, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Borda);
         const Modelo_Pixels modelo{c.Tipo, c.Multiplo, 0};
+        const double inicio = c.Inicio ? c.Borda : c.Borda - 5.3;
+        const double bordas[] = {inicio - 3, inicio, inicio + 5.3, inicio + 8.3};
+        const int k = c.Inicio ? 1 : 2;
+        int larguras[3], desvios[4];
+        const bool empate = modelo.Larguras(espacoBarraEspaco, bordas, 3, larguras, desvios);
         EXPECT_EQ(modelo.Pixel(c.Borda, c.Inicio), c.Pixel);
-        EXPECT_EQ(modelo.Pixel_No_Empate(c.Borda, c.Inicio), c.Outro);
+        EXPECT_EQ(modelo.Pixel(c.Borda, c.Inicio) + desvios[k], c.Outro);
+        EXPECT_EQ(empate, c.Outro != c.Pixel);
     }
 
     // A Code 39 "QC" of 0.5/1.35 mm turned down an A4 landscape sheet, as the 300-dpi printer's file
